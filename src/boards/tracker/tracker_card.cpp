@@ -1,0 +1,48 @@
+#include "boards/tracker/tracker_card.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "pc/maths.h"
+
+namespace boards {
+namespace {
+
+constexpr std::size_t kQueueWords = 256;  // later words are lost
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+
+std::uint16_t nearestWord(double counts) {
+    return static_cast<std::uint16_t>(std::clamp(pc::truncate(std::round(counts)), INT16_MIN, INT16_MAX));
+}
+
+}  // namespace
+
+Frame TrackerCard::measure(int sensor) {
+    Pose seen = poses_[sensor];
+    for (double* distance : {&seen.x, &seen.y, &seen.z}) *distance += stray();
+    for (double* angle : {&seen.azimuth, &seen.elevation, &seen.roll}) *angle += stray() * kRadiansPerDegree;
+    return Frame::of(seen);
+}
+
+double TrackerCard::stray() { return faults.jitter * (2.0 * noise_() / noise_.max() - 1); }
+
+std::uint16_t TrackerCard::distanceWord(double millimetres, double millimetresPerCount) {
+    return nearestWord(millimetres / millimetresPerCount);
+}
+
+std::uint16_t TrackerCard::angleWord(double radians, double radiansPerCount) {
+    return nearestWord(std::remainder(radians, 2 * std::numbers::pi) / radiansPerCount);
+}
+
+void TrackerCard::reply(std::uint16_t word) {
+    if (!faults.mute && replies_.size() < kQueueWords) replies_.push_back(word);
+}
+
+std::uint16_t TrackerCard::takeReply() {
+    if (replies_.empty()) return 0;
+    const std::uint16_t word = replies_.front();
+    replies_.pop_front();
+    return word;
+}
+
+}  // namespace boards
