@@ -32,7 +32,7 @@ public:
     void select(char letter);
     void setDirectory(const Location& directory);
 
-    std::string printerFile;  // on the host; without one, what is printed is lost
+    std::string printerFile = "/dev/null";  // on the host
     CriticalErrorHandler onCriticalError;
     DosError error = DosError::None;
 
@@ -48,5 +48,8 @@ private:
     std::map<char, Drive> drives_;
     char current_ = 'C';
 };
+
+std::vector<std::string> hostNamesIn(const std::string& hostFolder);  // in directory order, without the dots
+DosError fromHostError(int number);
 
 }  // namespace pc

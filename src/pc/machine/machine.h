@@ -61,9 +61,20 @@ private:
     Ram rom_{MemoryBus::kPageSize};
     Claim romClaim_;
     Machine* previous_;
+
+    friend Machine& machine();
+    static Machine& makeLasting();
+    static inline constinit Machine* newest_ = nullptr;
 };
 
 // The newest machine. If there is none, as before main, one is made that lasts for good.
-Machine& machine();
+inline Machine& machine() { return Machine::newest_ ? *Machine::newest_ : Machine::makeLasting(); }
+
+// The same, once an access of the given cost has taken its time.
+inline Machine& spend(Duration cost) {
+    Machine& pc = machine();
+    pc.clock.spend(cost);
+    return pc;
+}
 
 }  // namespace pc

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +40,7 @@ public:
     void clearText(std::uint8_t attribute);
     void teletype(std::string_view text, std::uint8_t attribute);
 
+    void plot(int x, int y, std::uint8_t colour);
     void fill(int left, int top, int right, int bottom, std::uint8_t colour);
     std::uint8_t pixel(int x, int y) const;
     void drawText(int x, int y, std::string_view text, std::uint8_t ink, std::uint8_t paper);
@@ -53,9 +54,10 @@ private:
     void putCharacter(char c, std::uint8_t attribute);
     void newLine();
     void scroll();
-    void plot(int x, int y, std::uint8_t colour);
-    void noteLettering(int x, int y, int cells);
-    void tell(std::string_view text) const;
+    void paintGlyph(int x, int y, char c, std::uint8_t ink, std::uint8_t paper);
+    std::optional<char> characterAt(int x, int y) const;
+    void noteCorner(int x, int y);
+    void tell(std::string_view text, bool followsOn);
     Image textPicture(Duration now) const;
     std::vector<std::string> graphicsLines() const;
 
@@ -65,7 +67,8 @@ private:
     bool cursorVisible_ = true;
     std::array<std::uint32_t, graphics::kColours> palette_{};
     std::vector<std::uint8_t> textMemory_;
-    std::uint32_t followingCell_ = 0;  // where a write continues the text last heard
+    std::uint32_t followingCell_ = 0;  // where a write to text memory continues the text last heard
+    bool teletyping_ = false;          // the text last heard came through the cursor
     std::vector<std::uint8_t> pixels_;
     std::vector<bool> letterCorners_;  // the pixels that have been the top left of a character
     Claim window_;

@@ -1,0 +1,17 @@
+// Starts a tool: the pod's drives and the host's terminal, with the host's current directory as drive h:.
+#include <cstdio>
+
+#include "cabinet/home/home.h"
+#include "pc/runtime.h"
+
+int main(int argc, char* argv[]) try {
+    pc::Machine& machine = pc::machine();
+    machine.calendarStart = cabinet::hostCalendarTime();
+    cabinet::boot(machine);
+    machine.drives.mount('h', std::filesystem::current_path());
+    machine.drives.select('h');
+    return cabinet::runProgram(programMain, argc, argv);
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "pod: %s\n", failure.what());
+    return 1;
+}

@@ -1,0 +1,224 @@
+#include "pc/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "pc/machine/machine.h"
+#include "pc/text.h"
+
+namespace pc {
+namespace {
+
+constexpr char kEndOfText = 0x1A;
+constexpr std::string_view kPrinter = "PRN";
+constexpr std::string_view kUnfinishedSuffix = ".$$$";
+
+int filesOpen = 0;
+
+Drives& drives() { return spend(cost::kDosCall).drives; }
+
+bool fail(DosError error) {
+    machine().drives.error = error;
+    return false;
+}
+
+bool failAsHostDid() { return fail(fromHostError(errno)); }
+
+const char* hostMode(Access access) {
+    switch (access) {
+        case Access::Read: return "rb";
+        case Access::Write: return "wb";
+        case Access::Append: return "ab";
+        case Access::Update: return "r+b";
+    }
+    return "";
+}
+
+// Where on the host a file may be opened: never a directory, a pipe or a device.
+std::optional<std::string> hostFile(std::string_view path, bool toChange) {
+    const auto location = drives().locate(path);
+    if (!location) return std::nullopt;
+    struct stat status {};
+    const bool exists = stat(location->hostPath.c_str(), &status) == 0;
+    const bool locked = location->readOnly || (exists && !(status.st_mode & S_IWUSR));
+    if ((exists && !S_ISREG(status.st_mode)) || (toChange && locked)) {
+        fail(DosError::AccessDenied);
+        return std::nullopt;
+    }
+    return location->hostPath;
+}
+
+std::string withDosLineEnds(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+bool writeAll(std::FILE* stream, ByteSpan bytes) {
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    return (written && std::fflush(stream) == 0) || failAsHostDid();
+}
+
+std::optional<char> getText(std::FILE* stream) {
+    int c = std::getc(stream);
+    if (c == kEndOfText) std::ungetc(c, stream);
+    if (c == EOF || c == kEndOfText) return std::nullopt;
+    if (c == '\r') {
+        const int following = std::getc(stream);
+        if (following == '\n') return '\n';
+        std::ungetc(following, stream);
+    }
+    return char(c);
+}
+
+}  // namespace
+
+File::File(std::string_view path, Access access, Content content) : content_(content) {
+    const bool toPrinter = equalsIgnoringCase(path, kPrinter) && access != Access::Read;
+    const auto name = toPrinter ? drives().printerFile : hostFile(path, access != Access::Read);
+    if (!name) return;
+    stream_.reset(std::fopen(name->c_str(), hostMode(toPrinter ? Access::Append : access)));
+    if (stream_)
+        ++filesOpen;
+    else
+        failAsHostDid();
+}
+
+void File::Closer::operator()(std::FILE* stream) const {
+    std::fclose(stream);
+    --filesOpen;
+}
+
+std::size_t File::read(std::span<std::uint8_t> bytes) {
+    std::size_t count = 0;
+    while (count < bytes.size() && (content_ == Content::Text || !ungot_.empty())) {
+        const auto c = get();
+        if (!c) return count;
+        bytes[count++] = *c;
+    }
+    if (!stream_ || count == bytes.size()) return count;
+    count += std::fread(&bytes[count], 1, bytes.size() - count, stream_.get());
+    if (std::ferror(stream_.get())) failed_ = true;
+    return count;
+}
+
+std::optional<char> File::get() {
+    if (!ungot_.empty()) {
+        const char c = ungot_.back();
+        ungot_.pop_back();
+        return c;
+    }
+    if (!stream_) return std::nullopt;
+    std::optional<char> c;
+    if (content_ == Content::Text)
+        c = getText(stream_.get());
+    else if (const int byte = std::getc(stream_.get()); byte != EOF)
+        c = char(byte);
+    if (!c && std::ferror(stream_.get())) failed_ = true;
+    return c;
+}
+
+void File::unget(char c) { ungot_ += c; }
+
+std::optional<std::string> File::readLine() {
+    auto c = get();
+    if (!c) return std::nullopt;
+    std::string line;
+    for (; c && *c != '\n'; c = get()) line += *c;
+    return line;
+}
+
+bool File::write(ByteSpan bytes) {
+    if (!stream_) return false;
+    spend(cost::kDosCall);
+    std::fseek(stream_.get(), 0, SEEK_CUR);  // the host's streams need this between a read and a write
+    const bool written = content_ == Content::Text
+                             ? writeAll(stream_.get(), bytesOf(withDosLineEnds(charactersOf(bytes))))
+                             : writeAll(stream_.get(), bytes);
+    if (!written) failed_ = true;
+    return written;
+}
+
+bool File::seek(std::int64_t position) {
+    ungot_.clear();
+    return stream_ && std::fseek(stream_.get(), position, SEEK_SET) == 0;
+}
+
+std::int64_t File::position() const { return stream_ ? std::ftell(stream_.get()) - std::ssize(ungot_) : 0; }
+
+std::int64_t File::size() const {
+    struct stat status {};
+    return stream_ && fstat(fileno(stream_.get()), &status) == 0 ? status.st_size : 0;
+}
+
+bool File::close() {
+    const bool sound = stream_ && !failed_;
+    *this = File();
+    return sound;
+}
+
+std::optional<Bytes> readFile(std::string_view path) {
+    File file(path, Access::Read);
+    Bytes bytes(file.size());
+    bytes.resize(file.read(bytes));
+    return file.close() ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+std::optional<std::string> readTextFile(std::string_view path) {
+    File file(path, Access::Read, Content::Text);
+    std::string text;
+    while (const auto c = file.get()) text += *c;
+    return file.close() ? std::optional(std::move(text)) : std::nullopt;
+}
+
+bool saveFile(std::string_view path, ByteSpan bytes) {
+    const auto name = hostFile(path, true);
+    if (!name) return false;
+    const std::string beside = *name + std::string(kUnfinishedSuffix);
+    std::remove(beside.c_str());
+    std::FILE* stream = std::fopen(beside.c_str(), "wbx");
+    if (!stream) return failAsHostDid();
+    const bool written = writeAll(stream, bytes) && (fsync(fileno(stream)) == 0 || failAsHostDid());
+    std::fclose(stream);
+    if (written && (std::rename(beside.c_str(), name->c_str()) == 0 || failAsHostDid())) return true;
+    std::remove(beside.c_str());
+    return false;
+}
+
+bool saveTextFile(std::string_view path, std::string_view text) {
+    return saveFile(path, bytesOf(withDosLineEnds(text)));
+}
+
+bool removeFile(std::string_view path) {
+    const auto name = hostFile(path, true);
+    return name && (unlink(name->c_str()) == 0 || failAsHostDid());
+}
+
+bool renameFile(std::string_view from, std::string_view to) {
+    const auto source = hostFile(from, true);
+    const auto target = hostFile(to, true);
+    if (!source || !target) return false;
+    if (access(target->c_str(), F_OK) == 0) return fail(DosError::AccessDenied);
+    return std::rename(source->c_str(), target->c_str()) == 0 || failAsHostDid();
+}
+
+bool isSameFile(std::string_view a, std::string_view b) {
+    const auto first = hostFile(a, false);
+    const auto second = hostFile(b, false);
+    struct stat x {
+    }, y{};
+    return first && second && stat(first->c_str(), &x) == 0 && stat(second->c_str(), &y) == 0 && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
+
+int openFileCount() { return filesOpen; }
+
+DosError lastError() { return machine().drives.error; }
+
+}  // namespace pc

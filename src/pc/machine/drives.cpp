@@ -1,0 +1,129 @@
+#include "pc/machine/drives.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "pc/path.h"
+#include "pc/text.h"
+
+namespace pc {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint16_t kDiskErrorAllowsAnyAnswer = 0x3800;  // beside the drive's number, from 0
+
+bool isLegal(std::string_view name) {
+    return std::ranges::none_of(name, [](unsigned char c) {
+        return c < ' ' || std::string_view("*?:<>|\"").find(c) != std::string_view::npos;
+    });
+}
+
+// Applies the path to the names of a directory. False if it is illegal, or climbs above the root.
+bool follow(std::string_view path, std::vector<std::string>& names) {
+    if (!path.empty() && isSeparator(path.front())) names.clear();
+    while (!path.empty()) {
+        const auto name = path.substr(0, path.find_first_of("\\/"));
+        path.remove_prefix(std::min(name.size() + 1, path.size()));
+        if (name.empty() || name == ".") continue;
+        if (name != "..")
+            names.emplace_back(name);
+        else if (names.empty())
+            return false;
+        else
+            names.pop_back();
+    }
+    return std::ranges::all_of(names, isLegal);
+}
+
+std::string spellingIn(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(folder / name, error))) return name;
+    for (const auto& candidate : hostNamesIn(folder))
+        if (equalsIgnoringCase(candidate, name)) return candidate;
+    return name;
+}
+
+bool leadsOutside(const fs::path& path, const fs::path& root) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error)) return false;
+    const fs::path target = fs::canonical(path, error);
+    if (error) return true;
+    const fs::path realRoot = fs::canonical(root, error);
+    return std::ranges::mismatch(realRoot, target).in1 != realRoot.end();
+}
+
+}  // namespace
+
+void Drives::mount(char letter, std::string hostFolder, bool readOnly) {
+    drives_[toUpper(letter)] = {std::move(hostFolder), readOnly, {}};
+}
+
+void Drives::mountEmpty(char letter) { drives_[toUpper(letter)] = {}; }
+void Drives::unmount(char letter) { drives_.erase(toUpper(letter)); }
+
+void Drives::select(char letter) {
+    if (drives_.contains(toUpper(letter))) current_ = toUpper(letter);
+}
+
+void Drives::setDirectory(const Location& directory) { drives_[directory.drive].directory = directory.names; }
+
+Drives::Drive* Drives::readyDrive(char letter) {
+    const auto found = drives_.find(letter);
+    if (found != drives_.end() && found->second.folder) return &found->second;
+    if (found != drives_.end() && onCriticalError)
+        onCriticalError(kDiskErrorAllowsAnyAnswer | (letter - 'A'), kDriveNotReady);
+    error = found == drives_.end() ? DosError::PathNotFound : DosError::NotReady;
+    return nullptr;
+}
+
+std::optional<Drives::Location> Drives::locate(std::string_view path) {
+    const auto notFound = [this] {
+        error = DosError::PathNotFound;
+        return std::nullopt;
+    };
+    if (path.empty()) return notFound();
+    const bool hasDrive = path.size() >= 2 && path[1] == ':';
+    const char letter = hasDrive ? toUpper(path[0]) : current_;
+    const Drive* drive = readyDrive(letter);
+    if (!drive) return std::nullopt;
+
+    std::vector<std::string> names = drive->directory;
+    if (!follow(path.substr(hasDrive ? 2 : 0), names)) return notFound();
+
+    std::error_code ignored;
+    fs::path host = *drive->folder;
+    for (std::string& name : names) {
+        if (!fs::is_directory(host, ignored)) return notFound();
+        name = spellingIn(host, name);
+        host /= name;
+        if (leadsOutside(host, *drive->folder)) return notFound();
+    }
+    const bool mustBeDirectory = splitPath(path).name == ".";
+    if (mustBeDirectory && !fs::is_directory(host, ignored)) return notFound();
+    return Location{letter, std::move(names), host, drive->readOnly};
+}
+
+std::vector<std::string> hostNamesIn(const std::string& hostFolder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(hostFolder, error), end; !error && entry != end; entry.increment(error))
+        names.push_back(entry->path().filename());
+    std::ranges::sort(names, {}, [](const std::string& name) { return std::pair(toUpper(name), name); });
+    return names;
+}
+
+DosError fromHostError(int number) {
+    switch (number) {
+        case ENOENT: return DosError::FileNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG: return DosError::PathNotFound;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return DosError::DiskFull;
+        default: return DosError::AccessDenied;
+    }
+}
+
+}  // namespace pc
