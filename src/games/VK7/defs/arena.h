@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "games/VK7/defs/vec3.h"
+#include "games/VK7/defs/vectors.h"
 
 namespace vk7 {
 
@@ -37,7 +37,7 @@ constexpr int sideOf(int zone) { return zone - (isOuterZone(zone) ? Zone::East :
 constexpr int outerZone(int side) { return Zone::East + side; }
 
 struct Platform {
-    Vec3 centre;
+    QRCVEC centre;
     float headingDegrees;         // a ramp rises the way it faces
     float halfWidth, halfLength;  // across and along the heading
 };
@@ -57,11 +57,11 @@ inline constexpr std::array<Platform, kZoneCount> kPlatforms{{
     {{0, -30500, kOuterFloor}, 180, 12500, 12500},
 }};
 
-inline constexpr std::array<Vec3, 4> kStartPoints{
+inline constexpr std::array<QRCVEC, 4> kStartPoints{
     {{9000, -9000, 1750}, {-9000, -9000, 1750}, {-9000, 9000, 1750}, {9000, 9000, 1750}}};
 
 // Where a fallen player comes back, to run a few steps towards the centre of the arena.
-inline constexpr std::array<Vec3, 8> kReturnPoints{{
+inline constexpr std::array<QRCVEC, 8> kReturnPoints{{
     {-8000, -39000, 5000},
     {-39000, 8000, 5000},
     {8000, 39000, 5000},
@@ -74,7 +74,7 @@ inline constexpr std::array<Vec3, 8> kReturnPoints{{
 
 // A pit stands at each: four inner, then four outer. A pit's box must reach less than 1000 from it.
 inline constexpr int kBeaconCount = 8;
-inline constexpr std::array<Vec3, kBeaconCount> kBeacons{{
+inline constexpr std::array<QRCVEC, kBeaconCount> kBeacons{{
     {12000, 12000, 1500},
     {12000, -12000, 1500},
     {-12000, -12000, 1500},
@@ -86,12 +86,12 @@ inline constexpr std::array<Vec3, kBeaconCount> kBeacons{{
 }};
 
 // Where a computer player walks to for an egg, by side.
-inline constexpr std::array<Vec3, kSides> kNestPoints{
+inline constexpr std::array<QRCVEC, kSides> kNestPoints{
     {{30500, 10000, 0}, {0, 30500, 0}, {-30500, 0, 0}, {0, -40000, 0}}};
 
 inline constexpr int kEggsPerNest = 4;
 inline constexpr int kEggCount = kSides * kEggsPerNest;
-inline constexpr std::array<Vec3, kEggCount> kEggHomes{{
+inline constexpr std::array<QRCVEC, kEggCount> kEggHomes{{
     {30300, 10200, 4953},
     {30300, 9800, 4953},
     {30700, 10200, 4953},
@@ -109,7 +109,7 @@ inline constexpr std::array<Vec3, kEggCount> kEggHomes{{
     {200, -40200, 4953},
     {-200, -40200, 4953},
 }};
-inline constexpr Vec3 kGoldenEggHome{11000, 41500, 3110};
+inline constexpr QRCVEC kGoldenEggHome{11000, 41500, 3110};
 
 // Heights of the centres of the moving objects.
 inline constexpr float kLiftDownHeight = 5600;
@@ -124,11 +124,11 @@ inline constexpr float kScoreBoardRadius = 1550;
 inline constexpr float kScoreBoardFoot = 1023;
 
 // The lesson borrows the nest, at scale (0.5, 0.5, 0.7), and shuts the centre off with four doors.
-inline constexpr Vec3 kLessonNest{-8000, -3000, 540};
-inline constexpr Vec3 kLessonEgg{-8000, -3000, 1953};
+inline constexpr QRCVEC kLessonNest{-8000, -3000, 540};
+inline constexpr QRCVEC kLessonEgg{-8000, -3000, 1953};
 
 inline constexpr int kBillboardCount = 4;
-inline constexpr std::array<Vec3, kBillboardCount> kBillboards{
+inline constexpr std::array<QRCVEC, kBillboardCount> kBillboards{
     {{50000, 50000, 11000}, {-50000, 50000, 11000}, {-50000, -50000, 11000}, {50000, -50000, 11000}}};
 
 // Texture slots with a meaning to the program. The texture list numbers them from 1.

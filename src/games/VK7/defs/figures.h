@@ -6,7 +6,7 @@
 
 #include "games/VK7/defs/colours.h"
 #include "games/VK7/defs/enum_array.h"
-#include "games/VK7/defs/vec3.h"
+#include "games/VK7/defs/vectors.h"
 
 namespace vk7 {
 
@@ -80,16 +80,16 @@ struct Detail {
     enum : int { Near, Far };
 };
 
-inline constexpr float kRootHeight = 1750;      // above the floor, standing
-inline constexpr float kFootSink = 45;          // how far the lower foot's origin is put below the floor
-inline constexpr Vec3 kMuzzle{0, 811, 167};     // in the gun hand's frame
-inline constexpr Vec3 kEyeOffset{0, 300, 200};  // in the head's frame; nothing of the head may lie beyond it
+inline constexpr float kRootHeight = 1750;        // above the floor, standing
+inline constexpr float kFootSink = 45;            // how far the lower foot's origin is put below the floor
+inline constexpr QRCVEC kMuzzle{0, 811, 167};     // in the gun hand's frame
+inline constexpr QRCVEC kEyeOffset{0, 300, 200};  // in the head's frame; nothing of the head may lie beyond it
 
 // What the arena database says of the figures. A player stands about 3300 tall; the creature spans about 8000.
 inline constexpr float kFigureNearRadius = 3000;
-inline constexpr Vec3 kFigureHalfSize{450, 450, 1500};
+inline constexpr QRCVEC kFigureHalfSize{450, 450, 1500};
 inline constexpr float kWyvornNearRadius = 8000;
-inline constexpr Vec3 kWyvornHitHalfSize{2000, 2000, 1200};
-inline constexpr Vec3 kWyvornHalfSize{2000, 2000, 1000};
+inline constexpr QRCVEC kWyvornHitHalfSize{2000, 2000, 1200};
+inline constexpr QRCVEC kWyvornHalfSize{2000, 2000, 1000};
 
 }  // namespace vk7

@@ -27,7 +27,7 @@ inline constexpr std::string_view kBillboardTextureFiles[] = {"bill1.tex", "bill
 enum class Model {
     MakerLogo,      // flies across the title and stops in its corner; up to 2400 x 1400
     Tunnel,         // a fallen player waits at its origin, looking along +y, while it slides 150000 towards -y
-    StarField,      // about the origin; drawn at scale 0.005, and must then lie beyond 150000
+    StarField,      // a backdrop about the eye, drawn at scale 0.005
     Bullet,         // flies along +y; pens 0 to 2
     AttractObject,  // turns in front of the viewer; up to 2000 across
     SoundCard,      // the four cards of the demo: lettering up to 3600 x 2000

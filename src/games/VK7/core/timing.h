@@ -1,0 +1,37 @@
+// The game's sense of time. Every rate is per second and is multiplied by frameTime.
+#pragma once
+
+#include <array>
+
+#include "qrctypes.h"
+
+namespace vk7 {
+
+inline float frameNow = 0;          // the frame timer at the start of this pass
+inline float frameTime = 0.01f;     // seconds a pass, averaged
+inline float frameRate = 10;        // renders a second, averaged
+inline bool frameRendered = false;  // a render has started since the slots were last run
+
+// The mean of the last twenty intervals between readings.
+class IntervalAverage {
+public:
+    bool add(float now);  // false while there is no mean yet
+    void skipTo(float now) { last_ = now; }
+    float mean() const;
+    UINT32 count() const { return count_; }
+
+private:
+    std::array<float, 20> intervals_{};
+    float sum_ = 0;
+    float last_ = 0;
+    UINT32 count_ = 0;
+};
+
+void TIME_start();          // starts the frame timer at 0; CTRL should be open by then
+void TIME_read_timer();     // sets frameNow
+void TIME_frame_average();  // once a pass: sets frameTime
+void TIME_count_render();   // once a render: sets frameRate and frameRendered
+UINT32 TIME_render_count();
+void TIME_resume();  // after a pause or a long wait, which then counts as no time
+
+}  // namespace vk7

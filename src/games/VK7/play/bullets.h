@@ -1,0 +1,11 @@
+// The guns of the players that this pod moves.
+#pragma once
+
+#include "games/VK7/core/bullet.h"
+
+namespace vk7 {
+
+void BULLET_update(int row);  // each pass; set the bullet's type to Flying to fire it
+void BULLET_reset(int row);   // to the muzzle
+
+}  // namespace vk7

@@ -1,0 +1,16 @@
+// From leaving attract to the choice of character. The four modes act on the current slot and move game_mode on.
+#pragma once
+
+namespace vk7 {
+
+void PREGAME_enter();       // GameMode::LeaveAttract
+void PREGAME_ready();       // GameMode::ReadyCountdown
+void PREGAME_characters();  // GameMode::CharacterSetup
+void PREGAME_choose();      // GameMode::CharacterChoice
+
+// A four-player game's events, with the atoms' own values. Outside the character choice they change no picture.
+void PREGAME_on_character(int seat, int choice);
+void PREGAME_on_request(int seat, int choice);
+void PREGAME_on_reply(int seat, int choice);
+
+}  // namespace vk7
