@@ -1,0 +1,29 @@
+// When swaps take effect: on a field boundary, and no sooner than a frame's worth of fields after the one before.
+#pragma once
+
+#include <algorithm>
+
+#include "pc/machine/clock.h"
+
+namespace boards::graphics {
+
+class FieldTimer {
+public:
+    FieldTimer(pc::Clock& clock, int fieldsPerFrame) : clock_(clock), fieldsPerFrame_(fieldsPerFrame) {}
+
+    void bookSwap(bool ntsc) {
+        constexpr pc::Duration kPalField{20'000'000}, kNtscField{16'683'333};
+        const pc::Duration field = ntsc ? kNtscField : kPalField;
+        swapAt_ = std::max((clock_.now() / field + 1) * field, (swapAt_ / field + fieldsPerFrame_) * field);
+    }
+
+    // Holds the host up until the last swap booked has happened.
+    void awaitSwap() { clock_.runUntil(swapAt_); }
+
+private:
+    pc::Clock& clock_;
+    int fieldsPerFrame_;
+    pc::Duration swapAt_{};
+};
+
+}  // namespace boards::graphics

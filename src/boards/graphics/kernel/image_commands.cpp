@@ -1,0 +1,57 @@
+// The commands that make moving images: FLIC frames and noise.
+#include "boards/graphics/kernel/command.h"
+
+namespace boards::graphics {
+
+using namespace reg::kernel;
+using namespace reg::processor_card;
+
+namespace {
+
+void showFlicFrame(Workspace& work, Parameters& in) {
+    const std::uint32_t destination = in.u32();
+    if (destination == FlicReset) {
+        work.flic = {};
+        return;
+    }
+    const int width = in.u16(), height = in.u16(), y = in.i16(), x = in.i16();
+    const pc::ByteSpan chunks = work.dram.from(kFlicFrame).first(kFlicFrameEnd - kFlicFrame);
+    requireSound(work.flic.decoder.decode(chunks, in.u16(), width, height), kFlicFrame);
+
+    const std::uint32_t kind = destination & kFlicKindBits, address = destination & ~kFlicKindBits;
+    if (kind == FlicToTexture) {
+        Texture::paste(work.dram, address, work.flic.decoder.picture(), x, y);
+    } else if (kind == FlicToBitmap) {
+        Bitmap::paste(work.dram, address, work.flic.decoder.picture(), x, y);
+    } else {
+        work.flic.onScreen = work.flic.decoder.picture();
+        work.flic.at = {x, y};
+    }
+}
+
+std::size_t flicLength(Words soFar) { return kLongWords + (longAt(soFar, 0) == FlicReset ? 0 : 5); }
+
+void fillWithNoise(Workspace& work, Parameters& in) {
+    constexpr std::uint32_t kMultiplier = 1664525, kIncrement = 1013904223, kGrey = 0x010101;
+    in.u16();  // there is only one type
+    const std::uint32_t address = in.u32(), width = in.u16(), height = in.u16();
+    std::uint32_t state = in.u32();
+
+    pc::Image noise(std::min(width, Texture::kMaxSide), std::min(height, Texture::kMaxSide));
+    for (std::uint32_t& pixel : noise.pixels) {
+        state = state * kMultiplier + kIncrement;
+        pixel = (state >> 24) * kGrey;
+    }
+    Texture::paste(work.dram, address, noise, 0, 0);
+}
+
+constexpr Command kCommands[] = {
+    {Opcode::FlicFrame, Audience::AllCards, kLongWords, showFlicFrame, flicLength},
+    {Opcode::NoiseTexture, Audience::AllCards, 3 + 2 * kLongWords, fillWithNoise},
+};
+
+}  // namespace
+
+std::span<const Command> imageCommands() { return kCommands; }
+
+}  // namespace boards::graphics

@@ -1,0 +1,39 @@
+// The program of a running processor card. It gathers FIFO words into commands, carries each out as soon as it is
+// whole, and keeps the words of page 0 that the host watches.
+#pragma once
+
+#include <vector>
+
+#include "boards/graphics/kernel/command.h"
+
+namespace boards::graphics {
+
+class Kernel {
+public:
+    Kernel(Dram& dram, FrameStore& frames, pc::Clock& clock, int fieldsPerFrame);
+
+    void take(std::uint16_t word);
+
+    // The host's accesses to main memory, at even addresses.
+    std::uint16_t hostRead(std::uint32_t address);
+    void hostWrote(std::uint32_t address);
+
+    void awaitSwap() { work_.timer.awaitSwap(); }
+
+private:
+    void begin(std::uint16_t opcode);
+    void proceed();
+    std::size_t maskWords() const;
+    void readParameterBlock();
+    void stop(const ProcessorException& exception);
+
+    Workspace work_;
+    std::uint32_t channelBit_ = 0;
+    const Command* command_ = nullptr;  // the one being gathered
+    std::vector<std::uint16_t> words_;
+    std::size_t wordsWanted_ = 0;
+    bool tablesStale_ = true;  // they are written only when the host looks
+    bool stopped_ = false;     // by an exception; the FIFO still drains, so that the host gets to see it
+};
+
+}  // namespace boards::graphics

@@ -1,0 +1,55 @@
+// A model block, checked and laid out for drawing.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "boards/graphics/memory/dram.h"
+#include "boards/graphics/render/vec3.h"
+#include "registers/model_file.h"
+
+namespace boards::graphics {
+
+struct Corner {
+    std::uint16_t vertex;
+    std::uint16_t normal;
+    std::uint32_t colour;
+};
+
+// A triangle, or a flat convex polygon of one colour: faces of any other sort have been cut into triangles.
+struct Face {
+    reg::model_file::FaceKind kind;
+    std::uint8_t flags;
+    std::uint8_t index;
+    std::uint8_t cornerCount;
+    std::uint32_t firstCorner;
+};
+
+struct Star {
+    Vec3 position;
+    std::uint32_t colour;
+    std::uint8_t phase;
+};
+
+struct ModelPart {
+    std::uint32_t hiddenBy = 0;  // the bit of a slot's mask
+    bool backdrop = false;
+    Vec3 centre;
+    float radius = 0;
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;
+    std::vector<Corner> corners;
+    std::vector<Face> faces;
+    std::vector<Star> stars;
+};
+
+struct Model {
+    // Nothing if the block holds no model; throws ProcessorException if it holds a damaged one.
+    static std::optional<Model> read(const Dram& dram, std::uint32_t address);
+
+    std::vector<ModelPart> parts;
+    std::uint32_t textureBase = 0;
+    std::uint32_t blockSize = 0;
+};
+
+}  // namespace boards::graphics

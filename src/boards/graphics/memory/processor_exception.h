@@ -1,0 +1,17 @@
+// Thrown where the kernel cannot go on. It stops the card, and the host reads the number in its exception words.
+#pragma once
+
+#include "registers/processor_card.h"
+
+namespace boards::graphics {
+
+struct ProcessorException {
+    reg::processor_card::Exception number;
+    std::uint32_t culprit;  // the address, opcode or index at fault
+};
+
+inline void requireSound(bool sound, std::uint32_t address) {
+    if (!sound) throw ProcessorException{reg::processor_card::DataAccess, address};
+}
+
+}  // namespace boards::graphics

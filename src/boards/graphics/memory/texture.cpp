@@ -1,0 +1,88 @@
+#include "boards/graphics/memory/texture.h"
+
+#include "boards/graphics/memory/pixel_format.h"
+#include "boards/graphics/memory/processor_exception.h"
+#include "boards/graphics/render/figures.h"
+#include "registers/kernel.h"
+
+namespace boards::graphics {
+
+using namespace reg::kernel::texture;
+
+namespace {
+
+struct Layout {
+    PixelFormat format;
+    std::uint32_t width;
+    std::uint32_t height;
+    std::vector<std::uint32_t> maps;  // the addresses of their texels, as far as both sides can be halved
+    std::uint32_t end = 0;
+
+    std::uint32_t mapBytes(std::uint32_t level) const {
+        return (width >> level) * (height >> level) * bytesPerPixel(format);
+    }
+};
+
+std::optional<Layout> readLayout(const Dram& dram, std::uint32_t address) {
+    const pc::ByteSpan block = dram.block(address);
+    pc::ByteReader in(block, std::endian::big);
+    const std::uint32_t format = in.u32();
+    if (format != Texels32 && format != Texels16) return std::nullopt;
+
+    const std::uint32_t mapCount = in.u32() + 2, logWidth = in.u32(), logHeight = in.u32();
+    requireSound(mapCount > 0 && std::max(logWidth, logHeight) <= Texture::kMaxLogSide, address);
+
+    Layout layout{format == Texels32 ? PixelFormat::Bits32 : PixelFormat::Bits16, 1u << logWidth, 1u << logHeight};
+    for (std::uint32_t level = 0; level <= std::min({mapCount - 1, logWidth, logHeight}); ++level) {
+        const std::uint64_t offset = std::uint64_t{in.u32()} + kMapHeaderSize;
+        requireSound(in.ok() && offset + layout.mapBytes(level) <= block.size(), address);
+        layout.maps.push_back(address + offset);
+        layout.end = std::max(layout.end, layout.maps.back() + layout.mapBytes(level));
+    }
+    return layout;
+}
+
+pc::Image halved(const pc::Image& image) {
+    pc::Image half(image.width / 2, image.height / 2);
+    const auto pairAt = [&](int x, int y) { return blend(image.at(x, y), image.at(x + 1, y), kHalfOpaque); };
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x)
+            half.at(x, y) = blend(pairAt(2 * x, 2 * y), pairAt(2 * x, 2 * y + 1), kHalfOpaque);
+    return half;
+}
+
+}  // namespace
+
+std::optional<Texture> Texture::read(const Dram& dram, std::uint32_t address) {
+    const auto layout = readLayout(dram, address);
+    if (!layout) return std::nullopt;
+
+    Texture texture{layout->width, layout->height, static_cast<std::uint32_t>(layout->maps.size() - 1)};
+    texture.blockSize = layout->end - address;
+    texture.texels.resize((texture.firstRow(texture.lastLevel + 1) + 1) * texture.stride());
+    for (std::uint32_t level = 0; level <= texture.lastLevel; ++level) {
+        const std::uint32_t width = texture.width >> level, height = texture.height >> level;
+        const std::uint8_t* bytes = dram.from(layout->maps[level]).data();
+        for (std::uint32_t y = 0; y <= height; ++y) {
+            std::uint32_t* row = &texture.texels[(texture.firstRow(level) + y) * texture.stride()];
+            unpackPixels(layout->format, bytes + y % height * width * bytesPerPixel(layout->format), {row, width});
+            row[width] = row[0];
+        }
+    }
+    return texture;
+}
+
+void Texture::paste(Dram& dram, std::uint32_t address, const pc::Image& picture, int x, int y) {
+    const auto layout = readLayout(dram, address);
+    if (!layout) return;
+
+    pc::Image map(layout->width, layout->height);
+    unpackPixels(layout->format, dram.from(layout->maps[0]).data(), map.pixels);
+    drawImage(canvasOf(map), picture, {x, y});
+    for (std::uint32_t level = 0; level < layout->maps.size(); ++level) {
+        if (level > 0) map = halved(map);
+        packPixels(layout->format, map.pixels, dram.modify(layout->maps[level], layout->mapBytes(level)).data());
+    }
+}
+
+}  // namespace boards::graphics

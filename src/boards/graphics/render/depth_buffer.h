@@ -1,0 +1,61 @@
+// What is foremost at each pixel of a window. One number stands for both priority and depth: the layer is in its top
+// bits and the nearness below, so depth decides only within a layer.
+#pragma once
+
+#include <bit>
+#include <limits>
+#include <vector>
+
+#include "boards/graphics/render/canvas.h"
+#include "boards/graphics/render/lanes.h"
+
+namespace boards::graphics {
+
+class DepthBuffer {
+public:
+    using Depth = std::int32_t;  // greater is in front
+
+    static constexpr std::int32_t kNoOwner = -1;
+    static constexpr float kFarthest = 0x1.1p-26f;  // the range of nearness that can be told apart
+    static constexpr float kNearest = 0x1.Fp5f;
+
+    // Of two faces this close the later one wins, so that rounding can't make a decal flicker.
+    static constexpr Depth kTie = 2;
+
+    static LANES_INLINE Ints depthOf(unsigned layer, Floats nearness) {
+        const auto bits = Uints(atMost(atLeast(nearness, kFarthest), kNearest));
+        return Ints((bits >> kDroppedBits) + offsetOf(layer));
+    }
+    static Depth depthOf(unsigned layer, float nearness) {
+        const auto bits = std::bit_cast<std::uint32_t>(atMost(atLeast(nearness, kFarthest), kNearest));
+        return (bits >> kDroppedBits) + offsetOf(layer);
+    }
+
+    void clear(const Rect& area) {
+        top_ = area.top;
+        stride_ = area.right + kCanvasSlack;
+        depths_.assign(area.height() * stride_, std::numeric_limits<Depth>::min());
+        owners_.assign(area.height() * stride_, kNoOwner);
+    }
+
+    // Indexed by x. An owner is the number of the opaque polygon that the pixel shows.
+    Depth* depths(int y) { return &depths_[(y - top_) * stride_]; }
+    std::int32_t* owners(int y) { return &owners_[(y - top_) * stride_]; }
+
+private:
+    // A positive float's bits are in the order of its value. Those of the 32 octaves from 2^-26 up, less the lowest
+    // five, fit in 23, which leaves nine for the layer.
+    static constexpr unsigned kDroppedBits = 5;
+    static constexpr unsigned kLayerShift = 23;
+    static constexpr std::uint32_t offsetOf(unsigned layer) {
+        constexpr std::uint32_t kSignBit = 0x80000000;
+        return kSignBit + (layer << kLayerShift) - (std::bit_cast<std::uint32_t>(0x1p-26f) >> kDroppedBits);
+    }
+
+    int top_ = 0;
+    int stride_ = 0;
+    std::vector<Depth> depths_;
+    std::vector<std::int32_t> owners_;
+};
+
+}  // namespace boards::graphics

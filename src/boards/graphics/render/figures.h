@@ -1,0 +1,44 @@
+// Points, lines and filled shapes.
+#pragma once
+
+#include "boards/graphics/render/canvas.h"
+
+namespace boards::graphics {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+struct Pen {
+    std::uint32_t colour = kWhite;
+    std::uint32_t pattern = 0xFFFFFFFF;  // a bit a pixel along each line, from the top bit
+};
+
+// Its sides start at `left` and `right` and move by their steps each row, all in 16.16 fixed point.
+struct Trapezoid {
+    std::int64_t left;
+    std::int64_t right;
+    std::int64_t leftStep;
+    std::int64_t rightStep;
+    std::int64_t top;
+    int height;
+};
+
+// The rectangle that has both points as corner pixels.
+Rect spanning(Point a, Point b);
+
+void drawPoint(const Canvas& canvas, Point at, std::uint32_t colour);
+void drawLine(const Canvas& canvas, Point from, Point to, const Pen& pen);
+void drawRectangle(const Canvas& canvas, Point corner, Point opposite, const Pen& pen);
+void drawCircle(const Canvas& canvas, Point centre, int radius, std::uint32_t colour);
+void drawImage(const Canvas& canvas, const pc::Image& image, Point topLeft);
+
+void fillRectangle(const Canvas& canvas, const Rect& area, std::uint32_t colour, unsigned opacity = kOpaque);
+void fillCircle(const Canvas& canvas, Point centre, int radius, std::uint32_t colour);
+void fillTrapezoid(const Canvas& canvas, const Trapezoid& shape, std::uint32_t colour);
+
+// The pixels of as much of the area as lies on the canvas.
+pc::Image copyOf(const Canvas& canvas, const Rect& area);
+
+}  // namespace boards::graphics

@@ -1,0 +1,61 @@
+// From a view's space onto a window: culling, clipping and perspective.
+#pragma once
+
+#include "boards/graphics/render/polygon.h"
+#include "boards/graphics/render/scene.h"
+
+namespace boards::graphics {
+
+struct ViewedPoint {
+    enum Outside : unsigned { TooNear = 1, TooFar = 2, Left = 4, Right = 8, Above = 16, Below = 32, Wild = 64 };
+
+    Vec3 position;
+    unsigned outside;
+    ScreenPoint onScreen;  // unless too near or wild
+};
+
+// The three corners of a face that its gradients are worked out from.
+class GradientBasis {
+public:
+    // The gradient of nearness times the quantity that has these values at the corners.
+    Gradient of(double first, double second, double third) const;
+
+private:
+    friend class Lens;
+    std::array<PreciseVec3, 3> weights_;  // each corner's, as x per column, y per row and z at the origin
+};
+
+class Lens {
+public:
+    // `clip` is the part of the picture that may be drawn on; the window lies shifted by the offsets.
+    Lens(const Window& window, const Rect& clip, int offsetX, int offsetY);
+
+    // The same lens without its clip distances, for a backdrop.
+    Lens unbounded() const;
+
+    const Rect& clip() const { return clip_; }
+    double pixelsPerUnit(float depth) const { return distance_ / depth; }
+
+    bool sees(Vec3 centre, float radius) const;
+    ViewedPoint view(Vec3 position) const;
+
+    // Cuts a face to the clip distances. Its corners must run anticlockwise as seen.
+    Outline outline(std::span<const ViewedPoint* const> corners) const;
+
+    GradientBasis basis(Vec3 first, Vec3 second, Vec3 third, int originX, int originY) const;
+
+private:
+    ScreenPoint project(PreciseVec3 position) const;
+
+    Rect clip_;
+    double centreX_;
+    double centreY_;
+    double distance_;
+    float near_;
+    float far_;
+    std::array<Vec3, 4> sides_;  // unit normals, pointing out, of the planes through the eye and the clip's edges
+};
+
+inline PreciseVec3 precise(Vec3 v) { return {v.x, v.y, v.z}; }
+
+}  // namespace boards::graphics

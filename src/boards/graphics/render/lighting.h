@@ -1,0 +1,39 @@
+// How brightly the lights that a model slot uses shine on its faces.
+#pragma once
+
+#include "boards/graphics/render/scene.h"
+
+namespace boards::graphics {
+
+class Lighting {
+public:
+    Lighting(const Scene& scene, const ModelSlot& slot) : ambient_(slot.lights == 0 ? 1 : 0) {
+        const Mat3 toWorld = slot.rotation.rowsScaled(slot.scale);
+        const float side = toWorld.determinant() < 0 ? -1 : 1;
+        normalsToWorld_ = toWorld.cofactors().rowsScaled({side, side, side});
+        for (std::size_t number = 0; number < scene.lights.size(); ++number) {
+            if (!(slot.lights >> number & 1)) continue;
+            const Light& light = scene.lights[number];
+            ambient_ += light.ambient;
+            directed_[count_++] = &light;
+        }
+    }
+
+    // From 0 to 1, for a normal in the model's own space.
+    float on(Vec3 normal) const {
+        const Vec3 turned = normal * normalsToWorld_;
+        const float size = length(turned);
+        float brightness = ambient_;
+        for (std::size_t i = 0; i < count_; ++i)
+            brightness += directed_[i]->directional * std::max(0.0f, dot(turned, directed_[i]->direction) / size);
+        return brightness > 0 ? std::min(brightness, 1.0f) : 0;
+    }
+
+private:
+    float ambient_;
+    Mat3 normalsToWorld_;
+    std::array<const Light*, reg::kernel::kLights> directed_{};
+    std::size_t count_ = 0;
+};
+
+}  // namespace boards::graphics

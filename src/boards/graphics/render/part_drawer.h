@@ -1,0 +1,60 @@
+// One part of one model, as one view sees it: its faces and stars, turned into polygons for the compositor.
+#pragma once
+
+#include "boards/graphics/render/compositor.h"
+#include "boards/graphics/render/lens.h"
+#include "boards/graphics/render/lighting.h"
+#include "boards/graphics/render/surface.h"
+
+namespace boards::graphics {
+
+struct WorkDone {
+    std::uint32_t objects = 0;
+    std::uint32_t polygons = 0;
+    std::uint32_t vertices = 0;
+    std::uint32_t normals = 0;
+    std::uint64_t pixels = 0;
+};
+
+// What all that is drawn in one window shares.
+struct WindowPass {
+    const Scene& scene;
+    Objects& objects;
+    Lens lens;
+    Compositor& compositor;
+    WorkDone& work;
+    std::vector<ViewedPoint> points;  // room for the vertices of the part in hand
+};
+
+class PartDrawer {
+public:
+    PartDrawer(WindowPass& pass, const View& view, const ModelSlot& slot, unsigned layer, const Model& model,
+               const ModelPart& part);
+
+    // False if the part is out of sight.
+    bool draw();
+
+private:
+    void drawFace(const Face& face);
+    void drawStar(const Star& star);
+    const Surface& surfaceFor(const Face& face);
+    Vec3 shadeAt(const Corner& corner, const Face& face, const Surface& surface, bool fromBehind) const;
+    void mapTexture(Polygon& polygon, const GradientBasis& basis, const Corner* corners,
+                    const TextureSlot& mapping) const;
+
+    WindowPass& pass_;
+    const ModelSlot& slot_;
+    unsigned layer_;
+    const Model& model_;
+    const ModelPart& part_;
+    bool backdrop_;
+    Lens lens_;
+    Lighting lighting_;
+    Mat3 toView_;
+    Vec3 origin_;  // the model's, in the view's space
+    bool mirrored_;
+    const Face* surfaceFace_ = nullptr;  // neighbouring faces mostly share a surface
+    Surface surface_;
+};
+
+}  // namespace boards::graphics
