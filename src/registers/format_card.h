@@ -43,7 +43,6 @@ inline constexpr int kStickCentre = 127;  // the raw value falls as the stick go
 inline constexpr std::uint8_t kStick1Buttons = 0x0F;
 inline constexpr std::uint8_t kStick2Buttons = 0x30;
 inline constexpr std::uint8_t kFlexorButtons = 0x70;
-inline constexpr int kSharedButtonShift = 4;
 
 // Bits of Console.
 inline constexpr std::uint8_t kConsoleButtons = 0x0F;

@@ -145,5 +145,16 @@ INT32 TRK_GetRawData(UINT32 card, VOID* data);  // up to TRK_RAW_BYTES
 INT32 TRK_OpenLog();
 INT32 TRK_CloseLog();
 
-// Test access: empties the reply queue of the SpacePad at port 0x270, then logs its metal compensation.
-void TRKI_SP_ReadCompensation();
+// SpacePad diagnostics. These four write what they find to the log; the last three talk to the card at
+// port 0x270, whatever the configuration says.
+void TRKI_SP_GetConfiguration(UINT32 address);
+void TRKI_SP_ReadCompensation();  // empties the card's reply queue first
+void TRKI_SP_TestCompensation();  // leaves test values in receivers 1 and 2
+void TRKI_SP_CheckCompensation2(const CHAR* file, INT32 line);
+
+// The SpacePad readings since the program started that were fresh, and that repeated the last.
+UINT32 TRKI_SP_NGoodRecords();
+UINT32 TRKI_SP_NBadRecords();
+// The card reports neither errors nor a status, so both are 0.
+INT32 TRKI_SP_GetNErrors();
+INT32 TRKI_SP_GetStatus();
