@@ -2,6 +2,8 @@
 // A received atom has been through decodeAtom, so its indices fit their tables and its numbers are finite.
 #pragma once
 
+#include <variant>
+
 #include "games/VK7/core/arena.h"
 #include "games/VK7/core/bullet.h"
 #include "games/VK7/core/hiscores.h"
@@ -167,9 +169,15 @@ struct LinkAnswerAtom {
     bool agreed;
 };
 
-// Encodes any of the above and hands it to atomSink.
-template <class Fields>
-void sendAtom(const Fields& atom);
+// In the order of their ids.
+using Atom = std::variant<SeatCreditAtom, GameModeAtom, PlayerAtom, TrackersAtom, ButtonsAtom, MachineAtom, StepAtom,
+                          GameSetupAtom, CreatureAtom, HiScoreAtom, StartTwoAtom, StartOneAtom, ClockAtom,
+                          CharacterAtom, DifficultyAtom, TickAtom, LiftAtom, EggCarriedAtom, EggDeliveredAtom, HitAtom,
+                          EggTargetAtom, AttractSceneAtom, EggPlaceAtom, GuruAtom, NestObjectAtom, NestEggsAtom,
+                          CharRequestAtom, CharReplyAtom, LinkRequestAtom, LinkAnswerAtom>;
+
+// Encodes it and hands it to atomSink.
+void sendAtom(Atom atom);
 
 // Where the program takes this pass's atoms; null in one that sends none.
 inline void (*atomSink)(UINT8 id, std::span<const UINT8> data) = nullptr;

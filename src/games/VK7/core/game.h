@@ -52,6 +52,8 @@ inline int curGame = 0;      // the slot being run
 inline int curPlayer = 0;    // its first row
 inline int gamesPlayed = 0;
 
+inline constexpr int kLongestClock = 599;  // seconds: the display has one digit for the minutes
+
 inline PerSlot<int> gameTimeLeft{};      // whole seconds
 inline PerSlot<float> secondFraction{};  // how much of the next second has gone
 inline PerSlot<float> introClock{};

@@ -5,7 +5,9 @@
 
 namespace vk7 {
 
-inline int gameSeconds = 180;
+inline constexpr int kBuiltInGameSeconds = 180;
+
+inline int gameSeconds = kBuiltInGameSeconds;
 inline bool hiscoreReset = true;  // the hi-score file is wiped after the menu
 inline bool isLinked = false;
 inline bool isMaster = false;  // keeps its value while isLinked is off

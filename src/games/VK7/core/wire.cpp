@@ -1,0 +1,47 @@
+#include "games/VK7/core/wire.h"
+
+namespace vk7 {
+
+INT32 Wire::carry32(INT32 value, INT32 least, INT32 most) {
+    if (reader_) {
+        value = reader_->i32();
+    } else {
+        writer_.u32(value);
+    }
+    require(value >= least && value <= most);
+    return value;
+}
+
+void Wire::int16(INT16& field, INT16 least, INT16 most) {
+    if (reader_) {
+        field = reader_->i16();
+    } else {
+        writer_.u16(field);
+    }
+    require(field >= least && field <= most);
+}
+
+void Wire::flag16(bool& field) {
+    INT16 word = field;
+    int16(word);
+    field = word != 0;
+}
+
+void Wire::unused(int bytes) {
+    if (reader_) {
+        reader_->skip(bytes);
+    } else {
+        writer_.zeros(bytes);
+    }
+}
+
+void Wire::real(float& field, float limit) {
+    field = std::bit_cast<float>(carry32(std::bit_cast<INT32>(field), INT32_MIN, INT32_MAX));
+    require(std::fabs(field) <= limit);  // false for what is no number, too
+}
+
+void Wire::vector(QRCVEC& field, float limit) {
+    for (int axis = 0; axis < 3; ++axis) real(field[axis], limit);
+}
+
+}  // namespace vk7

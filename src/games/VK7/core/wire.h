@@ -1,0 +1,54 @@
+// Carries an atom's fields to or from its bytes, so that one description of a layout serves both ways.
+// Reading checks every field, and one bad field spoils the whole atom.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+#include "matrix.h"
+#include "pc/bytes.h"
+
+namespace vk7 {
+
+class Wire {
+public:
+    Wire() = default;                                    // writes
+    explicit Wire(pc::ByteSpan data) : reader_(data) {}  // reads
+
+    template <class T>
+    void int32(T& field, T least, T most) {
+        field = static_cast<T>(carry32(static_cast<INT32>(field), static_cast<INT32>(least), static_cast<INT32>(most)));
+    }
+    template <class T>
+    void oneOf(T& field, std::initializer_list<T> allowed) {
+        int32(field, std::min(allowed), std::max(allowed));
+        require(std::ranges::find(allowed, field) != allowed.end());
+    }
+    void index(int& field, int count) { int32(field, 0, count - 1); }
+    void bits(UINT32& field) { field = carry32(field, INT32_MIN, INT32_MAX); }
+    void flag32(bool& field) { field = carry32(field, INT32_MIN, INT32_MAX) != 0; }
+
+    void int16(INT16& field, INT16 least = INT16_MIN, INT16 most = INT16_MAX);
+    void flag16(bool& field);
+    void marker(INT16 value) { int16(value); }  // sent, and not looked at
+    void unused(int bytes);                     // sent as zeros
+
+    void real(float& field, float limit);
+    void vector(QRCVEC& field, float limit);
+
+    void require(bool condition) { sound_ = sound_ && condition; }
+
+    bool ok() const { return sound_ && (!reader_ || reader_->ok()); }
+    pc::ByteSpan bytes() const { return writer_.bytes(); }
+
+private:
+    INT32 carry32(INT32 value, INT32 least, INT32 most);
+
+    std::optional<pc::ByteReader> reader_;
+    pc::ByteWriter writer_;
+    bool sound_ = true;
+};
+
+}  // namespace vk7
