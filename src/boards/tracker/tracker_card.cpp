@@ -31,7 +31,11 @@ std::uint16_t TrackerCard::distanceWord(double millimetres, double millimetresPe
 }
 
 std::uint16_t TrackerCard::angleWord(double radians, double radiansPerCount) {
-    return nearestWord(std::remainder(radians, 2 * std::numbers::pi) / radiansPerCount);
+    // Half a turn has two words. A level InsideTRAK sensor sits right there, so rounding errors must
+    // not choose between them: its roll would flicker between nothing and a whole turn.
+    const double halfTurn = std::round(std::numbers::pi / radiansPerCount);
+    const double counts = std::round(std::remainder(radians / radiansPerCount, 2 * halfTurn));
+    return nearestWord(counts == -halfTurn ? halfTurn : counts);
 }
 
 void TrackerCard::reply(std::uint16_t word) {

@@ -25,6 +25,16 @@ TEST_F(InsideTrak, SetUpCommands) {
     EXPECT_THAT(log(), testing::ContainsRegex("0x264\ns2,90,-?0,30\\["));
 }
 
+TEST_F(InsideTrak, ALevelHeadHasNoRollWhereverItLooks) {
+    ASSERT_EQ(open(kInsideTraks), 0);
+    for (double azimuth = -3; azimuth < 3; azimuth += 0.25) {
+        seat1.setPose(0, {0, 0, 1700, azimuth, azimuth / 3});
+        TRKREC head;
+        TRK_GetTrackerRecord(1, &head);
+        EXPECT_NEAR(head.rl, 0, 1e-6) << azimuth;
+    }
+}
+
 TEST_F(InsideTrak, APulledSensorIsLeftOutAtOpenAndAnErrorAfterwards) {
     seat1.setPlugged(0, false);
     ASSERT_EQ(open(kInsideTraks), 0);

@@ -57,7 +57,7 @@ void CTRLI_FCD_InitTimers(UINT32 ioBase) {
     loadCounter(fcd::ProgramLow, fcd::TimerLow);
     loadCounter(fcd::ProgramHigh, fcd::TimerHigh);
 
-    // The high counter takes its load value only on the low one's next carry.
+    // The chained counters may take a moment to show their load value.
     FLOAT64 left = secondsLeft();
     for (int attempt = 1; attempt < kStartAttempts && std::abs(left - kWrapSeconds) >= kToleranceSeconds; ++attempt) {
         pc::delay(kStartRetryMs);

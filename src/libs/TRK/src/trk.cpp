@@ -64,7 +64,7 @@ void setUpInsideTraks(const Updates& updates) {
     TRKI_IT_SetHemispheres(updates.hemisphere, &TRKI_config);
 }
 
-// A SpacePad loses what it is sent while it settles on a new frequency.
+// Gives the SpacePads time to settle after the change of frequency.
 void waitForStartUp(const std::optional<std::string>& setting) {
     if (!setting) {
         TRKI_PrintToLogFile("Tracker startup delay NOT specified using the default: (%d)\n", kDefaultStartUpMs);
