@@ -11,6 +11,7 @@ if(POD_CONTENT_FROM)
   file(CREATE_LINK ${POD_CONTENT_FROM}/discs ${POD_DISCS} SYMBOLIC)
 endif()
 
+add_custom_target(installation)  # every program and all content, but no tests
 add_custom_target(benchmarks)
 
 # Adds every folder below the given ones that has a CMakeLists.txt.
@@ -62,6 +63,7 @@ function(_pod_executable name folder)
     add_dependencies(${name} ${arg_CONTENT})
   endif()
   if(arg_INSTALL AND NOT POD_CONTENT_FROM)
+    add_dependencies(installation ${name})
     cmake_path(GET arg_INSTALL PARENT_PATH directory)
     add_custom_command(TARGET ${name} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E make_directory ${POD_DISK}/c/${directory}
@@ -134,6 +136,7 @@ function(pod_content name)
     DEPENDS ${name}_generator ${inputs}
     COMMENT "Making ${name}")
   add_custom_target(${name} ALL DEPENDS ${name}.done)
+  add_dependencies(installation ${name})
 endfunction()
 
 # pod_files(NAME FOLDER DIRECTORY)

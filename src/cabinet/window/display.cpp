@@ -1,0 +1,117 @@
+#include "cabinet/window/display.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "cabinet/window/layout.h"
+
+namespace cabinet {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr pc::Duration kOperatorScreenPeriod = 40ms, kThumbnailPeriod = 400ms;
+constexpr float kMostOfTheDesktop = 0.92f;
+
+// A backlight that is off still leaves the picture readable; games run theirs well short of 255.
+constexpr int kDimmest = 110;
+constexpr int kFullBacklight = 128;
+
+template <class Object>
+Object* orThrow(Object* made) {
+    if (!made) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    return made;
+}
+
+SDL_Window* makeWindow(const std::string& title) {
+    float scale = 1;
+    if (SDL_Rect desktop;
+        SDL_GetDisplayUsableBounds(0, &desktop) == 0 && (desktop.w < kDesignWidth || desktop.h < kDesignHeight))
+        scale = kMostOfTheDesktop * std::min(float(desktop.w) / kDesignWidth, float(desktop.h) / kDesignHeight);
+    return orThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesignWidth * scale,
+                                    kDesignHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+// Where OpenGL is only imitated by the processor, SDL's own drawing is many times cheaper.
+bool hasGraphicsCard(SDL_Renderer* renderer) {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (!std::string_view(info.name).starts_with("opengl")) return true;
+    const auto glGetString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = glGetString ? glGetString(kGlRenderer) : nullptr;
+    return !name || !(SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    Sdl<SDL_Renderer> renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+    if (renderer && hasGraphicsCard(renderer.get())) return renderer.release();
+    renderer.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return orThrow(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+}  // namespace
+
+Display::Display(Cabinet& pod, const std::string& title)
+    : pod_(pod),
+      window_(makeWindow(title)),
+      renderer_(makeRenderer(window_.get())),
+      fascia_(renderer_.get()),
+      operatorScreen_(renderer_.get()),
+      headsets_{{{Monitor(renderer_.get())}, {Monitor(renderer_.get())}}} {
+    SDL_RenderSetLogicalSize(renderer_.get(), kDesignWidth, kDesignHeight);
+}
+
+void Display::update(const FasciaState& fascia) {
+    if (fascia != fasciaState_) {
+        fasciaState_ = fascia;
+        fascia_.show(paintFascia(fascia, pod_.profile));
+        stale_ = true;
+    }
+    for (int seat = 0; seat < kSeats; ++seat) updateHeadset(seat);
+    updateOperatorScreen();
+    if (std::exchange(stale_, false)) draw();
+}
+
+void Display::updateHeadset(int seat) {
+    Headset& headset = headsets_[seat];
+    const int backlight = std::min<int>(pod_.seats[seat].formatCard.headsetBrightness(), kFullBacklight);
+    const std::uint8_t brightness = kDimmest + (UINT8_MAX - kDimmest) * backlight / kFullBacklight;
+    if (std::exchange(headset.brightness, brightness) != brightness) stale_ = true;
+
+    const std::uint64_t version = pod_.graphics.changes(seat);
+    if (std::exchange(headset.version, version) == version) return;
+    headset.monitor.show(pod_.headsetPicture(seat));
+    stale_ = true;
+}
+
+void Display::updateOperatorScreen() {
+    const pc::Duration now = pod_.machine.clock.now();
+    if (now < operatorScreenDue_) return;
+    operatorScreenDue_ = now + (fasciaState_->takenSeat ? kThumbnailPeriod : kOperatorScreenPeriod);
+    pc::Image picture = pod_.machine.vga.picture(now);
+    if (picture == operatorPicture_) return;
+    operatorPicture_ = std::move(picture);
+    operatorScreen_.show(operatorPicture_);
+    stale_ = true;
+}
+
+void Display::draw() {
+    const Layout layout = layoutFor(fasciaState_->takenSeat);
+    SDL_SetRenderDrawColor(renderer_.get(), pc::redOf(kFasciaColour), pc::greenOf(kFasciaColour),
+                           pc::blueOf(kFasciaColour), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    fascia_.draw({0, 0, kDesignWidth, kDesignHeight});
+    operatorScreen_.draw(layout.operatorScreen);
+    for (int seat = 0; seat < kSeats; ++seat)
+        headsets_[seat].monitor.draw(layout.seats[seat].headset, headsets_[seat].brightness);
+    SDL_RenderPresent(renderer_.get());
+}
+
+void Display::toggleFullScreen() {
+    const bool isFull = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace cabinet

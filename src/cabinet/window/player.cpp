@@ -1,0 +1,85 @@
+#include "cabinet/window/player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace cabinet {
+namespace {
+
+using namespace std::chrono_literals;
+using std::numbers::pi;
+
+constexpr double kSteepestLook = 1.35;
+// Games take a hand raised beyond 45 degrees to mean walking backwards.
+constexpr double kSteepestWalkingHand = 0.75, kHandWalkingBack = 1.0;
+constexpr double kFarthestHandTurn = 1.2;
+constexpr double kHandReturnRate = 15;  // a second
+
+constexpr double kDeepestCrouch = 400;  // millimetres
+constexpr double kCrouchSpeed = 2400;   // a second
+
+// However short a click was, the button stays down until a program has had a frame to see it.
+constexpr pc::Duration kShortestPress = 50ms;
+
+double stepTowards(double value, double target, double step) { return value + std::clamp(target - value, -step, step); }
+
+}  // namespace
+
+void Player::act(const Intent& intent, double seconds) {
+    turn(intent, seconds);
+    crouch_ = stepTowards(crouch_, intent.wants(Action::Duck) ? kDeepestCrouch : 0, kCrouchSpeed * seconds);
+
+    double handElevation = head_.elevation + handFromHead_.elevation;
+    if (intent.wants(Action::Walk) && !intent.wants(Action::AimHand))
+        handElevation = std::min(handElevation, kSteepestWalkingHand);
+    if (intent.wants(Action::WalkBack)) handElevation = kHandWalkingBack;
+    pose(std::clamp(handElevation, -kSteepestLook, kSteepestLook));
+
+    workButtons(intent);
+    pod_.setStick(seat_, std::clamp(intent.stickRight, -1.0f, 1.0f), std::clamp(intent.stickForward, -1.0f, 1.0f));
+}
+
+void Player::turn(const Intent& intent, double seconds) {
+    const bool handAlone = intent.wants(Action::AimHand);
+    Direction& turned = handAlone ? handFromHead_ : head_;
+    turned.azimuth += intent.turnLeft;
+    turned.elevation = std::clamp(turned.elevation + intent.lookUp, -kSteepestLook, kSteepestLook);
+
+    head_.azimuth = std::remainder(head_.azimuth, 2 * pi);
+    const double kept = handAlone ? 1 : std::exp(-kHandReturnRate * seconds);
+    handFromHead_.azimuth = std::clamp(handFromHead_.azimuth * kept, -kFarthestHandTurn, kFarthestHandTurn);
+    handFromHead_.elevation *= kept;
+}
+
+// The head turns on the spot, and the hand goes round with it.
+void Player::pose(double handElevation) {
+    const auto& [x, y, z, azimuth, elevation, roll] = kHeadAtEase;
+    pod_.move(seat_, Sensor::Head, {x, y, z - crouch_, head_.azimuth, head_.elevation, 0});
+
+    const boards::Frame::Vector atEase{kHandAtEase.x - x, kHandAtEase.y - y, 0};
+    const auto reach = boards::Frame::aboutZ(head_.azimuth).turn(atEase);
+    const double handAzimuth = std::remainder(head_.azimuth + handFromHead_.azimuth, 2 * pi);
+    pod_.move(seat_, Sensor::Hand,
+              {x + reach[0], y + reach[1], kHandAtEase.z - crouch_, handAzimuth, handElevation, 0});
+}
+
+void Player::workButtons(const Intent& intent) {
+    const std::pair<Seat::Button, bool> buttons[] = {
+        {Seat::Button::Trigger, intent.wants(Action::Fire)},
+        {Seat::Button::Top, intent.wants(Action::Walk) || intent.wants(Action::WalkBack)},
+        {Seat::Button::Start, intent.wants(Action::Start)},
+        {Seat::Button::Link, intent.wants(Action::Link)},
+    };
+    boards::FormatCard& card = pod_.seats[seat_].formatCard;
+    const pc::Duration now = pod_.machine.clock.now();
+    auto releaseAt = releaseAt_.begin();
+    for (const auto& [button, wanted] : buttons) {
+        if (wanted) *releaseAt = now + kShortestPress;
+        card.setButton(button, now < *releaseAt++);
+    }
+    if (intent.wants(Action::Coin) && !coinHeld_) card.insertCoin();
+    coinHeld_ = intent.wants(Action::Coin);
+}
+
+}  // namespace cabinet
