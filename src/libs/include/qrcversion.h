@@ -37,9 +37,10 @@ constexpr void setVersion(Config& config, std::string_view version) {
 //     void CTRL_PrintVersion() { kMarkers.printVersion(); }
 class Markers {
 public:
-    static consteval Markers library(std::string_view name, std::string_view version) {
+    static consteval Markers library(std::string_view name, std::string_view version,
+                                     std::string_view noun = "library") {
         Markers markers;
-        markers.version_ = markers.add("$VER:", {name, " library v", version});
+        markers.version_ = markers.add("$VER:", {name, " ", noun, " v", version});
         markers.maker_ = markers.add("$COPY:", {name, " ", kMaker});
         markers.add("$COMPILER:", {name, " g++ " __VERSION__});
         markers.add("$DATETIME:", {name, " ", kReleaseDate});

@@ -125,6 +125,8 @@ INT32 SND_Close();
 INT32 SND_GetConfig(SNDCONFIG* config);
 // Takes each card's basePort, irq and sbEnable, and dmaAllocation. The file is not read again.
 INT32 SND_UpdateConfig(const SNDCONFIG* config);
+// The live record itself, and a card's port and line where the pointers are not null.
+SNDCONFIG* SND_GimmeConfig(UINT16* thePort, UINT8* theIrq, UINT8 Player);
 INT32 SND_PrintVersion();
 INT32 SND_PrintError(INT32 code);
 const CHAR* SND_GetErrorText(INT32 code);
