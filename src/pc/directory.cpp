@@ -113,11 +113,14 @@ bool changeDirectory(std::string_view path) {
     return location.has_value();
 }
 
-std::string currentDirectory() {
-    std::string path{currentDrive(), ':', '\\'};
-    if (const auto location = drives().locate("."))
-        for (const auto& name : location->names) path = joinPath(path, name);
-    return path;
+std::string currentDirectory() { return fullPath(".").value_or(std::string{currentDrive(), ':', '\\'}); }
+
+std::optional<std::string> fullPath(std::string_view path) {
+    const auto location = drives().locate(path);
+    if (!location) return std::nullopt;
+    std::string full{location->drive, ':', '\\'};
+    for (const auto& name : location->names) full = joinPath(full, name);
+    return full;
 }
 
 char currentDrive() { return drives().current(); }

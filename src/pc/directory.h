@@ -41,6 +41,9 @@ bool removeDirectory(std::string_view path);
 bool changeDirectory(std::string_view path);  // that drive's current directory; selects no drive
 std::string currentDirectory();               // "C:\VK7"
 
+// From the root of its drive and spelt as on the disk. Nothing if its directory doesn't exist.
+std::optional<std::string> fullPath(std::string_view path);
+
 char currentDrive();            // 'A' to 'Z'
 void selectDrive(char letter);  // does nothing if there is no such drive
 

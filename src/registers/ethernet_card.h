@@ -38,7 +38,8 @@ enum Port : std::uint16_t {
     Tpsr = 20,
     Tbcr0 = 21,
     Tbcr1 = 22,
-    Isr = 23,  // and read
+    Isr = 23,    // and read
+    Rsar0 = 24,  // only a 585 board reads it back
     Rbcr0 = 26,
     Rbcr1 = 27,
     Rcr = 28,
@@ -84,6 +85,21 @@ enum UpperAddressBit : std::uint8_t {
 };
 inline constexpr int kUpperAddressShift = 19;
 
+enum RomConfigBit : std::uint8_t {
+    RomAddressBits = 0x3E,  // address bits 14 to 18
+    RomSizeBits = 0xC0,     // none, 16, 32 or 64 KB
+};
+inline constexpr int kRomAddressShift = 14;
+
+enum EepromBit : std::uint8_t {
+    FeatureRamSizeBits = 0x07,
+    FeatureSixteenBit = 0x08,
+    FeatureFixedRam = 0x10,
+    MediaBits = 0x03,
+};
+
+inline constexpr std::uint8_t kChipTypeBits = 0xF0;  // of General, from revision 4 on
+inline constexpr std::uint8_t kIrqIndexBits585 = 0x07;
 inline constexpr std::uint8_t kIrqEnable585 = 0x01;
 
 enum RomIdBit : std::uint8_t {
