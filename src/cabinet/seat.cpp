@@ -5,27 +5,18 @@
 namespace cabinet {
 namespace {
 
-struct Addresses {
-    std::uint16_t formatPort;
-    std::uint32_t formatWindow;
-    std::uint16_t insideTrakPort;
-    std::uint16_t spacePadPort;
-    char cdLetter;
-};
-
-constexpr Addresses kAddresses[kSeats] = {
-    {0x300, 0xC8000, 0x260, 0x270, 'E'},
-    {0x308, 0xC8800, 0x264, 0x278, 'F'},
-};
+constexpr std::uint16_t kInsideTrakPorts[kSeats] = {0x260, 0x264};
+constexpr std::uint16_t kSpacePadPorts[kSeats] = {0x270, 0x278};
+constexpr char kCdLetters[kSeats] = {'E', 'F'};
 
 }  // namespace
 
 Seat::Seat(pc::Machine& machine, int index)
-    : formatCard(machine, kAddresses[index].formatPort, kAddresses[index].formatWindow),
-      insideTrak(machine, kAddresses[index].insideTrakPort),
-      spacePad(machine, kAddresses[index].spacePadPort),
+    : formatCard(machine, boards::FormatCard::kSeatPorts[index], boards::FormatCard::kSeatWindows[index]),
+      insideTrak(machine, kInsideTrakPorts[index]),
+      spacePad(machine, kSpacePadPorts[index]),
       soundCard(machine, boards::SoundCard::kSeatPorts[index]),
-      cdDrive(machine, kAddresses[index].cdLetter),
+      cdDrive(machine, kCdLetters[index]),
       cdPort_(machine, boards::MitsumiPort::kSeatPorts[index], cdDrive) {}
 
 std::optional<std::string> Seat::loadDisc(std::string_view name) {

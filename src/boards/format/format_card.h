@@ -41,6 +41,9 @@ public:
         bool joystickUnplugged = false;
     };
 
+    static constexpr std::array<std::uint16_t, 2> kSeatPorts = {0x300, 0x308};
+    static constexpr std::array<std::uint32_t, 2> kSeatWindows = {0xC8000, 0xC8800};
+
     FormatCard(pc::Machine& machine, std::uint16_t port, std::uint32_t window);
 
     // Sticks, fingers and lights count from 0.

@@ -1,5 +1,8 @@
 #include "cabinet/window/loudspeaker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace cabinet {
@@ -13,11 +16,28 @@ constexpr int kDeviceFrames = 512;
 constexpr pc::Duration kReserve = 45ms;  // rides out a late frame; with the device's own buffer, the delay
 constexpr pc::Duration kLongestQueue = 120ms;
 
+// A host without a sound card has a page to say about it, which is of no use to a player.
+class Hush {
+public:
+    Hush() : standardError_(dup(STDERR_FILENO)) { pointErrorsAt(open("/dev/null", O_WRONLY)); }
+    Hush(const Hush&) = delete;
+    ~Hush() { pointErrorsAt(standardError_); }
+
+private:
+    static void pointErrorsAt(int handle) {
+        dup2(handle, STDERR_FILENO);
+        close(handle);
+    }
+
+    int standardError_;
+};
+
 }  // namespace
 
 Loudspeaker::Loudspeaker(AudioPath& audio) : audio_(audio) {
     const SDL_AudioSpec format{
         .freq = AudioPath::kSampleRate, .format = AUDIO_S16SYS, .channels = kChannels, .samples = kDeviceFrames};
+    const Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device_) SDL_PauseAudioDevice(device_, 0);
 }

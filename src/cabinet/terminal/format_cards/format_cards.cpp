@@ -3,7 +3,9 @@
 
 namespace {
 
-boards::FormatCard seat1Card{pc::machine(), 0x300, 0xC8000};
-boards::FormatCard seat2Card{pc::machine(), 0x308, 0xC8800};
+using boards::FormatCard;
+
+FormatCard seat1Card{pc::machine(), FormatCard::kSeatPorts[0], FormatCard::kSeatWindows[0]};
+FormatCard seat2Card{pc::machine(), FormatCard::kSeatPorts[1], FormatCard::kSeatWindows[1]};
 
 }  // namespace
