@@ -72,8 +72,8 @@ INT32 PIX_RenderToBitmap(UINT32 RW_len, UINT32 RW_hgt, UINT32 Bitmap_ID);
 
 // Frame buffers of the selected channels
 
-inline constexpr UINT16 PIX_CLEAR_OFF = 0;
-inline constexpr UINT16 PIX_CLEAR_COLOUR = 1;
+inline constexpr UINT16 PIX_CLEAR_OFF = reg::kernel::ClearNothing;
+inline constexpr UINT16 PIX_CLEAR_COLOUR = reg::kernel::ClearToColour;
 
 INT32 PIX_SetDrawBuffer(UINT32 buffer);
 INT32 PIX_SetDisplayBuffer(UINT32 buffer);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "qrctypes.h"
+#include "registers/processor_card.h"
+#include "registers/video_card.h"
 
 inline constexpr UINT32 PIX_MAX_CHANNELS = 32;
 inline constexpr UINT32 PIX_MAX_VIDEO_CARDS = 32;
@@ -10,13 +12,13 @@ inline constexpr UINT32 PIX_MAX_PROC_CARDS = 30;  // a channel
 inline constexpr UINT32 PIX_PATH_SIZE = 144;
 
 // A video mode is one value of each of four fields.
-inline constexpr INT32 PIX_SYNC_MASK = 0x1F;
+inline constexpr INT32 PIX_SYNC_MASK = reg::video_mode::kStandardBits;
 inline constexpr INT32 PIX_PAL = 0x00;
-inline constexpr INT32 PIX_WIDE = 0x01;
-inline constexpr INT32 PIX_NONINTERLACED = 0x02;
-inline constexpr INT32 PIX_NTSC = 0x04;
-inline constexpr INT32 PIX_LCD = 0x08;
-inline constexpr INT32 PIX_MULTI = 0x10;
+inline constexpr INT32 PIX_WIDE = reg::video_mode::Wide;
+inline constexpr INT32 PIX_NONINTERLACED = reg::video_mode::NonInterlaced;
+inline constexpr INT32 PIX_NTSC = reg::video_mode::Ntsc;
+inline constexpr INT32 PIX_LCD = reg::video_mode::Lcd;
+inline constexpr INT32 PIX_MULTI = reg::video_mode::Multi;
 inline constexpr INT32 PIX_WIDEPAL = PIX_WIDE | PIX_PAL;
 inline constexpr INT32 PIX_NONPAL = PIX_NONINTERLACED | PIX_PAL;
 inline constexpr INT32 PIX_WIDENONPAL = PIX_WIDE | PIX_NONPAL;
@@ -29,18 +31,18 @@ inline constexpr INT32 PIX_MULTI_PAL = PIX_MULTI | PIX_PAL;
 inline constexpr INT32 PIX_MULTI_KESSURO = PIX_MULTI | PIX_WIDE;
 inline constexpr INT32 PIX_MULTI_NTSC = PIX_MULTI | PIX_NTSC;
 
-inline constexpr INT32 PIX_ROUTE_MASK = 0x1E0;
+inline constexpr INT32 PIX_ROUTE_MASK = reg::video_mode::kRouteBits;
 inline constexpr INT32 PIX_MONO = 0x00;
-inline constexpr INT32 PIX_DUAL = 0x20;
+inline constexpr INT32 PIX_DUAL = reg::video_mode::Dual;
 
-inline constexpr INT32 PIX_PIXEL_SIZE_MASK = 0x1E00;
+inline constexpr INT32 PIX_PIXEL_SIZE_MASK = reg::video_mode::kPixelSizeBits;
 inline constexpr INT32 PIX_32 = 0x000;
-inline constexpr INT32 PIX_16 = 0x200;
+inline constexpr INT32 PIX_16 = reg::video_mode::Pixels16;
 
-inline constexpr INT32 PIX_RESOLUTION_MASK = 0x1E000;
-inline constexpr INT32 PIX_HIRES = 0x0000;
-inline constexpr INT32 PIX_MIDRES = 0x2000;
-inline constexpr INT32 PIX_LORES = 0x4000;
+inline constexpr INT32 PIX_RESOLUTION_MASK = reg::video_mode::kResolutionBits;
+inline constexpr INT32 PIX_HIRES = reg::video_mode::HighRes;
+inline constexpr INT32 PIX_MIDRES = reg::video_mode::MidRes;
+inline constexpr INT32 PIX_LORES = reg::video_mode::LowRes;
 
 inline constexpr UINT32 PIX_BUS_A = 0;
 inline constexpr UINT32 PIX_BUS_B = 1;
@@ -63,7 +65,7 @@ inline constexpr UINT32 PIX_STANDARD_CARD = 0;
 inline constexpr UINT32 PIX_MULTI_CARD = 2;
 
 // In a channel's `videoFlags`.
-inline constexpr UINT32 PIX_YFLIP = 0x1;
+inline constexpr UINT32 PIX_YFLIP = reg::processor_card::kFlipVertically;
 
 struct PIXVIDEOCARD {
     UINT32 type;

@@ -6,6 +6,7 @@
 
 #include "pc/format.h"
 #include "pix_types.h"
+#include "registers/kernel.h"
 
 INT32 PIX_SetClippingWindow(INT16 x1, INT16 y1, INT16 x2, INT16 y2);
 INT32 PIX_SetPenColor(const PIXCOL* col);
@@ -25,15 +26,15 @@ INT32 PIX_ReadPixel(INT16 x, INT16 y, PIXCOL* col);  // of the first selected ch
 
 // Bitmaps
 
-inline constexpr UINT16 PIX_BLIT_MASK = 0x0004;          // pixels of `maskcolor` are left out
-inline constexpr UINT16 PIX_BLIT_TRANSPARENCY = 0x0008;  // blended by `transparency`
-inline constexpr UINT16 PIX_BLIT_SCALED = 0x0010;        // the library sets it when the two sizes differ
-inline constexpr UINT16 PIX_BLIT_PERSPECTIVE = 0x0020;   // of a world blit: its size is in scene units
-inline constexpr UINT16 PIX_BLIT_TEXTURE = 0x0100;
-inline constexpr UINT16 PIX_BLIT_MASK_TRANSPARENCY = 0x0200;
-inline constexpr UINT16 PIX_BLIT_COLOUR = 0x0800;   // a 1-bit bitmap in `startcolor`
-inline constexpr UINT16 PIX_BLIT_RAMP = 0x1000;     // the same, shading from `startcolor` to `endcolor`
-inline constexpr UINT16 PIX_BLIT_PALETTE = 0x2000;  // a 2-bit bitmap in palette `paletteNumber`
+inline constexpr UINT16 PIX_BLIT_MASK = reg::kernel::BlitMasked;          // pixels of `maskcolor` are left out
+inline constexpr UINT16 PIX_BLIT_TRANSPARENCY = reg::kernel::BlitTransparent;  // blended by `transparency`
+inline constexpr UINT16 PIX_BLIT_SCALED = reg::kernel::BlitScaled;        // the library sets it if the sizes differ
+inline constexpr UINT16 PIX_BLIT_PERSPECTIVE = reg::kernel::BlitPerspective;   // a world blit sized in scene units
+inline constexpr UINT16 PIX_BLIT_TEXTURE = reg::kernel::BlitTextured;
+inline constexpr UINT16 PIX_BLIT_MASK_TRANSPARENCY = reg::kernel::BlitMaskedTransparent;
+inline constexpr UINT16 PIX_BLIT_COLOUR = reg::kernel::BlitStartColour;   // a 1-bit bitmap in `startcolor`
+inline constexpr UINT16 PIX_BLIT_RAMP = reg::kernel::BlitRamp;     // the same, shading into `endcolor`
+inline constexpr UINT16 PIX_BLIT_PALETTE = reg::kernel::BlitPalette;  // a 2-bit bitmap in `paletteNumber`
 
 struct PIXBITMAP {
     UINT16 mode;
@@ -53,7 +54,7 @@ struct PIXBITMAP {
 
 INT32 PIX_DrawBitmap(const PIXBITMAP* bitmap);
 
-inline constexpr UINT32 PIX_MAX_PALETTES = 32;
+inline constexpr UINT32 PIX_MAX_PALETTES = reg::kernel::kPalettes;
 
 struct PIX4COLPALETTES {
     PIXCOL palette[PIX_MAX_PALETTES][4];
@@ -70,10 +71,10 @@ INT32 PIX_SetTwinkleFrame(UINT8 frame);
 
 // Text
 
-inline constexpr UINT16 PIX_FONT_MASK = 0x04;
-inline constexpr UINT16 PIX_FONT_TRANSPARENCY = 0x08;
-inline constexpr UINT16 PIX_FONT_PEN = 0x40;
-inline constexpr UINT16 PIX_FONT_PAPER = 0x80;
+inline constexpr UINT16 PIX_FONT_MASK = reg::kernel::FontMasked;
+inline constexpr UINT16 PIX_FONT_TRANSPARENCY = reg::kernel::FontTransparent;
+inline constexpr UINT16 PIX_FONT_PEN = reg::kernel::FontPen;
+inline constexpr UINT16 PIX_FONT_PAPER = reg::kernel::FontPaper;
 
 struct PIXFONT {
     UINT16 mode;
@@ -98,5 +99,5 @@ INT32 PIX_Printf(const PIXFONT* font, UINT16 x, UINT16 y, pc::Format<Args...> fo
 // Makes an empty 24-bit Targa file in memory, of *sc_size bytes. The caller releases it with delete[].
 UINT8* PIX_AllocBitmap(UINT32* sc_size, UINT32 xsize, UINT32 ysize);
 
-// Fills such a file from an area of frame buffer 0.
+// Fills such a file from an area of the picture on display.
 INT32 PIX_GetBitmap(UINT8* buffer, UINT32 xpos, UINT32 ypos, UINT32 xsize, UINT32 ysize, UINT32 chan);

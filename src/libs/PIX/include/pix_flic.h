@@ -3,11 +3,12 @@
 #pragma once
 
 #include "qrctypes.h"
+#include "registers/kernel.h"
 
 // Where the frames are drawn. OR the object's handle into the last two.
 inline constexpr INT32 PIX_FLIC_SCREEN = 0;
-inline constexpr INT32 PIX_FLIC_BITMAP = 0x40000000;
-inline constexpr INT32 PIX_FLIC_TEXTURE = INT32_MIN;
+inline constexpr INT32 PIX_FLIC_BITMAP = reg::kernel::FlicToBitmap;
+inline constexpr INT32 PIX_FLIC_TEXTURE = reg::kernel::FlicToTexture;
 
 inline constexpr UINT32 PIX_FLIC_BUFFER_SIZE = 70000;
 

@@ -4,10 +4,10 @@
 
 #include "pix_config.h"
 
-inline constexpr INT32 PIX_FIFO_EMPTY = 0xC0;
-inline constexpr INT32 PIX_FIFO_PARTLY_FULL = 0xE0;
-inline constexpr INT32 PIX_FIFO_HALF_FULL = 0xA0;
-inline constexpr INT32 PIX_FIFO_FULL = 0x20;
+inline constexpr INT32 PIX_FIFO_EMPTY = reg::processor_card::kFifoEmpty;
+inline constexpr INT32 PIX_FIFO_PARTLY_FULL = reg::processor_card::kFifoStatusBits;
+inline constexpr INT32 PIX_FIFO_HALF_FULL = reg::processor_card::kFifoHalfFull;
+inline constexpr INT32 PIX_FIFO_FULL = reg::processor_card::kFifoFull;
 
 INT32 PIX_FIFOStatus(const PIXPROCCARD* procCard);
 INT32 PIX_WriteFIFO(const PIXPROCCARD* procCard, UINT16 value);  // 0, or PIX_FIFO_FULL
@@ -23,13 +23,13 @@ INT32 PIX_ReadProcMemory(const PIXPROCCARD* procCard, UINT32 address, UINT16* va
 INT32 PIX_WriteProcMemory(const PIXPROCCARD* procCard, UINT32 address, UINT16 value);
 
 // The devices of a standard video card: two RAMDACs, and five tables of 1024 bytes in two banks.
-inline constexpr UINT32 PIX_DEVICE_RAMDAC_A = 0;
-inline constexpr UINT32 PIX_DEVICE_RAMDAC_B = 1;
-inline constexpr UINT32 PIX_DEVICE_HSYNC1 = 2;
-inline constexpr UINT32 PIX_DEVICE_HSYNC2 = 3;
-inline constexpr UINT32 PIX_DEVICE_HSYNC3 = 4;
-inline constexpr UINT32 PIX_DEVICE_VSYNC = 5;
-inline constexpr UINT32 PIX_DEVICE_PROCID = 6;
+inline constexpr UINT32 PIX_DEVICE_RAMDAC_A = reg::video_card::RamdacA;
+inline constexpr UINT32 PIX_DEVICE_RAMDAC_B = reg::video_card::RamdacB;
+inline constexpr UINT32 PIX_DEVICE_HSYNC1 = reg::video_card::Hsync0;
+inline constexpr UINT32 PIX_DEVICE_HSYNC2 = reg::video_card::Hsync1;
+inline constexpr UINT32 PIX_DEVICE_HSYNC3 = reg::video_card::Hsync2;
+inline constexpr UINT32 PIX_DEVICE_VSYNC = reg::video_card::Vsync;
+inline constexpr UINT32 PIX_DEVICE_PROCID = reg::video_card::LineTable;
 
 inline constexpr UINT32 PIX_RAMDAC_MAIN = 0;     // 256 entries, red in the low byte
 inline constexpr UINT32 PIX_RAMDAC_OVERLAY = 1;  // 16 entries

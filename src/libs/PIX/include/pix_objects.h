@@ -43,5 +43,6 @@ INT32 PIX_DeleteAll();
 UINT32 PIX_GetFreeMemory();
 UINT32 PIX_GetLargestFreeMemoryBlock();
 
-// One step of compaction: closes each gap with the object that follows it. Handles stay good.
+// One step of compaction: closes each gap with the object that follows it. Handles stay good, and the
+// scene follows at the next render; only what PIX_ModifyModelID has said must be said again.
 INT32 PIX_PerformGarbageCollection();

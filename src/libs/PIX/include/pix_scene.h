@@ -5,15 +5,16 @@
 
 #include "matrix.h"
 #include "pix_types.h"
+#include "registers/kernel.h"
 
-inline constexpr UINT32 PIX_MAX_WINDOWS = 16;
-inline constexpr UINT32 PIX_MAX_VIEWS = 16;
-inline constexpr UINT32 PIX_MAX_LIGHTS = 4;
-inline constexpr UINT32 PIX_MAX_MODELS = 512;
-inline constexpr UINT32 PIX_MAX_LOCAL_PENS = 16;
-inline constexpr UINT32 PIX_MAX_GLOBAL_PENS = 512;
-inline constexpr UINT32 PIX_MAX_TEXTURES = 256;
-inline constexpr UINT32 PIX_MAX_MATERIALS = 32;
+inline constexpr UINT32 PIX_MAX_WINDOWS = reg::kernel::kWindows;
+inline constexpr UINT32 PIX_MAX_VIEWS = reg::kernel::kViews;
+inline constexpr UINT32 PIX_MAX_LIGHTS = reg::kernel::kLights;
+inline constexpr UINT32 PIX_MAX_MODELS = reg::kernel::kModels;
+inline constexpr UINT32 PIX_MAX_LOCAL_PENS = reg::kernel::kLocalPens;
+inline constexpr UINT32 PIX_MAX_GLOBAL_PENS = reg::kernel::kGlobalPens;
+inline constexpr UINT32 PIX_MAX_TEXTURES = reg::kernel::kTextures;
+inline constexpr UINT32 PIX_MAX_MATERIALS = reg::kernel::kMaterials;
 
 // Windows
 
@@ -87,10 +88,10 @@ INT32 PIX_SetTextureClipAngle(FLOAT32 angle);
 
 // A model id is a model's handle under a byte of flags, or one of the first three values.
 inline constexpr INT32 PIX_NO_MODEL = -1;
-inline constexpr INT32 PIX_ID_SCREEN_BLIT = 0x10000000;  // the PIXBITMAP in `data`, on the screen
-inline constexpr INT32 PIX_ID_WORLD_BLIT = 0x20000000;   // the same, at the model's position
-inline constexpr INT32 PIX_ID_BACKDROP = INT32_MIN;      // flag: stays centred on the eye
-inline constexpr INT32 PIX_ID_HANDLE_MASK = 0x00FFFFFF;
+inline constexpr INT32 PIX_ID_SCREEN_BLIT = reg::kernel::ScreenBlit;  // the PIXBITMAP in `data`, on the screen
+inline constexpr INT32 PIX_ID_WORLD_BLIT = reg::kernel::WorldBlit;   // the same, at the model's position
+inline constexpr INT32 PIX_ID_BACKDROP = reg::kernel::Backdrop;      // flag: stays centred on the eye
+inline constexpr INT32 PIX_ID_HANDLE_MASK = reg::kernel::kIdAddressBits;
 
 inline constexpr UINT32 PIX_MODEL_ID = 0x01;
 inline constexpr UINT32 PIX_MODEL_ROTATION = 0x02;
@@ -103,7 +104,7 @@ inline constexpr UINT32 PIX_MODEL_DATA = 0x40;
 inline constexpr UINT32 PIX_MODEL_ALL = 0x7F;
 
 // In the `flags` of a pen.
-inline constexpr UINT8 PIX_PEN_TRANSLUCENT = 0x2;
+inline constexpr UINT8 PIX_PEN_TRANSLUCENT = reg::kernel::kColourSeeThrough >> 24;
 
 struct PIXBITMAP;
 
@@ -131,12 +132,12 @@ INT32 PIX_ModifyModelID(UINT32 model, INT32 id);
 // Textures
 
 // A texture's `type` is the plane that it is projected on, with any of the two options.
-inline constexpr UINT32 PIX_TEXTURE_XY = 0x20000;
-inline constexpr UINT32 PIX_TEXTURE_XZ = 0x40000;
-inline constexpr UINT32 PIX_TEXTURE_YZ = 0x80000;
+inline constexpr UINT32 PIX_TEXTURE_XY = reg::kernel::WrapXY;
+inline constexpr UINT32 PIX_TEXTURE_XZ = reg::kernel::WrapXZ;
+inline constexpr UINT32 PIX_TEXTURE_YZ = reg::kernel::WrapYZ;
 inline constexpr UINT32 PIX_TEXTURE_KIND_MASK = 0xF0000;
-inline constexpr UINT32 PIX_TEXTURE_MASKED = 0x100000;
-inline constexpr UINT32 PIX_TEXTURE_SHADED = 0x200000;
+inline constexpr UINT32 PIX_TEXTURE_MASKED = reg::kernel::TextureMasked;
+inline constexpr UINT32 PIX_TEXTURE_SHADED = reg::kernel::TextureShaded;
 
 inline constexpr UINT32 PIX_TEXTURE_TYPE = 0x01;
 inline constexpr UINT32 PIX_TEXTURE_MAP = 0x02;
@@ -169,7 +170,7 @@ INT32 PIX_GenerateNoiseTexture(UINT32 type, INT32 handle, UINT16 width, UINT16 h
 // Materials and pens
 
 inline constexpr UINT32 PIX_MATERIAL_TRANSLUCENT = 1;  // a `type`
-inline constexpr UINT8 PIX_MATERIAL_INVERTED = 0x2;    // in the colour's `flags`: transparency 0 is opaque
+inline constexpr UINT8 PIX_MATERIAL_INVERTED = PIX_PEN_TRANSLUCENT;    // in the colour's `flags`: transparency 0 is opaque
 
 inline constexpr UINT32 PIX_MATERIAL_TYPE = 0x1;
 inline constexpr UINT32 PIX_MATERIAL_TRANSPARENCY = 0x2;

@@ -1,0 +1,39 @@
+// Masks as sets of small numbers: `for (const UINT32 index : bitsOf(mask))` goes from the lowest up.
+#pragma once
+
+#include <bit>
+#include <string>
+
+#include "qrctypes.h"
+
+namespace pix {
+
+inline constexpr UINT32 kMaskBits = 32;
+
+constexpr UINT32 bit(UINT32 index) { return UINT32{1} << index; }
+constexpr UINT32 lowestBit(UINT32 mask) { return mask & (0 - mask); }
+constexpr bool hasAll(UINT32 mask, UINT32 wanted) { return (mask & wanted) == wanted; }
+
+struct SetBits {
+    UINT32 rest;
+
+    constexpr SetBits begin() const { return *this; }
+    constexpr SetBits end() const { return {0}; }
+    constexpr UINT32 operator*() const { return std::countr_zero(rest); }
+    constexpr void operator++() { rest &= rest - 1; }
+    bool operator==(const SetBits&) const = default;
+};
+
+// Bits from `count` up are ignored.
+constexpr SetBits bitsOf(UINT32 mask, UINT32 count = kMaskBits) {
+    return {count < kMaskBits ? mask & (bit(count) - 1) : mask};
+}
+
+// For listings: "O" for each set bit and "." for each clear one, from bit 0 up.
+inline std::string marks(UINT32 mask, UINT32 count) {
+    std::string text(count, '.');
+    for (const UINT32 index : bitsOf(mask, count)) text[index] = 'O';
+    return text;
+}
+
+}  // namespace pix
