@@ -24,6 +24,8 @@ void setCursor(TextPosition position) {
 
 TextPosition cursor() { return vga().cursor(); }
 void showCursor(bool visible) { vga().showCursor(visible); }
+bool cursorVisible() { return vga().cursorVisible(); }
+void setCursorShape(std::uint16_t lines) { vga().setCursorShape(lines); }
 void clearText(std::uint8_t attribute) { vga().clearText(attribute); }
 void teletype(std::string_view text, std::uint8_t attribute) { vga().teletype(text, attribute); }
 

@@ -33,6 +33,8 @@ int videoPage();
 void setCursor(TextPosition position);
 TextPosition cursor();
 void showCursor(bool visible);
+bool cursorVisible();
+void setCursorShape(std::uint16_t lines);  // the first and the last of eight scan lines, as 0x0607
 
 void clearText(std::uint8_t attribute = kPlainAttribute);  // and takes the cursor home
 

@@ -17,7 +17,7 @@ constexpr std::size_t kPageSize = 0x2000;
 constexpr int kCellBytes = 2;  // the character, then its attribute
 constexpr int kRowBytes = kTextColumns * kCellBytes;
 constexpr int kTextScanLines = 400;
-constexpr int kCursorLines = 2;
+constexpr int kCursorShapeLines = 8;
 constexpr int kTabStop = 8;
 constexpr Duration kCursorPhase = 229ms, kBlinkPhase = 457ms;
 
@@ -45,6 +45,7 @@ void Vga::setMode(VideoMode mode) {
     page_ = 0;
     cursors_ = {};
     cursorVisible_ = true;
+    cursorShape_ = kUsualCursor;
     palette_ = kStandardPalette;
     blank(textMemory_, kPlainAttribute);
     const std::size_t size = mode == VideoMode::Graphics640x480 ? graphics::kWidth * graphics::kHeight : 0;
@@ -93,7 +94,7 @@ void Vga::teletype(std::string_view text, std::uint8_t attribute) {
             case '\a': break;
             case '\b': column = std::max(column - 1, 0); break;
             case '\r': column = 0; break;
-            case '\n': newLine(); break;
+            case '\n': newLine(attribute); break;
             case '\t':
                 do putCharacter(' ', attribute);
                 while (column % kTabStop != 0);
@@ -111,26 +112,26 @@ void Vga::putCharacter(char c, std::uint8_t attribute) {
     } else {
         paintGlyph(column * kCellWidth, row * kCellHeight, c, inkOf(attribute), 0);
     }
-    if (++column == kTextColumns) newLine();
+    if (++column == kTextColumns) newLine(attribute);
 }
 
-void Vga::newLine() {
+void Vga::newLine(std::uint8_t attribute) {
     auto& [column, row] = cursor();
     column = 0;
     if (row + 1 < rows())
         ++row;
     else
-        scroll();
+        scroll(attribute);
 }
 
-void Vga::scroll() {
+void Vga::scroll(std::uint8_t attribute) {
     const auto moveUp = [](auto&& items, std::ptrdiff_t count) {
         std::fill(std::shift_left(items.begin(), items.end(), count), items.end(), 0);
     };
     if (pixels_.empty()) {
         const auto page = std::span(textMemory_).subspan(cellOffset(0, 0), rows() * kRowBytes);
         moveUp(page, kRowBytes);
-        blank(page.last(kRowBytes), kPlainAttribute);
+        blank(page.last(kRowBytes), attribute);
     } else {
         moveUp(pixels_, graphics::kWidth * kCellHeight);
         moveUp(letterCorners_, graphics::kWidth * kCellHeight);
@@ -154,12 +155,14 @@ Image Vga::textPicture(Duration now) const {
     auto pixel = image.pixels.begin();
     for (int y = 0; y < kTextScanLines; ++y) {
         const int row = y / height, line = y % height;
+        const int shapeLine = line - (height - kCursorShapeLines);  // the shape sits at the foot of the cell
+        const bool onCursorLine = shapeLine >= cursorShape_ >> 8 && shapeLine <= (cursorShape_ & 0xFF);
         for (int column = 0; column < kTextColumns; ++column) {
             const std::uint8_t code = textMemory_[cellOffset(column, row)];
             const std::uint8_t attribute = textMemory_[cellOffset(column, row) + 1];
             std::uint8_t bits = height == kCellHeight ? kFont8x16[code][line] : kFont8x8[code][line];
             if (blinkedOff && attribute & kBlinkAttribute) bits = 0;
-            if (cursorOn && at.row == row && at.column == column && line >= height - kCursorLines) bits = 0xFF;
+            if (cursorOn && onCursorLine && at.row == row && at.column == column) bits = 0xFF;
             const std::uint32_t colours[] = {palette_[paperOf(attribute)], palette_[inkOf(attribute)]};
             for (int bit = kCellWidth - 1; bit >= 0; --bit) *pixel++ = colours[bits >> bit & 1];
         }

@@ -37,6 +37,8 @@ public:
 
     TextPosition& cursor() { return cursors_[page_]; }
     void showCursor(bool visible) { cursorVisible_ = visible; }
+    bool cursorVisible() const { return cursorVisible_; }
+    void setCursorShape(std::uint16_t lines) { cursorShape_ = lines; }
     void clearText(std::uint8_t attribute);
     void teletype(std::string_view text, std::uint8_t attribute);
 
@@ -47,13 +49,15 @@ public:
     void drawPicture(int x, int y, const graphics::Picture& picture);
 
 private:
+    static constexpr std::uint16_t kUsualCursor = 0x0607;
+
     std::uint8_t read8(std::uint32_t offset) override { return textMemory_[offset]; }
     void write8(std::uint32_t offset, std::uint8_t value) override;
 
     std::size_t cellOffset(int column, int row) const;
     void putCharacter(char c, std::uint8_t attribute);
-    void newLine();
-    void scroll();
+    void newLine(std::uint8_t attribute);
+    void scroll(std::uint8_t attribute);
     void paintGlyph(int x, int y, char c, std::uint8_t ink, std::uint8_t paper);
     std::optional<char> characterAt(int x, int y) const;
     void noteCorner(int x, int y);
@@ -65,6 +69,7 @@ private:
     int page_ = 0;
     std::array<TextPosition, 2> cursors_{};
     bool cursorVisible_ = true;
+    std::uint16_t cursorShape_ = kUsualCursor;
     std::array<std::uint32_t, graphics::kColours> palette_{};
     std::vector<std::uint8_t> textMemory_;
     std::uint32_t followingCell_ = 0;  // where a write to text memory continues the text last heard

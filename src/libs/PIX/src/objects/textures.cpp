@@ -6,6 +6,7 @@
 #include "objects/handles.h"
 #include "objects/internal_config.h"
 #include "pc/console.h"
+#include "pc/result.h"
 #include "pc/text.h"
 
 using namespace pix;
