@@ -95,4 +95,18 @@ TEST_F(Frame, VolumesAreCopiedSavedAndLoaded) {
     EXPECT_EQ(volume(2, CTRL_SIGNAL_FX, CTRL_LIMIT_MAX, CTRL_RIGHT), 22);
 }
 
+TEST_F(Frame, TheBoardMonitorHandsTheScreenBack) {
+    for (const UINT32 mode : {EXP_SCREEN_TEXT, EXP_SCREEN_VGA}) {
+        reopen(mode);
+        const pc::VideoMode before = pc.vga.mode();
+        std::string shown;
+        pc.vga.onText = [&](std::string_view text) { shown += text; };
+        pc.type("quit\r");
+        EXPECT_TRUE(EXP_StandardKey('m'));
+        pc.vga.onText = nullptr;
+        EXPECT_THAT(shown, HasSubstr("PixMon>"));
+        EXPECT_EQ(pc.vga.mode(), before);
+    }
+}
+
 }  // namespace
