@@ -66,7 +66,7 @@ INT32 PIX_GetRenderStatus();
 INT32 PIX_SyncRender();
 INT32 PIX_SyncRenderFLIC();
 
-// The target goes to the kernels as it stands.
+// The target is no handle: the kernels take a texture slot, the model slot of a blit, or a board address.
 INT32 PIX_RenderToTexture(UINT32 RW_len, UINT32 RW_hgt, UINT32 Texture_ID);
 INT32 PIX_RenderToBitmap(UINT32 RW_len, UINT32 RW_hgt, UINT32 Bitmap_ID);
 
@@ -74,6 +74,7 @@ INT32 PIX_RenderToBitmap(UINT32 RW_len, UINT32 RW_hgt, UINT32 Bitmap_ID);
 
 inline constexpr UINT16 PIX_CLEAR_OFF = reg::kernel::ClearNothing;
 inline constexpr UINT16 PIX_CLEAR_COLOUR = reg::kernel::ClearToColour;
+inline constexpr UINT16 PIX_CLEAR_BACKDROP = reg::kernel::ClearToBackdrop;  // plus the slot
 
 INT32 PIX_SetDrawBuffer(UINT32 buffer);
 INT32 PIX_SetDisplayBuffer(UINT32 buffer);

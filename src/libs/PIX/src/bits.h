@@ -1,10 +1,10 @@
-// Masks as sets of small numbers: `for (const UINT32 index : bitsOf(mask))` goes from the lowest up.
+// Masks as sets of small numbers.
 #pragma once
 
 #include <bit>
 #include <string>
 
-#include "qrctypes.h"
+#include "qrcmask.h"
 
 namespace pix {
 
@@ -14,19 +14,11 @@ constexpr UINT32 bit(UINT32 index) { return UINT32{1} << index; }
 constexpr UINT32 lowestBit(UINT32 mask) { return mask & (0 - mask); }
 constexpr bool hasAll(UINT32 mask, UINT32 wanted) { return (mask & wanted) == wanted; }
 
-struct SetBits {
-    UINT32 rest;
+using qrc::bitsOf;
 
-    constexpr SetBits begin() const { return *this; }
-    constexpr SetBits end() const { return {0}; }
-    constexpr UINT32 operator*() const { return std::countr_zero(rest); }
-    constexpr void operator++() { rest &= rest - 1; }
-    bool operator==(const SetBits&) const = default;
-};
-
-// Bits from `count` up are ignored.
-constexpr SetBits bitsOf(UINT32 mask, UINT32 count = kMaskBits) {
-    return {count < kMaskBits ? mask & (bit(count) - 1) : mask};
+// The bits below `count` alone.
+constexpr qrc::SetBits bitsOf(UINT32 mask, UINT32 count) {
+    return bitsOf(count < kMaskBits ? mask & (bit(count) - 1) : mask);
 }
 
 // For listings: "O" for each set bit and "." for each clear one, from bit 0 up.

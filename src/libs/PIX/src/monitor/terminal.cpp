@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kProgramPage = 0;
 constexpr int kMonitorPage = 1;
-constexpr UINT8 kWhiteOnGreen = 0x2F;
+constexpr UINT8 kWhiteOnRed = 0x4F;
 constexpr UINT16 kInsertCursor = 0x0607;  // first and last scan line
 constexpr UINT16 kOverwriteCursor = 0x0407;
 
@@ -18,7 +18,7 @@ constexpr std::size_t kLongestOutput = 1000;
 constexpr std::size_t kLongestLine = 80;
 constexpr std::size_t kHistoryLines = 10;
 
-void show(std::string_view text) { pc::bios::teletype(text, kWhiteOnGreen); }
+void show(std::string_view text) { pc::bios::teletype(text, kWhiteOnRed); }
 
 // The cursor may pass the end of a row.
 void moveCursor(int cells) {
@@ -105,7 +105,7 @@ private:
 
 void Terminal::takeScreen() {
     pc::bios::setVideoPage(kMonitorPage);
-    pc::bios::clearText(kWhiteOnGreen);
+    pc::bios::clearText(kWhiteOnRed);
     cursorWasVisible_ = pc::bios::cursorVisible();
     pc::bios::showCursor(true);
 }

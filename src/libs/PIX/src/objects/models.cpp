@@ -38,11 +38,7 @@ pc::Result<std::vector<FileBlock>> splitBlocks(pc::ByteSpan file) {
 
 // With its drive, from the root, and ending in a backslash.
 std::string directoryOf(const CHAR* name) {
-    const pc::PathParts here = pc::splitPath(pc::joinPath(pc::currentDirectory(), "*"));
-    pc::PathParts path = pc::splitPath(name);
-    if (path.drive.empty()) path.drive = here.drive;
-    const bool fromRoot = !path.directory.empty() && pc::isSeparator(path.directory.front());
-    if (!fromRoot && pc::equalsIgnoringCase(path.drive, here.drive)) path.directory.insert(0, here.directory);
+    const pc::PathParts path = pc::splitPath(pc::fullPath(name).value_or(name));
     return path.drive + path.directory;
 }
 

@@ -8,6 +8,7 @@
 namespace {
 
 using namespace pix::coff;
+using namespace std::string_view_literals;
 namespace proc = reg::processor_card;
 
 constexpr UINT32 kPieceSize = 2048;
@@ -26,9 +27,12 @@ struct Processor {
     UINT32 vectors;
     UINT32 code;
     const CHAR* textureSection;
+    std::string_view marker;
 };
-constexpr Processor kProcessorA{'A', 0x0000, 0x4A000, ".texture"};
-constexpr Processor kProcessorB{'B', 0x1000, 0x0A000, ".tex"};
+constexpr Processor kProcessorA{'A', 0x0000, 0x4A000, ".texture",
+                                "\0$VER:PIXA library (Processor A Kernel) v01.05.65"sv};
+constexpr Processor kProcessorB{'B', 0x1000, 0x0A000, ".tex", "\0$VER:PIXB library (Processor B Kernel) v01.05.65"sv};
+static_assert(kProcessorA.marker.ends_with(PIX_VERSION) && kProcessorB.marker.ends_with(PIX_VERSION));
 
 struct ImageSection {
     std::string name;
@@ -58,10 +62,7 @@ pc::Bytes vectors(const Processor& processor) {
 pc::Bytes twoLoops() { return pc::ByteWriter(std::endian::big).u32(branch(0, 0)).u32(branch(0, 0)).bytes(); }
 
 pc::Bytes marker(const Processor& processor) {
-    constexpr std::size_t kFieldSize = 63;
-    const std::string text = pc::format("%cVER:PIX%c library (Processor %c Kernel) v%s", '$', processor.letter,
-                                        processor.letter, PIX_VERSION);
-    return pc::ByteWriter().u8(0).text(text, kFieldSize).bytes();
+    return pc::ByteWriter().append(pc::bytesOf(processor.marker)).u8(0).bytes();
 }
 
 std::vector<ImageSection> sectionsOf(const Processor& processor) {
