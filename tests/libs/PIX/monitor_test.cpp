@@ -37,14 +37,18 @@ protected:
 };
 
 TEST_F(Monitor, LeavesTheProgramsScreenAsItWas) {
-    pc::print("the game's own text");
-    const std::string before = pc.vga.text();
-    std::string heard;
-    pc.vga.onText = [&](std::string_view text) { heard += text; };
-    pc.type("Quit\r");
-    PIX_Debugger();
-    EXPECT_THAT(heard, HasSubstr("DB addr [addr/size]  - Display a block of bytes\n"));
-    EXPECT_EQ(pc.vga.text(), before);
+    for (const auto mode : {pc::VideoMode::Text80x25, pc::VideoMode::Graphics640x480}) {
+        pc::bios::setVideoMode(mode);
+        pc::print("the game's own text");
+        const pc::Image before = pc.vga.picture({});
+        std::string heard;
+        pc.vga.onText = [&](std::string_view text) { heard += text; };
+        pc.type("Quit\r");
+        PIX_Debugger();
+        pc.vga.onText = nullptr;
+        EXPECT_THAT(heard, HasSubstr("DB addr [addr/size]  - Display a block of bytes\n"));
+        EXPECT_TRUE(pc.vga.picture({}).pixels == before.pixels);
+    }
 }
 
 TEST_F(Monitor, NeedsACardAndThenRemembersIt) {

@@ -104,6 +104,9 @@ private:
 }  // namespace
 
 void Terminal::takeScreen() {
+    if (pc::bios::videoMode() == pc::VideoMode::Graphics640x480) {
+        coveredPicture_ = pc::graphics::getImage(0, 0, pc::graphics::kWidth - 1, pc::graphics::kHeight - 1);
+    }
     pc::bios::setVideoPage(kMonitorPage);
     pc::bios::clearText(kWhiteOnRed);
     cursorWasVisible_ = pc::bios::cursorVisible();
@@ -111,7 +114,8 @@ void Terminal::takeScreen() {
 }
 
 void Terminal::releaseScreen() {
-    pc::bios::clearText();  // in graphics mode there is only the one page
+    pc::bios::clearText();
+    pc::graphics::putImage(0, 0, coveredPicture_);
     pc::bios::setCursorShape(kInsertCursor);
     pc::bios::showCursor(cursorWasVisible_);
     pc::bios::setVideoPage(kProgramPage);

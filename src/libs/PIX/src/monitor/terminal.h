@@ -6,6 +6,7 @@
 
 #include "pc/file.h"
 #include "pc/format.h"
+#include "pc/graphics.h"
 
 namespace pix::monitor {
 
@@ -31,6 +32,7 @@ private:
     void copy(std::string_view text);
 
     bool cursorWasVisible_ = true;
+    pc::graphics::Picture coveredPicture_;  // graphics mode has only the one page
 };
 
 }  // namespace pix::monitor
