@@ -1,6 +1,8 @@
 // Builds both copies of the arena from the data files. Any fault is fatal.
 #pragma once
 
+#include <optional>
+
 #include "games/VK7/core/database_file.h"
 
 namespace vk7 {
@@ -10,6 +12,18 @@ inline std::array<std::array<std::array<INT32, 2>, kFigureParts>, kMaxFigureType
     figurePartModels{};            // [character][part][Detail]
 inline INT32 figureHeadModel = 0;  // the empty egg hand
 inline std::array<INT32, kMaxNamedModels> namedModels{};
+
+struct FigureValues {
+    float nearRadius = 0;
+    QRCVEC size{}, hitBox{};  // half-extents
+};
+inline FigureValues figureValues, creatureValues;
+
+inline INT32 billboardModel = 0;
+inline PerSlot<std::array<int, kBillboardCount>> billboardModelNumbers{};
+inline std::array<int, kBillboardCount> billboardTexture{};  // its texture slot, or 0 without a picture
+
+inline std::optional<INT32> noiseTexture;  // the handle of the image in kNoiseTextureSlot
 
 void ARENA_load_textures();  // and sets the materials
 

@@ -17,11 +17,13 @@ void FLIC_count_down_delay();                      // each pass
 
 // The first render after this blanks the screen, and calls hooks.restoreAttractDisplay for each seat.
 // If the file can't be opened, the FLIC counts as played through.
-void FLIC_open();
+void FLIC_open();  // does nothing if it is open
 bool FLIC_is_open();
 bool FLIC_played_through();
 
-// Does nothing unless it is open. Restores the pixel size and the clearing, and leaves both views empty.
+// Does nothing unless it is open. Restores the pixel size, and leaves both views empty.
 void FLIC_close();
+
+void FLIC_show_frame();  // before each render while it is open
 
 }  // namespace vk7

@@ -10,7 +10,12 @@ enum class Delivery { Direct, Queued };
 
 constexpr Delivery deliveryFor(int window) { return window == 0 ? Delivery::Direct : Delivery::Queued; }
 
+// A full queue drops what comes later.
 void PRIORITY_queue(int modelNumber, int priority);
+void PRIORITY_send_queue();  // and empties it
+
+// Queues an object of the centre again, at the priority that it last had in the second window.
+void PRIORITY_requeue(int slot, int centreObject);
 
 // Each pass in play, once everything has moved: serves the dirty flags for the current slot.
 void VIEW_refresh_priorities();

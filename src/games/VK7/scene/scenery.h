@@ -13,7 +13,7 @@ void SCENE_add_to_view(int slot, int window);
 
 // Takes the slot's arena, its figures, bullets, debris and creature, and the scenery out of the views.
 // What lies in the overlay slots, the eggs included, is the caller's to remove.
-void SCENE_remove_from_views(int slot, UINT32 views);
+void SCENE_remove_from_views(int slot, UINT32 viewMask);
 
 void ARENA_colour_player_objects(int slot);  // the pits' pens; also restarts the spin
 void ARENA_spin_objects(int slot);           // each pass: the hub, the cups and the score boards

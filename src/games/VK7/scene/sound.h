@@ -35,6 +35,9 @@ Voice SOUND_play_3d(int card, Sound sound, int channel, UINT8 volume, QRCVEC pos
 bool SOUND_can_play(int card, Sound sound);   // the card is there and the sample is loaded
 float SOUND_end_time(int card, Voice voice);  // on SOUND_clock
 
+// A new `value` for a sound started with PitchOffset or Pitched; it is heard from the next update.
+void SOUND_set_value(int card, Voice voice, int value);
+
 void SOUND_stop(int cardIndex, Voice voice);  // by index: one less than the card
 void SOUND_stop_all(int card);
 

@@ -10,6 +10,9 @@ void VIEW_set_mode(ViewMode mode, int row);
 void VIEW_update(int row);  // one pass of its mode
 void VIEW_apply(int row);   // sends it
 
+// Whether the slot's demo is being watched from one of the high orbits.
+bool VIEW_is_high_above(int slot);
+
 void VIEW_look_at(QRCVEC direction, QRCVEC up, QRCMAT& matrix);  // sets the rotation only
 void VIEW_look_from(int row);                                    // from the view's eye to its target
 
