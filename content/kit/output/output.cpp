@@ -18,7 +18,9 @@ std::string Output::readSource(const std::string& name) const {
 }
 
 void Output::write(const std::string& name, std::span<const std::uint8_t> bytes) {
-    writeOnce(folders_.drive / product_.directory / name, bytes);
+    std::string path = name;  // which may be as a program spells it
+    std::ranges::replace(path, '\\', '/');
+    writeOnce(folders_.drive / product_.directory / path, bytes);
 }
 
 void Output::writeText(const std::string& name, std::string_view text) {

@@ -1,5 +1,6 @@
 #include "content/kit/mesh/facets.h"
 #include "content/kit/mesh/model_file.h"
+#include "content/kit/mesh/relief.h"
 #include "content/kit/mesh/solids.h"
 #include "content/kit/rig/rig.h"
 #include "pc/bytes.h"
@@ -26,7 +27,14 @@ TEST_F(Meshes, SolidsAreClosedAndFaceOutwards) {
     const double root2 = std::sqrt(2);
     const Mesh cube = box({0, 0, 0}, {6, 6, 6}, kWhite);
     const std::vector<Point> ell = {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+    const Shape frame =
+        Shape::polygon({{0, 0}, {2, 0.01}, {4, 0}, {4, 4}, {0, 4}}) + Shape::polygon({{1, 1}, {2, 3}, {3, 1}});
+    const auto slab = [](const Shape& shape) {
+        return relief(shape, 2, kWhite, kWhite) + cutOut(shape, kWhite).insideOut().moved({0, 2, 0});
+    };
     const std::tuple<const char*, Mesh, double> cases[] = {
+        {"relief with a hole", slab(simplified(frame, 0.1)), 28},
+        {"relief wound the other way", slab(simplified(frame, 0.1).mirrored(0)), 28},
         {"box", box({1, 0, 3}, {0, 2, 0}, kWhite), 6},
         {"bevelled box", box({0, 0, 0}, {6, 6, 6}, kWhite, 1), 216 - 12 * 2 - 8 * 5 / 6.0},
         {"cone pointing down", cone(root2, 3, 0, 4, kWhite), 4},

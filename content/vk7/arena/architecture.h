@@ -1,0 +1,23 @@
+// The buildings. Scenery comes in parts, which the boards cull one by one.
+#pragma once
+
+#include "content/vk7/arena/palette.h"
+
+namespace temple {
+
+// The centre, about the origin.
+Mesh centrePlatform();  // also the pedestal of the difficulty choice, which gives it other pens
+std::vector<Mesh> centreScenery();
+Mesh halo();
+
+// These are placed by their own middles.
+Mesh stairs();
+Mesh stairWall();
+Mesh courtFloor();
+Mesh door();
+
+// These are in a wing's frame.
+std::vector<Mesh> court(Side side);
+Mesh island(Side side);  // the rock under a court, and a floor for when the court's own is hidden
+
+}  // namespace temple

@@ -1,0 +1,108 @@
+// The central terrace: open on all sides, with an arcade round the pit in each corner.
+#include "content/vk7/arena/architecture.h"
+#include "content/vk7/arena/lighting.h"
+#include "content/vk7/arena/masonry.h"
+#include "content/vk7/arena/plan.h"
+
+namespace temple {
+namespace {
+
+constexpr double kWallLine = kCentreEdge - kWallInset + kWallThickness / 2;
+constexpr double kPierHalfWidth = 550, kPierHeight = 3000;
+constexpr double kPierX = kWayHalfWidth + kPierHalfWidth;
+constexpr double kArcadeStart = 10600, kArcadeSpring = 4600, kArcadeRise = 1300;
+constexpr double kRockHalfSize = kCentreEdge + 500;
+constexpr double kInlay = 14;  // enough to win the depth test
+
+// The pens of the central platform.
+constexpr Surface kRimPen = Surface::pen(2), kBandPen = Surface::pen(1), kGlowPen = Surface::pen(5).glowing();
+
+Lamps centreLamps() {
+    Lamps lamps;
+    for (const double x : {-kPierX, kPierX}) lamps.fourWays({{x, kWallLine - 1200, 2200}, 7000});
+    return lamps.fourWays({kCentreObelisk + kUp * 1200, 4200, kRune});
+}
+
+Mesh medallion() {
+    constexpr int kSides = 32;
+    const Ring rim = levelRing({0, 0, kInlay}, kMedallionRadius, kMedallionRadius, kSides);
+    return polygon(rim, kMedallion).shaded([](Vec3, Vec3) { return Color(0xE0E0F0); });
+}
+
+// Arrowheads in a side's colour, from the medallion to its stairs.
+Mesh waymarks(Side side) {
+    const Livery& livery = kLiveries[side];
+    const auto chevron = [](double y, double grow, double z, Color color) {
+        const double x = 1100 + grow;
+        return polygon({{0, y + 500 - grow, z}, {x, y - 400 - 2 * grow, z}, {x, y + 250, z}, {0, y + 1150 + grow, z}},
+                       glow(color))
+            .withMirror();
+    };
+    Mesh marks;
+    for (const double y : {8400, 10400, 12400})
+        marks += chevron(y, 90, kInlay, livery.deep) + chevron(y, 0, 2 * kInlay, livery.main * 0.9);
+    return marks.turned({headingOf(side)});
+}
+
+Mesh stairPier(Side side) {
+    const Vec3 foot{kPierX, kWallLine + 250, 0};
+    const double half = kPierHalfWidth;
+    const Mesh shaft = sidesOf(squared({{half, 0}, {half, kPierHeight - 700}})).moved(foot);
+    const Mesh collar = sidesOf(squared({{half, kPierHeight - 700}, {half, kPierHeight - 250}}, kLiveries[side].main));
+    const Mesh cap = standing(
+        squared({{half, kPierHeight - 250}, {half + 130, kPierHeight - 120}, {half - 150, kPierHeight}}, kGold));
+    return clad(shaft, Facing::Ashlar) + (collar + cap + fireBowl(560).moved(kUp * kPierHeight)).moved(foot);
+}
+
+// What stands along the north edge, from the stairs to the east corner.
+Mesh halfEdge(Side side) {
+    constexpr double kHalf = kWallThickness / 2;
+    const Mesh parapet =
+        wall({kPierX, kWallLine - kHalf, 0}, {kWallLine, kWallLine + kHalf, kParapetHeight - 100}, 600, 4);
+    const Mesh post = standing(squared({{400, 0}, {400, 1700}})).moved({7000, kWallLine + 60, 0});
+    const Vec3 first{kArcadeStart, kWallLine, kArcadeSpring}, last{kWallLine, kWallLine, kArcadeSpring};
+    return parapet + clad(post, Facing::Ashlar) + spire({7000, kWallLine + 60, 1700}, 400, 900, kLiveries[side].main) +
+           stairPier(side) + column({kArcadeStart, kWallLine + 60, 0}, kArcadeSpring) + arch(first, last, kArcadeRise);
+}
+
+Mesh cornerTower() {
+    constexpr double kHeight = 7200;
+    const Vec3 foot{kWallLine + 350, kWallLine + 350, 0};
+    const Mesh shaft =
+        sidesOf(squared({{700, -600}, {700, 0}, {650, 2400}, {600, kHeight - kFriezeHeight}})).moved(foot);
+    const Mesh frieze = sidesOf(squared({{600, kHeight - kFriezeHeight}, {600, kHeight}})).moved(foot);
+    return clad(shaft, Facing::Ashlar) + clad(frieze, Facing::Frieze) +
+           spire(foot + kUp * kHeight, 800, 3000, 0x28A8B0);
+}
+
+}  // namespace
+
+Mesh centrePlatform() {
+    const double edge = kRockHalfSize;
+    const Mesh rim = sidesOf(squared({{edge, -350}, {edge, -100}, {kCentreEdge, 0}}, kRimPen)) +
+                     sidesOf(squared({{edge, -550}, {edge, -350}}, kGlowPen)) +
+                     sidesOf(squared({{edge, -1100}, {edge, -550}}, kBandPen));
+    Mesh mesh = moonlit(pavement(kCentreEdge, 12), centreLamps()) + medallion() + rim;
+    for (const Side side : kEverySide) mesh += waymarks(side);
+    return mesh + crag({0, 0, -1100}, edge, 17000, kRune, 1);
+}
+
+std::vector<Mesh> centreScenery() {
+    std::vector<Mesh> parts;
+    for (const Side side : kEverySide) {
+        for (const Mesh& half : {halfEdge(side) + cornerTower(), halfEdge(side).mirrored()}) {
+            parts.push_back(moonlit(turnedClad(half, headingOf(side)), centreLamps()));
+        }
+    }
+    return parts;
+}
+
+Mesh halo() {
+    constexpr double kRadius = 5200;
+    const Mesh ring = faceted(torus(kRadius, 170, 16, 3, {}), kBrass, kPaleGold);
+    const Mesh pendant =
+        crystal(260, 1500, kRune * 0.55, kRune).turned({0, 180}).moved({0, kRadius * cosine(180 / 16.0), -100});
+    return ring + pendant.around(8) + sparks({kRadius, kRadius, 1500}, 40, kRune, 12);
+}
+
+}  // namespace temple

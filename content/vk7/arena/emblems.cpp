@@ -1,0 +1,66 @@
+#include "content/vk7/arena/emblems.h"
+
+namespace temple {
+namespace {
+
+Shape rosette(const Shape& petal, int petals) {
+    Shape shape;
+    for (int i = 0; i < petals; ++i) shape += petal.turned(kFullTurn * i / petals);
+    return shape;
+}
+
+Shape flame() {
+    return Shape::path(
+        "M 50 0 Q 78 26 66 52 Q 78 48 80 32 Q 102 66 84 92 Q 72 108 50 108 Q 22 108 12 84 Q 4 62 24 38 Q 24 54 34 58 "
+        "Q 28 36 42 22 Q 50 12 50 0 Z M 50 62 Q 34 80 38 90 Q 50 104 62 90 Q 66 80 50 62 Z");
+}
+
+Shape snowflake() {
+    return rosette(Shape::path("M 0 0 L -5 -9 L -4 -24 L -17 -35 L -12 -41 L -4 -35 L 0 -54 L 4 -35 L 12 -41 L 17 -35 "
+                               "L 4 -24 L 5 -9 Z"),
+                   6);
+}
+
+Shape tree() {
+    return Shape::path(
+        "M 0 0 L 24 32 L 12 32 L 36 60 L 20 60 L 46 88 L 8 88 L 10 108 L -10 108 L -8 88 L -46 88 L -20 60 L -36 60 "
+        "L -12 32 L -24 32 Z");
+}
+
+Shape sun() { return Shape::circle({}, 25) + rosette(Shape::polygon({{-10, -30}, {0, -56}, {10, -30}}), 8); }
+
+}  // namespace
+
+Shape emblemOf(Side side, Box box) {
+    constexpr Shape (*kEmblems[])() = {flame, snowflake, tree, sun};
+    return kEmblems[side]().fitted(box);
+}
+
+Shape wyvornEmblem(Box box) {
+    const Shape half = Shape::path(
+        "M 0 8 L 4 8 L 11 -2 L 9 16 L 5 24 L 7 34 Q 20 30 26 8 L 32 0 L 32 7 Q 58 10 66 44 Q 56 32 48 46 Q 40 36 32 52 "
+        "Q 22 42 11 56 L 18 68 L 7 63 L 3 78 L 8 82 L 0 94 Z");
+    return (half + half.mirrored(0)).fitted(box);
+}
+
+Shape eggEmblem(Box box) {
+    return Shape::path("M 0 0 C 22 0 38 38 38 62 C 38 86 22 100 0 100 C -22 100 -38 86 -38 62 C -38 38 -22 0 0 0 Z")
+        .fitted(box);
+}
+
+Shape quillEmblem(Box box) {
+    return Shape::
+        path("M 0 0 L 26 20 Q 50 12 70 36 L 62 38 L 78 46 Q 94 66 100 96 Q 76 90 58 78 L 58 68 L 48 72 Q 20 52 20 26 Z")
+            .fitted(box);
+}
+
+Shape rune(int number, Box box) {
+    constexpr const char* kRunes[] = {
+        "M 2 0 L 2 6 M 0 0 L 2 3 L 4 0", "M 2 0 L 4 2 L 0 6 M 2 0 L 0 2 L 4 6", "M 0 6 L 0 0 L 4 2 L 0 3 L 4 6",
+        "M 2 0 L 4 3 L 2 6 L 0 3 Z",     "M 0 0 L 0 6 L 4 0 L 4 6 Z",           "M 2 6 L 2 0 M 0 2 L 2 0 L 4 2",
+        "M 0 0 L 0 6 M 0 1 L 4 3 L 0 5", "M 0 6 L 0 0 L 2 3 L 4 0 L 4 6",
+    };
+    return Shape::path(kRunes[number % std::size(kRunes)]).stretched(box);
+}
+
+}  // namespace temple

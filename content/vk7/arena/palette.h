@@ -1,0 +1,39 @@
+// The colours of the sky temple, and what sets its four sides apart.
+#pragma once
+
+#include <array>
+
+#include "content/kit/mesh/solids.h"
+#include "games/VK7/defs/arena.h"
+
+namespace temple {
+
+using namespace kit;
+
+inline constexpr Color kStone = 0xA9A6DC;
+inline constexpr Color kDarkStone = 0x565092;
+inline constexpr Color kNight = 0x120E38;
+inline constexpr Color kGold = 0xFFC94A;
+inline constexpr Color kPaleGold = 0xFFF0B0;
+inline constexpr Color kBrass = 0xB87A28;
+inline constexpr Color kRune = 0x3CF5E0;
+inline constexpr Color kFire = 0xFF7A1A;
+
+enum Side : int { East, North, West, South };
+inline constexpr std::array<Side, vk7::kSides> kEverySide{East, North, West, South};
+
+struct Livery {
+    const char* name;
+    Color bright, main, deep;
+};
+
+inline constexpr std::array<Livery, vk7::kSides> kLiveries{{
+    {"east", 0xFFB070, 0xF03C28, 0x801424},
+    {"north", 0xE0FAFF, 0x48B0FF, 0x1C48B0},
+    {"west", 0xB8FFB0, 0x28C878, 0x0C6048},
+    {"south", 0xFFF4B0, 0xFFB020, 0xA85410},
+}};
+
+constexpr Surface glow(Color color) { return Surface(color).glowing(); }
+
+}  // namespace temple
