@@ -8,24 +8,25 @@ namespace boards::graphics {
 
 void Compositor::begin(const Canvas& canvas) {
     canvas_ = canvas;
-    buffer_.clear(canvas.clip);
-    opaque_.clear();
+    spans_.clear();
     polygons_.clear();
+    opaqueByStrip_.resize((canvas.clip.bottom + kStripRows - 1) / kStripRows);
+    for (auto& numbers : opaqueByStrip_) numbers.clear();
     blits_.clear();
     turns_.clear();
     pixels_ = 0;
 }
 
-void Compositor::add(const Polygon& polygon, const Outline& outline, float depth) {
+void Compositor::add(const Polygon& polygon, float depth) {
     const bool translucent = polygon.paint.opacity < kOpaque;
     if (translucent || polygon.paint.masked) {
         turns_.push_back({translucent, polygon.layer, depth, false, polygons_.size()});
-        polygons_.push_back({polygon, outline});
-        return;
+    } else {
+        for (int strip = polygon.coverage.top / kStripRows; strip * kStripRows < polygon.coverage.bottom; ++strip)
+            opaqueByStrip_[strip].push_back(polygons_.size());
     }
-    coverage_.scan(outline, canvas_.clip);
-    pixels_ += claimPixels(buffer_, coverage_, polygon, opaque_.size());
-    opaque_.push_back(polygon);
+    polygons_.push_back(polygon);
+    pixels_ += polygon.coverage.pixels;
 }
 
 void Compositor::add(const Blit& blit, unsigned layer, float depth) {
@@ -34,22 +35,24 @@ void Compositor::add(const Blit& blit, unsigned layer, float depth) {
 }
 
 std::uint64_t Compositor::finish(const Scene& scene, Objects& objects) {
-    shadeOwnedPixels(canvas_, buffer_, opaque_);
-
     std::ranges::stable_sort(turns_, {}, [](const Turn& turn) {
         return std::tuple(turn.translucent, turn.layer, turn.translucent ? -turn.depth : 0);
     });
-    for (const Turn& turn : turns_) {
-        if (turn.isBlit) {
-            const float nearness = turn.depth > 0 ? 1 / turn.depth : DepthBuffer::kNearest;
-            const BlitDepth placed{&buffer_, DepthBuffer::depthOf(turn.layer, nearness)};
-            pixels_ += drawBlit(canvas_, blits_[turn.index], scene, objects, placed);
-        } else {
-            coverage_.scan(polygons_[turn.index].outline, canvas_.clip);
-            pixels_ += overlay(canvas_, buffer_, coverage_, polygons_[turn.index].polygon);
-        }
+    for (int number = canvas_.clip.top / kStripRows; number < std::ssize(opaqueByStrip_); ++number) {
+        const Canvas strip = canvas_.clippedTo({0, number * kStripRows, canvas_.clip.right, (number + 1) * kStripRows});
+        buffer_.clear(strip.clip);
+        drawOpaque(strip, buffer_, spans_, polygons_, opaqueByStrip_[number]);
+        for (const Turn& turn : turns_) takeTurn(turn, strip, scene, objects);
     }
     return pixels_;
+}
+
+void Compositor::takeTurn(const Turn& turn, const Canvas& strip, const Scene& scene, Objects& objects) {
+    if (!turn.isBlit) return overlay(strip, buffer_, spans_, polygons_[turn.index]);
+
+    const float nearness = turn.depth > 0 ? 1 / turn.depth : DepthBuffer::kNearest;
+    const BlitDepth placed{&buffer_, DepthBuffer::depthOf(turn.layer, nearness)};
+    pixels_ += drawBlit(strip, blits_[turn.index], scene, objects, placed);
 }
 
 }  // namespace boards::graphics

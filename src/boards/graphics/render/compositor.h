@@ -1,5 +1,5 @@
 // Gathers a window's polygons and blits, in rising layers, and puts them on the picture in the order that their
-// opacity calls for.
+// opacity calls for. It works through the window in strips, each small enough to stay in the host's cache.
 #pragma once
 
 #include <vector>
@@ -13,20 +13,20 @@ class Compositor {
 public:
     void begin(const Canvas& canvas);
 
+    // A polygon gets its coverage from here.
+    Coverage scan(const Outline& outline) { return spans_.scan(outline, canvas_.clip); }
+
     // `depth` places the polygon among the translucent things of its layer.
-    void add(const Polygon& polygon, const Outline& outline, float depth);
+    void add(const Polygon& polygon, float depth);
 
     // A depth of 0 is on the screen, before everything else in the layer.
     void add(const Blit& blit, unsigned layer, float depth);
 
-    // Returns the pixels worked on since `begin`.
+    // Returns the pixels covered since `begin`.
     std::uint64_t finish(const Scene& scene, Objects& objects);
 
 private:
-    struct HeldPolygon {
-        Polygon polygon;
-        Outline outline;
-    };
+    static constexpr int kStripRows = 16;
 
     // Something to be laid over the opaque polygons.
     struct Turn {
@@ -37,11 +37,13 @@ private:
         std::size_t index;
     };
 
+    void takeTurn(const Turn& turn, const Canvas& strip, const Scene& scene, Objects& objects);
+
     Canvas canvas_{};
     DepthBuffer buffer_;
-    Coverage coverage_;
-    std::vector<Polygon> opaque_;
-    std::vector<HeldPolygon> polygons_;
+    SpanStore spans_;
+    std::vector<Polygon> polygons_;
+    std::vector<std::vector<std::int32_t>> opaqueByStrip_;
     std::vector<Blit> blits_;
     std::vector<Turn> turns_;
     std::uint64_t pixels_ = 0;

@@ -2,38 +2,34 @@
 
 namespace boards::graphics {
 
-Rect boundsOf(const Outline& outline, const Rect& clip) {
-    ScreenPoint least = outline.points[0], most = least;
-    for (const ScreenPoint& point : std::span(outline.points).first(outline.count)) {
-        least = {std::min(least.x, point.x), std::min(least.y, point.y)};
-        most = {std::max(most.x, point.x), std::max(most.y, point.y)};
-    }
-    return {firstPixel(least.x, clip.left, clip.right), firstPixel(least.y, clip.top, clip.bottom),
-            firstPixel(most.x, clip.left, clip.right), firstPixel(most.y, clip.top, clip.bottom)};
-}
-
 // Each edge is followed from its upper end and worked out afresh for every row, so its pixels depend neither on which
 // outline it belongs to nor on where a card's band begins.
-void Coverage::scan(const Outline& outline, const Rect& clip) {
+Coverage SpanStore::scan(const Outline& outline, const Rect& clip) {
     const auto [clipLeft, clipTop, clipRight, clipBottom] = clip;
-    top = clipBottom;
-    bottom = clipTop;
-    ScreenPoint from = outline.points[outline.count - 1];
-    for (const ScreenPoint& to : std::span(outline.points).first(outline.count)) {
-        const bool descends = to.y > from.y;
-        const ScreenPoint upper = descends ? from : to, lower = descends ? to : from;
-        from = to;
-
-        const int first = firstPixel(upper.y, clipTop, clipBottom), end = firstPixel(lower.y, clipTop, clipBottom);
-        if (first == end) continue;
-        top = std::min(top, first);
-        bottom = std::max(bottom, end);
-
-        int* const side = descends ? left.data() : right.data();
-        const double slope = (lower.x - upper.x) / (lower.y - upper.y);
-        for (int y = first; y < end; ++y)
-            side[y] = firstPixel(upper.x + (y + 0.5 - upper.y) * slope, clipLeft, clipRight);
+    std::array<int, Outline::kMaxPoints> rows;
+    Coverage coverage{clipBottom, clipTop, used_};
+    for (std::size_t i = 0; i < outline.count; ++i) {
+        rows[i] = firstPixel(outline.points[i].y, clipTop, clipBottom);
+        coverage.top = std::min(coverage.top, rows[i]);
+        coverage.bottom = std::max(coverage.bottom, rows[i]);
     }
+    if (coverage.top >= coverage.bottom) return {};
+
+    if (spans_.size() < used_ + clip.height()) spans_.resize(2 * used_ + clip.height());
+    const std::span spans(&spans_[used_], coverage.bottom - coverage.top);
+    for (std::size_t from = outline.count - 1, to = 0; to < outline.count; from = to++) {
+        const bool descends = rows[to] > rows[from];
+        const std::size_t upper = descends ? from : to, lower = descends ? to : from;
+        const ScreenPoint start = outline.points[upper], end = outline.points[lower];
+        const double slope = (end.x - start.x) / (end.y - start.y);
+        const auto side = descends ? &Span::left : &Span::right;
+        for (int y = rows[upper]; y < rows[lower]; ++y)
+            spans[y - coverage.top].*side = firstPixel(start.x + (y + 0.5 - start.y) * slope, clipLeft, clipRight);
+    }
+
+    for (const Span& span : spans) coverage.pixels += std::max(0, span.right - span.left);
+    if (coverage.pixels > 0) used_ += spans.size();
+    return coverage;
 }
 
 }  // namespace boards::graphics

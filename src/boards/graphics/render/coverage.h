@@ -2,13 +2,11 @@
 // an edge therefore leave no gap and no overlap.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "boards/graphics/render/polygon.h"
 
 namespace boards::graphics {
-
-constexpr int kMaxRows = 576;
 
 // The first pixel whose centre is at or beyond a coordinate, but no less than `least` and no more than `most`.
 inline int firstPixel(double coordinate, int least, int most) {
@@ -17,16 +15,25 @@ inline int firstPixel(double coordinate, int least, int most) {
     return most - static_cast<int>(most + 0.5 - held);
 }
 
-// The pixels that an outline may cover.
-Rect boundsOf(const Outline& outline, const Rect& clip);
+// The covered pixels of one row. The right end is outside.
+struct Span {
+    std::int16_t left;
+    std::int16_t right;
+};
 
-struct Coverage {
-    void scan(const Outline& outline, const Rect& clip);
+// The spans of all a window's polygons.
+class SpanStore {
+public:
+    void clear() { used_ = 0; }
 
-    int top = 0;
-    int bottom = 0;
-    std::array<int, kMaxRows> left;
-    std::array<int, kMaxRows> right;
+    // Keeps nothing of an outline that covers no pixel.
+    Coverage scan(const Outline& outline, const Rect& clip);
+
+    Span at(const Coverage& coverage, int y) const { return spans_[coverage.firstSpan + (y - coverage.top)]; }
+
+private:
+    std::vector<Span> spans_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace boards::graphics

@@ -1,9 +1,8 @@
-// What is foremost at each pixel of a window. One number stands for both priority and depth: the layer is in its top
+// What is foremost at each pixel of a strip. One number stands for both priority and depth: the layer is in its top
 // bits and the nearness below, so depth decides only within a layer.
 #pragma once
 
 #include <bit>
-#include <limits>
 #include <vector>
 
 #include "boards/graphics/render/canvas.h"
@@ -13,7 +12,7 @@ namespace boards::graphics {
 
 class DepthBuffer {
 public:
-    using Depth = std::int32_t;  // greater is in front
+    using Depth = std::uint32_t;  // greater is in front
 
     static constexpr std::int32_t kNoOwner = -1;
     static constexpr float kFarthest = 0x1.1p-26f;  // the range of nearness that can be told apart
@@ -22,20 +21,18 @@ public:
     // Of two faces this close the later one wins, so that rounding can't make a decal flicker.
     static constexpr Depth kTie = 2;
 
-    static LANES_INLINE Ints depthOf(unsigned layer, Floats nearness) {
-        const auto bits = Uints(atMost(atLeast(nearness, kFarthest), kNearest));
-        return Ints((bits >> kDroppedBits) + offsetOf(layer));
+    static LANES_INLINE Uints depthOf(unsigned layer, Floats nearness) {
+        return (Uints(within(nearness, kFarthest, kNearest)) >> kDroppedBits) + offsetOf(layer);
     }
-    static Depth depthOf(unsigned layer, float nearness) {
-        const auto bits = std::bit_cast<std::uint32_t>(atMost(atLeast(nearness, kFarthest), kNearest));
-        return (bits >> kDroppedBits) + offsetOf(layer);
-    }
+    static Depth depthOf(unsigned layer, float nearness) { return depthOf(layer, Floats{nearness})[0]; }
 
     void clear(const Rect& area) {
         top_ = area.top;
         stride_ = area.right + kCanvasSlack;
-        depths_.assign(area.height() * stride_, std::numeric_limits<Depth>::min());
-        owners_.assign(area.height() * stride_, kNoOwner);
+        depths_.resize(area.height() * stride_);
+        owners_.resize(area.height() * stride_);
+        std::memset(depths_.data(), 0, depths_.size() * sizeof(Depth));
+        std::memset(owners_.data(), kNoOwner, owners_.size() * sizeof kNoOwner);
     }
 
     // Indexed by x. An owner is the number of the opaque polygon that the pixel shows.
@@ -48,8 +45,7 @@ private:
     static constexpr unsigned kDroppedBits = 5;
     static constexpr unsigned kLayerShift = 23;
     static constexpr std::uint32_t offsetOf(unsigned layer) {
-        constexpr std::uint32_t kSignBit = 0x80000000;
-        return kSignBit + (layer << kLayerShift) - (std::bit_cast<std::uint32_t>(0x1p-26f) >> kDroppedBits);
+        return (layer << kLayerShift) - (std::bit_cast<std::uint32_t>(0x1p-26f) >> kDroppedBits);
     }
 
     int top_ = 0;

@@ -1,6 +1,7 @@
 // Eight pixels at a time, in the compiler's portable vector types.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -43,8 +44,21 @@ LANES_INLINE void storeWhere(Ints wanted, void* to, Lanes lanes) {
 LANES_INLINE Floats toFloats(Ints lanes) { return __builtin_convertvector(lanes, Floats); }
 LANES_INLINE Ints toInts(Floats lanes) { return __builtin_convertvector(lanes, Ints); }
 
-// Both give the limit for what is no number.
-LANES_INLINE auto atLeast(auto lanes, auto limit) { return lanes > limit ? lanes : limit; }
-LANES_INLINE auto atMost(auto lanes, auto limit) { return lanes < limit ? lanes : limit; }
+LANES_INLINE Ints atLeast(Ints lanes, auto limit) { return lanes > limit ? lanes : limit; }
+LANES_INLINE Ints atMost(Ints lanes, auto limit) { return lanes < limit ? lanes : limit; }
+
+// For limits that are not negative, between which floats are in the order of their bits. What is no number becomes
+// one of the limits.
+LANES_INLINE Floats within(Floats lanes, float least, float most) {
+    return Floats(atMost(atLeast(Ints(lanes), std::bit_cast<int>(least)), std::bit_cast<int>(most)));
+}
+
+// How many lanes of a comparison hold before the first that doesn't.
+LANES_INLINE int leadingLanes(Ints holds) {
+    Ints first = kLaneNumbers | (holds & kLanes);
+    first = atMost(first, __builtin_shufflevector(first, first, 4, 5, 6, 7, 0, 1, 2, 3));
+    first = atMost(first, __builtin_shufflevector(first, first, 2, 3, 0, 1, 6, 7, 4, 5));
+    return atMost(first, __builtin_shufflevector(first, first, 1, 0, 3, 2, 5, 4, 7, 6))[0];
+}
 
 }  // namespace boards::graphics

@@ -16,7 +16,7 @@ Vec3 unit(double x, double y, double z) {
 }
 
 struct Corners {
-    std::array<PreciseVec3, std::tuple_size_v<decltype(Outline::points)>> points;
+    std::array<PreciseVec3, Outline::kMaxPoints> points;
     std::size_t count = 0;
 
     void add(PreciseVec3 point) {
@@ -110,11 +110,6 @@ GradientBasis Lens::basis(Vec3 first, Vec3 second, Vec3 third, int originX, int 
         basis.weights_[i] = {opposite.x, -opposite.z, dot(opposite, originRay)};
     }
     return basis;
-}
-
-Gradient GradientBasis::of(double first, double second, double third) const {
-    const PreciseVec3 sum = weights_[0] * first + weights_[1] * second + weights_[2] * third;
-    return {float(sum.z), float(sum.x), float(sum.y)};
 }
 
 }  // namespace boards::graphics

@@ -18,7 +18,10 @@ struct ViewedPoint {
 class GradientBasis {
 public:
     // The gradient of nearness times the quantity that has these values at the corners.
-    Gradient of(double first, double second, double third) const;
+    Gradient of(double first, double second, double third) const {
+        const PreciseVec3 sum = weights_[0] * first + weights_[1] * second + weights_[2] * third;
+        return {float(sum.z), float(sum.x), float(sum.y)};
+    }
 
 private:
     friend class Lens;

@@ -18,8 +18,9 @@ float stretchOf(const Mat3& m) {
 
 // A pixel near the outline. It must not depend on the card's band, or two cards would round differently.
 void placeOrigin(Polygon& polygon, const Outline& outline) {
-    polygon.originX = firstPixel(outline.points[0].x, 0, reg::processor_card::kWideStride);
-    polygon.originY = firstPixel(outline.points[0].y, 0, kMaxRows);
+    constexpr int kMaxSide = reg::processor_card::kWideStride;
+    polygon.originX = firstPixel(outline.points[0].x, 0, kMaxSide);
+    polygon.originY = firstPixel(outline.points[0].y, 0, kMaxSide);
 }
 
 }  // namespace
@@ -43,6 +44,8 @@ bool PartDrawer::draw() {
 
     pass_.points.clear();
     for (const Vec3& vertex : part_.vertices) pass_.points.push_back(lens_.view(vertex * toView_ + origin_));
+    pass_.brightness.clear();
+    for (const Vec3& normal : part_.normals) pass_.brightness.push_back(lighting_.on(normal));
     for (const Face& face : part_.faces) drawFace(face);
     for (const Star& star : part_.stars) drawStar(star);
 
@@ -72,26 +75,19 @@ void PartDrawer::drawFace(const Face& face) {
     if (clockwise) std::ranges::reverse(points);
 
     const Outline outline = lens_.outline(points);
-    if (outline.count < 3 || boundsOf(outline, lens_.clip()).empty()) return;
+    const Coverage coverage = pass_.compositor.scan(outline);
+    if (coverage.pixels == 0) return;
     const Surface& surface = surfaceFor(face);
     if (surface.paint.opacity == 0) return;
 
-    Polygon polygon{surface.paint, layer_, backdrop_ ? 0 : pass_.scene.depthCue.value_or(0)};
+    Polygon polygon{coverage, surface.paint, layer_, backdrop_ ? 0 : pass_.scene.depthCue.value_or(0)};
     placeOrigin(polygon, outline);
     const GradientBasis basis = lens_.basis(first, second, third, polygon.originX, polygon.originY);
     polygon.nearness = basis.of(1, 1, 1);
-    polygon.shade = shadeAt(corners[0], face, surface, fromBehind);
-    polygon.smooth = face.flags & Gouraud;
-    if (polygon.smooth) {
-        const Vec3 a = polygon.shade, b = shadeAt(corners[1], face, surface, fromBehind),
-                   c = shadeAt(corners[2], face, surface, fromBehind);
-        polygon.red = basis.of(a.x, b.x, c.x);
-        polygon.green = basis.of(a.y, b.y, c.y);
-        polygon.blue = basis.of(a.z, b.z, c.z);
-    }
+    shade(polygon, basis, face, surface, fromBehind);
     if (surface.mapping) mapTexture(polygon, basis, corners, *surface.mapping);
 
-    pass_.compositor.add(polygon, outline, std::max(depth / points.size(), 0.0f));
+    pass_.compositor.add(polygon, std::max(depth / points.size(), 0.0f));
     ++pass_.work.polygons;
 }
 
@@ -103,10 +99,25 @@ const Surface& PartDrawer::surfaceFor(const Face& face) {
     return surface_;
 }
 
-Vec3 PartDrawer::shadeAt(const Corner& corner, const Face& face, const Surface& surface, bool fromBehind) const {
-    const Vec3 colour = sharesOf(corner.colour) * sharesOf(surface.colour);
-    if (!surface.lit || (face.flags & Unlit)) return colour;
-    return colour * lighting_.on(part_.normals[corner.normal] * (fromBehind ? -1.0f : 1.0f));
+void PartDrawer::shade(Polygon& polygon, const GradientBasis& basis, const Face& face, const Surface& surface,
+                       bool fromBehind) const {
+    const Vec3 source = sharesOf(surface.colour);
+    const bool lit = surface.lit && !(face.flags & Unlit);
+    const auto at = [&](int number) {
+        const Corner& corner = part_.corners[face.firstCorner + number];
+        const float light = !lit         ? 1
+                            : fromBehind ? lighting_.on(part_.normals[corner.normal] * -1)
+                                         : pass_.brightness[corner.normal];
+        return sharesOf(corner.colour) * source * light;
+    };
+
+    polygon.shade = at(0);
+    polygon.smooth = face.flags & Gouraud;
+    if (!polygon.smooth) return;
+    const Vec3 first = polygon.shade, second = at(1), third = at(2);
+    polygon.red = basis.of(first.x, second.x, third.x);
+    polygon.green = basis.of(first.y, second.y, third.y);
+    polygon.blue = basis.of(first.z, second.z, third.z);
 }
 
 // Whole repeats of the image are taken off, to keep the coordinates small and their fractions fine.
@@ -129,9 +140,12 @@ void PartDrawer::drawStar(const Star& star) {
     if (point.outside) return;
 
     const float glow = star.phase ? kTwinkle[(star.phase + pass_.scene.twinkleFrame) % std::size(kTwinkle)] : 1;
-    const Polygon polygon{.layer = layer_, .shade = sharesOf(star.colour) * glow, .nearness = {1 / point.position.y}};
     const double x = std::floor(point.onScreen.x), y = std::floor(point.onScreen.y);
-    pass_.compositor.add(polygon, {{{{x, y}, {x, y + 1}, {x + 1, y + 1}, {x + 1, y}}}, 4}, point.position.y);
+    const Polygon polygon{.coverage = pass_.compositor.scan({{{{x, y}, {x, y + 1}, {x + 1, y + 1}, {x + 1, y}}}, 4}),
+                          .layer = layer_,
+                          .shade = sharesOf(star.colour) * glow,
+                          .nearness = {1 / point.position.y}};
+    if (polygon.coverage.pixels > 0) pass_.compositor.add(polygon, point.position.y);
 }
 
 }  // namespace boards::graphics

@@ -23,7 +23,10 @@ struct WindowPass {
     Lens lens;
     Compositor& compositor;
     WorkDone& work;
-    std::vector<ViewedPoint> points;  // room for the vertices of the part in hand
+
+    // Of the part in hand: its vertices, and the light on each of its normals.
+    std::vector<ViewedPoint> points;
+    std::vector<float> brightness;
 };
 
 class PartDrawer {
@@ -38,7 +41,8 @@ private:
     void drawFace(const Face& face);
     void drawStar(const Star& star);
     const Surface& surfaceFor(const Face& face);
-    Vec3 shadeAt(const Corner& corner, const Face& face, const Surface& surface, bool fromBehind) const;
+    void shade(Polygon& polygon, const GradientBasis& basis, const Face& face, const Surface& surface,
+               bool fromBehind) const;
     void mapTexture(Polygon& polygon, const GradientBasis& basis, const Corner* corners,
                     const TextureSlot& mapping) const;
 

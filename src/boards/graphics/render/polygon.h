@@ -21,8 +21,18 @@ struct ScreenPoint {
 
 // Convex, and anticlockwise as seen.
 struct Outline {
-    std::array<ScreenPoint, reg::model_file::kMaxCorners + 2> points;  // each clip plane may add one
+    static constexpr std::size_t kMaxPoints = reg::model_file::kMaxCorners + 2;  // each clip plane may add one
+
+    std::array<ScreenPoint, kMaxPoints> points;
     std::size_t count = 0;
+};
+
+// The rows that an outline covers, and where a SpanStore has them.
+struct Coverage {
+    int top = 0;
+    int bottom = 0;
+    std::size_t firstSpan = 0;
+    int pixels = 0;
 };
 
 // A quantity that changes evenly over the screen, given from its polygon's origin.
@@ -42,6 +52,7 @@ struct Paint {
 
 // Nearness is one over the depth. Whatever changes evenly over the face does so over the screen when multiplied by it.
 struct Polygon {
+    Coverage coverage;
     Paint paint;
     unsigned layer = 0;  // the rank of its priority
     float depthCue = 0;  // 0 for none

@@ -26,17 +26,17 @@ struct Shaded {
     Ints shown;
 };
 
-LANES_INLINE Floats magnitude(Floats lanes) { return Floats(Ints(lanes) & INT32_MAX); }
+// The greater of two magnitudes.
+LANES_INLINE Floats larger(Floats a, Floats b) { return Floats(atLeast(Ints(a) & INT32_MAX, Ints(b) & INT32_MAX)); }
 
 // The map in which a step of one pixel crosses between one texel and two.
 LANES_INLINE Uints mapLevel(const Polygon& polygon, Floats u, Floats v, Floats depth) {
     constexpr int kMantissaBits = 23, kExponentBias = 127;
     const Gradient& nearness = polygon.nearness;
-    const Floats across = atLeast(magnitude(polygon.u.perColumn - u * nearness.perColumn),
-                                  magnitude(polygon.v.perColumn - v * nearness.perColumn));
-    const Floats down =
-        atLeast(magnitude(polygon.u.perRow - u * nearness.perRow), magnitude(polygon.v.perRow - v * nearness.perRow));
-    const Ints octave = (Ints(atLeast(across, down) * depth) >> kMantissaBits) - kExponentBias;
+    const Floats across =
+        larger(polygon.u.perColumn - u * nearness.perColumn, polygon.v.perColumn - v * nearness.perColumn);
+    const Floats down = larger(polygon.u.perRow - u * nearness.perRow, polygon.v.perRow - v * nearness.perRow);
+    const Ints octave = (Ints(larger(across, down) * depth) >> kMantissaBits) - kExponentBias;
     return Uints(atMost(atLeast(octave, 0), int(polygon.paint.texture->lastLevel)));
 }
 
@@ -52,94 +52,109 @@ LANES_INLINE Shaded texels(const Polygon& polygon, const Run& run, Floats depth)
 
 // What is added to a level before its fraction is dropped. The gamma spreads the darkest levels far apart, so smooth
 // shading is dithered.
-LANES_INLINE Floats rounding(bool dithered, int x, int y) {
+LANES_INLINE Floats dither(int x, int y) {
     static constexpr float kOrder[4][4 + kLanes] = {{0, 8, 2, 10, 0, 8, 2, 10, 0, 8, 2, 10},
                                                     {12, 4, 14, 6, 12, 4, 14, 6, 12, 4, 14, 6},
                                                     {3, 11, 1, 9, 3, 11, 1, 9, 3, 11, 1, 9},
                                                     {15, 7, 13, 5, 15, 7, 13, 5, 15, 7, 13, 5}};
-    return dithered ? (load<Floats>(&kOrder[y & 3][x & 3]) + 0.5f) / 16 : Floats{} + 0.5f;
+    return (load<Floats>(&kOrder[y & 3][x & 3]) + 0.5f) / 16;
 }
 
-LANES_INLINE Uints dimmed(Uints colours, int shift, Floats share, Floats rounding) {
-    const Floats level = toFloats(Ints(colours >> shift & 0xFF));
-    return Uints(toInts(level * atMost(atLeast(share, 0.0f), 1.0f) + rounding)) << shift;
+// Each share is from 0 to 1.
+LANES_INLINE Uints dimmed(Uints colours, Floats red, Floats green, Floats blue, Floats rounding) {
+    return Uints(toInts(toFloats(Ints(colours >> 16 & 0xFF)) * red + rounding) << 16 |
+                 toInts(toFloats(Ints(colours >> 8 & 0xFF)) * green + rounding) << 8 |
+                 toInts(toFloats(Ints(colours & 0xFF)) * blue + rounding));
 }
 
 LANES_INLINE Shaded shade(const Polygon& polygon, int x, int y) {
+    const Shaded white{Uints{} + kWhite, ~Ints{}};
+    const Vec3& flat = polygon.shade;
+    if (!polygon.paint.texture && !polygon.smooth && polygon.depthCue <= 0)
+        return {Uints{} + pc::rgb(flat.x * 255 + 0.5f, flat.y * 255 + 0.5f, flat.z * 255 + 0.5f), white.shown};
+
     const Run run(polygon, x, y);
     const Floats nearness = run.of(polygon.nearness);
     const Floats depth = 1 / nearness;
-    Shaded result = polygon.paint.texture ? texels(polygon, run, depth) : Shaded{Uints{} + kWhite, ~Ints{}};
+    const Floats cue = polygon.depthCue > 0 ? within(nearness * polygon.depthCue, 0, 1) : Floats{} + 1;
+    const Shaded source = polygon.paint.texture ? texels(polygon, run, depth) : white;
+    if (!polygon.smooth)
+        return {dimmed(source.colours, flat.x * cue, flat.y * cue, flat.z * cue, Floats{} + 0.5f), source.shown};
 
-    const Floats cue = polygon.depthCue > 0 ? atMost(nearness * polygon.depthCue, 1.0f) : Floats{} + 1;
-    const Floats red = polygon.smooth ? run.of(polygon.red) * depth * cue : polygon.shade.x * cue;
-    const Floats green = polygon.smooth ? run.of(polygon.green) * depth * cue : polygon.shade.y * cue;
-    const Floats blue = polygon.smooth ? run.of(polygon.blue) * depth * cue : polygon.shade.z * cue;
-    const Floats round = rounding(polygon.smooth, x, y);
-    result.colours = dimmed(result.colours, 16, red, round) | dimmed(result.colours, 8, green, round) |
-                     dimmed(result.colours, 0, blue, round);
-    return result;
+    const Floats scale = depth * cue;
+    const Floats red = within(run.of(polygon.red) * scale, 0, 1);
+    const Floats green = within(run.of(polygon.green) * scale, 0, 1);
+    const Floats blue = within(run.of(polygon.blue) * scale, 0, 1);
+    return {dimmed(source.colours, red, green, blue, dither(x, y)), source.shown};
 }
 
-}  // namespace
+// The rows of the canvas that a polygon reaches.
+LANES_INLINE auto rowsOf(const Polygon& polygon, const Canvas& canvas) {
+    return std::pair(std::max(polygon.coverage.top, canvas.clip.top),
+                     std::min(polygon.coverage.bottom, canvas.clip.bottom));
+}
 
-LANES_FUNCTION int claimPixels(DepthBuffer& buffer, const Coverage& coverage, const Polygon& original,
-                               std::int32_t owner) {
-    const Polygon polygon = original;  // the compiler can tell that no store changes a copy
-    int covered = 0;
-    for (int y = coverage.top; y < coverage.bottom; ++y) {
+LANES_INLINE void claimPixels(const Canvas& canvas, DepthBuffer& buffer, const SpanStore& spans, const Polygon& polygon,
+                              std::int32_t owner) {
+    const Gradient nearness = polygon.nearness;  // copies, which the compiler can tell that no store changes
+    const unsigned layer = polygon.layer;
+    for (auto [y, bottom] = rowsOf(polygon, canvas); y < bottom; ++y) {
         DepthBuffer::Depth* const depths = buffer.depths(y);
         std::int32_t* const owners = buffer.owners(y);
-        const int start = coverage.left[y], end = coverage.right[y];
-        covered += std::max(0, end - start);
-        for (int x = start; x < end; x += kLanes) {
-            const Ints depth = DepthBuffer::depthOf(polygon.layer, Run(polygon, x, y).of(polygon.nearness));
-            const Ints wins = (kLaneNumbers < end - x) & (depth + DepthBuffer::kTie >= load<Ints>(depths + x));
+        const auto [left, right] = spans.at(polygon.coverage, y);
+        Run run(polygon, left, y);
+        Ints toGo = right - left - kLaneNumbers;
+        for (int x = left; x < right; x += kLanes, run.columns += float{kLanes}, toGo -= kLanes) {
+            const Uints depth = DepthBuffer::depthOf(layer, run.of(nearness));
+            const Ints wins = (toGo > 0) & (depth + DepthBuffer::kTie >= load<Uints>(depths + x));
             storeWhere(wins, depths + x, depth);
             storeWhere(wins, owners + x, Ints{} + owner);
         }
     }
-    return covered;
 }
 
-LANES_FUNCTION void shadeOwnedPixels(const Canvas& canvas, DepthBuffer& buffer, std::span<const Polygon> polygons) {
+LANES_INLINE void shadeOwnedPixels(const Canvas& canvas, DepthBuffer& buffer, std::span<const Polygon> polygons) {
     const Rect area = canvas.clip;
     for (int y = area.top; y < area.bottom; ++y) {
         const std::int32_t* const owners = buffer.owners(y);
         std::uint32_t* const pixels = canvas.row(y);
-        for (int start = area.left, end = start; start < area.right; start = end) {
-            const std::int32_t owner = owners[start];
-            while (end < area.right && owners[end] == owner) ++end;
-            if (owner == DepthBuffer::kNoOwner) continue;
-            for (int x = start; x < end; x += kLanes)
-                storeWhere(kLaneNumbers < end - x, pixels + x, shade(polygons[owner], x, y).colours);
+        for (int x = area.left; x < area.right;) {
+            const std::int32_t owner = owners[x];
+            const Ints owned = load<Ints>(owners + x) == owner;
+            if (owner != DepthBuffer::kNoOwner) storeWhere(owned, pixels + x, shade(polygons[owner], x, y).colours);
+            x += leadingLanes(owned);
         }
     }
 }
 
-LANES_FUNCTION int overlay(const Canvas& canvas, DepthBuffer& buffer, const Coverage& coverage,
-                           const Polygon& polygon) {
-    const bool solid = polygon.paint.opacity == kOpaque;
-    int covered = 0;
-    for (int y = coverage.top; y < coverage.bottom; ++y) {
+}  // namespace
+
+LANES_FUNCTION void drawOpaque(const Canvas& canvas, DepthBuffer& buffer, const SpanStore& spans,
+                               std::span<const Polygon> polygons, std::span<const std::int32_t> chosen) {
+    if (chosen.empty()) return;
+    for (const std::int32_t number : chosen) claimPixels(canvas, buffer, spans, polygons[number], number);
+    shadeOwnedPixels(canvas, buffer, polygons);
+}
+
+LANES_FUNCTION void overlay(const Canvas& canvas, DepthBuffer& buffer, const SpanStore& spans, const Polygon& polygon) {
+    const unsigned opacity = polygon.paint.opacity;
+    for (auto [y, bottom] = rowsOf(polygon, canvas); y < bottom; ++y) {
         DepthBuffer::Depth* const depths = buffer.depths(y);
         std::uint32_t* const pixels = canvas.row(y);
-        const int start = coverage.left[y], end = coverage.right[y];
-        covered += std::max(0, end - start);
-        for (int x = start; x < end; x += kLanes) {
-            const Ints depth = DepthBuffer::depthOf(polygon.layer, Run(polygon, x, y).of(polygon.nearness));
+        const auto [left, right] = spans.at(polygon.coverage, y);
+        for (int x = left; x < right; x += kLanes) {
+            const Uints depth = DepthBuffer::depthOf(polygon.layer, Run(polygon, x, y).of(polygon.nearness));
+            const Ints inFront = (kLaneNumbers < right - x) & (depth + DepthBuffer::kTie >= load<Uints>(depths + x));
             const auto [colours, shown] = shade(polygon, x, y);
-            const Ints wins = shown & (kLaneNumbers < end - x) & (depth + DepthBuffer::kTie >= load<Ints>(depths + x));
-            if (solid) {
-                storeWhere(wins, depths + x, depth);
-                storeWhere(wins, pixels + x, colours);
+            if (opacity == kOpaque) {
+                storeWhere(shown & inFront, depths + x, depth);
+                storeWhere(shown & inFront, pixels + x, colours);
             } else {
-                storeWhere(wins, pixels + x,
-                           TexelQuad::mix(load<Uints>(pixels + x), colours, Uints{} + polygon.paint.opacity));
+                const Uints mixed = TexelQuad::mix(load<Uints>(pixels + x), colours, Uints{} + opacity);
+                storeWhere(shown & inFront, pixels + x, mixed);
             }
         }
     }
-    return covered;
 }
 
 }  // namespace boards::graphics

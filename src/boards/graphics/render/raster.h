@@ -1,5 +1,5 @@
-// Polygons into pixels. Opaque ones first settle among themselves which pixels each owns, and only those are shaded;
-// the ones that can be seen through are then laid over them.
+// Polygons into pixels, within the canvas's rows. Opaque ones first settle among themselves which pixels each owns,
+// and only those are shaded; the ones that can be seen through are then laid over them.
 #pragma once
 
 #include <span>
@@ -9,13 +9,11 @@
 
 namespace boards::graphics {
 
-// Makes `owner` the owner of the covered pixels at which the polygon is foremost. Returns the pixels covered.
-int claimPixels(DepthBuffer& buffer, const Coverage& coverage, const Polygon& polygon, std::int32_t owner);
+// `chosen` numbers the polygons that take part.
+void drawOpaque(const Canvas& canvas, DepthBuffer& buffer, const SpanStore& spans, std::span<const Polygon> polygons,
+                std::span<const std::int32_t> chosen);
 
-// Shades each pixel that has an owner.
-void shadeOwnedPixels(const Canvas& canvas, DepthBuffer& buffer, std::span<const Polygon> owners);
-
-// Draws a masked or translucent polygon where nothing is in front of it. Returns the pixels covered.
-int overlay(const Canvas& canvas, DepthBuffer& buffer, const Coverage& coverage, const Polygon& polygon);
+// Draws a masked or translucent polygon where nothing is in front of it.
+void overlay(const Canvas& canvas, DepthBuffer& buffer, const SpanStore& spans, const Polygon& polygon);
 
 }  // namespace boards::graphics
