@@ -25,7 +25,8 @@ inline std::array<int, kBillboardCount> billboardTexture{};  // its texture slot
 
 inline std::optional<INT32> noiseTexture;  // the handle of the image in kNoiseTextureSlot
 
-void ARENA_load_textures();  // and sets the materials
+void ARENA_load_textures();                     // and sets the materials
+void ARENA_set_beacon_opacity(UINT16 opacity);  // 0 to 255
 
 // Also sends every object, and the palettes.
 void ARENA_load_database();

@@ -7,7 +7,6 @@
 #include "games/VK7/core/texture_list.h"
 #include "games/VK7/core/views.h"
 #include "games/VK7/scene/arena_load.h"
-#include "games/VK7/scene/beacons.h"
 #include "pix.h"
 
 namespace vk7 {
@@ -80,14 +79,14 @@ void loadBillboardTextures() {
 
 }  // namespace
 
-void BEACON_set_opacity(UINT16 opacity) { setTexturedMaterial(Material::Beacon, kNoiseTextureSlot, opacity); }
+void ARENA_set_beacon_opacity(UINT16 opacity) { setTexturedMaterial(Material::Beacon, kNoiseTextureSlot, opacity); }
 
 void ARENA_load_textures() {
     loadTextureList();
 
     PIX_SelectChannels(channelMask);
     for (int row = 0; row < kRows; ++row) setPlayerMaterial(row);
-    BEACON_set_opacity(kOpaque);
+    ARENA_set_beacon_opacity(kOpaque);
     setTexturedMaterial(Material::Veil, kMaskedTextureSlot, kVeilOpacity);
     setTexturedMaterial(Material::Noise, kNoiseTextureSlot, kOpaque);
 

@@ -43,7 +43,7 @@ void GFX_beacon_pulse() {
         rising = true;
         soundFlaggedBeacons();
     }
-    BEACON_set_opacity(static_cast<UINT16>(pulse));
+    ARENA_set_beacon_opacity(static_cast<UINT16>(pulse));
 }
 
 void BEACON_refresh_noise() {
