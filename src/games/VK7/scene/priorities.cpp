@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kQueueRoom = 1023;
 
-// From high above there is no order among the zones, so everything gets this and depth decides.
+// From high above there is no order among the zones, so they all get this.
 constexpr int kHighAbovePriority = 0;
 
 // A zone's contents are drawn in layers about the zone's own priority.
@@ -36,7 +36,7 @@ void deliver(PARTOBJ& object, int priority, Delivery delivery) {
 }
 
 int priorityAt(int tableRow, int tableColumn, int layer = Layer::Contents) {
-    return isZone(tableRow) && isZone(tableColumn) ? zonePriority[tableRow][tableColumn] + layer : kHighAbovePriority;
+    return layer + (isZone(tableRow) && isZone(tableColumn) ? zonePriority[tableRow][tableColumn] : kHighAbovePriority);
 }
 
 // Seen from below, a floor hides what stands on it.

@@ -143,7 +143,7 @@ TEST_F(Picture, ThingsAreLayeredAboutTheirZonesPriority) {
     demoRunning[0] = viewDirty[0] = true;
     views[0].mode = ViewMode::OrbitIn;
     VIEW_refresh_priorities();
-    EXPECT_EQ(priorityOf(0, 0), priorityOf(0, 1));
+    EXPECT_EQ(priorityOf(Zone::Centre, 0), priorityOf(Zone::NorthRamp, 0));
     EXPECT_EQ(wyvorns[0].part[9].model.priority, 10);
 }
 
