@@ -1,0 +1,105 @@
+#include "games/VK7/program/game_loop.h"
+
+#include <algorithm>
+
+#include "games/VK7/core/atoms.h"
+#include "games/VK7/core/controls.h"
+#include "games/VK7/core/timing.h"
+#include "games/VK7/program/debug_keys.h"
+#include "games/VK7/program/modes.h"
+#include "games/VK7/program/netgame.h"
+#include "games/VK7/scene/flic.h"
+#include "games/VK7/scene/render.h"
+#include "games/VK7/shell/libraries.h"
+#include "games/VK7/shows/input.h"
+#include "games/VK7/shows/pregame.h"
+#include "games/VK7/shows/training.h"
+#include "pc/console.h"
+
+namespace vk7 {
+namespace {
+
+constexpr int kLargePacketBytes = 1000;
+constexpr int kRendersPerStatusLine = 5;
+
+void readTrackers() {
+    if (!isTracking()) return;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (isSharedGame() || !demoRunning[seat]) INPUT_tracker(rowOfSeat(seat));
+    }
+}
+
+void runMode(int slot) {
+    switch (game_mode[slot]) {
+        case GameMode::Attract: return ATTRACT_mode(slot);
+        case GameMode::LeaveAttract: return PREGAME_enter();
+        case GameMode::ReadyCountdown: return PREGAME_ready();
+        case GameMode::CharacterSetup: return PREGAME_characters();
+        case GameMode::CharacterChoice: return PREGAME_choose();
+        case GameMode::DifficultySetup: return TRAINING_setup();
+        case GameMode::DifficultyChoice: return TRAINING_choose();
+        case GameMode::LessonSetup: return TRAINING_guru_setup();
+        case GameMode::Lesson: return GURU_process();
+        case GameMode::GameStart: return GAME_start(slot);
+        case GameMode::Play: return GAME_play(slot);
+        case GameMode::GameEnd: return GAME_end(slot);
+        case GameMode::PostGame: return POSTGAME_mode(slot);
+        default: pc::print("Unknown game_mode \n");
+    }
+}
+
+void selectSlot(int slot) {
+    curGame = slot;
+    curPlayer = firstRowOf(slot);
+}
+
+// A mode may change slotsToRun, when the seats join or part.
+void runSlots() {
+    for (int slot = 0; slot < slotsToRun; ++slot) {
+        selectSlot(slot);
+        DEBUG_key();
+        if (!paused) runMode(slot);
+        if (slotsToRun == 1) game_mode[1] = game_mode[0];
+    }
+    selectSlot(0);  // whatever the other pod says is about this one
+    frameRendered = false;
+}
+
+void printStatus() {
+    if (!frameRendered || TIME_render_count() % kRendersPerStatusLine != 0) return;
+    pc::print("F = %.2f  C = %.4f  Packet = %d \r", frameRate, 1 / frameTime, packetBytes);
+}
+
+void runPass() {
+    exitOnBoardFault();
+    packetBytes = 0;
+    TIME_read_timer();
+    FLIC_count_down_delay();
+    linkWait = std::max(0.0f, linkWait - frameTime);
+
+    NETGAME_send_machine();
+    readTrackers();
+    NETGAME_send_seats();
+    INPUT_joystick();
+
+    runSlots();
+    GFX_render_frame();
+    TIME_frame_average();
+
+    NETGAME_repeat_step();
+    if (role() != Role::Slave) NETGAME_send_hiscore_row();
+    sendAtom(TickAtom{});
+    NETGAME_exchange();
+    if (packetBytes > kLargePacketBytes) pc::print("Network Packet size = %d \n", packetBytes);
+
+    exitOnRequest();
+    printStatus();
+}
+
+}  // namespace
+
+void GAME_loop() {
+    for (;;) runPass();
+}
+
+}  // namespace vk7
