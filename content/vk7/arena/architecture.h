@@ -10,14 +10,16 @@ Mesh centrePlatform();  // also the pedestal of the difficulty choice, which giv
 std::vector<Mesh> centreScenery();
 Mesh halo();
 
+// A platform is drawn before whatever lies behind it, so a wing's two are only the beds of its steps and paving.
+Mesh stairBed();
+Mesh floorBed();
+
 // These are placed by their own middles.
-Mesh stairs();
 Mesh stairWall();
-Mesh courtFloor();
 Mesh door();
 
 // These are in a wing's frame.
 std::vector<Mesh> court(Side side);
-Mesh island(Side side);  // the rock under a court, and a floor for when the court's own is hidden
+Mesh island(Side side);  // the rock under a court
 
 }  // namespace temple

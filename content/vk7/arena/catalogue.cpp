@@ -23,8 +23,8 @@ std::vector<CatalogueEntry> fixtures() {
     constexpr Vec3 kPitSize{700, 700, 1500}, kTargetSize{650, 650, 700}, kWardSize = Vec3{1, 1, 1} * kWardHalfSize;
     return {
         {CentrePlatform, "centre", {centrePlatform()}, platformSize(vk7::Zone::Centre)},
-        {OuterPlatform, "floor", {courtFloor()}, platformSize(vk7::Zone::North)},
-        {Ramp, "stairs", {stairs()}, platformSize(vk7::Zone::NorthRamp)},
+        {OuterPlatform, "floorbed", {floorBed()}, platformSize(vk7::Zone::North)},
+        {Ramp, "stairbed", {stairBed()}, platformSize(vk7::Zone::NorthRamp)},
         {kCentreScenery, "terrace", anchored(centreScenery())},
         {kStairWall, "stairwal", {stairWall()}, {kStairWallHalfThickness, kStairRun, kStairRun}},
         {kWard, "ward", {sparks({kWardHalfSize, kWardHalfSize, 400}, 14, kRune, 23).moved(kUp * 1500)}, kWardSize},

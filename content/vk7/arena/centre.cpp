@@ -1,4 +1,4 @@
-// The central terrace: open on all sides, with an arcade round the pit in each corner.
+// The central terrace: open on all sides, with an arch over the pit in each corner.
 #include "content/vk7/arena/architecture.h"
 #include "content/vk7/arena/lighting.h"
 #include "content/vk7/arena/masonry.h"
@@ -10,7 +10,7 @@ namespace {
 constexpr double kWallLine = kCentreEdge - kWallInset + kWallThickness / 2;
 constexpr double kPierHalfWidth = 550, kPierHeight = 3000;
 constexpr double kPierX = kWayHalfWidth + kPierHalfWidth;
-constexpr double kArcadeStart = 10600, kArcadeSpring = 4600, kArcadeRise = 1300;
+constexpr double kArchStart = 10700, kArchSpring = 6400, kArchRise = 1700;
 constexpr double kRockHalfSize = kCentreEdge + 500;
 constexpr double kInlay = 14;  // enough to win the depth test
 
@@ -20,6 +20,7 @@ constexpr Surface kRimPen = Surface::pen(2), kBandPen = Surface::pen(1), kGlowPe
 Lamps centreLamps() {
     Lamps lamps;
     for (const double x : {-kPierX, kPierX}) lamps.fourWays({{x, kWallLine - 1200, 2200}, 7000});
+    lamps.fourWays({{11500, 11500, 4500}, 8000, 0x80E0FF});
     return lamps.fourWays({kCentreObelisk + kUp * 1200, 4200, kRune});
 }
 
@@ -56,23 +57,20 @@ Mesh stairPier(Side side) {
 
 // What stands along the north edge, from the stairs to the east corner.
 Mesh halfEdge(Side side) {
-    constexpr double kHalf = kWallThickness / 2;
+    constexpr double kHalf = kWallThickness / 2, kPostHeight = 1700;
+    constexpr Vec3 kPost{7000, kWallLine + 110, 0};
     const Mesh parapet =
-        wall({kPierX, kWallLine - kHalf, 0}, {kWallLine, kWallLine + kHalf, kParapetHeight - 100}, 600, 4);
-    const Mesh post = standing(squared({{400, 0}, {400, 1700}})).moved({7000, kWallLine + 60, 0});
-    const Vec3 first{kArcadeStart, kWallLine, kArcadeSpring}, last{kWallLine, kWallLine, kArcadeSpring};
-    return parapet + clad(post, Facing::Ashlar) + spire({7000, kWallLine + 60, 1700}, 400, 900, kLiveries[side].main) +
-           stairPier(side) + column({kArcadeStart, kWallLine + 60, 0}, kArcadeSpring) + arch(first, last, kArcadeRise);
+        wall({kPierX, kWallLine - kHalf, 0}, {kWallLine + kHalf, kWallLine + kHalf, kParapetHeight - 100}, 600, 4);
+    const Mesh post = clad(sidesOf(squared({{440, 0}, {440, kPostHeight}})).moved(kPost), Facing::Ashlar);
+    return parapet + post + spire(kPost + kUp * kPostHeight, 440, 900, kLiveries[side].main) + stairPier(side);
 }
 
-Mesh cornerTower() {
-    constexpr double kHeight = 7200;
-    const Vec3 foot{kWallLine + 350, kWallLine + 350, 0};
-    const Mesh shaft =
-        sidesOf(squared({{700, -600}, {700, 0}, {650, 2400}, {600, kHeight - kFriezeHeight}})).moved(foot);
-    const Mesh frieze = sidesOf(squared({{600, kHeight - kFriezeHeight}, {600, kHeight}})).moved(foot);
-    return clad(shaft, Facing::Ashlar) + clad(frieze, Facing::Frieze) +
-           spire(foot + kUp * kHeight, 800, 3000, 0x28A8B0);
+// It spans the north-east corner, and frames the billboard beyond.
+Mesh cornerArch() {
+    constexpr Vec3 kLeft{kArchStart, kWallLine + 60, 0}, kRightFoot{kLeft.y, kLeft.x, 0};
+    constexpr Vec3 kSpring = kUp * kArchSpring;
+    return column(kLeft, kArchSpring) + column(kRightFoot, kArchSpring) +
+           arch(kLeft + kSpring, kRightFoot + kSpring, kArchRise);
 }
 
 }  // namespace
@@ -90,7 +88,7 @@ Mesh centrePlatform() {
 std::vector<Mesh> centreScenery() {
     std::vector<Mesh> parts;
     for (const Side side : kEverySide) {
-        for (const Mesh& half : {halfEdge(side) + cornerTower(), halfEdge(side).mirrored()}) {
+        for (const Mesh& half : {halfEdge(side) + cornerArch(), halfEdge(side).mirrored()}) {
             parts.push_back(moonlit(turnedClad(half, headingOf(side)), centreLamps()));
         }
     }

@@ -27,15 +27,13 @@ Mesh twigs(double radius, double height, int count, Random& random) {
     return mesh;
 }
 
-Mesh blot(double radius, double ragged, double z, Color color, std::uint64_t seed) {
-    constexpr int kLobes = 9;
-    Random random(seed);
+Mesh blot(double radius, double z, Color color) {
+    constexpr int kPoints = 30;
     Ring outline;
-    for (int i = 0; i < kLobes; ++i) {
-        const double reach = radius * (1 + ragged * random.between(0.3, 1));
-        for (const auto& [step, distance] : {Point(0, radius), Point(0.35, reach), Point(0.65, reach)}) {
-            outline.push_back(Placement::turned({kFullTurn * (i + step) / kLobes}).point({distance, 0, z}));
-        }
+    for (int i = 0; i < kPoints; ++i) {
+        const double turn = kFullTurn * i / kPoints;
+        const double reach = radius * (1 + 0.16 * sine(5 * turn) + 0.14 * sine(3 * turn + 50) + 0.1 * sine(2 * turn));
+        outline.push_back(Placement::turned({turn}).point({reach, 0, z}));
     }
     return polygon(outline, color);
 }
@@ -71,7 +69,7 @@ Mesh egg(vk7::EggKind kind) {
         case Yellow: return shell(0xC0A880, 0xFFF030, 0xFFFFE8);
         default: break;
     }
-    // It lies lower than the others' shape allows, so it is lifted.
+    // The rules lay it only 110 above the floor, so it is lifted to stand clear.
     const Mesh golden = faceted(shell(kWhite, kWhite, kWhite), 0xC07010, 0xFFF0A0).scaled(1.15).moved(kUp * 135);
     return golden + sparks({420, 420, 500}, 30, kPaleGold, 29).moved(kUp * 450);
 }
@@ -81,8 +79,8 @@ Mesh splat() {
     const Mesh yolk = lathe({{190, kLift}, {140, kLift + 90}, {0, kLift + 130}}, 8, Surface(0xFFB018).smooth());
     const Mesh shard =
         polygon({{380, -90, kLift}, {560, 0, kLift + 170}, {400, 110, kLift}}, Surface(0xF0E0C8).twoSided());
-    return blot(380, 1.1, kLift, 0xF8F8E8, 4) + standing(yolk).moved({50, 30, 0}) + shard.around(3) +
-           shard.scaled({1.5, 1, 1}).turned({50}).around(2);
+    return blot(540, kLift, 0xF8F8E8) + standing(yolk).moved({50, 30, 0}) + shard + shard.turned({100}) +
+           shard.scaled({1.5, 1, 1}).turned({215});
 }
 
 // A bowl of twigs on a pedestal, held by four tusks. In the lesson they reach up round an egg that floats.
@@ -92,7 +90,8 @@ Mesh nest() {
     const Mesh pedestal = sidesOf(lathe({{980, 0}, {940, 220}, {520, 420}, {400, 1000}}, 8, {}));
     const Mesh collar = sidesOf(lathe({{400, 1000}, {470, 1130}}, 8, glow(kRune)));
     const Mesh bowl =
-        standing(lathe({{470, 1130}, {820, 1400}, {900, kBed + 40}, {620, kBed}}, 8, Surface::pen(0, 0xA0A0A0)));
+        standing(lathe({{470, 1130}, {820, 1400}, {900, kBed + 40}, {620, kBed}}, 8, Surface::pen(0, 0xA0A0A0)))
+            .painted(facing(kUp, 1), Surface::pen(0, 0x585858));
     const Mesh tusk =
         tube({{{480, 0, 750}, 130}, {{1120, 0, 1350}, 120}, {{1220, 0, 2050}, 85}, {{950, 0, 2750}, 0}}, 4, kGold);
     const Mesh whole = clad(pedestal, Facing::Ashlar) + collar + bowl + tusk.turned({45}).around(4) +

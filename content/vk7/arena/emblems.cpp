@@ -37,10 +37,12 @@ Shape emblemOf(Side side, Box box) {
 }
 
 Shape wyvornEmblem(Box box) {
-    const Shape half = Shape::path(
-        "M 0 8 L 4 8 L 11 -2 L 9 16 L 5 24 L 7 34 Q 20 30 26 8 L 32 0 L 32 7 Q 58 10 66 44 Q 56 32 48 46 Q 40 36 32 52 "
-        "Q 22 42 11 56 L 18 68 L 7 63 L 3 78 L 8 82 L 0 94 Z");
-    return (half + half.mirrored(0)).fitted(box);
+    return Shape::path(
+               "M 2 30 L 14 22 L 20 20 L 34 8 L 28 22 L 36 20 L 31 28 Q 33 42 42 48 Q 48 30 46 14 L 42 6 L 52 10 "
+               "Q 84 -2 112 16 Q 96 18 100 34 Q 84 30 84 48 Q 70 44 68 60 Q 78 74 92 72 Q 102 68 100 60 L 94 60 "
+               "L 104 46 L 113 60 L 107 60 Q 108 80 90 82 Q 74 82 62 76 L 56 84 L 60 92 L 40 92 L 48 86 L 46 76 "
+               "Q 24 68 24 52 Q 24 42 20 37 L 8 41 L 7 38 L 16 32 L 3 34 Z")
+        .fitted(box);
 }
 
 Shape eggEmblem(Box box) {
@@ -56,9 +58,14 @@ Shape quillEmblem(Box box) {
 
 Shape rune(int number, Box box) {
     constexpr const char* kRunes[] = {
-        "M 2 0 L 2 6 M 0 0 L 2 3 L 4 0", "M 2 0 L 4 2 L 0 6 M 2 0 L 0 2 L 4 6", "M 0 6 L 0 0 L 4 2 L 0 3 L 4 6",
-        "M 2 0 L 4 3 L 2 6 L 0 3 Z",     "M 0 0 L 0 6 L 4 0 L 4 6 Z",           "M 2 6 L 2 0 M 0 2 L 2 0 L 4 2",
-        "M 0 0 L 0 6 M 0 1 L 4 3 L 0 5", "M 0 6 L 0 0 L 2 3 L 4 0 L 4 6",
+        "M 0 6 L 0 0 L 4 0 L 4 4 L 2 4 L 2 2",
+        "M 0 0 Q 2 6 4 0 M 2 3 L 2 6 M 0 6 L 4 6",
+        "M 4 0 Q -3 3 4 6 M 3 3 L 4 3",
+        "M 0 3 L 2 0 L 4 3 Z M 0 6 L 4 6",
+        "M 0 6 L 0 3 Q 2 -3 4 3 L 4 6 M 2 4 L 2 6",
+        "M 0 2 L 2 0 L 4 2 M 0 6 L 2 4 L 4 6",
+        "M 2 0 Q 6 2 2 4 Q -2 2 2 0 M 0 6 L 4 6",
+        "M 0 0 L 4 0 L 2 3 L 2 6 M 0 3 L 0 6",
     };
     return Shape::path(kRunes[number % std::size(kRunes)]).stretched(box);
 }

@@ -69,15 +69,14 @@ Mesh landmarkOf(Side side, Vec3 foot) {
     constexpr double kTier = 1800;
     Mesh mesh;
     double z = 0;
-    for (const double half : {3900, 3100, 2300}) {
+    for (const double half : {kShrineHalfWidth - 250, 3100.0, 2300.0}) {
         const double neck = z + kTier - kFriezeHeight;
         mesh += clad(sidesOf(squared({{half + 250, z}, {half, neck}})).moved(foot), Facing::Ashlar);
         mesh += clad(sidesOf(squared({{half, neck}, {half, z + kTier}})).moved(foot), Facing::Frieze);
         z += kTier;
         mesh += squared({{half, z}, {half + 150, z + 150}}, kLiveries[side].main).moved(foot);
     }
-    const Mesh rock = sidesOf(squared({{0, -8000}, {2900, -3000}, {4150, 0}})).moved(foot);
-    return mesh + clad(rock, Facing::Rock) + crownOf(side).moved(foot + kUp * z);
+    return mesh + crownOf(side).moved(foot + kUp * z);
 }
 
 }  // namespace temple

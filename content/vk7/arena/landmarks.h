@@ -5,7 +5,9 @@
 
 namespace temple {
 
+inline constexpr double kShrineHalfWidth = 4150;
+
 Mesh crownOf(Side side);                // about 11000 tall, from the origin; it faces -y
-Mesh landmarkOf(Side side, Vec3 foot);  // the crown on a stepped shrine, on a rock of its own
+Mesh landmarkOf(Side side, Vec3 foot);  // the crown on a stepped shrine
 
 }  // namespace temple

@@ -3,8 +3,8 @@
 namespace temple {
 namespace {
 
-constexpr Color kShadow = 0x6864A8;
-constexpr Color kMoonlight = 0xC4C4F4;
+constexpr Color kShadow = 0x4C50A8;
+constexpr Color kMoonlight = 0xA4B0F4;
 constexpr Color kTrimShadow = 0x988090;  // gold would turn muddy in blue light
 constexpr Vec3 kTowardsMoon{0.55, -0.6, 0.58};
 
@@ -12,13 +12,13 @@ double moonOn(Vec3 normal) { return ramp(-0.7, 0.9, dot(normal, kTowardsMoon)); 
 
 Color lightAt(Vec3 position, Vec3 normal, const Lamps& lamps) {
     const bool isWall = std::abs(normal.z) < 0.5;
-    const double openness = isWall && position.z > -1 ? mix(0.68, 1.0, ramp(0, 2400, position.z)) : 1;
-    Color light = mix(kShadow, kMoonlight, moonOn(normal)) * (normal.z > 0.99 ? 0.8 : openness);
+    const double openness = isWall && position.z > -1 ? mix(0.6, 1.0, ramp(0, 2400, position.z)) : 1;
+    Color light = tinted(mix(kShadow, kMoonlight, moonOn(normal)), lamps.cast) * (normal.z > 0.99 ? 0.8 : openness);
     for (const Lamp& lamp : lamps.all) {
         const Vec3 toLamp = lamp.position - position;
         const double nearness = smoothRamp(lamp.reach, 0, length(toLamp));
         const double share = nearness * ramp(-0.5, 0.3, dot(normal, unit(toLamp)));
-        light = mix(light, mix(lamp.color, kWhite, 0.3), share);
+        light = mix(light, mix(lamp.color, kWhite, 0.22), share);
     }
     return light;
 }
@@ -50,6 +50,10 @@ Mesh moonlit(const Mesh& mesh, const Lamps& lamps) {
         }
     }
     return result;
+}
+
+Mesh selfLit(const Mesh& mesh) {
+    return mesh.painted([](const Face& face) { return face.surface.glowing(); });
 }
 
 Mesh faceted(const Mesh& mesh, Color shadow, Color highlight) {

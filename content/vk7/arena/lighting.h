@@ -12,7 +12,8 @@ struct Lamp {
 };
 
 struct Lamps {
-    std::vector<Lamp> all;
+    std::vector<Lamp> all = {};
+    Color cast = kWhite;  // of the light that is everywhere
 
     Lamps& withMirror(const Lamp& lamp);
     Lamps& fourWays(const Lamp& lamp);
@@ -20,6 +21,8 @@ struct Lamps {
 
 // Faces that glow are left as they are. Walls darken towards z = 0, where they meet the floor.
 Mesh moonlit(const Mesh& mesh, const Lamps& lamps = {});
+
+Mesh selfLit(const Mesh& mesh);
 
 // For gems and foliage, which shine by themselves: each face takes a colour between the two by the way it looks.
 Mesh faceted(const Mesh& mesh, Color shadow, Color highlight);

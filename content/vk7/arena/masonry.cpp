@@ -3,6 +3,7 @@
 #include "content/kit/base/random.h"
 #include "content/kit/picture/paint.h"
 #include "content/vk7/arena/lighting.h"
+#include "content/vk7/arena/plan.h"
 
 namespace temple {
 namespace {
@@ -76,9 +77,10 @@ Mesh wall(Vec3 low, Vec3 high, double friezeFoot, int bays) {
 }
 
 Mesh column(Vec3 foot, double height) {
-    const Mesh shaft = sidesOf(lathe({{430, 0}, {340, height - 500}}, 6, {})).moved(foot);
+    const Mesh shaft = sidesOf(lathe({{480, 0}, {450, height / 2}, {360, height - 500}}, 6, kStone)).moved(foot);
     const Mesh capital = sidesOf(squared({{270, height - 560}, {480, height - 160}, {480, height}}, kGold));
-    return clad(shaft, Facing::Ashlar) + capital.moved(foot);
+    const Mesh ring = sidesOf(lathe({{540, kParapetHeight - 100}, {480, kParapetHeight + 300}}, 6, kGold));
+    return shaft.shadedUpwards(0x8080B0, kWhite) + (ring + capital).moved(foot);
 }
 
 Mesh arch(Vec3 from, Vec3 to, double rise) {
@@ -108,9 +110,7 @@ Mesh banner(Side side, Vec3 top, double turn) {
     const Placement placement = Placement::turned({turn}, top);
     const Mesh cloth = polygon({{-x, 0, 0}, {-x, 0, -0.8 * drop}, {0, 0, -drop}, {x, 0, -0.8 * drop}, {x, 0, 0}}, {});
     const Mesh pole = box({-x - 160, -90, -60}, {x + 160, 90, 100}, kGold).without(facing(kForward));
-    return clad(cloth.placed(placement), bannerOf(side)).painted([](const Face& face) {
-        return face.surface.glowing();
-    }) + pole.placed(placement);
+    return selfLit(clad(cloth.placed(placement), bannerOf(side))) + pole.placed(placement);
 }
 
 Mesh flame(double radius, double height) {

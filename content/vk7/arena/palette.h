@@ -25,13 +25,14 @@ inline constexpr std::array<Side, vk7::kSides> kEverySide{East, North, West, Sou
 struct Livery {
     const char* name;
     Color bright, main, deep;
+    Color cast;  // of the night light on its stone
 };
 
 inline constexpr std::array<Livery, vk7::kSides> kLiveries{{
-    {"east", 0xFFB070, 0xF03C28, 0x801424},
-    {"north", 0xE0FAFF, 0x48B0FF, 0x1C48B0},
-    {"west", 0xB8FFB0, 0x28C878, 0x0C6048},
-    {"south", 0xFFF4B0, 0xFFB020, 0xA85410},
+    {"east", 0xFFB070, 0xF03C28, 0x801424, {1.2, 0.82, 0.72}},
+    {"north", 0xE0FAFF, 0x48B0FF, 0x1C48B0, {0.8, 1.05, 1.05}},
+    {"west", 0xB8FFB0, 0x28C878, 0x0C6048, {0.72, 1.08, 0.78}},
+    {"south", 0xFFF4B0, 0xFFB020, 0xA85410, {1.22, 1.0, 0.68}},
 }};
 
 constexpr Surface glow(Color color) { return Surface(color).glowing(); }

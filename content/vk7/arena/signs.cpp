@@ -68,7 +68,7 @@ Shape ripples(double radius) {
 
 }  // namespace
 
-Mesh makerLogo() { return monogram(440).moved({0, 0, 270}) + cast(line("QUILLOT", 400, -700, 2400), kGilt); }
+Mesh makerLogo() { return monogram(400).moved({0, 0, 290}) + cast(line("QUILLOT", 400, -640, 2400), kGilt); }
 
 // "360°" on both faces of a coin, with an arrow that runs round it.
 Mesh allRoundBadge() {

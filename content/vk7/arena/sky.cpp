@@ -68,9 +68,20 @@ Mesh hung(const Mesh& body, double heading, double elevation, double degreesAcro
 }
 
 Mesh moon() {
-    return globe(18, 0x282468, [](Vec3 p) {
-        return mix(Color(0xFFFCF0), 0xA8B0E0, smoothRamp(0.45, 0.7, clouds(p.x / 2, p.z / 2, 5, 2, 3)));
-    });
+    struct Crater {
+        double x, z, radius;
+    };
+    constexpr Crater kCraters[] = {{-0.3, 0.42, 0.26},  {0.38, 0.2, 0.17}, {0.1, -0.42, 0.3},
+                                   {-0.55, -0.2, 0.13}, {0.2, 0.68, 0.1},  {0.66, -0.25, 0.1}};
+    const auto disc = [](Vec3 middle, double radius, int sides, Color color) {
+        return polygon(uprightRing(middle, radius, radius, sides), glow(color).twoSided());
+    };
+    Mesh mesh = disc({0, 0.02, 0}, 1.07, 24, 0x6860B8) + disc({}, 1, 24, 0xFFFCF0);
+    for (const auto& [x, z, radius] : kCraters) {
+        mesh += disc({x, -0.02, z}, radius, 10, 0xC0C0E0) +
+                disc({x + 0.12 * radius, -0.04, z - 0.12 * radius}, 0.8 * radius, 10, 0xDCDCF0);
+    }
+    return mesh.shaded([](Vec3 p, Vec3) { return mix(kWhite, 0x9898D8, ramp(-1.2, 1.4, p.x - 0.5 * p.z)); });
 }
 
 Mesh ringedPlanet() {
@@ -110,7 +121,7 @@ Picture cloudSeaPicture() {
 }
 
 Mesh sky() {
-    Mesh mesh = dome(kHeavens) + dome(kCloudSea).scaled({1, 1, -1}) + stars() + hung(moon(), 38, 24, 13) +
+    Mesh mesh = dome(kHeavens) + dome(kCloudSea).scaled({1, 1, -1}) + stars() + hung(moon(), 33, 23, 9) +
                 hung(ringedPlanet(), 228, 27, 11);
     mesh.isBackdrop = true;
     return mesh;

@@ -157,7 +157,7 @@ Picture doorPicture() {
     picture.stroke(Shape::circle(kMiddle, 44), goldLeaf(), 4);
     picture = weathered(picture, 41);
     drawRunes(picture, Shape::circle(kMiddle, 39), 1.2);
-    return picture.fill(wyvornEmblem({29, 38, 70, 58}), goldLeaf());
+    return picture.fill(wyvornEmblem({32, 36, 64, 56}), goldLeaf());
 }
 
 Picture bannerPicture(Side side) {

@@ -78,7 +78,8 @@ std::string linesOf(const Texture& texture) {
 Plane planeFor(Vec3 normal) {
     const double x = std::abs(normal.x), y = std::abs(normal.y), z = std::abs(normal.z);
     if (z > x && z > y) return Plane::XY;
-    return x > y ? Plane::YZ : Plane::XZ;
+    constexpr double kTie = 1e-6;
+    return x > y + kTie ? Plane::YZ : Plane::XZ;
 }
 
 }  // namespace

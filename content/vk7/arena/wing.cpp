@@ -18,9 +18,12 @@ constexpr double kLintelFoot = 2 * kDoorHalfSize.z;
 constexpr double kBayWidth = 4800;
 constexpr double kSconceYs[] = {7200, 16800};  // on every other buttress
 constexpr double kInlay = 14;
+constexpr double kTowerHalfWidth = 950;
+constexpr Vec3 kNearTower{kInnerFace + 900, 500, 0}, kFarTower{kInnerFace + 900, kFarFace + 900, 0};
+constexpr double kIslandHalfSize = kCourtHalfSize + 280, kFootingHeight = 1200;
 
-Lamps courtLamps() {
-    Lamps lamps;
+Lamps courtLamps(Side side) {
+    Lamps lamps{.cast = kLiveries[side].cast};
     for (const double y : kSconceYs) lamps.withMirror({{kInnerFace - 1200, y, 2400}, 6500});
     return lamps.withMirror({kCourtBrazier + kUp * 1800, 6500})
         .withMirror({kCourtObelisk + kUp * 1200, 4200, kRune})
@@ -36,8 +39,8 @@ Mesh pylon(Side side) {
     const double neck = kPylonHeight - kFriezeHeight, waist = mix(kPylonFoot, kPylonHead, 0.4);
     const Mesh body = sidesOf(slab(kPylonFoot, waist, 0, 0.4 * neck, 0) + slab(waist, kPylonHead, 0.4 * neck, neck, 0));
     const Mesh cap = slab(kPylonHead + 100, kPylonHead + 450, kPylonHeight, kPylonHeight + 450, 220).painted(kGold);
-    const Mesh jamb =
-        sidesOf(box({kWayHalfWidth - 30, -110, 0}, {kWayHalfWidth + 420, kGateDepth + 110, kLintelFoot}, kGold));
+    const Mesh jamb = sidesOf(box({kWayHalfWidth - 40, -110, 0}, {kWayHalfWidth + 300, 160, kLintelFoot}, kGold))
+                          .repeated(2, {0, kGateDepth - 50, 0});
     const double bannerX = 3 * kBannerSize.x, bannerTop = kBannerTop + kBannerSize.y;
     return clad(body, Facing::Ashlar) +
            clad(sidesOf(slab(kPylonHead, kPylonHead, neck, kPylonHeight, 0)), Facing::Frieze) + cap + jamb +
@@ -50,7 +53,8 @@ Mesh lintel(Side side) {
     constexpr double kDepth = 450, kBeamTop = 6600, kApex = 9400;
     const Livery& livery = kLiveries[side];
     const double x = kWayHalfWidth;
-    const Mesh beam = box({-x - 420, -130, kLintelFoot}, {x + 420, kDepth, kLintelFoot + 200}, kGold) +
+    const Mesh beam = box({-x - 300, -130, kLintelFoot}, {x + 300, kDepth, kLintelFoot + 200}, kGold)
+                          .painted(facing(-kUp), kDarkStone) +
                       clad(sidesOf(box({-x, 0, kLintelFoot + 200}, {x, kDepth, kBeamTop}, {})), Facing::Ashlar);
     const Mesh gable =
         frontExtrusion({{-x, kBeamTop}, {x, kBeamTop}, {x, kBeamTop + 1000}, {0, kApex}, {-x, kBeamTop + 1000}}, -60,
@@ -62,20 +66,54 @@ Mesh lintel(Side side) {
     return front + front.turned({180}).moved({0, kGateDepth, 0});
 }
 
-Mesh tower(Side side, Vec3 foot, double height) {
-    constexpr double kHalf = 950;
-    const double neck = height - kFriezeHeight;
-    const Mesh shaft = sidesOf(squared({{kHalf, 0}, {kHalf, 2400}, {kHalf, neck}})).moved(foot);
-    const Mesh corbel = sidesOf(squared({{0, -2600}, {kHalf, 0}})).moved(foot);
-    return clad(shaft + corbel, Facing::Ashlar) +
-           clad(sidesOf(squared({{kHalf, neck}, {kHalf, height}})).moved(foot), Facing::Frieze) +
-           spire(foot + kUp * height, 1.15 * kHalf, 3600, kLiveries[side].main);
+Mesh tower(Side side, Vec3 foot) {
+    constexpr double kHeight = 6600, kNeck = kHeight - kFriezeHeight;
+    const auto storey = [&](double bottom, double top) {
+        return sidesOf(squared({{kTowerHalfWidth, bottom}, {kTowerHalfWidth, top}})).moved(foot);
+    };
+    return clad(storey(0, 2400) + storey(2400, kNeck), Facing::Ashlar) + clad(storey(kNeck, kHeight), Facing::Frieze) +
+           spire(foot + kUp * kHeight, 1.15 * kTowerHalfWidth, 3600, kLiveries[side].main);
+}
+
+// A pointed window with a light behind it, seen from -y.
+Mesh lancet(Side side) {
+    const auto pane = [](double half, double bottom, double top, double y, const Surface& surface) {
+        const double spring = top - 1.5 * half;
+        return polygon({{-half, y, bottom}, {half, y, bottom}, {half, y, spring}, {0, y, top}, {-half, y, spring}},
+                       surface);
+    };
+    const Livery& livery = kLiveries[side];
+    return pane(500, 1250, 3750, -20, kNight * 2) +
+           pane(330, 1450, 3450, -50, glow(kWhite)).shadedUpwards(livery.bright, livery.main);
 }
 
 Mesh gatehouse(Side side) {
-    const Mesh curtain = wall({kPylonHead, 200, 0}, {kInnerFace, kGateDepth, kCourtWallHeight + 300},
+    constexpr double kFront = 200;
+    const Mesh curtain = wall({kPylonHead, kFront, 0}, {kInnerFace, kGateDepth, kCourtWallHeight + 300},
                               kCourtWallHeight - kFriezeHeight, 2);
-    return (pylon(side) + curtain + tower(side, {kInnerFace + 900, 500, 0}, 6600)).withMirror() + lintel(side);
+    const Mesh windows = lancet(side).moved({0, kFront, 0}) + lancet(side).turned({180}).moved({0, kGateDepth, 0});
+    return (pylon(side) + curtain + windows.moved({8300, 0, 0}).repeated(2, {2200, 0, 0}) + tower(side, kNearTower))
+               .withMirror() +
+           lintel(side);
+}
+
+Mesh footing() {
+    const Mesh courses =
+        sidesOf(squared({{kIslandHalfSize, -kFootingHeight}, {kIslandHalfSize, -60}, {kCourtHalfSize, 0}}));
+    const Mesh corbel = sidesOf(squared({{0, -2600}, {kTowerHalfWidth, 0}}));
+    return clad(courses.moved(kCourtMiddle) + (corbel.moved(kNearTower) + corbel.moved(kFarTower)).withMirror(),
+                Facing::Ashlar, 0xB0B0B0);
+}
+
+Mesh steps() {
+    constexpr int kSteps = 10;
+    constexpr double kStep = kStairRun / kSteps, kX = kWayHalfWidth, kNosing = 70;
+    const auto strip = [](Point from, Point to, Color color) {
+        return polygon({{-kX, from.x, from.y}, {kX, from.x, from.y}, {kX, to.x, to.y}, {-kX, to.x, to.y}}, glow(color));
+    };
+    const Mesh step = strip({0, 0}, {0, kStep - kNosing}, 0x443C80) +
+                      strip({0, kStep - kNosing}, {0, kStep}, 0xD09858) + strip({0, kStep}, {kStep, kStep}, 0x8880C0);
+    return step.moved({0, -kStairRun, -kStairRun}).repeated(kSteps, {0, kStep, kStep});
 }
 
 Mesh buttress(double y) {
@@ -91,7 +129,7 @@ Mesh sideWall(Side side) {
         mesh += buttress(y + kBayWidth / 2) + banner(side, {kInnerFace - 110, y, kBannerTop}, -90);
     }
     for (const double y : kSconceYs) mesh += fireBowl(400).moved({kInnerFace - 330, y, 3300});
-    return mesh + tower(side, {kInnerFace + 900, kFarFace + 900, 0}, 6600);
+    return mesh + tower(side, kFarTower);
 }
 
 Mesh farParapet() {
@@ -101,39 +139,27 @@ Mesh farParapet() {
     return parapet + clad(plinth, Facing::Ashlar);
 }
 
-// A runner from the door to a roundel with the side's emblem.
+// A runner of coloured paving, from the door to a roundel with the side's emblem.
 Mesh floorInlay(Side side) {
-    constexpr double kRadius = 4600, kEmblem = 3300;
+    constexpr double kRadius = 4600, kEmblem = 3300, kBorder = 200;
+    const auto keyhole = [](double grown, double z) {
+        const double half = 1300 + grown, end = kCourtHalfSize - kRadius + 400;
+        return polygon({{-half, 0, z}, {half, 0, z}, {half, end, z}, {-half, end, z}}, kBrass) +
+               polygon(levelRing(kCourtMiddle + kUp * z, kRadius + grown, kRadius + grown, 16), kBrass);
+    };
     const Livery& livery = kLiveries[side];
-    const auto strip = [](double half, double z, Color color) {
-        const double end = kCourtHalfSize - kRadius + 400;
-        return polygon({{-half, 0, z}, {half, 0, z}, {half, end, z}, {-half, end, z}}, color);
-    };
-    const auto disc = [](double radius, double z, Color color) {
-        return polygon(levelRing(kCourtMiddle + kUp * z, radius, radius, 16), color);
-    };
     const Shape emblem = simplified(emblemOf(side, {-kEmblem, -kEmblem, 2 * kEmblem, 2 * kEmblem}), 90);
-    const Color cloth = mix(livery.deep, kNight, 0.25);
-    return strip(1500, kInlay, kBrass) + strip(1300, 2 * kInlay, cloth) + disc(kRadius, 3 * kInlay, kBrass) +
-           disc(kRadius - 220, 4 * kInlay, cloth) +
-           cutOut(emblem, livery.main * 0.85).turned({0, -90}).moved(kCourtMiddle + kUp * (5 * kInlay));
+    return keyhole(kBorder, kInlay) + selfLit(clad(keyhole(0, 2 * kInlay), Facing::Paving, livery.deep * 1.1)) +
+           cutOut(emblem, glow(livery.main * 0.85)).turned({0, -90}).moved(kCourtMiddle + kUp * (3 * kInlay));
 }
 
 }  // namespace
 
-Mesh stairs() {
-    constexpr int kSteps = 10;
-    constexpr double kStep = kStairRun / kSteps, kHalf = kStairRun / 2, kX = kWayHalfWidth + kWallInset;
-    const Mesh riser = polygon({{-kX, 0, 0}, {kX, 0, 0}, {kX, 0, kStep}, {-kX, 0, kStep}}, Color(0x6C62A8))
-                           .shadedUpwards(0x707080, kWhite);
-    const Mesh nosing =
-        polygon({{-kX, -10, kStep - 50}, {kX, -10, kStep - 50}, {kX, -10, kStep}, {-kX, -10, kStep}}, kGold * 0.9);
-    const Mesh tread = polygon({{-kX, 0, kStep}, {kX, 0, kStep}, {kX, kStep, kStep}, {-kX, kStep, kStep}}, kStone * 0.9)
-                           .shaded([](Vec3 p, Vec3) { return p.y > 0 ? Color(0x9090B0) : kWhite; });
-    const Mesh underside = polygon(
-        {{-kX, -kHalf, -kHalf - 600}, {-kX, kHalf, kHalf - 600}, {kX, kHalf, kHalf - 600}, {kX, -kHalf, -kHalf - 600}},
-        kDarkStone);
-    return (riser + nosing + tread).moved({0, -kHalf, -kHalf}).repeated(kSteps, {0, kStep, kStep}) + underside;
+Mesh stairBed() {
+    constexpr double kHalf = kStairRun / 2, kDepth = 700;
+    const std::vector<Point> view = {
+        {-kHalf, -kHalf}, {-kHalf, -kHalf - kDepth}, {kHalf, kHalf - kDepth}, {kHalf, kHalf}};
+    return sideExtrusion(view, -kWayHalfWidth, kWayHalfWidth, kDarkStone);
 }
 
 Mesh stairWall() {
@@ -148,8 +174,9 @@ Mesh stairWall() {
                    {{{{0, -2500, 2500}, 6000}}});
 }
 
-Mesh courtFloor() {
-    return moonlit(pavement(kCourtHalfSize, 10).moved(kCourtMiddle), courtLamps()).moved(-kCourtMiddle);
+Mesh floorBed() {
+    constexpr double kHalf = kCourtHalfSize, kZ = -50;
+    return polygon({{-kHalf, -kHalf, kZ}, {kHalf, -kHalf, kZ}, {kHalf, kHalf, kZ}, {-kHalf, kHalf, kZ}}, glow(kNight));
 }
 
 Mesh door() {
@@ -158,18 +185,21 @@ Mesh door() {
 }
 
 std::vector<Mesh> court(Side side) {
-    std::vector<Mesh> parts = {gatehouse(side), sideWall(side),   sideWall(side).mirrored(),
-                               farParapet(),    floorInlay(side), landmarkOf(side, kLandmark)};
-    for (Mesh& part : parts) part = moonlit(part, courtLamps());
+    std::vector<Mesh> parts = {gatehouse(side),
+                               sideWall(side),
+                               sideWall(side).mirrored(),
+                               farParapet(),
+                               pavement(kCourtHalfSize, 10).moved(kCourtMiddle) + floorInlay(side),
+                               landmarkOf(side, kLandmark),
+                               footing() + steps()};
+    for (Mesh& part : parts) part = moonlit(part, courtLamps(side));
     return parts;
 }
 
 Mesh island(Side side) {
-    constexpr double kFooting = 1200, kHalf = kCourtHalfSize + kWallInset;
-    const Mesh footing = sidesOf(squared({{kHalf, -kFooting}, {kHalf, 0}})).moved(kCourtMiddle);
     const Color veins = kLiveries[side].main;
-    return moonlit(pavement(kHalf, 2).moved(kCourtMiddle) + clad(footing, Facing::Ashlar)) +
-           crag(kCourtMiddle - kUp * kFooting, kHalf, 15000, veins, 2 + side);
+    return crag(kCourtMiddle - kUp * kFootingHeight, kIslandHalfSize, 15000, veins, 2 + side) +
+           crag(kLandmark, kShrineHalfWidth, 9000, veins, 6 + side);
 }
 
 }  // namespace temple
