@@ -37,9 +37,6 @@ void addCentre(Objects& objects) {
     objects.push_back({ObjectType::CentreRoof, kUp * kHaloHeight});
     objects.push_back({ObjectType::Hub, {}});
     for (const Side side : kEverySide) {
-        const double inner = kCentreEdge - kWallInset;
-        objects.push_back(ward(side, {kWayHalfWidth, inner, 0}, {kCentreEdge, kCentreEdge, kParapetHeight}));
-        objects.push_back(ward(side, {-kCentreEdge, inner, 0}, {-kWayHalfWidth, kCentreEdge, kParapetHeight}));
         objects.push_back({kObelisk, turnedTo(side, kCentreObelisk)});
         objects.push_back({ObjectType::InnerPit, vectorOf(vk7::kBeacons[side])});
         objects.push_back({ObjectType::DeliveryCup, turnedTo(side, {0, vk7::kDeliveryRadius, vk7::kScoreBoardFoot})});
@@ -59,6 +56,10 @@ void addScenery(Objects& objects, Side side) {
 }
 
 void addWalls(Objects& objects, Side side) {
+    const double inner = kCentreEdge - kWallInset;
+    objects.push_back(ward(side, {kWayHalfWidth, inner, 0}, {kCentreEdge, kCentreEdge, kParapetHeight}));
+    objects.push_back(ward(side, {-kCentreEdge, inner, 0}, {-kWayHalfWidth, kCentreEdge, kParapetHeight}));
+
     const auto wall = [&](Vec3 low, Vec3 high) {
         const Vec3 origin{0, kThreshold, vk7::kOuterFloor};
         objects.push_back(ward(side, origin + low, origin + high));
@@ -99,12 +100,13 @@ std::vector<Placed> placedObjects() {
     addCentre(objects);
     for (const Side side : kEverySide) {
         addScenery(objects, side);
-        addWalls(objects, side);
         addFurniture(objects, side);
     }
     for (int beacon = vk7::kSides; beacon < vk7::kBeaconCount; ++beacon) {
         objects.push_back({ObjectType::OuterPit, vectorOf(vk7::kBeacons[beacon])});
     }
+    // Collisions are settled in this order, and a player who slides along a door must still meet its jamb.
+    for (const Side side : kEverySide) addWalls(objects, side);
     return objects;
 }
 

@@ -16,12 +16,9 @@ namespace {
 using Line = ArenaDatabase::Object;
 using TypeTable = EnumArray<ObjectType, const ArenaDatabase::Type*, kObjectTypeCount>;
 
-TypeTable loadTypes(const ArenaDatabase& database) {
+TypeTable typesOf(const ArenaDatabase& database) {
     TypeTable types{};
-    for (const auto& type : database.types) {
-        arenaModels[type.type] = GFX_load_model(type.file);
-        types[type.type] = &type;
-    }
+    for (const auto& type : database.types) types[type.type] = &type;
     return types;
 }
 
@@ -145,12 +142,8 @@ void emptyScoreBoards(int slot) {
 
 }  // namespace
 
-void ARENA_load_database() {
-    const ArenaDatabase database = readArenaDatabase();
-    const TypeTable types = loadTypes(database);
-    loadFigureParts(database);
-    for (const auto& [number, file] : database.namedModels) namedModels[number] = GFX_load_model(file);
-
+void ARENA_build(const ArenaDatabase& database) {
+    const TypeTable types = typesOf(database);
     figureValues = {database.figureNearRadius, database.figureSize};
     creatureValues = {database.wyvornNearRadius, database.wyvornSize, database.wyvornHitBox};
     zonePriority = database.zonePriority;
@@ -163,6 +156,14 @@ void ARENA_load_database() {
         emptyScoreBoards(curGame);
     }
     curGame = 0;
+}
+
+void ARENA_load_database() {
+    const ArenaDatabase database = readArenaDatabase();
+    for (const auto& type : database.types) arenaModels[type.type] = GFX_load_model(type.file);
+    loadFigureParts(database);
+    for (const auto& [number, file] : database.namedModels) namedModels[number] = GFX_load_model(file);
+    ARENA_build(database);
 
     billboardModel = GFX_load_model(kBillboardModelFile);
     ARENA_send_palettes();

@@ -31,4 +31,7 @@ void ARENA_set_beacon_opacity(UINT16 opacity);  // 0 to 255
 // Also sends every object, and the palettes.
 void ARENA_load_database();
 
+// The part of that which needs no model files: the zones, their objects and the tables.
+void ARENA_build(const ArenaDatabase& database);
+
 }  // namespace vk7
