@@ -27,7 +27,7 @@ std::vector<CatalogueEntry> fixtures() {
         {Ramp, "stairbed", {stairBed()}, platformSize(vk7::Zone::NorthRamp)},
         {kCentreScenery, "terrace", anchored(centreScenery())},
         {kStairWall, "stairwal", {stairWall()}, {kStairWallHalfThickness, kStairRun, kStairRun}},
-        {kWard, "ward", {sparks({kWardHalfSize, kWardHalfSize, 400}, 14, kRune, 23).moved(kUp * 1500)}, kWardSize},
+        {kWard, "ward", {sparks({kWardHalfSize, kWardHalfSize, 500}, 24, kRune, 23).moved(kUp * 500)}, kWardSize},
         {CentreRoof, "halo", {halo()}},
         {OuterRoof, "firefly", {sparks({11000, 11000, 2500}, 70, 0xFFD070, 14)}},
         {Lift, "door", {door()}, kDoorHalfSize},

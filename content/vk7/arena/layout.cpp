@@ -8,6 +8,7 @@ namespace {
 using vk7::Zone;
 using Objects = std::vector<Placed>;
 
+constexpr double kCentreWardHeight = 3400;  // above the parapet, for a player who is knocked off the stairs
 constexpr double kHaloHeight = 12500;
 constexpr double kFireflyHeight = 8000;
 
@@ -57,8 +58,8 @@ void addScenery(Objects& objects, Side side) {
 
 void addWalls(Objects& objects, Side side) {
     const double inner = kCentreEdge - kWallInset;
-    objects.push_back(ward(side, {kWayHalfWidth, inner, 0}, {kCentreEdge, kCentreEdge, kParapetHeight}));
-    objects.push_back(ward(side, {-kCentreEdge, inner, 0}, {-kWayHalfWidth, kCentreEdge, kParapetHeight}));
+    objects.push_back(ward(side, {kWayHalfWidth, inner, 0}, {kCentreEdge, kCentreEdge, kCentreWardHeight}));
+    objects.push_back(ward(side, {-kCentreEdge, inner, 0}, {-kWayHalfWidth, kCentreEdge, kCentreWardHeight}));
 
     const auto wall = [&](Vec3 low, Vec3 high) {
         const Vec3 origin{0, kThreshold, vk7::kOuterFloor};

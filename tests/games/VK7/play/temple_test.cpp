@@ -26,7 +26,8 @@ protected:
             const ARENAOBJ& object = arenaObjects[0][zone][i];
             const ZoneBox& box = zoneBoxes[0][zone][i];
             const QRCVEC depth = absolute(box.halfSize) + kFigureHalfSize - absolute(players[row].pos - box.centre);
-            if (object.active && !isPit(object.kind) && std::min({depth.x, depth.y, depth.z}) > 300) return true;
+            const bool yields = isPit(object.kind) || object.kind == ObjectKind::Lift;
+            if (object.active && !yields && std::min({depth.x, depth.y, depth.z}) > 300) return true;
         }
         return false;
     }
