@@ -15,7 +15,7 @@ constexpr double kRockHalfSize = kCentreEdge + 500;
 constexpr double kInlay = 14;  // enough to win the depth test
 
 // The pens of the central platform.
-constexpr Surface kRimPen = Surface::pen(2), kBandPen = Surface::pen(1), kGlowPen = Surface::pen(5).glowing();
+constexpr Surface kRimPen = Surface::pen(2, 0xA8A8E0), kBandPen = Surface::pen(1), kGlowPen = Surface::pen(5).glowing();
 
 Lamps centreLamps() {
     Lamps lamps;

@@ -43,15 +43,16 @@ Mesh brazier() {
 
 // A well with a column of flickering light, between horns: four at the centre, three out in the courts.
 Mesh pit(bool isOuter) {
-    constexpr double kRadius = 950, kBeamHeight = 3400;
+    constexpr double kRadius = 950, kBeamHeight = 2250;
     const Surface light = Surface::pen(0).glowing();
     const Mesh kerb = standing(lathe({{kRadius + 230, 0}, {kRadius + 100, 190}, {kRadius - 60, 0}}, 12, kGold));
     const Mesh horn =
         tube({{{kRadius + 120, 0, 0}, 200}, {{kRadius + 380, 0, 900}, 150}, {{kRadius + 60, 0, 2000}, 0}}, 4, kStone);
-    const Mesh tip = lathe({{0, -190}, {110, 0}, {0, 190}}, 4, light).moved({kRadius - 20, 0, 2250});
-    const Mesh beam = sidesOf(lathe({{700, 0}, {480, 0.5 * kBeamHeight}, {0, kBeamHeight}}, 6,
-                                    Surface::material(vk7::Material::Beacon, 0xA0FFF0).glowing()));
-    const Mesh well = moonlit(kerb + (horn + tip).around(isOuter ? 3 : 4)) + whirlpool(kRadius, light) + beam;
+    const Mesh tip = lathe({{0, -190}, {110, 0}, {0, 190}}, 4, light).moved({kRadius - 20, 0, kBeamHeight});
+    const Mesh beam = sidesOf(cylinder(620, 0, kBeamHeight, 8, Surface::material(vk7::Material::Beacon).glowing()))
+                          .shadedUpwards(kWhite, 0xC070FF);
+    const Mesh hoop = sidesOf(cylinder(680, kBeamHeight - 60, kBeamHeight + 60, 8, light.twoSided()));
+    const Mesh well = moonlit(kerb + (horn + tip).around(isOuter ? 3 : 4)) + whirlpool(kRadius, light) + beam + hoop;
     return well.moved(-kUp * vk7::kBeacons[0].z);
 }
 

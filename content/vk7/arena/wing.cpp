@@ -106,13 +106,13 @@ Mesh footing() {
 }
 
 Mesh steps() {
-    constexpr int kSteps = 10;
-    constexpr double kStep = kStairRun / kSteps, kX = kWayHalfWidth, kNosing = 70;
+    constexpr int kSteps = 7;
+    constexpr double kStep = kStairRun / kSteps, kX = kWayHalfWidth, kNosing = 140;
     const auto strip = [](Point from, Point to, Color color) {
         return polygon({{-kX, from.x, from.y}, {kX, from.x, from.y}, {kX, to.x, to.y}, {-kX, to.x, to.y}}, glow(color));
     };
-    const Mesh step = strip({0, 0}, {0, kStep - kNosing}, 0x443C80) +
-                      strip({0, kStep - kNosing}, {0, kStep}, 0xD09858) + strip({0, kStep}, {kStep, kStep}, 0x8880C0);
+    const Mesh step = strip({0, 0}, {0, kStep - kNosing}, 0x4C4488) +
+                      strip({0, kStep - kNosing}, {0, kStep}, 0x9878A0) + strip({0, kStep}, {kStep, kStep}, 0x8078B8);
     return step.moved({0, -kStairRun, -kStairRun}).repeated(kSteps, {0, kStep, kStep});
 }
 
