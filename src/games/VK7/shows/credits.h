@@ -1,7 +1,11 @@
-// From a coin to the start of a game, on one pod or two. Attract does the watching; these are the link's events.
+// From a coin to the start of a game, on one pod or two.
 #pragma once
 
 namespace vk7 {
+
+// Attract calls one of these on each pass; either may set game_mode to LeaveAttract.
+void INPUT_credit_start(int seat);  // while the other seat plays
+void INPUT_watch_both_seats();      // while neither does: once for the pod
 
 void LINK_on_request();            // answers it
 void LINK_on_answer(bool agreed);  // ignored unless this pod has asked

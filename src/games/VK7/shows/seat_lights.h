@@ -1,0 +1,15 @@
+// The two lamps on each seat's console, which tell a player which button will start a game.
+#pragma once
+
+#include "ctrl.h"
+
+namespace vk7 {
+
+enum class Light : UINT32 { SinglePlay = CTRL_LIGHT1, LinkUp = CTRL_LIGHT2 };
+enum class Lit : UINT32 { Off = CTRL_OFF, On = CTRL_ON, Flashing = CTRL_FLASH };
+
+// Only a change goes to the card, so these may be called on every pass.
+void INPUT_set_lights(int seat, Light light, Lit state);
+void INPUT_set_both_lights(Light light, Lit state);
+
+}  // namespace vk7
