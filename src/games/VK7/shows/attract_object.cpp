@@ -67,7 +67,8 @@ void ATTRACT_OBJECT_update(int seat) {
 
     PARTOBJ object;
     object.reset(slotOf(seat), objectModels[Model::AttractObject], priority::kSight);
-    object.model.fade = static_cast<UINT32>(emblem.brightness);
+    const float size = emblem.brightness / kFullBrightness;  // the boards can't fade a model, so it dwindles
+    object.setScale({size, size, size});
     placeBeforeView(object, emblem.viewRow, emblem.offset, emblem.angle);
     present(object, windowView[seat]);
 }
