@@ -17,7 +17,8 @@ constexpr std::pair<SDL_Scancode, Action> kPlayerKeys[] = {
 
 constexpr std::pair<int, Action> kMouseButtons[] = {{SDL_BUTTON_LEFT, Action::Fire}, {SDL_BUTTON_RIGHT, Action::Walk}};
 
-// The keys that send no text. SDL's names for the function keys are already the pod's.
+// The keys that their text, if they send any, doesn't identify. SDL's names for the function keys are already the
+// pod's.
 constexpr std::pair<SDL_Keycode, std::string_view> kOperatorKeys[] = {
     {SDLK_ESCAPE, "ESC"},      {SDLK_RETURN, "RETURN"},
     {SDLK_KP_ENTER, "RETURN"}, {SDLK_TAB, "TAB"},
@@ -26,7 +27,8 @@ constexpr std::pair<SDL_Keycode, std::string_view> kOperatorKeys[] = {
     {SDLK_HOME, "HOME"},       {SDLK_END, "END"},
     {SDLK_PAGEUP, "PGUP"},     {SDLK_PAGEDOWN, "PGDN"},
     {SDLK_INSERT, "INSERT"},   {SDLK_BACKSPACE, "BACKSPACE"},
-    {SDLK_DELETE, "DELETE"},
+    {SDLK_DELETE, "DELETE"},   {SDLK_KP_PLUS, "PLUS"},
+    {SDLK_KP_MINUS, "MINUS"},
 };
 
 std::string operatorKeyName(const SDL_Keysym& key) {
@@ -53,13 +55,14 @@ void Desk::handleAsOperator(const SDL_Event& event, Intents& intents) {
     if (event.type == SDL_KEYDOWN && !(event.key.repeat && event.key.keysym.sym == SDLK_ESCAPE))
         pressOperatorKey(event.key.keysym);
 
-    if (event.type == SDL_TEXTINPUT && !(SDL_GetModState() & (KMOD_CTRL | KMOD_LALT)))
+    if (event.type == SDL_TEXTINPUT && !lastKeyPassedOn_)
         if (const auto key = pc::keyNamed(event.text.text)) operatorKeyboard_.press(*key);
 }
 
 void Desk::pressOperatorKey(const SDL_Keysym& key) {
     std::string name = operatorKeyName(key);
-    if (name.empty()) return;
+    lastKeyPassedOn_ = !name.empty();
+    if (!lastKeyPassedOn_) return;
     if (key.mod & KMOD_SHIFT) name.insert(0, "shift+");
     if (key.mod & KMOD_CTRL) name.insert(0, "ctrl+");
     if (key.mod & KMOD_ALT) name.insert(0, "alt+");

@@ -28,6 +28,7 @@ private:
     pc::Keyboard& operatorKeyboard_;
     std::optional<int> seat_;
     std::uint32_t mouseButtons_ = 0;  // pressed since the seat was taken, and still held
+    bool lastKeyPassedOn_ = false;    // so the text that it sends must not be
 };
 
 }  // namespace cabinet

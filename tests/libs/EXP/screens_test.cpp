@@ -61,16 +61,11 @@ TEST_F(Frame, TheCreditScreenFollowsKeysAndCoins) {
 }
 
 TEST_F(Frame, TheVolumeScreenWorksTheMixer) {
-    strike({"F10", "DOWN", "F1", "-", "-"});
+    strike({"F10", "DOWN", "F1", "shift+-", "-", "+", "+"});
     EXPECT_TRUE(EXP_UsingScreen());
-    EXPECT_THAT(pc.vga.text(), ContainsRegex("CD +253 +253"));
+    EXPECT_THAT(pc.vga.text(), ContainsRegex("CD +246 +246"));
 
-    QrcKey coarse('+');
-    coarse.setStatus(QrcKey::kShift);
-    strike({"F4", "F3"});
-    EXP_StandardKey(coarse);
-    strike({"RIGHT"});
-    EXP_StandardKey(coarse);
+    strike({"F4", "F3", "shift++", "RIGHT", "shift++"});
     EXPECT_THAT(pc.vga.text(), ContainsRegex("CD +10 +255"));
     EXPECT_EQ(volume(1, CTRL_SIGNAL_CD, CTRL_LIMIT_MIN), 10);
 
