@@ -29,4 +29,17 @@ TEST(Home, FollowsTheBuildButKeepsWhatWasSavedInIt) {
         EXPECT_EQ(folder.read("home/c/game/" + name), "saved");
 }
 
+TEST(Home, LeavesADeletedFileDeletedButRefillsADeletedDrive) {
+    test::ScratchFolder folder;
+    const auto refreshWithout = [&](const std::string& path) {
+        std::filesystem::remove_all(folder.path(path));
+        cabinet::refreshHome(folder.path("home"), folder.path("disk"));
+        return folder.exists("home/c/config.qrc");
+    };
+    folder.write("disk/c/config.qrc", "1");
+    EXPECT_TRUE(refreshWithout("home"));
+    EXPECT_FALSE(refreshWithout("home/c/config.qrc"));
+    EXPECT_TRUE(refreshWithout("home/c"));
+}
+
 }  // namespace

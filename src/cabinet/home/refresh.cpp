@@ -70,9 +70,12 @@ Stamp install(const fs::path& source, const fs::path& target) {
 }  // namespace
 
 void refreshHome(const fs::path& home, const fs::path& disk) {
+    fs::create_directories(home);
+    const FolderLock lock(home);
+    if (!fs::exists(home / "c")) fs::remove(home / kLedgerName);  // a drive that was thrown away is filled afresh
     for (const char* directory : kDirectories) fs::create_directories(home / directory);
     if (!fs::is_directory(disk)) return;
-    const FolderLock lock(home);
+
     const Ledger before = readLedger(home);
     const auto isUntouched = [&](const std::string& name) {
         return before.contains(name) && fs::is_regular_file(home / name) && before.at(name) == stampOf(home / name);
