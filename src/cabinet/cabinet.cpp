@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kSensorsEach = 2;
 constexpr int kSticksEach = 2;
+constexpr int kHeadsetWidth = 351, kHeadsetHeight = 247;  // in the standard video mode
 
 AudioPath::Seat audioOf(Seat& seat) { return {seat.soundCard, seat.cdDrive, seat.formatCard}; }
 
@@ -34,7 +35,7 @@ void Cabinet::move(int seat, Sensor sensor, const boards::Pose& pose) {
 }
 
 const pc::Image& Cabinet::headsetPicture(int seat) {
-    static const pc::Image noSignal(351, 247);
+    static const pc::Image noSignal(kHeadsetWidth, kHeadsetHeight);
     const pc::Image& picture = graphics.picture(seat);
     return picture.pixels.empty() ? noSignal : picture;
 }

@@ -48,8 +48,8 @@ std::pair<std::string_view, std::string_view> splitAtDot(std::string_view name) 
 
 // A link to a directory is left out, since a walk of the tree could go round it for ever.
 std::optional<DirectoryEntry> describe(const Drives::Location& location, const std::string& name) {
-    struct stat own {
-    }, status{};
+    struct stat own {};
+    struct stat status {};
     const char* path = location.hostPath.c_str();
     if (lstat(path, &own) != 0 || stat(path, &status) != 0) return std::nullopt;
     const bool isDirectory = S_ISDIR(status.st_mode);

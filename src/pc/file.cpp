@@ -211,8 +211,8 @@ bool renameFile(std::string_view from, std::string_view to) {
 bool isSameFile(std::string_view a, std::string_view b) {
     const auto first = hostFile(a, false);
     const auto second = hostFile(b, false);
-    struct stat x {
-    }, y{};
+    struct stat x {};
+    struct stat y {};
     return first && second && stat(first->c_str(), &x) == 0 && stat(second->c_str(), &y) == 0 && x.st_dev == y.st_dev &&
            x.st_ino == y.st_ino;
 }

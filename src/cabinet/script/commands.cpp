@@ -142,7 +142,7 @@ Steps screen(Words& words) {
 Steps record(Words& words) {
     const AudioOutput output = words.take("speaker") ? AudioOutput::Speaker : earsOf(words.seat());
     return act([output, file = words.fileName()](Stage& stage) {
-        if (!stage.recordings.emplace_back(stage.pod.audio, output, file).isSound())
+        if (!stage.recordings.emplace_back(stage.pod.audio, output, file).isWritable())
             throw ScriptError("cannot write " + file);
     });
 }

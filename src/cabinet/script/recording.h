@@ -13,7 +13,7 @@ public:
     Recording(AudioPath& audio, AudioOutput output, std::string hostPath);
     ~Recording() { finish(); }
 
-    bool isSound() const { return file_.good(); }
+    bool isWritable() const { return file_.good(); }
     bool finish();  // completes the file's header; false if anything could not be written
     const std::string& path() const { return path_; }
 

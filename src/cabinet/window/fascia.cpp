@@ -43,7 +43,7 @@ constexpr Control kGamepadControls[] = {
 };
 
 constexpr int kKeyColumns = 8;
-constexpr int kTableWidth = 216;
+constexpr int kSecondTableX = 192, kGamepadTableX = 448;
 constexpr int kRowsInOverview = 7;
 
 class Painter {
@@ -96,11 +96,14 @@ void paintSeat(Painter& painter, int seat, const SeatLayout& place, const Fascia
     const FasciaState::Lamps& lamps = state.seats[seat];
     painter.frame(place.headset, state.takenSeat == seat ? kKey : kFrame);
 
-    SDL_Point at = painter.text(place.title, pc::format("SEAT %d  ", seat + 1), kBright);
+    const SDL_Point afterName = painter.text(place.title, pc::format("SEAT %d  ", seat + 1), kBright);
+    SDL_Point at = afterName;
     if (lamps.siren) at = painter.text(at, "SIREN  ", kAlarm);
+    if (lamps.light3) at = painter.text(at, "LIGHT 3  ", kStartLamp);
+    if (lamps.light4) at = painter.text(at, "LIGHT 4  ", kStartLamp);
     if (lamps.gamepad) at = painter.text(at, "gamepad  ", kPlain);
     if (state.takenSeat == seat) painter.text(at, "Esc leaves the seat", kKey);
-    if (!state.takenSeat && !lamps.siren && !lamps.gamepad) painter.text(at, "click the picture to play", kKey);
+    if (!state.takenSeat && at.x == afterName.x) painter.text(at, "click the picture to play", kKey);
 
     painter.lamp(place.coin, lamps.coins ? pc::format("COIN %d", lamps.coins) : "COIN", lamps.coins > 0, kCoinLamp);
     painter.lamp(place.start, "START", lamps.start, kStartLamp);
@@ -112,9 +115,9 @@ void paintAllControls(Painter& painter, SDL_Point at) {
     const std::span<const Control> inSeat = kSeatControls;
     painter.text(at, "IN A SEAT", kBright);
     painter.controls({at.x, top}, inSeat.first(kRowsInOverview));
-    painter.controls({at.x + kTableWidth - 24, top}, inSeat.subspan(kRowsInOverview));
-    painter.text({at.x + 2 * kTableWidth + 16, at.y}, "GAMEPAD", kBright);
-    painter.controls({at.x + 2 * kTableWidth + 16, top}, kGamepadControls);
+    painter.controls({at.x + kSecondTableX, top}, inSeat.subspan(kRowsInOverview));
+    painter.text({at.x + kGamepadTableX, at.y}, "GAMEPAD", kBright);
+    painter.controls({at.x + kGamepadTableX, top}, kGamepadControls);
     const int bottom = top + (kRowsInOverview + 1) * kLineHeight;
     painter.text(painter.text({at.x, bottom}, "Alt+Enter ", kKey), "full screen", kPlain);
 }

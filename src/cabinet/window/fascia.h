@@ -16,6 +16,7 @@ struct FasciaState {
     struct Lamps {
         int coins = 0;
         bool start = false, link = false, siren = false, gamepad = false;
+        bool light3 = false, light4 = false;  // they have no button, and show only while lit
 
         bool operator==(const Lamps&) const = default;
     };

@@ -23,7 +23,7 @@ constexpr int kTicksPerPictureInStartUp = 100;
 constexpr pc::Duration kFlashPhase = 400ms;
 constexpr pc::Duration kTimeToExit = 5s;
 constexpr std::size_t kConsoleRemembered = 8000;
-constexpr int kStartLight = 0, kLinkLight = 1;
+enum { StartLight, LinkLight, Light3, Light4 };
 
 class SdlSession {
 public:
@@ -143,8 +143,13 @@ private:
         FasciaState state{.takenSeat = desk_.seat()};
         for (int seat = 0; seat < kSeats; ++seat) {
             const boards::FormatCard& card = pod_.seats[seat].formatCard;
-            state.seats[seat] = {card.coinsWaiting(), isLit(card.light(kStartLight)), isLit(card.light(kLinkLight)),
-                                 card.sirenSounding(), gamepads_.plays(seat)};
+            state.seats[seat] = {.coins = card.coinsWaiting(),
+                                 .start = isLit(card.light(StartLight)),
+                                 .link = isLit(card.light(LinkLight)),
+                                 .siren = card.sirenSounding(),
+                                 .gamepad = gamepads_.plays(seat),
+                                 .light3 = isLit(card.light(Light3)),
+                                 .light4 = isLit(card.light(Light4))};
         }
         return state;
     }
