@@ -78,6 +78,18 @@ TEST_F(Controls, APulledPlugSoundsTheSirenUntilItIsClearedByHand) {
     EXPECT_FALSE(card2.sirenSounding());
 }
 
+TEST_F(Controls, ACardBeyondAGapInTheNumberingIsStillGuardedAndMixed) {
+    configure(kCard2);
+    ASSERT_EQ(open(), 0);
+    card2.faults.headsetUnplugged = true;
+    EXPECT_EQ(CTRL_CheckSecurity(), -6152);
+    EXPECT_TRUE(card2.sirenSounding());
+
+    using Mixer = boards::FormatMixer;
+    CTRL_SetVolume(1, 0x200, 0x80, 3, 3, 255);
+    EXPECT_EQ(card2.mixer().master(Mixer::Output::Headset, Mixer::Channel::Left), 63);
+}
+
 TEST_F(Controls, Backlight) {
     ASSERT_EQ(open(), 0);
     card2.faults.backlightDead = true;

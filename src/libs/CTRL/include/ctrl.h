@@ -107,6 +107,7 @@ INT32 CTRL_CheckSecurity();
 inline constexpr UINT32 CTRL_JOYSTICK1 = 0x1;  // a sit-down pod's left stick
 inline constexpr UINT32 CTRL_JOYSTICK2 = 0x2;  // its right stick
 inline constexpr UINT32 CTRL_JOYSTICK3 = 0x4;  // a stand-up pod's tracked stick: buttons only
+inline constexpr UINT32 CTRL_ALL_JOYSTICKS = 0x7;
 
 inline constexpr UINT32 CTRL_JOY_TRIGGER = 0x1;
 inline constexpr UINT32 CTRL_JOY_TOP = 0x2;

@@ -16,10 +16,14 @@ INT32 CTRLI_UpdateConfig(const CTRLCONFIG& wanted);
 
 namespace ctrl {
 
-inline auto cardsServing(UINT32 players) {
-    return std::span(CTRLI_config.cardConfig).first(CTRLI_config.numCards) |
-           std::views::filter([players](const CTRLCARD& card) { return (card.activePlayers & players) != 0; });
+inline auto serving(UINT32 players) {
+    return std::views::filter([players](const CTRLCARD& card) { return (card.activePlayers & players) != 0; });
 }
+
+// Every entry of the table. A gap in the numbering leaves a card that opens beyond the cards in use.
+inline std::span<const CTRLCARD> allCards() { return CTRLI_config.cardConfig; }
+
+inline auto cardsServing(UINT32 players) { return allCards().first(CTRLI_config.numCards) | serving(players); }
 
 inline auto openCardsServing(UINT32 players) { return cardsServing(players) | std::views::filter(&CTRLCARD::open); }
 

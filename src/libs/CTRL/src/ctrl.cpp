@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr UINT32 kAllJoysticks = CTRL_JOYSTICK1 | CTRL_JOYSTICK2 | CTRL_JOYSTICK3;
-
 bool CTRLI_open = false;
 bool CTRLI_config_initialised = false;
 UINT32 CTRLI_creditMode = CTRL_CREDIT_COIN;
@@ -35,7 +33,7 @@ INT32 CTRL_Open(const CHAR* version) {
     }
     const INT32 configResult = readConfigOnce();
     CTRL_ForceButton(CTRL_ALL_PLAYERS, 0);
-    CTRL_ForceJoystickButton(CTRL_ALL_PLAYERS, kAllJoysticks, 0);
+    CTRL_ForceJoystickButton(CTRL_ALL_PLAYERS, CTRL_ALL_JOYSTICKS, 0);
     const INT32 cardResult = CTRLI_FCD_Open();
     CTRL_LoadAudio(nullptr);  // a program need not have a settings file
     CTRLI_config.open = CTRLI_open = true;
@@ -78,7 +76,7 @@ INT32 CTRL_ForceButton(UINT32 players, UINT32 buttons) {
 
 INT32 CTRL_ForceJoystickButton(UINT32 players, UINT32 joysticks, UINT32 buttons) {
     for (const int player : qrc::bitsOf(players))
-        for (const int stick : qrc::bitsOf(joysticks & kAllJoysticks))
+        for (const int stick : qrc::bitsOf(joysticks & CTRL_ALL_JOYSTICKS))
             CTRLI_forceJoystickButton[player][stick] = buttons;
     return CTRL_OK;
 }

@@ -58,8 +58,7 @@ INT32 CTRLI_FCD_ReadButton(UINT32 players, UINT32* buttons) {
 INT32 CTRLI_FCD_ReadJoystick(UINT32 players, UINT32 joysticks, CTRLJOYDATA* data) {
     for (const CTRLCARD& card : cardsServing(players)) {
         const UINT8 switches = readByte(card, fcd::Switches);
-        for (UINT32 i = 0; i < CTRLI_JOYSTICKS; ++i) {
-            if (!(joysticks >> i & 1)) continue;
+        for (const int i : qrc::bitsOf(joysticks & CTRL_ALL_JOYSTICKS)) {
             const Joystick& stick = kJoysticks[i];
             const UINT32 forced = std::exchange(CTRLI_forceJoystickButton[indexOf(card)][i], 0);
             CTRLJOYDATA reading{.buttons = field(switches, stick.buttons) | forced};

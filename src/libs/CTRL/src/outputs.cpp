@@ -94,8 +94,8 @@ INT32 CTRLI_FCD_PulseCounter(UINT32 players) {
 INT32 CTRLI_FCD_CheckSecurity() {
     constexpr UINT8 kBothPlugs = fcd::kHeadsetPlugged | fcd::kJoystickPlugged;
     INT32 result = CTRL_OK;
-    for (const CTRLCARD& card : openCardsServing(CTRL_ALL_PLAYERS)) {
-        if ((readByte(card, fcd::Console) & kBothPlugs) == kBothPlugs) continue;
+    for (const CTRLCARD& card : allCards()) {
+        if (!card.open || (readByte(card, fcd::Console) & kBothPlugs) == kBothPlugs) continue;
         setBits(card, fcd::Lamps, fcd::kSiren, true);
         setBits(card, fcd::LampFlash, fcd::kSiren, true);
         latchOutputs(card);

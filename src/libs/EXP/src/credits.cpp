@@ -1,73 +1,74 @@
-#include <array>
+#include <algorithm>
 #include <bit>
 
-#include "ctrl.h"
 #include "frame.h"
+#include "qrcmask.h"
 
 namespace {
 
-struct Account {
-    INT32 creditCount = 0;  // keyboard credits not yet used
-    UINT32 creditMode = EXP_CREDIT_DEVICE;
-    INT32 lastCredit = 0;
-};
+INT32 EXPI_creditCount[CTRL_MAX_PLAYERS];  // keyboard credits not yet used
+UINT32 EXPI_creditMode[CTRL_MAX_PLAYERS];
+UINT8 EXPI_lastCredit[CTRL_MAX_PLAYERS];
 
-std::array<Account, kMaxPlayers> accounts;
-
-// The lowest player's; null for an empty mask.
-Account* accountOf(UINT32 players) { return players ? &accounts[std::countr_zero(players)] : nullptr; }
+// The lowest player's index; -1 for an empty mask.
+int EXPI_Code2Index(UINT32 players) { return players ? std::countr_zero(players) : -1; }
 
 // The kind of credit that the next game would be paid with, or 0. Only the coin device is left to
 // `tryCoin`, which looks for a coin or takes one.
 INT32 nextCredit(UINT32 players, INT32 (*tryCoin)(UINT32)) {
-    const Account* account = accountOf(players);
-    if (!account) return 0;
-    if (account->creditMode & EXP_CREDIT_CONTINUAL) return EXP_CREDIT_CONTINUAL;
-    if (account->creditCount > 0) return EXP_CREDIT_KEYBOARD;
-    if ((account->creditMode & EXP_CREDIT_DEVICE) && tryCoin(players) == TRUE) return EXP_CREDIT_DEVICE;
+    const int player = EXPI_Code2Index(players);
+    if (player < 0) return 0;
+    if (EXPI_creditMode[player] & EXP_CREDIT_CONTINUAL) return EXP_CREDIT_CONTINUAL;
+    if (EXPI_creditCount[player] > 0) return EXP_CREDIT_KEYBOARD;
+    if ((EXPI_creditMode[player] & EXP_CREDIT_DEVICE) && tryCoin(players) == TRUE) return EXP_CREDIT_DEVICE;
     return 0;
 }
 
 }  // namespace
 
-void EXPI_ResetCredits() { accounts.fill({}); }
+void EXPI_ResetCredits() {
+    std::ranges::fill(EXPI_creditCount, 0);
+    std::ranges::fill(EXPI_creditMode, EXP_CREDIT_DEVICE);
+    std::ranges::fill(EXPI_lastCredit, 0);
+}
 
 void EXPI_SetFreePlay(UINT32 players, bool on) {
-    for (int i = 0; i < kMaxPlayers; ++i) {
-        UINT32& mode = accounts[i].creditMode;
-        if (players & maskOf(i)) mode = on ? mode | EXP_CREDIT_CONTINUAL : mode & ~EXP_CREDIT_CONTINUAL;
+    for (const int player : qrc::bitsOf(players)) {
+        UINT32& mode = EXPI_creditMode[player];
+        mode = on ? mode | EXP_CREDIT_CONTINUAL : mode & ~EXP_CREDIT_CONTINUAL;
     }
 }
 
 void EXPI_AddKeyboardCredit(UINT32 players) {
-    for (int i = 0; i < kMaxPlayers; ++i) {
-        if (players & maskOf(i)) ++accounts[i].creditCount;
-    }
+    for (const int player : qrc::bitsOf(players)) ++EXPI_creditCount[player];
 }
 
-INT32 EXPI_KeyboardCredits(int playerIndex) { return accounts[playerIndex].creditCount; }
+INT32 EXPI_KeyboardCredits(int playerIndex) { return EXPI_creditCount[playerIndex]; }
 
 VBOOL EXP_GetCredit(UINT32 players) { return nextCredit(players, CTRL_GetCredit) != 0; }
 
 VBOOL EXP_RemoveCredit(UINT32 players) {
     const INT32 kind = nextCredit(players, CTRL_RemoveCredit);
     if (kind == 0) return FALSE;
-    Account& account = *accountOf(players);
-    if (kind == EXP_CREDIT_KEYBOARD) --account.creditCount;
-    account.lastCredit = kind;
+    const int player = EXPI_Code2Index(players);
+    if (kind == EXP_CREDIT_KEYBOARD) --EXPI_creditCount[player];
+    EXPI_lastCredit[player] = kind;
     return TRUE;
 }
 
-INT32 EXP_GetLastCredit(UINT32 players) { return players ? accountOf(players)->lastCredit : EXP_ERR_GENERAL; }
+INT32 EXP_GetLastCredit(UINT32 players) {
+    if (!players) return EXP_ERR_GENERAL;
+    return EXPI_lastCredit[EXPI_Code2Index(players)];
+}
 
 INT32 EXP_GetCreditMode(UINT32 players, UINT32* mode) {
     if (!players) return EXP_ERR_GENERAL;
-    *mode = accountOf(players)->creditMode;
+    *mode = EXPI_creditMode[EXPI_Code2Index(players)];
     return 0;
 }
 
 INT32 EXP_SetCreditMode(UINT32 players, UINT32 mode) {
     if (!players) return EXP_ERR_GENERAL;
-    accountOf(players)->creditMode = mode;
+    EXPI_creditMode[EXPI_Code2Index(players)] = mode;
     return 0;
 }

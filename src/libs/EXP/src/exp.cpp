@@ -26,7 +26,7 @@ struct Switch {
 };
 
 constexpr Switch kSwitches[] = {
-    {"cc", [] { EXPI_SetFreePlay(kAllPlayers, true); }},
+    {"cc", [] { EXPI_SetFreePlay(CTRL_ALL_PLAYERS, true); }},
     {"cds", EXPI_ExitWhenDiscRemoved},
     {"bs", nullptr},
     {"bc", nullptr},

@@ -1,10 +1,8 @@
 // What the frame's modules need of one another.
 #pragma once
 
+#include "ctrl.h"
 #include "exp.h"
-
-inline constexpr int kMaxPlayers = 32;
-inline constexpr UINT32 kAllPlayers = 0xFFFFFFFF;
 
 constexpr UINT32 maskOf(int playerIndex) { return UINT32{1} << playerIndex; }
 

@@ -4,9 +4,7 @@
 
 namespace {
 
-constexpr UINT32 kAllJoysticks = CTRL_JOYSTICK1 | CTRL_JOYSTICK2 | CTRL_JOYSTICK3;
-
-UINT32 currentPlayer = kAllPlayers;
+UINT32 currentPlayer = CTRL_ALL_PLAYERS;
 bool settingVolumes = false;
 bool viewingCredits = false;
 
@@ -26,15 +24,15 @@ bool obey(QrcKey key) {
         case F2:
         case F3:
         case F4: currentPlayer = maskOf(key.value() - F1); break;
-        case F5: currentPlayer = kAllPlayers; break;
+        case F5: currentPlayer = CTRL_ALL_PLAYERS; break;
         case F6: CTRL_ForceButton(currentPlayer, CTRL_BUTTON1); break;
         case F7: CTRL_ForceButton(currentPlayer, CTRL_BUTTON2); break;
         case F9: EXPI_SetFreePlay(currentPlayer, !key.shiftPressed()); break;
         case F10: key.shiftPressed() ? openCreditScreen() : openVolumeScreen(); break;
         case 'c': EXPI_AddKeyboardCredit(currentPlayer); break;
         case 'm': PIX_RunDebugger(); break;
-        case RETURN: CTRL_ForceJoystickButton(currentPlayer, kAllJoysticks, CTRL_JOY_TRIGGER); break;
-        case SPACE: CTRL_ForceJoystickButton(currentPlayer, kAllJoysticks, CTRL_JOY_TOP); break;
+        case RETURN: CTRL_ForceJoystickButton(currentPlayer, CTRL_ALL_JOYSTICKS, CTRL_JOY_TRIGGER); break;
+        case SPACE: CTRL_ForceJoystickButton(currentPlayer, CTRL_ALL_JOYSTICKS, CTRL_JOY_TOP); break;
         default: return false;
     }
     return true;
@@ -43,7 +41,7 @@ bool obey(QrcKey key) {
 }  // namespace
 
 void EXPI_ResetOperator() {
-    currentPlayer = kAllPlayers;
+    currentPlayer = CTRL_ALL_PLAYERS;
     settingVolumes = false;
     viewingCredits = false;
 }

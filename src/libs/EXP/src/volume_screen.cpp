@@ -96,7 +96,7 @@ bool obey(QrcKey key) {
     const bool separate = currentMaxMin != CTRL_BOTH_LIMITS;
     switch (key.value()) {
         case PGUP: currentPlayerIndex = std::max(currentPlayerIndex - 1, 0); break;
-        case PGDN: currentPlayerIndex = std::min(currentPlayerIndex + 1, kMaxPlayers - 1); break;
+        case PGDN: currentPlayerIndex = std::min<int>(currentPlayerIndex + 1, CTRL_MAX_PLAYERS - 1); break;
         case UP_ARROW: currentSignalIndex = (currentSignalIndex + kNumSignals - 1) % kNumSignals; break;
         case DOWN_ARROW: currentSignalIndex = (currentSignalIndex + 1) % kNumSignals; break;
         case LEFT_ARROW:
