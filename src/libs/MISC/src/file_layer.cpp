@@ -1,7 +1,8 @@
 #include "file_layer.h"
 
+#include <algorithm>
+#include <deque>
 #include <list>
-#include <map>
 
 #include "pc/console.h"
 #include "pc/runtime.h"
@@ -10,8 +11,8 @@ namespace {
 
 constexpr CHAR kDefaultConfigFile[] = "c:\\config.qrc";
 
-std::map<pc::File*, FILEIDATA> FILEI_fileData;
-std::list<pc::File> openedFiles;  // those that FILE_Fopen handed out
+std::deque<FILEIDATA> FILEI_fileData;  // a record stays where it is when the table grows
+std::list<pc::File> openedFiles;       // those that FILE_Fopen handed out
 INT32 FILEI_openCount = 0;
 std::string FILEI_ConfigFile;
 
@@ -21,16 +22,38 @@ pc::Access accessOf(std::string_view mode) {
     return mode.find('+') == mode.npos ? pc::Access::Read : pc::Access::Update;
 }
 
+// For null, a free slot.
+auto slotOf(const pc::File* file) { return std::ranges::find(FILEI_fileData, file, &FILEIDATA::fp); }
+
 std::string standardConfigFile() { return pc::environmentVariable("QRCCONFIGFILE").value_or(kDefaultConfigFile); }
 
 }  // namespace
 
-FILEIDATA* FILEI_GetFileData(pc::File* file) {
-    if (!file || !*file) return nullptr;
-    return &FILEI_fileData.try_emplace(file, FILEIDATA{.fp = file}).first->second;
+INT32 FILEI_AddNewFileData(pc::File* file) {
+    FILEI_DeleteFileData(file);
+    if (slotOf(nullptr) == FILEI_fileData.end()) FILEI_fileData.emplace_back();
+    slotOf(nullptr)->fp = file;
+    return 0;
 }
 
-void FILEI_DeleteFileData(pc::File* file) { FILEI_fileData.erase(file); }
+INT32 FILEI_GetFileDataIndex(pc::File* file, UINT32* index) {
+    if (!file || !*file) return FILE_ERR_NOT_OPEN;
+    if (slotOf(file) == FILEI_fileData.end()) FILEI_AddNewFileData(file);
+    *index = slotOf(file) - FILEI_fileData.begin();
+    return 0;
+}
+
+FILEIDATA* FILEI_GetFileData(pc::File* file) {
+    UINT32 index = 0;
+    return FILEI_GetFileDataIndex(file, &index) == 0 ? &FILEI_fileData[index] : nullptr;
+}
+
+INT32 FILEI_DeleteFileData(pc::File* file) {
+    if (const auto slot = slotOf(file); slot != FILEI_fileData.end()) *slot = {};
+    return 0;
+}
+
+void FILEI_PrintFileData() {}
 
 void FILEI_CloseFileData() { FILEI_fileData.clear(); }
 
@@ -53,7 +76,9 @@ pc::File* FILE_Fopen(const CHAR* name, const CHAR* mode) {
     const bool binary = std::string_view(mode).find('b') != std::string_view::npos;
     pc::File file(name, accessOf(mode), binary ? pc::Content::Binary : pc::Content::Text);
     if (!file) return nullptr;
-    return &openedFiles.emplace_back(std::move(file));
+    pc::File* opened = &openedFiles.emplace_back(std::move(file));
+    FILEI_AddNewFileData(opened);
+    return opened;
 }
 
 INT32 FILE_Fclose(pc::File* file) {

@@ -8,7 +8,7 @@
 #include "misc_file.h"
 
 struct FILEIDATA {
-    pc::File* fp = nullptr;
+    pc::File* fp = nullptr;  // null in a free slot
     INT32 line = 1;
     bool getNewLines = false;
     std::string lastToken;
@@ -27,9 +27,13 @@ private:
     bool wasOn_;
 };
 
-// A file's record, made on first use; null if the file is not open.
+// Starts a fresh record, in place of any that the file has.
+INT32 FILEI_AddNewFileData(pc::File* file);
+// Both make the record on first use, and fail for a file that is not open.
+INT32 FILEI_GetFileDataIndex(pc::File* file, UINT32* index);
 FILEIDATA* FILEI_GetFileData(pc::File* file);
-void FILEI_DeleteFileData(pc::File* file);
+INT32 FILEI_DeleteFileData(pc::File* file);
+void FILEI_PrintFileData();  // a place for a debugging print; silent
 void FILEI_CloseFileData();
 
 INT32 FILEI_Open();

@@ -34,6 +34,8 @@ INT32 TRKI_SP_SetReferenceFrame(UINT32 sensors, const TRKCONFIG* config);
 
 // Records
 
+// The world offset is only kept: the card's reference frame takes its place in the records.
+INT32 TRKI_SP_SetWorldOffset(UINT32 sensors, const TRKCONFIG* config);
 INT32 TRKI_SP_SetSensorOffset(UINT32 sensors, const TRKCONFIG* config);
 // Asks for the first sensor of the mask that has no request pending.
 INT32 TRKI_SP_RequestPointRecord(UINT32 sensors);

@@ -14,6 +14,7 @@ constexpr int kRecordPolls = 5000;
 
 std::array<INT16, sp::kRecordWords> saveData[TRK_MAX_SENSORS];  // each sensor's last good record
 QRCMAT TRKI_SP_SensorOffset[TRK_MAX_SENSORS];
+QRCMAT TRKI_SP_WorldOffset[TRK_MAX_SENSORS];
 UINT32 pendingRequests = 0;  // a sensor mask
 UINT32 nGoodRecords = 0;
 UINT32 nBadRecords = 0;
@@ -45,6 +46,15 @@ TRKREC recordOf(std::span<const INT16> words) {
 const QRCMAT* TRKI_SetMatrix(const QRCMAT* source, QRCMAT* destination) {
     MAT_Copy(source, destination);
     return source;
+}
+
+INT32 TRKI_SP_SetWorldOffset(UINT32 sensors, const TRKCONFIG* config) {
+    for (const int sensor : bitsOf(sensors & TRKI_SP_activeSensors)) {
+        QRCMAT world;
+        MAT_RecToMat(&config->sensorConfig[sensor].worldOffset, &world);
+        MAT_Invert(&world, &TRKI_SP_WorldOffset[sensor]);
+    }
+    return TRK_OK;
 }
 
 INT32 TRKI_SP_SetSensorOffset(UINT32 sensors, const TRKCONFIG* config) {

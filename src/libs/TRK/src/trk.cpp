@@ -79,7 +79,8 @@ void setUpSpacePads() {
     const auto startUpDelay = pc::environmentVariable("trkdelay");
     if (startUpDelay) TRKI_PrintToLogFile("Tracker Delay environment variable = %s\n", *startUpDelay);
 
-    TRKI_PrintToLogFile("About to set world offset\n");  // the reference frames, below, stand for it
+    TRKI_PrintToLogFile("About to set world offset\n");
+    TRKI_SP_SetWorldOffset(TRK_ALL, &TRKI_config);
     TRKI_PrintToLogFile("About to set sensor offset\n");
     TRKI_SP_SetSensorOffset(TRK_ALL, &TRKI_config);
     TRKI_PrintToLogFile("About to set frequency\n");
@@ -143,6 +144,7 @@ INT32 TRK_UpdateConfig(TRKCONFIG* config) {
 
     const Updates updates = changesSince(before);
     setUpInsideTraks(updates);
+    TRKI_SP_SetWorldOffset(updates.worldOffset, &TRKI_config);
     TRKI_SP_SetSensorOffset(updates.sensorOffset, &TRKI_config);
     *config = TRKI_config;
     return result;

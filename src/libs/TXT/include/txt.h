@@ -51,7 +51,7 @@ void TXT_ClearScreen();
 void TXT_DrawBorder(UINT32 column, UINT32 row, UINT32 width, UINT32 height, UINT32 style, UINT32 join);
 
 void TXT_SetDOSCursorPos(UINT8 column, UINT8 row);
-void TXT_EnableDOSCursor();
+void TXT_EnableDOSCursor();  // as a block
 
 // A text is cut at 255 characters; control characters show as their glyphs.
 void TXTI_Write(std::string_view text);

@@ -9,6 +9,7 @@ namespace {
 constexpr std::size_t kLongestText = 255;
 constexpr UINT32 kBytesPerCell = 2;
 constexpr UINT8 kBlank = 0;
+constexpr UINT16 kBlockCursor = 0x0008;  // from scan line 0 to 8
 
 UINT8 currentAttribute = TXT_Attr(TXT_WHITE);
 UINT32 nextCell = 0;
@@ -66,4 +67,7 @@ void TXT_ClearScreen() {
 
 void TXT_SetDOSCursorPos(UINT8 column, UINT8 row) { pc::bios::setCursor({column, row}); }
 
-void TXT_EnableDOSCursor() { pc::bios::showCursor(true); }
+void TXT_EnableDOSCursor() {
+    pc::bios::setCursorShape(kBlockCursor);
+    pc::bios::showCursor(true);
+}
