@@ -10,7 +10,7 @@ Clip still() {
 
 // He leans on his staff and explains things with the other hand.
 Clip guideStill() {
-    const Pose planted = legs(0, {}, {}) + gunArm({24, 16, 66, 0, -12});
+    const Pose planted = legs(0, {}, {}) + gunArm({8, 3, 82, 0, -32});
     return Clip::loop(96, {{0, planted + eggArm({10, 12, 80, 0, 50})},
                            {16, planted + eggArm({28, 20, 80, 10, -30}) + look(5, 0, 4)},
                            {28, planted + eggArm({22, 24, 62, -10, -42}) + look(-5)},
@@ -70,7 +70,8 @@ Clip taunt() {
 Clip materialise() {
     const Pose curled = legs(1000, {.ahead = 120}, {.ahead = 120}) + trunk(55) + look(-70) +
                         eggArm({60, 0, 110, 0, 50}) + gunArm({60, 0, 110, 0, 50});
-    const Pose salute = legs(0, {.out = 0}, {.out = 0}) + trunk(-4) + eggArm({70, 55, 135, 0, 10}) + gunArm({0, 8, 10});
+    const Pose salute =
+        legs(0, {.out = 0}, {.out = 0}) + trunk(-4) + eggArm({100, 25, 118, 0, 28}) + gunArm({0, 8, 10});
     return Clip::once(32, {{0, curled}, {12, salute}, {22, salute}, {31, standing()}});
 }
 

@@ -5,7 +5,7 @@
 namespace cast {
 namespace {
 
-constexpr Color kScarlet = 0xF42828, kWine = 0x701C38, kSkin = 0xD89868;
+constexpr Color kScarlet = 0xF42828, kWine = 0x881C3C, kSkin = 0xD89868;
 constexpr Color kEmber = 0xFF4810, kFlame = 0xFFF060;
 
 Mesh tongueOfFlame(Grain grain, Vec3 root, Vec3 tip, double radius) {
@@ -32,7 +32,7 @@ Mesh head(Grain grain) {
     const Mesh earring = torus(52, 13, 6, 4, kGold).turned({.pitch = 90}).moved({235, 30, 70});
     return face + nose(kSkin, 0.75) + lips(face, 0xC01830) + hair(grain) +
            grain.ifFine((paint + earring).withMirror()) +
-           eyes(face, {.iris = 0xE87800, .brow = 0x801810, .opening = 26, .frown = 30, .browThickness = 16});
+           eyes(grain, face, {.iris = 0xE87800, .brow = 0x801810, .opening = 26, .frown = 30, .browThickness = 16});
 }
 
 Mesh chest(Grain grain) {

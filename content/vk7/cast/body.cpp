@@ -22,13 +22,15 @@ Mesh nose(Color skin, double size) {
 
 Mesh neck(Grain grain, Color color, double radius) { return cylinder(radius, 560, 760, grain.sides(8), soft(color)); }
 
-Mesh eyes(const Mesh& skull, const Gaze& gaze) {
+Mesh eyes(Grain grain, const Mesh& skull, const Gaze& gaze) {
     constexpr double kLevel = vk7::kEyeOffset.z;
     const auto almond = [&](double margin) {
         const double top = kLevel + gaze.opening + margin, bottom = kLevel - gaze.opening;
         return std::vector<Point>{{38, kLevel - 12}, {62, top - 4}, {118, top}, {148 + 2 * margin, kLevel + 8 + margin},
                                   {122, bottom + 3}, {70, bottom}};
     };
+    if (!grain.isFine) return decal(skull, almond(0), kInk).withMirror();
+
     const double inner = kLevel + gaze.opening + 36 - gaze.frown / 2, outer = inner + gaze.frown;
     const std::vector<Point> brow = {{28, inner},
                                      {28, inner + gaze.browThickness},

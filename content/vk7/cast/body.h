@@ -29,7 +29,7 @@ struct Gaze {
     double frown;    // how much lower a brow is at the nose than at the temple
     double browThickness = 18;
 };
-Mesh eyes(const Mesh& skull, const Gaze& gaze);
+Mesh eyes(Grain grain, const Mesh& skull, const Gaze& gaze);
 Mesh lips(const Mesh& skull, Color color);
 
 // Covers the crown and the back of a skull, and leaves the face free.

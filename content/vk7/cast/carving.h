@@ -17,7 +17,7 @@ constexpr Surface kTeamLight = Surface::pen(0).glowing();
 struct Grain {
     bool isFine = true;
 
-    int sides(int whenFine) const { return isFine ? whenFine : std::max(4, whenFine / 4 * 2 + 2); }
+    int sides(int whenFine) const { return isFine ? whenFine : std::max(4, whenFine / 2 + 1); }
     Mesh ifFine(const Mesh& ornament) const { return isFine ? ornament : Mesh(); }
 };
 

@@ -70,7 +70,7 @@ Clip sideStep() {
 
 Clip guideWalk() {
     return gait(0.4, [](double swing) {
-        return trunk(5, -4 * swing) + eggArm({12, 12, 88, 0, 55}) + gunArm({22 - 8 * swing, 14, 76});
+        return trunk(5, -4 * swing) + eggArm({12, 12, 88, 0, 55}) + gunArm({16 - 8 * swing, 3, 82, 0, -28});
     });
 }
 

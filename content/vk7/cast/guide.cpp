@@ -6,6 +6,7 @@ namespace cast {
 namespace {
 
 constexpr Color kRobe = 0xFFF4DC, kStole = 0x10A8A0, kSkin = 0xE8B088;
+constexpr Surface kStarlight = Surface(kIvory).glowing();
 
 Mesh hat(Grain grain) {
     const Mesh crown = stack(grain.sides(8), {{900, 0, 0, kGold, -40},
@@ -13,7 +14,7 @@ Mesh hat(Grain grain) {
                                               {590, 255, 255, kStole, -15},
                                               {430, 240, 255, kGold},
                                               {345, 250, 270}});
-    return crown + decal(crown, star({0, 540}, 100, 38, 4), Surface(kIvory).glowing());
+    return crown + decal(crown, star({0, 540}, 100, 38, 4), kStarlight);
 }
 
 Mesh head(Grain grain) {
@@ -23,11 +24,13 @@ Mesh head(Grain grain) {
                                               {-280, 125, 60, kWhite, 232},
                                               {-600, 0, 0, kWhite, 290}});
     const Mesh whiskers = blade({5, 258, 100}, {230, 255, -40}, 42, kForward, kWhite) +
-                          blade({35, 235, 270}, {255, 185, 262}, 30, kForward, kWhite) +
-                          blade({205, -20, 350}, {285, -40, -120}, 130, kRight, kSilver);
-    return face + nose(kSkin, 1.3) + beard + whiskers.withMirror() + hat(grain) +
-           blade({0, -210, 360}, {0, -290, -200}, 210, kForward, kSilver) +
-           eyes(face, {.iris = 0x3080C0, .brow = kSilver, .opening = 20, .frown = -8});
+                          blade({35, 235, 270}, {255, 185, 262}, 30, kForward, kWhite);
+    const Mesh mane = stack(grain.sides(8), {{350, 235, 185, kSilver, -70},
+                                             {60, 275, 185, kSilver, -85},
+                                             {-90, 250, 150, kSilver, -120},
+                                             {-330, 0, 0, kSilver, -280}});
+    return face + nose(kSkin, 1.3) + beard + whiskers.withMirror() + mane + hat(grain) +
+           eyes(grain, face, {.iris = 0x3080C0, .brow = kSilver, .opening = 20, .frown = -8});
 }
 
 Mesh stole(const Mesh& robe, double top, double bottom) {
@@ -41,7 +44,7 @@ Mesh chest(Grain grain) {
     const Mesh robe =
         stack(grain.sides(10), {{600, 300, 170, soft(kRobe)}, {380, 335, 215, soft(kRobe)}, {-50, 285, 205}});
     const Mesh mantle = stack(
-        grain.sides(10), {{690, 140, 120, kStole}, {590, 440, 215, kStole}, {440, 560, 245, kGold}, {385, 570, 250}});
+        grain.sides(10), {{690, 140, 120, kStole}, {610, 470, 235, kStole}, {440, 610, 265, kGold}, {385, 620, 270}});
     const Mesh halo = (torus(470, 24, grain.sides(16), 4, Surface(kGold).glowing()) +
                        blade({0, 480, 0}, {0, 650, 0}, 42, kUp, kRune).around(8));
     return robe + stole(robe, 400, -50) + mantle + halo.turned({.pitch = 90}).moved({0, -350, 1020});
@@ -55,8 +58,7 @@ Mesh skirt(Grain grain) {
                                               {-1450, 555, 485, kGold},
                                               {-1520, 565, 495}});
     Mesh runes;
-    for (const double z : {-300, -680, -1060})
-        runes += decal(robe, star({0, z}, 115, 42, 4), Surface(kIvory).glowing(), 9);
+    for (const double z : {-300, -680, -1060}) runes += decal(robe, star({0, z}, 115, 42, 4), kStarlight, 9);
     return robe + stole(robe, 40, -1330) + runes;
 }
 
@@ -82,7 +84,7 @@ Body guide(Grain grain) {
         .head = head(grain),
         .arm = stack(
             sides,
-            {{40, 95, 105, soft(kRobe)}, {-100, 125, 135, soft(kRobe)}, {-480, 135, 145, soft(kRobe)}, {-580, 70, 70}}),
+            {{0, 80, 85, soft(kRobe)}, {-140, 125, 135, soft(kRobe)}, {-480, 135, 145, soft(kRobe)}, {-580, 70, 70}}),
         .forearm = stack(sides, {{50, 100, 105, soft(kRobe)},
                                  {-60, 135, 150, soft(kRobe), -10},
                                  {-370, 170, 235, kStole, -85},

@@ -17,7 +17,7 @@ Clip reaction(int end, const Pose& struck, const Pose& staggering) {
 }
 
 Clip collapse(const Pose& struck, const Pose& falling, const Pose& lying) {
-    const Pose bounce = trunk(8) + look(-12) + bothArms({10, 0, 14});
+    const Pose bounce = trunk(0, 6) + look(0, 10) + bothArms({0, 10, 0});
     return Clip::once(
         kLyingFrame + kSpareFrames,
         {{0, standing()}, {4, struck}, {11, falling}, {17, lying}, {20, lying + bounce}, {kLyingFrame, lying}});

@@ -5,7 +5,7 @@
 namespace cast {
 namespace {
 
-constexpr Color kAzure = 0x2884FF, kNavy = 0x24389C, kScarf = 0xA8E4FF, kSkin = 0xE0B090;
+constexpr Color kAzure = 0x28A0FF, kNavy = 0x2444C8, kScarf = 0xA8E4FF, kSkin = 0xE0B090;
 
 Mesh hood(Grain grain) {
     const Mesh cloth = stack(grain.sides(10), {{690, 0, 0, kAzure, -260},
@@ -15,19 +15,22 @@ Mesh hood(Grain grain) {
                                                {290, 268, 235, kAzure, -75},
                                                {110, 275, 220, kAzure, -75},
                                                {-50, 215, 180, kAzure, -50}});
-    const Mesh hem =
-        tube({{{0, 268, 300}, 24}, {{150, 228, 335}, 26}, {{232, 130, 220}, 28}, {{215, 110, 20}, 26}}, 4, kSilver);
+    const Mesh hem = tube(
+        {{{0, 270, 300}, 26}, {{105, 262, 330}, 26}, {{215, 165, 315}, 28}, {{250, 40, 150}, 34}, {{205, 50, -40}, 30}},
+        4, kSilver);
     return cloth + hem.withMirror();
 }
 
 Mesh head(Grain grain) {
     const Mesh face = skull(grain, kSkin, 0.45);
-    const Mesh mask =
-        stack(grain.sides(6), {{150, 222, 262, kNavy, 15}, {60, 205, 250, kNavy, 20}, {-90, 90, 120, kNavy, 105}});
+    const Mesh mask = stack(grain.sides(8), {{150, 232, 270, kNavy, 12},
+                                             {50, 222, 250, kNavy, 22},
+                                             {-20, 180, 200, kNavy, 50},
+                                             {-95, 85, 100, kNavy, 110}});
     const Mesh vents = decal(mask, {{18, 100}, {44, 110}, {40, 10}, {18, -10}}, kSilver) +
                        decal(mask, {{68, 115}, {94, 122}, {86, 45}, {66, 25}}, kSilver);
     return face + mask + hood(grain) + grain.ifFine(vents.withMirror()) +
-           eyes(face, {.iris = 0x10B8FF, .brow = kInk, .opening = 19, .frown = 38, .browThickness = 24});
+           eyes(grain, face, {.iris = 0x10B8FF, .brow = kInk, .opening = 19, .frown = 38, .browThickness = 24});
 }
 
 Mesh sword(Grain grain) {

@@ -5,7 +5,7 @@
 namespace cast {
 namespace {
 
-constexpr Color kYellow = 0xFFD818, kBand = 0x383040, kSkin = 0xC88454, kBeard = 0x40281C, kWing = 0xFFF0B0;
+constexpr Color kYellow = 0xFFD818, kBand = 0x443850, kSkin = 0xC88454, kBeard = 0x40281C, kWing = 0xFFF0B0;
 
 Mesh helmet(Grain grain) {
     const Mesh dome = scalp(grain, kYellow).scaled({1.06, 1.04, 1.04});
@@ -21,7 +21,7 @@ Mesh head(Grain grain) {
     const Mesh beard = decal(face, {{0, 100}, {70, 96}, {115, 55}, {215, 140}, {215, -70}, {0, -70}}, kBeard) +
                        decal(face, {{0, 56}, {78, 62}, {52, 20}, {0, 14}}, kWhite, 9);
     return face + nose(kSkin, 1.15) + beard.withMirror() + blade({0, 170, 0}, {0, 235, -170}, 110, kForward, kBeard) +
-           eyes(face, {.iris = 0x704010, .brow = kBeard, .opening = 22, .frown = 34, .browThickness = 32}) +
+           eyes(grain, face, {.iris = 0x704010, .brow = kBeard, .opening = 22, .frown = 34, .browThickness = 32}) +
            helmet(grain);
 }
 

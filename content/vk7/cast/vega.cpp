@@ -28,7 +28,7 @@ Mesh head(Grain grain) {
     const Mesh tiara = frontExtrusion(star({0, 420}, 125, 48, 5), 245, 280, kGold) +
                        ellipsoid({30, 18, 30}, 4, kRune).moved({0, 282, 420});
     return face + nose(kSkin, 0.7) + lips(face, 0xE06070) + ear.withMirror() + hair(grain) + tiara +
-           eyes(face, {.iris = 0x10A848, .brow = 0x8C8CA8, .opening = 30, .frown = 10, .browThickness = 13});
+           eyes(grain, face, {.iris = 0x10A848, .brow = 0x8C8CA8, .opening = 30, .frown = 10, .browThickness = 13});
 }
 
 Mesh chest(Grain grain) {

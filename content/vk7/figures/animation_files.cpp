@@ -3,7 +3,7 @@
 #include "content/vk7/cast/cast.h"
 #include "content/vk7/cast/moves.h"
 #include "content/vk7/cast/wyvorn.h"
-#include "games/VK7/defs/animations.h"
+#include "content/vk7/figures/previews.h"
 #include "pc/format.h"
 
 namespace figures {
@@ -92,11 +92,7 @@ void saveAnimation(Output& out, const vk7::AnimationFile& file) {
         text += pc::format("FRAME %d\n", frame) + frameText(rig, clip.at(frame));
     }
     out.writeText(name, text);
-
-    static const std::vector<Mesh> player = cast::partsOf(vk7::Character::Vega), wyvorn = cast::wyvornParts(),
-                                   guide = cast::partsOf(vk7::Character::Guide);
-    const bool isGuides = file.anim == Anim::GuideStill || file.anim == Anim::GuideWalk;
-    previewClip(out, name, rig, file.figure == FigureType::Wyvorn ? wyvorn : isGuides ? guide : player, clip);
+    previewAnimation(out, file, rig, clip);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "content/kit/mesh/model_file.h"
 #include "content/vk7/cast/cast.h"
 #include "content/vk7/cast/gear.h"
-#include "content/vk7/cast/moves.h"
 #include "content/vk7/cast/wyvorn.h"
 #include "content/vk7/figures/animation_files.h"
+#include "content/vk7/figures/previews.h"
 #include "games/VK7/defs/files.h"
 
 namespace {
@@ -15,8 +15,6 @@ using vk7::Detail;
 using vk7::Model;
 using vk7::Part;
 
-constexpr int kPortraitSize = 480;
-
 void saveCharacter(Output& out, Character character) {
     for (const int detail : {Detail::Near, Detail::Far}) {
         const std::vector<Mesh> parts = cast::partsOf(character, detail);
@@ -24,20 +22,12 @@ void saveCharacter(Output& out, Character character) {
             if (part == Part::EggHand) continue;
             saveModel(out, vk7::figurePartFile(character, part, detail), parts[part], cast::lookOf(character));
         }
-        const Pose pose = character == Character::Guide ? cast::guideStill().at(16) : cast::flourish().at(7);
-        previewMesh(out, detail == Detail::Near ? "cast" : "cast-far", "", cast::playerRig().assemble(parts, pose),
-                    cast::lookOf(character), detail == Detail::Near ? kPortraitSize : kPortraitSize / 4);
-        if (detail == Detail::Near) previewMesh(out, "heads", "", parts[Part::Head], cast::lookOf(character));
     }
 }
 
 void saveWyvorn(Output& out) {
     const std::vector<Mesh> parts = cast::wyvornParts();
-    const Look look{.ambient = 0.6, .directional = 0.4};
-    for (int part = 0; part < vk7::kWyvornParts; ++part) saveModel(out, vk7::wyvornPartFile(part), parts[part], look);
-    for (const Pose& pose : {cast::wyvornGlide().at(9), cast::wyvornHover().at(5)}) {
-        previewMesh(out, "wyvorn", "", cast::wyvornRig().assemble(parts, pose), look, kPortraitSize);
-    }
+    for (int part = 0; part < vk7::kWyvornParts; ++part) saveModel(out, vk7::wyvornPartFile(part), parts[part]);
 }
 
 void saveGear(Output& out) {
@@ -59,5 +49,6 @@ int main(int argc, char** argv) {
         for (int i = 0; i < vk7::kCharacterCount; ++i) saveCharacter(out, vk7::nth(Character::Sting, i));
         figures::saveSkeletons(out);
         figures::saveAnimations(out);
+        figures::previewCast(out);
     });
 }

@@ -1,3 +1,4 @@
+#include "content/kit/mesh/decal.h"
 #include "content/kit/mesh/facets.h"
 #include "content/kit/mesh/model_file.h"
 #include "content/kit/mesh/relief.h"
@@ -50,6 +51,18 @@ TEST_F(Meshes, SolidsAreClosedAndFaceOutwards) {
     };
     for (const auto& [name, mesh, volume] : cases) EXPECT_NEAR(volumeOf(mesh), volume, 1e-6) << name;
     EXPECT_NEAR(length(cube.moved({-3, -3, -3}).rounded().faces[0].corners[0].position), std::sqrt(3) * 5 / 3, 1e-6);
+}
+
+TEST_F(Meshes, ADecalFoldsOverTheFrontAndStopsAtItsEdge) {
+    const Mesh prow = extrusion({{-4, 0}, {0, 4}, {4, 0}}, 0, 10, kWhite);
+    const std::vector<Point> band = {{-2, 3}, {9, 3}, {9, 5}, {-2, 5}}, reversed(band.rbegin(), band.rend());
+    for (const auto& outline : {band, reversed}) {
+        const Mesh marking = decal(prow, outline, kBlack, 1);
+        EXPECT_EQ(welded(marking.bounds().low), Vec3(-2, 1, 3));
+        EXPECT_EQ(welded(marking.bounds().high), Vec3(4, 5, 5));
+        for (const Vec3 point : marking.points()) EXPECT_NEAR(point.y, 5 - std::abs(point.x), 1e-9);
+        for (const Face& face : marking.faces) EXPECT_GT(face.normal().y, 0);
+    }
 }
 
 TEST_F(Meshes, SmoothingStopsAtCreasesAndLargeFacesAreCut) {
