@@ -139,7 +139,7 @@ Picture asShown(Row image, int width, const Palette& palette, double gamma) {
 }  // namespace
 
 void saveFlic(Output& out, const std::string& name, int frameCount, int millisecondsPerFrame,
-              const std::function<Picture(int)>& drawFrame) {
+              const std::function<Picture(int)>& drawFrame, int hold) {
     constexpr int kWidest = 640;  // any wider, and a row's packets may not fit their count byte
     require(frameCount > 0, name, "it has no frames");
     std::vector<Picture> pictures(frameCount, Picture(1, 1));
@@ -157,6 +157,7 @@ void saveFlic(Output& out, const std::string& name, int frameCount, int millisec
     std::vector<Bytes> frames = {frameChunk({paletteChunk(palette, out.gamma()), wholeImageChunk(images[0], width)})};
     for (int i = 0; i < frameCount; ++i) {
         requireAtMost(frames.back().size(), kFrameAreaSize, name, "bytes in frame " + std::to_string(i));
+        frames.insert(frames.end(), hold - 1, frameChunk({}));
         frames.push_back(changeFrame(images[i], images[(i + 1) % frameCount], width));
     }
     out.write(name, flicFile(frames, width, height, millisecondsPerFrame));

@@ -38,7 +38,7 @@ Picture grip() {
     inked(picture, Shape::rectangle({39, 1.5, 16, 10}, 4), glossy(kButtonYellow), 1.5);
     drawHandle(picture);
     caption(picture, "FIRE", {4, 39, 32, 12}, 0xFF8060);
-    caption(picture, "WALK", {56, 0, 34, 11}, kButtonYellow);
+    caption(picture, "WALK", {57, 0, 33, 11}, kButtonYellow);
     return picture;
 }
 

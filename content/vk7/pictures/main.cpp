@@ -1,19 +1,16 @@
 // Makes VK7's bitmaps and its film.
 #include "content/kit/bitmap/bitmap_file.h"
-#include "content/kit/flic/flic_file.h"
 #include "content/vk7/pictures/backdrops.h"
+#include "content/vk7/pictures/film.h"
 #include "content/vk7/pictures/lesson.h"
 #include "content/vk7/pictures/logos.h"
 #include "content/vk7/pictures/menu.h"
 #include "content/vk7/pictures/portraits.h"
 #include "content/vk7/pictures/sprites.h"
 #include "content/vk7/pictures/stencils.h"
-#include "games/VK7/defs/files.h"
 
 namespace pictures {
 namespace {
-
-constexpr std::string_view kNames[] = {"STING", "STEALTH", "VEGA", "BLAIZE"};
 
 // Every bitmap but those that come in runs.
 Picture drawSingle(Bitmap bitmap) {
@@ -96,9 +93,6 @@ void save(Output& out, Bitmap bitmap) {
 int main(int argc, char** argv) {
     return kit::generate(argc, argv, {.directory = "VK7", .gamma = 1.8}, [](kit::Output& out) {
         for (int number = 0; number < vk7::kBitmapCount; ++number) pictures::save(out, vk7::Bitmap(number));
-        const kit::Picture sky = pictures::panorama(), title = pictures::titleLogo();
-        saveFlic(out, std::string(vk7::kFlicFile), 150, 20, [&](int frame) {
-            return kit::cropped(sky, {16, 0, 319, 199}).draw(title, {41, 30}, kit::ramp(20, 60, frame));
-        });
+        pictures::saveFilm(out);
     });
 }

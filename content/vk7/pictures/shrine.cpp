@@ -39,6 +39,25 @@ Mesh dome() {
     return cornice + runes + roof + lathe({{9, 60}, {4, 66}, {7, 71}, {2, 77}, {0, 100}}, 6, kGold);
 }
 
+// Rings of flagstones, two of them inlaid.
+Mesh paving(double radius) {
+    constexpr int kRings = 14, kStones = 32;
+    const Mesh stones = sheet(
+        kStones, kRings,
+        [radius](double u, double v) {
+            return Vec3{sine(u * kFullTurn), cosine(u * kFullTurn), 0} * (radius * mix(0.001, 1, v));
+        },
+        kStone);
+    return stones.painted([radius](const Face& face) -> Surface {
+        const Vec3 at = face.centre();
+        const int ring = length(at) / radius * kRings,
+                  stone = (degrees(std::atan2(at.y, at.x)) + 180) / kFullTurn * kStones;
+        if (ring == 5 && stone % 2 == 0) return glow(kRune * 0.75);
+        if (ring == kRings - 1) return kGold;
+        return (ring / 2 + stone / 2) % 2 == 0 ? kDarkStone : mix(kDarkStone, kStone, 0.3);
+    });
+}
+
 }  // namespace
 
 Mesh greatShrine() {
@@ -60,6 +79,31 @@ Mesh beaconIsle(Color crystal, std::uint64_t seed) {
     });
     const Mesh obelisk = lathe({{10, 2}, {7, 58}}, 4, kStone) + cone(7, 58, 74, 4, kGold);
     return floatingRock(seed) + terrace() + (plinth + gem + obelisk.moved({80, 0, 0}).around(4)).turned({seed * 20.0});
+}
+
+Mesh court() {
+    constexpr double kRadius = 9500, kToFigures = 80;
+    const auto atEdge = [](const Mesh& mesh, double turn) {
+        return mesh.scaled(kToFigures).moved({0, 0.9 * kRadius, 0}).turned({turn}).withMirror();
+    };
+    const Mesh spire =
+        column(64) + lathe({{0, 66}, {5, 73}, {0, 88}}, 4, glow(kWhite)).shadedUpwards(0x1890B0, 0xA0FFF0);
+    return paving(kRadius) + atEdge(spire, 48) + atEdge(spire, 80) + atEdge(brazier(), 30) + atEdge(brazier(), 64);
+}
+
+Mesh nest() {
+    constexpr Color kShells[] = {0xFF3830, 0x38E060, 0x4080FF, 0xFFE030};
+    const Mesh twig = tube({{{850, -750, 620}, 0}, {{1080, 0, 860}, 95}, {{1050, 700, 1120}, 0}}, 4, kBrass);
+    Mesh mesh = lathe({{900, 0}, {900, 150}, {550, 250}, {650, 500}}, 8, kStone) +
+                lathe({{600, 480}, {1050, 950}}, 10, 0x6A3810) + twig.around(13) +
+                twig.mirrored().scaled(0.93).painted(kGold * 0.85).around(9);
+    for (double turn = 25; const Color shell : kShells) {
+        const Mesh egg =
+            lathe({{0, 0}, {240, 90}, {330, 330}, {250, 650}, {120, 810}, {0, 850}}, 12, Surface(shell).smooth());
+        mesh += egg.moved({520, 0, 850}).turned({turn});
+        turn += 90;
+    }
+    return mesh;
 }
 
 Look moonlight() {

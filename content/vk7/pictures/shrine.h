@@ -10,6 +10,10 @@ namespace pictures {
 Mesh greatShrine();
 Mesh beaconIsle(Color crystal, std::uint64_t seed);
 
+// At the scale of the figures: a round court about the origin, with columns on its far side, and a nest of eggs.
+Mesh court();
+Mesh nest();
+
 Look moonlight();
 
 }  // namespace pictures

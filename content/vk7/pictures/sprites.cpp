@@ -51,7 +51,7 @@ double billow(double u, double v, double radius, std::uint64_t seed) {
 Picture fireball(int size, double radius, double heat, double hollow, std::uint64_t seed) {
     const std::vector<Color> flame{0x701828, 0xD83010, kFire, 0xFFC830, 0xFFF4A0, kWhite};
     return Picture::shaded(size, size, [&](double u, double v) {
-        const double depth = billow(u, v, radius, seed) - hollow * ramp(0.36, 0.1, std::hypot(u - 0.5, v - 0.5));
+        const double depth = billow(u, v, radius, seed) - hollow * ramp(0.3, 0.08, std::hypot(u - 0.5, v - 0.5));
         return depth < 0 ? kClear : gradientAt(flame, depth * heat);
     });
 }
@@ -102,7 +102,7 @@ Picture explosion(int stage) {
     struct Stage {
         double radius, heat, hollow, sparksFrom, sparksTo;
     };
-    constexpr Stage kStages[] = {{0.32, 2.0, 0, 11, 30}, {0.52, 1.35, 0, 24, 32}, {0.62, 1.5, 1.1, 28, 32}};
+    constexpr Stage kStages[] = {{0.32, 2.0, 0, 11, 30}, {0.52, 1.35, 0, 24, 32}, {0.53, 1.9, 0.9, 28, 32}};
     const Stage& now = kStages[stage];
     Picture picture = blank(nth(Bitmap::Explosion1, stage));
     picture.draw(fireball(picture.width(), now.radius, now.heat, now.hollow, stage));
@@ -113,7 +113,7 @@ Picture explosion(int stage) {
 Picture smoke() {
     const vk7::BitmapFile& file = vk7::kBitmapFiles[Bitmap::Smoke];
     return Picture::shaded(file.width, file.height, [](double u, double v) {
-        const double depth = billow(u, v, 0.56, 9), lit = depth - billow(u - 0.03, v - 0.03, 0.56, 9);
+        const double depth = billow(u, v, 0.5, 9), lit = depth - billow(u - 0.03, v - 0.03, 0.5, 9);
         return depth < 0 ? kClear : gradientAt({0x38305C, 0x8078A8, 0xE0DCF0}, 0.2 + 0.6 * depth + 2 * lit);
     });
 }

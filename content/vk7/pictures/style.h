@@ -18,6 +18,8 @@ inline constexpr Color kBrass = 0xB87A28;
 inline constexpr Color kRune = 0x3CF5E0;
 inline constexpr Color kFire = 0xFF7A1A;
 
+inline constexpr std::string_view kNames[] = {"STING", "STEALTH", "VEGA", "BLAIZE"};
+
 inline Paint gilt() { return Paint::down({0xFFFBE0, 0xFFE070, 0xFFC030, 0xE07414, 0xFFB040}); }
 inline Paint silver() { return Paint::down({kWhite, 0xE8FFFF, 0x90E8F0, 0x38A8D0}); }
 
