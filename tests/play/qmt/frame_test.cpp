@@ -1,0 +1,3 @@
+#include "tests/play/qmt/qmt_fixture.h"
+
+TEST_F(QmtPlay, Starts) { play(kMainMenu); }
