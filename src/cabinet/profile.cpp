@@ -15,7 +15,7 @@ Profile profileOf(std::string_view program) {
                     "For two players: a COIN in each seat, then LINK."}},
         {.program = "vk7watch",
          .title = "Wyvorn Rumble 2 - spectator",
-         .directory = "\\WATC",
+         .directory = "\\VK7",  // where its run file takes it, for the game's data
          .disc = "vk7",
          .exitKeys = {"ESC"},
          .advice = {"The spectator follows the games of the pods on its site's cable."}},

@@ -168,7 +168,7 @@ void layout(Wire& wire, HiScoreAtom& atom) {
 
 void layout(Wire& wire, GameStart& atom) {
     carrySeconds(wire, atom.seconds);
-    wire.unused(2);
+    wire.flag16(atom.figureBurst);
     wire.flag16(atom.showBillboards);
     wire.unused(4);
     for (Character& character : atom.character) carryCharacter(wire, character);

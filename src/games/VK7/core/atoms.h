@@ -88,6 +88,7 @@ struct GameStart {
     std::array<Character, 2> character;
     int slot;
     bool advanced;
+    bool figureBurst = false;  // the spectator is to blow dying figures apart; no pod asks for it
 };
 struct StartTwoAtom : GameStart {};
 struct StartOneAtom : GameStart {};

@@ -9,6 +9,7 @@ namespace vk7 {
 
 inline constexpr int kExitOrderly = 0;
 inline constexpr int kExitFault = 1;
+inline constexpr std::string_view kUserBreak = "User break";
 
 [[noreturn]] void VK7_exit(std::string_view reason, int status);
 
@@ -20,6 +21,6 @@ template <class... Args>
 }
 
 // The experience frame has asked for the end.
-[[noreturn]] inline void VK7_user_break() { VK7_exit("User break", kExitOrderly); }
+[[noreturn]] inline void VK7_user_break() { VK7_exit(kUserBreak, kExitOrderly); }
 
 }  // namespace vk7

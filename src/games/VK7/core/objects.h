@@ -14,7 +14,7 @@ inline constexpr PerSeat<UINT32> windowView{PIX_VIEW1, PIX_VIEW2};
 inline constexpr UINT32 kBothViews = PIX_VIEW1 | PIX_VIEW2;
 
 // The views that show a slot's game.
-inline UINT32 viewsOf(int slot) { return isSharedGame() ? kBothViews : windowView[slot]; }
+inline UINT32 viewsOf(int slot) { return seatsOf(slot).size() == kSeats ? kBothViews : windowView[slot]; }
 
 enum class ViewState : UINT8 { Shown, KeptOut, OutOfCone };
 

@@ -1,0 +1,193 @@
+#include "games/VK7/watch/camera.h"
+
+#include <algorithm>
+
+#include "games/VK7/core/angles.h"
+#include "games/VK7/core/arena.h"
+#include "games/VK7/core/bullet.h"
+#include "games/VK7/core/chance.h"
+#include "games/VK7/core/look_points.h"
+#include "games/VK7/core/timing.h"
+#include "games/VK7/scene/view.h"
+#include "games/VK7/watch/zone_camera.h"
+
+namespace vk7 {
+namespace {
+
+// In radians a second.
+constexpr float kLookOrbitRate = 0.08f * kPi;
+constexpr float kPlayerOrbitRate = 0.15f * kPi;
+constexpr float kCircleRate = 0.4f * kPi;
+constexpr float kCloseUpBobRate = 0.5f * kPi;
+constexpr float kShoulderBobRate = 0.3f * kPi;
+
+constexpr float kLookOrbitAim = 2000;  // above the floor
+constexpr float kPlayerOrbitRadius = 2000;
+constexpr float kPlayerOrbitStartHeight = 500, kPlayerOrbitHeight = 1000, kPlayerOrbitAim = 900;
+constexpr float kCircleRadius = 10000;
+
+constexpr float kShotSideAngle = 0.9f * kPi;
+constexpr float kShotSetBack = 1000, kShotHeight = 700;
+
+constexpr float kCloseRange = 3000, kBobHeight = 250, kEyeLevel = 200;
+constexpr float kFirstSwing = 0.75f, kLeastSwing = 0.15f, kMostSwing = 0.85f, kSwingRate = 0.4f;
+constexpr float kShoulderSwing = 0.25f;
+
+constexpr float kShortestHold = 1.5f;  // seconds
+constexpr int kExtraHoldTenths = 20;
+
+struct Shot {
+    QRCVEC eye, target;
+};
+
+void show(int view, const Shot& shot) {
+    views[view].setEye(shot.eye);
+    views[view].target = shot.target;
+    VIEW_look_from(view);
+}
+
+QRCVEC rootOf(const Camera& camera) { return players[camera.player].part[Part::Root].position(); }
+QRCVEC headOf(const Camera& camera) { return players[camera.player].part[Part::Head].position(); }
+
+Shot startLookOrbit(Camera& camera) {
+    const LookPoint& point = lookPoint(camera.look);
+    camera.distance = length(point.target - point.eye);
+    camera.angle = headingOf(point.target - point.eye) + kPi;
+    return {point.eye, point.target};
+}
+
+Shot orbitLookPoint(Camera& camera) {
+    camera.angle = ANGLE_wrap(camera.angle + frameTime * kLookOrbitRate);
+    const LookPoint& point = lookPoint(camera.look);
+    Shot shot{point.target + facing(camera.angle) * camera.distance, rootOf(camera)};
+    shot.eye.z = point.eye.z;
+    shot.target.z = zoneBoxes[0][playerZone[camera.player]][0].centre.z + kLookOrbitAim;
+    return shot;
+}
+
+Shot behindPlayer(const Camera& camera, float height, float aim) {
+    const QRCVEC pos = players[camera.player].pos;
+    return {pos - facing(camera.angle) * camera.distance + kUp * height, pos + kUp * aim};
+}
+
+Shot startPlayerOrbit(Camera& camera) {
+    camera.angle = players[camera.player].heading;
+    camera.distance = kPlayerOrbitRadius;
+    return behindPlayer(camera, kPlayerOrbitStartHeight, 0);
+}
+
+Shot orbitPlayer(Camera& camera) {
+    camera.angle += frameTime * kPlayerOrbitRate;
+    return behindPlayer(camera, kPlayerOrbitHeight, kPlayerOrbitAim);
+}
+
+Shot alongShot(const Camera& camera) {
+    const QRCVEC direction = bullets[camera.player].velocity;
+    const QRCVEC eye =
+        rootOf(camera) + facing(headingOf(direction) + kShotSideAngle) * kShotSetBack + kUp * kShotHeight;
+    return {eye, eye + direction};
+}
+
+Shot tracking(const Camera& camera) { return {lookPoint(camera.look).eye, headOf(camera)}; }
+
+Shot nearHead(const Camera& camera, float swing) {
+    const QRCVEC head = headOf(camera);
+    const QRCVEC side = facing(players[camera.player].heading + swing * kPi);
+    return {head + side * kCloseRange + kUp * (std::sin(camera.bobPhase) * kBobHeight), head + kUp * kEyeLevel};
+}
+
+Shot startCloseUp(Camera& camera, float swing) {
+    camera.swing = kFirstSwing;
+    camera.swingDirection = -1;
+    closeUpHold.restart();
+    return nearHead(camera, swing);
+}
+
+void bob(Camera& camera, float rate) { camera.bobPhase = ANGLE_wrap(camera.bobPhase + frameTime * rate); }
+
+Shot closeUp(Camera& camera) {
+    bob(camera, kCloseUpBobRate);
+    if (closeUpHold.expired) camera.swing += camera.swingDirection * kSwingRate * frameTime;
+    if (camera.swing < kLeastSwing || camera.swing > kMostSwing) {
+        camera.swing = std::clamp(camera.swing, kLeastSwing, kMostSwing);
+        camera.swingDirection = -camera.swingDirection;
+        closeUpHold.restart();
+    }
+    return nearHead(camera, camera.swing);
+}
+
+Shot overShoulder(Camera& camera) {
+    bob(camera, kShoulderBobRate);
+    return nearHead(camera, kShoulderSwing);
+}
+
+Shot circleLookPoint(Camera& camera) {
+    const Shot shot{lookPoint(camera.look).eye + facing(-camera.angle) * kCircleRadius, rootOf(camera)};
+    camera.angle += frameTime * kCircleRate;
+    return shot;
+}
+
+// A fallen player waits far away from the arena.
+bool isFrozen(const Camera& camera) {
+    using enum CameraKind;
+    const bool follows =
+        camera.kind == Tracking || camera.kind == CloseUp || camera.kind == OverShoulder || camera.kind == OverZone;
+    return follows && players[camera.player].state == PlayerState::Fallen;
+}
+
+void move(int view, Camera& camera) {
+    switch (camera.kind) {
+        case CameraKind::OrbitLookPoint: return show(view, orbitLookPoint(camera));
+        case CameraKind::OrbitPlayer: return show(view, orbitPlayer(camera));
+        case CameraKind::AlongShot:
+        case CameraKind::Fixed: return;
+        case CameraKind::Tracking: return show(view, tracking(camera));
+        case CameraKind::CloseUp: return show(view, closeUp(camera));
+        case CameraKind::OverShoulder: return show(view, overShoulder(camera));
+        case CameraKind::CircleLookPoint: return show(view, circleLookPoint(camera));
+        case CameraKind::OverZone: return show(view, {moveZoneCamera(camera, rootOf(camera)), rootOf(camera)});
+    }
+}
+
+}  // namespace
+
+void CloseUpHold::restart() {
+    *this = {.limit = kShortestHold + static_cast<float>(randomBelow(kExtraHoldTenths)) / 10};
+}
+
+void CloseUpHold::advance() {
+    elapsed += frameTime;
+    if (elapsed > limit) expired = true;
+}
+
+void VIEW2_init(int view, CameraKind kind, int look, int player) {
+    Camera& camera = cameras[view];
+    camera.kind = kind;
+    camera.look = look;
+    camera.player = player % kRows;
+    views[view].mode = ViewMode::Camera;
+    ownFigureHidden[view] = false;
+
+    switch (kind) {
+        case CameraKind::OrbitLookPoint: return show(view, startLookOrbit(camera));
+        case CameraKind::OrbitPlayer: return show(view, startPlayerOrbit(camera));
+        case CameraKind::AlongShot: return show(view, alongShot(camera));
+        case CameraKind::Fixed: return show(view, {lookPoint(look).eye, lookPoint(look).target});
+        case CameraKind::Tracking: return show(view, tracking(camera));
+        case CameraKind::CloseUp: return show(view, startCloseUp(camera, kFirstSwing));
+        case CameraKind::OverShoulder: return show(view, startCloseUp(camera, 0));
+        case CameraKind::CircleLookPoint: camera.angle = 0; return;
+        case CameraKind::OverZone: return placeZoneCamera(camera, look, players[camera.player].team);
+    }
+}
+
+void WATCH_camera_for_demo(int view, int kind, int look, int player) {
+    VIEW2_init(view, static_cast<CameraKind>(kind % kCameraKinds), look, player);
+}
+
+void WATCH_camera_update(int view) {
+    if (!isFrozen(cameras[view])) move(view, cameras[view]);
+    if (const int zone = MOVE_floor_height(views[view].eye()); zone != Zone::None) viewZone[view] = zone;
+}
+
+}  // namespace vk7

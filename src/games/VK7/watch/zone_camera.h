@@ -1,0 +1,14 @@
+// The camera that hangs over a zone.
+#pragma once
+
+#include "games/VK7/watch/camera.h"
+
+namespace vk7 {
+
+// Over the centre it starts on the side that goes with the player's team. Also sets cameraZone.
+void placeZoneCamera(Camera& camera, int zone, EggKind team);
+
+// One pass. Returns the eye.
+QRCVEC moveZoneCamera(Camera& camera, QRCVEC player);
+
+}  // namespace vk7
