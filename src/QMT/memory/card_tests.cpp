@@ -182,11 +182,9 @@ void testPalette(Progress& progress, PIXVIDEOCARD& card, const Palette& palette)
 
 Verdict testProcessorCard(PIXPROCCARD& card) {
     Progress progress;
-    PIX_EnableProcPage(&card);
     testWords(progress, card, "DRAM", kDramWords);
     testWords(progress, card, "VRAM", kVramWords);
     testFifo(progress, card);
-    PIX_DisableProcPage(&card);
     return progress.verdict();
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr UINT16 kFontFormat = 1;
+constexpr UINT32 kPlainMode = PIX_HIRES | PIX_32;
 
 bool pixOpen = false;
 UINT32 availableChannels = 0;
@@ -52,11 +52,11 @@ INT32 SCR_OpenPIXScreen() {
     INT32 error = PIX_Open(PIX_VERSION);
     activeChannels = availableChannels = validChannels();
     if (availableChannels == 0) return error;
-    if (const INT32 result = PIX_InitChannel(availableChannels, PIX_CONFIGURED_MODE); result < 0) return result;
+    if (const INT32 result = PIX_InitChannel(availableChannels, kPlainMode); result < 0) return result;
 
     PIX_SelectChannels(availableChannels);
     font.mode = PIX_FONT_PEN | PIX_FONT_PAPER;
-    font.fontmap = PIX_LoadFont(FILE_ConstructName("fonts\\qmtfont.vst"), kFontFormat);
+    font.fontmap = PIX_LoadFont(FILE_ConstructName("fonts\\qmtfont.vst"), PIX_FORMAT_VST);
     if (font.fontmap < 0) error = font.fontmap;
     pixOpen = error == 0;
 
