@@ -57,7 +57,7 @@ Picture makerPoster() {
     Picture picture = ground(0x2858D0, 0x101858);
     picture.stroke(Shape::circle({176, 82}, 54), Paint::down({kPaleGold, kGold, kBrass}), 28);
     emblazon(picture, quillEmblem({160, 66, 100, 96}), headline(kRune));
-    letter(picture, "QUILLOT", {14, 172, 334, 74}, headline());
+    letter(picture, "QUILLOTANE", {14, 172, 334, 74}, headline());
     return picture;
 }
 

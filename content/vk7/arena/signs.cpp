@@ -68,7 +68,7 @@ Shape ripples(double radius) {
 
 }  // namespace
 
-Mesh makerLogo() { return monogram(400).moved({0, 0, 290}) + cast(line("QUILLOT", 400, -640, 2400), kGilt); }
+Mesh makerLogo() { return monogram(400).moved({0, 0, 290}) + cast(line("QUILLOTANE", 340, -580, 2400), kGilt); }
 
 // "360°" on both faces of a coin, with an arrow that runs round it.
 Mesh allRoundBadge() {
@@ -87,7 +87,7 @@ Mesh allRoundBadge() {
     return coin + face.around(2) + faceted(tube(arrow, 4, {}), kGlass.bottom * 0.7, kGlass.top).around(2);
 }
 
-Mesh makerCard() { return card(monogram(400).moved({0, 0, 360}) + cast(line("QUILLOT", 520, -700, 2800), kGilt)); }
+Mesh makerCard() { return card(monogram(400).moved({0, 0, 360}) + cast(line("QUILLOTANE", 440, -620, 2950), kGilt)); }
 
 Mesh soundCard() {
     return card(cast(line("3D", 720, 20), kGilt) + cast(ripples(620).moved({620, -380}), kGlass).withMirror() +
