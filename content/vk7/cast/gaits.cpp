@@ -40,7 +40,7 @@ Clip gait(double stride, Pose (*above)(double swing)) {
 
 Clip walk() {
     return gait(1, [](double swing) {
-        return trunk(7, -9 * swing) + eggArm({4 + 36 * swing, 12, 48 + 22 * swing}) +
+        return trunk(7, -9 * swing) + eggArm({-4 + 28 * swing, 15, 38 + 10 * swing}) +
                gunArm({8 - 12 * swing, 11, 84 + 8 * swing});
     });
 }

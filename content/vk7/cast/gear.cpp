@@ -47,23 +47,24 @@ Mesh fist(Grain grain) {
 
 // Its owner sees the top and the left, so that is where the ornament is. Three claws hold the bullet.
 Mesh gun(Grain grain, Color shell, Color trim) {
-    const Mesh body = barrel(grain.sides(8), {{kMuzzle - 110, 88, 88, kBrass},
-                                              {kMuzzle - 170, 62, 62, kIron},
-                                              {590, 60, 60, kRune},
-                                              {420, 68, 68, trim},
-                                              {400, 100, 104, trim},
-                                              {360, 106, 112, shell},
-                                              {130, 114, 120, trim},
-                                              {90, 110, 116, shell},
-                                              {-10, 84, 90, kBrass},
-                                              {-70, 40, 44}});
-    const Mesh coils =
-        barrel(grain.sides(8), {{13, 88, 88, kBrass}, {-13, 88, 88}}).moved({0, 460, 0}).repeated(3, {0, 58, 0});
+    const Mesh body = barrel(grain.sides(8), {{kMuzzle - 110, 80, 80, kBrass},
+                                              {kMuzzle - 160, 52, 52, kIron},
+                                              {400, 52, 52, trim},
+                                              {385, 78, 80, trim},
+                                              {345, 84, 88, shell},
+                                              {150, 92, 98, trim},
+                                              {115, 90, 96, kIron},
+                                              {10, 72, 78, kBrass},
+                                              {-60, 34, 36}});
+    const Mesh coil =
+        barrel(grain.sides(8), {{10, 92, 92, kRune}, {-10, 92, 92, kIron}, {-22, 66, 66, kIron}, {-24, 50, 50}});
     const Mesh claw =
-        sideExtrusion({{630, 55}, {690, 135}, {780, 148}, {880, 108}, {775, 112}, {705, 80}}, -15, 15, kGold);
-    const Mesh fin = sideExtrusion({{40, 85}, {20, 175}, {120, 165}, {350, 100}}, -14, 14, kGold);
-    const Mesh gem = ellipsoid({26, 78, 42}, 6, kRune).moved({102, 245, 10});
-    return grip(grain) + (body + coils + aroundBore(claw, 3) + fin + grain.ifFine(gem.withMirror())).moved(kBore);
+        sideExtrusion({{630, 45}, {690, 125}, {780, 138}, {880, 104}, {775, 108}, {705, 72}}, -12, 12, kGold);
+    const Mesh fin = sideExtrusion({{130, 80}, {70, 165}, {150, 155}, {330, 72}}, -9, 9, kGold);
+    const Mesh gem = ellipsoid({34, 85, 34}, 6, kRune).shadedUpwards(0x206070, kWhite).moved({0, 245, 86});
+    const Mesh ornament = coil.moved({0, 455, 0}).repeated(3, {0, 72, 0}) + aroundBore(claw, 3) +
+                          grain.ifFine(gem + fin.turned({.roll = 80}).withMirror());
+    return grip(grain) + (body + ornament).moved(kBore);
 }
 
 Mesh powerGun() {
@@ -99,8 +100,11 @@ Mesh emptyHand() { return moonlit(leftHand(48).turned({.roll = -90})); }
 Mesh handWithEgg() {
     const Mesh egg = lathe({{0, 0}, {105, 28}, {172, 110}, {190, 205}, {168, 320}, {118, 420}, {58, 478}, {0, 495}}, 12,
                            Surface::pen(0).smooth());
-    const Mesh glint = decal(egg, oval({-55, 350}, 28, 44), Surface(kWhite).glowing());
-    return moonlit(leftHand(22) + (egg + glint.around(2)).moved({0, 170, 25}));
+    const Mesh speckles = decal(egg, oval({-45, 400}, 20, 26), kIvory) + decal(egg, oval({50, 320}, 26, 30), kIvory) +
+                          decal(egg, oval({-30, 215}, 30, 32), kIvory);
+    // Its carrier sees only the top, so the shading starts high.
+    const Mesh shell = egg.shaded([](Vec3 point, Vec3) { return mix(0x989098, kWhite, ramp(150, 480, point.z)); });
+    return moonlit(leftHand(22) + (shell + speckles.around(4)).moved({0, 170, 25}));
 }
 
 Mesh bullet() {

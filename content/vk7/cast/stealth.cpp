@@ -5,7 +5,7 @@
 namespace cast {
 namespace {
 
-constexpr Color kAzure = 0x28A0FF, kNavy = 0x2444C8, kScarf = 0xA8E4FF, kSkin = 0xE0B090;
+constexpr Color kAzure = 0x30B0FF, kNavy = 0x2444C8, kScarf = 0xE0F6FF, kSkin = 0xE0B090;
 
 Mesh hood(Grain grain) {
     const Mesh cloth = stack(grain.sides(10), {{690, 0, 0, kAzure, -260},

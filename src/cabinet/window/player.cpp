@@ -16,6 +16,10 @@ constexpr double kSteepestWalkingHand = 0.75, kHandWalkingBack = 1.0;
 constexpr double kFarthestHandTurn = 1.2;
 constexpr double kHandReturnRate = 15;  // a second
 
+// Millimetres from the head: a gun held here shows in the lower right of the picture.
+constexpr double kHandRight = 70, kHandAhead = 210, kHandBelow = 290;
+constexpr double kReachGain = 4;  // by which games stretch the hand's level distance from the head, but not its height
+
 constexpr double kDeepestCrouch = 400;  // millimetres
 constexpr double kCrouchSpeed = 2400;   // a second
 
@@ -52,16 +56,17 @@ void Player::turn(const Intent& intent, double seconds) {
     handFromHead_.elevation *= kept;
 }
 
-// The head turns on the spot, and the hand goes round with it.
+// The head turns on the spot, and the hand goes round with it, and up and down with the gaze.
 void Player::pose(double handElevation) {
     const auto& [x, y, z, azimuth, elevation, roll] = kHeadAtEase;
     pod_.move(seat_, Sensor::Head, {x, y, z - crouch_, head_.azimuth, head_.elevation, 0});
 
-    const boards::Frame::Vector atEase{kHandAtEase.x - x, kHandAtEase.y - y, 0};
-    const auto reach = boards::Frame::aboutZ(head_.azimuth).turn(atEase);
+    const double sine = std::sin(head_.elevation), cosine = std::cos(head_.elevation);
+    const double ahead = kHandAhead * cosine + kHandBelow / kReachGain * sine;
+    const double above = kHandAhead * kReachGain * sine - kHandBelow * cosine;
+    const auto reach = boards::Frame::aboutZ(head_.azimuth).turn({kHandRight, ahead, 0});
     const double handAzimuth = std::remainder(head_.azimuth + handFromHead_.azimuth, 2 * pi);
-    pod_.move(seat_, Sensor::Hand,
-              {x + reach[0], y + reach[1], kHandAtEase.z - crouch_, handAzimuth, handElevation, 0});
+    pod_.move(seat_, Sensor::Hand, {x + reach[0], y + reach[1], z + above - crouch_, handAzimuth, handElevation, 0});
 }
 
 void Player::workButtons(const Intent& intent) {
