@@ -74,8 +74,8 @@ TEST_F(Stat, GamesFallIntoPeriodsAndDurationsOfTheOpeningDay) {
         UINT32 seconds;
         int period, duration;
     } games[] = {
-        {7h + 59min, 119, 0, 0},    {8h + 29min, 120, 1, 1},   {8h + 30min, 149, 2, 1},
-        {22h + 29min, 150, 29, 2},  {22h + 30min, 599, 30, 16}, {23h + 59min, 900, 30, 17},
+        {7h + 59min, 119, 0, 0},   {8h + 29min, 120, 1, 1},    {8h + 30min, 149, 2, 1},
+        {22h + 29min, 150, 29, 2}, {22h + 30min, 599, 30, 16}, {23h + 59min, 900, 30, 17},
     };
     open();
     Counters expected;
@@ -109,7 +109,9 @@ TEST_F(Stat, ADamagedFileIsLeftAloneAndTheCountsAreKept) {
     open();
     STAT_Save();
     const std::string sound = pc.read(kPath);
-    const auto patched = [&](int offset, const std::string& bytes) { return std::string(sound).replace(offset, bytes.size(), bytes); };
+    const auto patched = [&](int offset, const std::string& bytes) {
+        return std::string(sound).replace(offset, bytes.size(), bytes);
+    };
     STAT_AddTime(CreditType::Continual, 0, 1);
 
     for (const std::string& damaged : {sound.substr(0, 9), sound.substr(0, 400), patched(0, "JUNK"), patched(8, "\0"s),

@@ -25,7 +25,8 @@ TEST(ClosedFrame, RefusesAnotherVersionAndLeavesNoTrace) {
 }
 
 TEST_F(Frame, TakesOnlyItsOwnSwitches) {
-    EXPECT_THAT(checkArguments({"/vcc", "/vCC", "/vbs", "/vccx", "/v", "/x"}), ElementsAre("/vcc", "/vCC", "", "/vccx", "/v", "/x"));
+    EXPECT_THAT(checkArguments({"/vcc", "/vCC", "/vbs", "/vccx", "/v", "/x"}),
+                ElementsAre("/vcc", "/vCC", "", "/vccx", "/v", "/x"));
     EXPECT_FALSE(EXP_GetCredit(1));
     EXPECT_THAT(checkArguments({"vk7", "/Vcc"}), ElementsAre("vk7", ""));
     EXPECT_TRUE(EXP_GetCredit(1u << 31));
@@ -49,7 +50,8 @@ TEST_F(Frame, AnExitKeyEndsTheExperienceAndIsWrittenDown) {
     EXPECT_TRUE(EXP_CheckExit());
     strike({"Q"});
     EXP_Close();
-    EXPECT_EQ(pc.read("d:\\temp\\expexit.bat"), "set qrcexit=KEY Q\r\nset qrcerror=card 3 is dead\r\nset qrcexp=VK7\r\n");
+    EXPECT_EQ(pc.read("d:\\temp\\expexit.bat"),
+              "set qrcexit=KEY Q\r\nset qrcerror=card 3 is dead\r\nset qrcexp=VK7\r\n");
 }
 
 TEST_F(Frame, AnErrorTextCannotBecomeACommand) {

@@ -26,15 +26,15 @@ INT32 PIX_ReadPixel(INT16 x, INT16 y, PIXCOL* col);  // of the first selected ch
 
 // Bitmaps
 
-inline constexpr UINT16 PIX_BLIT_MASK = reg::kernel::BlitMasked;          // pixels of `maskcolor` are left out
+inline constexpr UINT16 PIX_BLIT_MASK = reg::kernel::BlitMasked;               // pixels of `maskcolor` are left out
 inline constexpr UINT16 PIX_BLIT_TRANSPARENCY = reg::kernel::BlitTransparent;  // blended by `transparency`
-inline constexpr UINT16 PIX_BLIT_SCALED = reg::kernel::BlitScaled;        // the library sets it if the sizes differ
-inline constexpr UINT16 PIX_BLIT_PERSPECTIVE = reg::kernel::BlitPerspective;   // a world blit sized in scene units
+inline constexpr UINT16 PIX_BLIT_SCALED = reg::kernel::BlitScaled;            // the library sets it if the sizes differ
+inline constexpr UINT16 PIX_BLIT_PERSPECTIVE = reg::kernel::BlitPerspective;  // a world blit sized in scene units
 inline constexpr UINT16 PIX_BLIT_TEXTURE = reg::kernel::BlitTextured;
 inline constexpr UINT16 PIX_BLIT_MASK_TRANSPARENCY = reg::kernel::BlitMaskedTransparent;
-inline constexpr UINT16 PIX_BLIT_COLOUR = reg::kernel::BlitStartColour;   // a 1-bit bitmap in `startcolor`
-inline constexpr UINT16 PIX_BLIT_RAMP = reg::kernel::BlitRamp;     // the same, shading into `endcolor`
-inline constexpr UINT16 PIX_BLIT_PALETTE = reg::kernel::BlitPalette;  // a 2-bit bitmap in `paletteNumber`
+inline constexpr UINT16 PIX_BLIT_COLOUR = reg::kernel::BlitStartColour;  // a 1-bit bitmap in `startcolor`
+inline constexpr UINT16 PIX_BLIT_RAMP = reg::kernel::BlitRamp;           // the same, shading into `endcolor`
+inline constexpr UINT16 PIX_BLIT_PALETTE = reg::kernel::BlitPalette;     // a 2-bit bitmap in `paletteNumber`
 
 struct PIXBITMAP {
     UINT16 mode;

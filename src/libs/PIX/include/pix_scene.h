@@ -89,8 +89,8 @@ INT32 PIX_SetTextureClipAngle(FLOAT32 angle);
 // A model id is a model's handle under a byte of flags, or one of the first three values.
 inline constexpr INT32 PIX_NO_MODEL = -1;
 inline constexpr INT32 PIX_ID_SCREEN_BLIT = reg::kernel::ScreenBlit;  // the PIXBITMAP in `data`, on the screen
-inline constexpr INT32 PIX_ID_WORLD_BLIT = reg::kernel::WorldBlit;   // the same, at the model's position
-inline constexpr INT32 PIX_ID_BACKDROP = reg::kernel::Backdrop;      // flag: stays centred on the eye
+inline constexpr INT32 PIX_ID_WORLD_BLIT = reg::kernel::WorldBlit;    // the same, at the model's position
+inline constexpr INT32 PIX_ID_BACKDROP = reg::kernel::Backdrop;       // flag: stays centred on the eye
 inline constexpr INT32 PIX_ID_HANDLE_MASK = reg::kernel::kIdAddressBits;
 
 inline constexpr UINT32 PIX_MODEL_ID = 0x01;
@@ -170,7 +170,8 @@ INT32 PIX_GenerateNoiseTexture(UINT32 type, INT32 handle, UINT16 width, UINT16 h
 // Materials and pens
 
 inline constexpr UINT32 PIX_MATERIAL_TRANSLUCENT = 1;  // a `type`
-inline constexpr UINT8 PIX_MATERIAL_INVERTED = PIX_PEN_TRANSLUCENT;    // in the colour's `flags`: transparency 0 is opaque
+inline constexpr UINT8 PIX_MATERIAL_INVERTED =
+    PIX_PEN_TRANSLUCENT;  // in the colour's `flags`: transparency 0 is opaque
 
 inline constexpr UINT32 PIX_MATERIAL_TYPE = 0x1;
 inline constexpr UINT32 PIX_MATERIAL_TRANSPARENCY = 0x2;

@@ -31,7 +31,7 @@ constexpr std::string_view kSlowBiosDates[] = {"11/11/92"};
 constexpr UINT32 kSlowDivisor = 10;
 
 constexpr INT32 kFliSpeedScale = 10;
-constexpr INT32 kFliTickDelay = 7;      // milliseconds waited for each 1/70 s
+constexpr INT32 kFliTickDelay = 7;       // milliseconds waited for each 1/70 s
 constexpr INT32 kFlcFrameOverhead = 20;  // milliseconds allowed for showing a frame
 
 struct ChunkHeader {

@@ -97,7 +97,8 @@ void listCards(Session& session, Arguments) {
     for (const UINT32 index : bitsOf(config().activeChannels)) {
         session.print("Channel %d\n", index + 1);
         for (const PIXPROCCARD& card : cardsOf(index)) {
-            session.print("    proc %2d : 0x%04x%s\n", card.id, card.ioAddr, &card == session.memory.procCard ? " *" : "");
+            session.print("    proc %2d : 0x%04x%s\n", card.id, card.ioAddr,
+                          &card == session.memory.procCard ? " *" : "");
         }
     }
 }

@@ -21,15 +21,15 @@ struct Table {
     const CHAR* constant;
     const CHAR* refusal;
 };
-constexpr Table kModelTable{
-    proc::ModelTable, kModels, model_entry::kSize, "Model", "PIX_MODEL", "ERROR : Illegal model number.\n"};
-constexpr Table kWindowTable{
-    proc::WindowTable, kWindows, window_entry::kSize, "Window", "PIX_WINDOW", "ERROR : Illegal window number.\n"};
+constexpr Table kModelTable{proc::ModelTable, kModels,     model_entry::kSize,
+                            "Model",          "PIX_MODEL", "ERROR : Illegal model number.\n"};
+constexpr Table kWindowTable{proc::WindowTable, kWindows,     window_entry::kSize,
+                             "Window",          "PIX_WINDOW", "ERROR : Illegal window number.\n"};
 constexpr Table kViewTable{proc::ViewTable, kViews, view_entry::kSize, "View", "PIX_VIEW", ""};
-constexpr Table kLightTable{
-    proc::LightTable, kLights, light_entry::kSize, "Light", "PIX_LIGHT", "ERROR : Illegal light number.\n"};
-constexpr Table kTextureTable{
-    proc::TextureTable, kTextures, texture_entry::kSize, "Texture", "PIX_TEXTURE", "ERROR : Illegal texture number.\n"};
+constexpr Table kLightTable{proc::LightTable, kLights,     light_entry::kSize,
+                            "Light",          "PIX_LIGHT", "ERROR : Illegal light number.\n"};
+constexpr Table kTextureTable{proc::TextureTable, kTextures,     texture_entry::kSize,
+                              "Texture",          "PIX_TEXTURE", "ERROR : Illegal texture number.\n"};
 
 // Prints the fields of one entry, each on a line after its label.
 struct Entry {

@@ -143,6 +143,8 @@ std::unique_ptr<ModelSink> makeBoardSink(std::string textureDirectory) {
     return std::make_unique<BoardSink>(std::move(textureDirectory));
 }
 
-std::unique_ptr<ModelSink> makeFileSink(std::string fileName) { return std::make_unique<FileSink>(std::move(fileName)); }
+std::unique_ptr<ModelSink> makeFileSink(std::string fileName) {
+    return std::make_unique<FileSink>(std::move(fileName));
+}
 
 }  // namespace pix

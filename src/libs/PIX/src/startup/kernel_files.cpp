@@ -99,5 +99,6 @@ INT32 PIX_InitChannel(UINT32 channel, UINT32 videoMode, UINT32 source) {
     for (const PixProcessor processor : {PIXI_PROCESSOR_A, PIXI_PROCESSOR_B}) {
         if (const INT32 error = checkVersion(processor)) return error;
     }
-    return startChannels(channel, [&](PixProcessor p) { return PIXI_LoadCoffFile(channel, kernelFileName(p).c_str()); });
+    return startChannels(channel,
+                         [&](PixProcessor p) { return PIXI_LoadCoffFile(channel, kernelFileName(p).c_str()); });
 }

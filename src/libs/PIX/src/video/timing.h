@@ -15,8 +15,8 @@ struct PIXVIDEO {
     const CHAR* vidtext;
     UINT8 srcClk;
     UINT8 control;
-    UINT16 activeTopLine[3];  // first line of field A, first line of field B, number of lines
-    UINT16 phase[3];          // where the phase bit starts and stops alternating; the pixel clock's rotation
+    UINT16 activeTopLine[3];             // first line of field A, first line of field B, number of lines
+    UINT16 phase[3];                     // where the phase bit starts and stops alternating; the pixel clock's rotation
     PIXSYNCLIST hsync0, hsync1, hsync2;  // by pixel clock
     PIXSYNCLIST vsync;                   // by scan line
 };
