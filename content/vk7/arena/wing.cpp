@@ -17,6 +17,7 @@ constexpr double kPylonFoot = 6900, kPylonHead = 6200, kPylonHeight = 9000;
 constexpr double kLintelFoot = 2 * kDoorHalfSize.z;
 constexpr double kBayWidth = 4800;
 constexpr double kSconceYs[] = {7200, 16800};  // on every other buttress
+constexpr Vec3 kGateSconce{3500, kGateDepth + 250, 3300};
 constexpr double kInlay = 14;
 constexpr double kTowerHalfWidth = 950;
 constexpr Vec3 kNearTower{kInnerFace + 900, 500, 0}, kFarTower{kInnerFace + 900, kFarFace + 900, 0};
@@ -27,6 +28,7 @@ Lamps courtLamps(Side side) {
     for (const double y : kSconceYs) lamps.withMirror({{kInnerFace - 1200, y, 2400}, 6500});
     return lamps.withMirror({kCourtBrazier + kUp * 1800, 6500})
         .withMirror({kCourtObelisk + kUp * 1200, 4200, kRune})
+        .withMirror({kGateSconce + kForward * 1200, 6500})
         .withMirror({{3200, -2600, 1200}, 7500});
 }
 
@@ -92,7 +94,8 @@ Mesh gatehouse(Side side) {
     const Mesh curtain = wall({kPylonHead, kFront, 0}, {kInnerFace, kGateDepth, kCourtWallHeight + 300},
                               kCourtWallHeight - kFriezeHeight, 2);
     const Mesh windows = lancet(side).moved({0, kFront, 0}) + lancet(side).turned({180}).moved({0, kGateDepth, 0});
-    return (pylon(side) + curtain + windows.moved({8300, 0, 0}).repeated(2, {2200, 0, 0}) + tower(side, kNearTower))
+    return (pylon(side) + curtain + windows.moved({8300, 0, 0}).repeated(2, {2200, 0, 0}) +
+            fireBowl(400).moved(kGateSconce) + tower(side, kNearTower))
                .withMirror() +
            lintel(side);
 }

@@ -74,6 +74,7 @@ void showWyvorn(int slot) {
     wyvorn.pos = kWyvornStart;
     ANIM_set_pose(wyvorn);
     FIGURE_add_to_views(wyvorn, viewsOf(slot));
+    PIX_AddModelToView(slots::kStarField, viewsOf(slot));  // it stays for the lesson and the game
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr EnumArray<Character, Place, kPlayableCharacters> kPlaces{{
     {-2000, 0, 0},
 }};
 constexpr float kSignHeight = 3600;
-constexpr int kStandPriority = -1000;
+constexpr int kStandPriority = priority::kStarField + 1;
 
 // The centre platform of the seat's own copy of the arena.
 ARENAOBJ& standOf(int seat) { return arenaObjects[seat][Zone::Centre][0]; }
@@ -66,6 +66,7 @@ void SELECTION_build(int seat) {
     standOf(seat).setPriority(kStandPriority);
     standOf(seat).send(PIX_UPDATE_ALL);
     standOf(seat).addTo(windowView[seat]);
+    PIX_AddModelToView(slots::kStarField, windowView[seat]);
     for (const Character character : kCharacters) {
         buildCharacter(seat, character);
         show(seat, character);
@@ -91,6 +92,7 @@ void SELECTION_show_only(int seat, Character character) {
 void SELECTION_remove(int seat) {
     turnStand(seat, 0);
     standOf(seat).removeFrom(windowView[seat]);
+    PIX_RemoveModelFromView(slots::kStarField, windowView[seat]);
     for (const Character character : kCharacters) SELECTION_hide(seat, character);
 }
 

@@ -27,7 +27,7 @@ struct Credit {
     std::string_view role, name;
 };
 constexpr Credit kCredits[] = {
-    {"PRESENTED BY", "QUILLOT"},    {"PROGRAMMING", "THE POD AUTHORS"}, {"ART AND MUSIC", "THE POD AUTHORS"},
+    {"PRESENTED BY", "QUILLOTANE"}, {"PROGRAMMING", "THE POD AUTHORS"}, {"ART AND MUSIC", "THE POD AUTHORS"},
     {"AND STARRING", "THE WYVORN"}, {"THANK YOU", "FOR PLAYING"},
 };
 constexpr int kRoleY = 80;
