@@ -11,12 +11,12 @@ namespace {
 // A hawk's screech over a growl. The two screeching tones are a sour interval apart.
 Sound wyvornCry() {
     constexpr double kSeconds = 1.3;
-    const Sound screech = tone(Wave::Saw, {430, 900, 960, 860, 700, 380}, kSeconds, {13, 0.6}) +
-                          tone(Wave::Saw, {600, 1260, 1370, 1190, 960, 500}, kSeconds, {17, 0.8}) * 0.6;
-    const Sound throat = (screech + noise(kSeconds, 1) * 0.7).fluttering({95, 60, 34}, 0.7);
+    const Sound screech = tone(Wave::Saw, {430, 900, 960, 860, 700, 380}, kSeconds, {11, 0.3}) +
+                          tone(Wave::Saw, {600, 1260, 1370, 1190, 960, 500}, kSeconds, {14, 0.4}) * 0.4;
+    const Sound throat = (screech + noise(kSeconds, 1) * 0.2).fluttering({95, 60, 34}, 0.35);
     const Sound beak = throat.bandPass({900, 1900, 1700, 700}, 3) + throat.bandPass({2400, 3300, 2100}, 4);
     const Sound growl = tone(Wave::Saw, {85, 135, 120, 60}, kSeconds, {9, 1}).fluttering(29, 0.8).lowPass(800, 2);
-    return (beak.driven(2.5) + growl * 0.6).shaped({0.5, 1, 1, 0.9, 0.5, 0}).faded(0.05, 0).reverberant(1, 0.25);
+    return (beak.driven(1.5) + growl * 0.35).shaped({0.5, 1, 1, 0.9, 0.5, 0}).faded(0.05, 0).reverberant(1, 0.25);
 }
 
 // The air gathers, and the membrane snaps taut.

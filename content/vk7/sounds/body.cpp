@@ -12,7 +12,7 @@ namespace {
 Sound footstep(double pitch, std::uint64_t seed) {
     const Sound heel = noise(0.1, seed).bandPass(950 * pitch, 1.5).decaying(0.012).normalized();
     const Sound toe = noise(0.1, seed + 1).bandPass(2300 * pitch, 1.2).decaying(0.018).normalized();
-    return (thud(105 * pitch, 0.018) + heel).add(toe, 0.055, 0.45).reverberant(0.2, 0.12);
+    return (thud(105 * pitch, 0.015) * 0.45 + heel).add(toe, 0.055, 0.45).reverberant(0.2, 0.12);
 }
 
 Sound heartbeat() { return thud(62, 0.028).add(thud(74, 0.02), 0.17, 0.7).lowPass(320); }
@@ -47,7 +47,7 @@ Sound shout(const Cry& cry, std::uint64_t seed) {
 
 // The shot's smack, then the voice.
 Sound hitCry(const Cry& cry, std::uint64_t seed) {
-    Sound smack = thud(130, 0.02) + noise(0.1, seed).bandPass(1800, 1).decaying(0.015);
+    Sound smack = thud(130, 0.02) * 0.6 + noise(0.1, seed).bandPass(1800, 1).decaying(0.015);
     return finished(smack.add(shout(cry, seed), 0.04).reverberant(0.4, 0.12), loudness::kStrong);
 }
 

@@ -15,13 +15,13 @@ constexpr double kLogoFliesAt = 3.5;
 constexpr double kRankingAt = 2;
 
 constexpr std::string_view kOrchestra = R"(
-    voice brass   62 volume=115 reverb=70
-    voice horns   61 octave=3 reverb=70
-    voice strings 49 reverb=80
-    voice choir   53 reverb=90
+    voice brass   62 volume=125 reverb=70
+    voice horns   61 volume=95 octave=3 reverb=70
+    voice strings 49 volume=75 reverb=80
+    voice choir   53 volume=70 reverb=90
     voice basses  44 octave=2
     voice timpani 48 octave=2 volume=115
-    voice harp    47 reverb=80
+    voice harp    47 volume=80 reverb=80
     section all
 )";
 
@@ -79,7 +79,7 @@ Sound titleSwell() {
 
 Sound titleLands() {
     const Sound blast = noise(1.8, 25).lowPass({7000, 900, 200}).decaying(0.2).normalized();
-    const Sound blow = thud(52, 0.2) * 0.6 + blast * 0.5 + clang(frequencyOf("d3"), 0.3) * 0.4;
+    const Sound blow = thud(52, 0.2) * 0.3 + blast * 0.4 + clang(frequencyOf("d3"), 0.3) * 0.3;
     return (orchestra("landing", kLanding, 1) + blow).decaying(0.6);
 }
 
@@ -120,7 +120,7 @@ Samples showSounds() {
     using enum vk7::Sound;
     return {
         {TitleSwell, "swell", finished(titleSwell(), loudness::kStrong)},
-        {TitleLands, "title", finished(titleLands(), loudness::kStrong)},
+        {TitleLands, "title", finished(titleLands(), loudness::kGrand)},
         {SubtitleLands, "subtitle", finished(subtitleLands(), loudness::kFaint)},
         {TitleCall, "call", finished(titleCall(), loudness::kGrand)},
         {CardLands, "card", finished(cardLands(), loudness::kGrand)},

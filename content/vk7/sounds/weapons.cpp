@@ -23,7 +23,7 @@ Sound powerShot() {
 Sound stoneBurst() {
     const Sound blast = noise(0.7, 19).lowPass({6000, 700, 200}).decaying(0.08).normalized();
     const Sound chips = crackle(0.7, {160, 40, 5}, 19).bandPass(2400, 1).shaped({1, 0.5, 0}).normalized();
-    return (blast + thud(85, 0.05) * 0.8).driven(1.6).add(chips, 0.06, 0.45).reverberant(0.5, 0.2);
+    return (blast + thud(85, 0.05) * 0.45).driven(1.6).add(chips, 0.06, 0.45).reverberant(0.5, 0.2);
 }
 
 Sound ricochet() {

@@ -13,14 +13,10 @@ constexpr int kFastestWordsPerMinute = 185;
 constexpr int kHurry = 5;  // words a minute more at each try
 constexpr double kLoudness = 0.22;
 
+// They are left dry: reverberation and a lifted treble both made the words harder to tell apart.
 Speaker speakerOf(Voice voice) {
     if (voice == Voice::Guide) return {.voice = "en-us+klatt2", .wordsPerMinute = 155, .pitch = 48, .liveliness = 65};
     return {.voice = "en-us+f5", .wordsPerMinute = 145, .pitch = 48, .liveliness = 60};
-}
-
-// The consonants are lifted so as to carry over music, and a little of the hall is added.
-Sound polished(const Sound& dry) {
-    return (dry + dry.highPass(2200) * 0.6).reverberant(0.3, 0.06).trimmed().levelled(kLoudness).levelled(kLoudness);
 }
 
 }  // namespace
@@ -28,7 +24,7 @@ Sound polished(const Sound& dry) {
 Sound say(Voice voice, const std::string& words, double longest) {
     for (Speaker speaker = speakerOf(voice); speaker.wordsPerMinute <= kFastestWordsPerMinute;
          speaker.wordsPerMinute += kHurry) {
-        const Sound line = polished(speak(words, speaker));
+        const Sound line = speak(words, speaker).levelled(kLoudness);
         if (line.seconds() <= longest) return line;
     }
     fail(words, "too long for its time");
