@@ -41,6 +41,6 @@ std::vector<Point> oval(Point centre, double radiusX, double radiusZ);
 std::vector<Point> star(Point centre, double outer, double inner, int points);
 
 // The arena's light is nearly all ambient, so a model brings its own: white from above, and `shadow` beneath.
-Mesh moonlit(const Mesh& mesh, Color shadow = 0x686090);
+Mesh moonlit(const Mesh& mesh, Color shadow = 0x886890);
 
 }  // namespace cast

@@ -67,32 +67,30 @@ Mesh gun(Grain grain, Color shell, Color trim) {
     return grip(grain) + (body + ornament).moved(kBore);
 }
 
+// Three barrels around a rod of fire. The breech is slim, so that its owner can see past it to them.
 Mesh powerGun() {
-    const Surface fire = Surface(0xFF8C20).glowing(), whiteHeat = Surface(0xFFF0A0).glowing();
-    const Mesh body = barrel(8, {{470, 120, 120, kGold},
-                                 {420, 150, 150, kGold},
-                                 {380, 150, 150, kTeamLight},
-                                 {330, 148, 148, kIron},
-                                 {130, 150, 150, kTeamLight},
-                                 {90, 145, 145, kGold},
-                                 {20, 125, 125, kBrass},
-                                 {-90, 55, 55}});
-    const Mesh pipe = barrel(6, {{kMuzzle + 50, 30, 30, whiteHeat},
-                                 {kMuzzle + 20, 56, 56, kGold},
-                                 {kMuzzle - 60, 44, 44, kSilver},
-                                 {450, 44, 44}})
-                          .moved({0, 0, 88});
-    const Mesh core = barrel(6, {{kMuzzle + 110, 0, 0, whiteHeat}, {kMuzzle - 40, 55, 55, fire}, {450, 70, 70}});
-    const Mesh band = barrel(8, {{660, 140, 140, kBrass}, {615, 140, 140}});
-    Mesh wing;
-    for (int i = 0; i < 3; ++i) {
-        wing +=
-            blade({0, 400.0 - 90 * i, 120}, {0, 190.0 - 130 * i, 290.0 - 20 * i}, 48, kRight, i == 1 ? fire : kGold);
-    }
-    const Mesh crystal = ellipsoid({55, 110, 60}, 6, fire).shadedUpwards(0xC06040, kWhite).moved({0, 230, 140});
-    return moonlit(
-        grip({}) +
-        (body + aroundBore(pipe, 3) + core + band + crystal + wing.turned({.roll = -55}).withMirror()).moved(kBore));
+    constexpr Surface kFire = Surface(0xFF7818).glowing(), kWhiteHeat = Surface(0xFFF0A0).glowing();
+    const Mesh breech = barrel(8, {{430, 70, 70, kGold},
+                                   {385, 92, 92, kSilver},
+                                   {300, 90, 90, kTeamLight},
+                                   {260, 88, 88, kIron},
+                                   {110, 88, 88, kGold},
+                                   {80, 84, 84, kIron},
+                                   {0, 66, 66, kBrass},
+                                   {-70, 30, 30}});
+    const Mesh pipe = barrel(6, {{kMuzzle + 130, 0, 0, kWhiteHeat},
+                                 {kMuzzle + 40, 38, 38, kGold},
+                                 {kMuzzle + 30, 58, 58, kGold},
+                                 {kMuzzle - 30, 46, 46, kSilver},
+                                 {640, 44, 44, kFire},
+                                 {590, 46, 46, kSilver},
+                                 {470, 44, 44, kIron},
+                                 {420, 22, 22}});
+    const Mesh strut = sideExtrusion({{300, 70}, {470, 130}, {560, 130}, {430, 50}}, -12, 12, kGold);
+    const Mesh rod = barrel(6, {{kMuzzle, 0, 0, kWhiteHeat}, {kMuzzle - 90, 48, 48, kFire}, {420, 55, 55}});
+    const Mesh crystal = ellipsoid({32, 75, 36}, 6, kFire).shadedUpwards(0x903020, kWhite).moved({0, 190, 80});
+    return moonlit(grip({}) +
+                   (breech + rod + crystal + aroundBore(strut + pipe.moved({0, 0, 125}), 3, 60)).moved(kBore));
 }
 
 Mesh emptyHand() { return moonlit(leftHand(48).turned({.roll = -90})); }
@@ -103,7 +101,7 @@ Mesh handWithEgg() {
     const Mesh speckles = decal(egg, oval({-45, 400}, 20, 26), kIvory) + decal(egg, oval({50, 320}, 26, 30), kIvory) +
                           decal(egg, oval({-30, 215}, 30, 32), kIvory);
     // Its carrier sees only the top, so the shading starts high.
-    const Mesh shell = egg.shaded([](Vec3 point, Vec3) { return mix(0x989098, kWhite, ramp(150, 480, point.z)); });
+    const Mesh shell = egg.shaded([](Vec3 point, Vec3) { return mix(0xD0B8B0, kWhite, ramp(150, 480, point.z)); });
     return moonlit(leftHand(22) + (shell + speckles.around(4)).moved({0, 170, 25}));
 }
 

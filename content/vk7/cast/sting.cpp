@@ -5,7 +5,7 @@
 namespace cast {
 namespace {
 
-constexpr Color kYellow = 0xFFD818, kBand = 0x443850, kSkin = 0xC88454, kBeard = 0x40281C, kWing = 0xFFF0B0;
+constexpr Color kYellow = 0xFFD420, kBand = 0x443850, kSkin = 0xC88454, kBeard = 0x40281C, kWing = 0xE0F4FF;
 
 Mesh helmet(Grain grain) {
     const Mesh dome = scalp(grain, kYellow).scaled({1.06, 1.04, 1.04});
@@ -13,7 +13,10 @@ Mesh helmet(Grain grain) {
                         ellipsoid({52, 52, 52}, grain.sides(6), Surface(0xFF9820).glowing()).moved({280, 220, 755});
     const Mesh cheekGuard = blade({235, 30, 300}, {205, 130, -50}, 105, kRight, kYellow);
     const Mesh stripe = decal(dome, {{-60, 540}, {60, 540}, {50, 400}, {0, 345}, {-50, 400}}, kBand);
-    return dome + stripe + (feeler + cheekGuard).withMirror();
+    const Mesh nape = dome.turned({180});
+    const Mesh chevrons = decal(nape, {{0, 300}, {260, 400}, {260, 330}, {0, 220}}, kBand) +
+                          decal(nape, {{0, 140}, {260, 240}, {260, 170}, {0, 60}}, kBand);
+    return dome + stripe + chevrons.withMirror().turned({180}) + (feeler + cheekGuard).withMirror();
 }
 
 Mesh head(Grain grain) {
