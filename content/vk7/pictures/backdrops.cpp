@@ -42,7 +42,8 @@ Picture panorama() {
     }
     place(picture, greatShrine(), {56, 106}, 190, 0);
     shine(picture, {56, 86}, 30, kFire.withAlpha(0.7));
-    return picture;
+    // The screen is black below it.
+    return picture.fill(Shape::rectangle(Box(0, 174, picture.width(), 25)), Paint::down({kClear, kBlack}));
 }
 
 // Dim, and empty in the middle, since lines of text are written all over it.

@@ -70,11 +70,13 @@ void addSparks(Picture& picture, double from, double to, std::uint64_t seed) {
 
 }  // namespace
 
+// It is seen enlarged, so its lines are thin, or it would hide what it is aimed at.
 Picture roundSight() {
     Picture picture = blank(Bitmap::Sight);
-    picture.stroke(fourWays(Shape::arc({}, 11.5, 22, 68)), kWhite, 2);
-    picture.fill(fourWays(Shape::polygon({{-2.6, -14.5}, {2.6, -14.5}, {0, -5}})), kWhite);
-    return picture.fill(Shape::circle(kSightCentre, 1.5), kWhite);
+    picture.stroke(fourWays(Shape::arc({}, 11, 20, 70)), kWhite, 1.2);
+    picture.fill(fourWays(Shape::path("M -2 -14.5 L 2 -14.5 L 0.5 -11.5 L 0.5 -5.5 L -0.5 -5.5 L -0.5 -11.5 Z")),
+                 kWhite);
+    return picture.fill(Shape::circle(kSightCentre, 0.6), kWhite);
 }
 
 Picture diamondSight() {

@@ -38,7 +38,7 @@ Mesh wyvorn(const Pose& pose, const Placement& placement);
 // A dark patch on the floor under `spot`.
 Mesh shadowUnder(Vec3 spot, double radius);
 
-// Typed out along the top, `time` seconds after it began. The game keeps the lower right corner for its emblem.
+// Typed out along the top, `time` seconds after it began.
 void caption(Picture& picture, std::string_view text, double time);
 
 }  // namespace pictures

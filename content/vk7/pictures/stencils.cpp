@@ -20,17 +20,24 @@ constexpr const char* kClockStrokes[] = {
     "M 3.5 19.5 L 9 19.5 L 11.5 17 L 11.5 4 L 9 1.5 L 4 1.5 L 1.5 4 L 1.5 9 L 4 11.5 L 11.5 11.5",
 };
 
+// The game spaces letters by their cells, in which a plain stem would stand alone.
+constexpr const char* kSerifedI =
+    "M 3 1 L 14 1 L 14 4 L 11 4 L 11 13 L 14 13 L 14 16 L 3 16 L 3 13 L 6 13 L 6 4 L 3 4 Z";
+
 }  // namespace
 
 // Widened to fill its cell, with both sides on whole pixels so that stems come out equally thick.
 Picture glyph(Bitmap bitmap, char character) {
-    constexpr double kCapitalHeight = 15, kBaseline = 16, kWidening = 1.2;
+    constexpr double kCapitalHeight = 15, kBaseline = 16, kWidening = 1.2, kEmboldening = 0.4;
     Picture picture = blank(bitmap);
+    if (character == 'I') return picture.fill(Shape::path(kSerifedI), kWhite);
+
     const Shape shape = textShape({&character, 1}, Font::Techno, kCapitalHeight).moved({0, kBaseline});
     Box place = shape.bounds();
     place.width = std::min(std::round(place.width * kWidening), picture.width() - 2.0);
     place.x = std::floor((picture.width() - place.width) / 2);
-    return picture.fill(shape.stretched(place), kWhite);
+    const Shape placed = shape.stretched(place);
+    return picture.fill(placed.moved({-kEmboldening, 0}) + placed.moved({kEmboldening, 0}), kWhite);
 }
 
 Picture clockDigit(int digit) {
@@ -51,8 +58,9 @@ Picture keyCap(Bitmap bitmap, std::string_view word) {
 
 Picture message(Bitmap bitmap, std::string_view text) {
     Picture picture = blank(bitmap);
-    letter(picture, text, picture.box(),
-           {.font = Font::Techno, .size = 15, .outline = kWhite, .outlineWidth = 0.2, .tracking = 0.05});
+    constexpr double kMargin = 6;
+    letter(picture, text, Box(kMargin, 0, picture.width() - 2 * kMargin, picture.height()),
+           {.font = Font::Techno, .size = 14, .tracking = 0.05});
     return picture;
 }
 
@@ -65,7 +73,6 @@ Picture nameSign(Bitmap bitmap, std::string_view name) {
 Picture gameOver() {
     Picture picture = blank(Bitmap::GameOver);
     letter(picture, "GAME OVER", {0, 13, 258, 43}, {.font = Font::Heavy, .tracking = 0.04, .slant = 0.16});
-    for (const double y : {43, 48, 52}) picture.fill(Shape::rectangle({0, y, 258, 1}), kBlack);
 
     const Shape blade = Shape::polygon({{0, 0}, {119, -2.5}, {116, 0}, {119, 2.5}});
     const Shape rule = blade + blade.mirrored(129) + Shape::star({129, 0}, 6, 4, 4);

@@ -76,11 +76,15 @@ void showHeading(int seat) {
     present(object, windowView[seat]);
 }
 
+// Shrunk into the screen's corner, clear of the film's action and of the coin sign.
 void showFlicEmblem(int seat) {
     const BitmapFile& emblem = kBitmapFiles[Bitmap::Subtitle];
-    const Pixel at{screenCentreX + kFlicWidth / 2 - emblem.width - kEmblemMargin,
-                   kFlicHeight - emblem.height - kEmblemMargin};
-    showPicture(seat, priority::kOverlay, Bitmap::Subtitle, at);
+    const int width = emblem.width * 2 / 3, height = emblem.height * 2 / 3;
+    ARENAOBJ object;
+    placePicture(object, slots::overlay(seat, PictureSlot), priority::kOverlay, Bitmap::Subtitle,
+                 {screenWidth - width, screenHeight - height - kEmblemMargin});
+    object.setSize(width, height);
+    present(object, windowView[seat]);
 }
 
 void writeCell(int seat) {
