@@ -74,12 +74,12 @@ void showWyvorn(int slot) {
     wyvorn.pos = kWyvornStart;
     ANIM_set_pose(wyvorn);
     FIGURE_add_to_views(wyvorn, viewsOf(slot));
-    PIX_AddModelToView(slots::kStarField, viewsOf(slot));  // it stays for the lesson and the game
 }
 
 }  // namespace
 
 void TRAINING_show_choice(int slot) {
+    showSky(viewsOf(slot));
     for (const bool advanced : {false, true}) {
         showPlatform(slot, advanced);
         showSign(slot, advanced);

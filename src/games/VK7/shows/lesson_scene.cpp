@@ -70,6 +70,7 @@ void showFigures(int slot) {
 
 void LESSON_build_scene(int slot) {
     GFX_set_fov(slot, kLessonFov);
+    showSky(windowView[slot]);
     showCentre(slot);
     showDoors(slot);
     sendPanels(slot);

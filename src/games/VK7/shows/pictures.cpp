@@ -52,6 +52,8 @@ void setShown(const PARTOBJ& object, UINT32 views, bool shown) {
     }
 }
 
+void showSky(UINT32 views) { PIX_AddModelToView(slots::kStarField, views); }
+
 void clearPicture(int seat) {
     if (maskOfSeat(seat) & channelMask) GFX_clear_to_black(maskOfSeat(seat));
 }

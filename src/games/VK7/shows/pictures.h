@@ -28,6 +28,8 @@ void setInk(ARENAOBJ& object, Ink ink);
 void present(PARTOBJ& object, UINT32 views);
 void setShown(const PARTOBJ& object, UINT32 views, bool shown);
 
+void showSky(UINT32 views);
+
 // Has the seat's channel, if there is one, clear to black before each frame.
 void clearPicture(int seat);
 

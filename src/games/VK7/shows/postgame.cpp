@@ -122,6 +122,7 @@ bool POSTGAME_setup(int row, int seat) {
     if (!HISCORE_qualifies(playerScore[row]) || shotsFired[row] == 0) return false;
 
     POSTGAME_clear(seat);
+    showSky(windowView[seat]);
     entries[seat] = {.timeOut = kEntryTime};
     entries[seat].screen.open(seat, hiScoreEntries[seat]);
     standFigure(seat, players[row].character);

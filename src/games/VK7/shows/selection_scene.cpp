@@ -63,10 +63,10 @@ int SELECTION_sector(float viewAngle) {
 }
 
 void SELECTION_build(int seat) {
+    showSky(windowView[seat]);
     standOf(seat).setPriority(kStandPriority);
     standOf(seat).send(PIX_UPDATE_ALL);
     standOf(seat).addTo(windowView[seat]);
-    PIX_AddModelToView(slots::kStarField, windowView[seat]);
     for (const Character character : kCharacters) {
         buildCharacter(seat, character);
         show(seat, character);

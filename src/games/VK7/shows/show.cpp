@@ -61,10 +61,11 @@ std::size_t showIndex = 0;
 
 int cellSlot(int seat) { return slots::overlay(seat, FirstCellSlot + static_cast<int>(shows[seat].cell)); }
 
-void showPicture(int seat, int priority, Bitmap picture, Pixel at) {
-    ARENAOBJ object;
-    placePicture(object, slots::overlay(seat, PictureSlot), priority, picture, at);
-    present(object, windowView[seat]);
+void showBackdrop(int seat) {
+    ARENAOBJ backdrop;
+    placePicture(backdrop, slots::overlay(seat, PictureSlot), priority::kStarField, Bitmap::ShowBackdrop,
+                 centred(Bitmap::ShowBackdrop, 0));
+    present(backdrop, windowView[seat]);
 }
 
 void showHeading(int seat) {
@@ -136,7 +137,7 @@ void SHOW_start(int seat) {
         showFlicEmblem(seat);
         return show.goTo(ShowStep::FlicPlaying);
     }
-    showPicture(seat, priority::kStarField, Bitmap::ShowBackdrop, centred(Bitmap::ShowBackdrop, 0));
+    showBackdrop(seat);
     if (show.kind == ShowKind::HiScores) showHeading(seat);
     show.pages = show.kind == ShowKind::HiScores ? hiScorePages() : creditPages();
 }

@@ -19,7 +19,7 @@
 namespace vk7 {
 namespace {
 
-enum class TitleStep { Opening, Emblem, LogoFlies, NameGrows, BeforeSubtitle, BeforeCopyright, Standing, Fading };
+enum class TitleStep { Opening, Emblem, LogoFlies, NameGrows, BeforeSubtitle, BeforeCopyright, Standing, Over };
 
 // When each step ends, on a timer that restarts after Opening, NameGrows, BeforeSubtitle and BeforeCopyright.
 constexpr float kOpeningEnd = 0.9f;
@@ -143,19 +143,14 @@ void awaitOtherSeat(int seat) {
         attractScene[otherSeat(seat)] = attractScene[seat];
         countCycle();
     }
-    title_mode[seat] = TitleStep::Fading;
+    title_mode[seat] = TitleStep::Over;
 }
 
 void TITLE_end_scene(int seat) {
+    ATTRACT_next_scene(seat);
     ATTRACT_remove_scene_models(seat);
     CDMUSIC_fade(maskOfSeat(seat), 0);
     titles[seat].timer.time(0);
-}
-
-void fade(int seat, float time) {
-    if (time <= kTitleEnd) return CDMUSIC_fade(CTRL_ALL_PLAYERS, kTitleEnd - time);
-    ATTRACT_next_scene(seat);
-    TITLE_end_scene(seat);
 }
 
 }  // namespace
@@ -189,7 +184,7 @@ void TITLE_process(int seat) {
         case TitleStep::BeforeSubtitle: return after(kTextDelay, landSubtitle);
         case TitleStep::BeforeCopyright: return after(kTextDelay, showCopyright);
         case TitleStep::Standing: return after(kTitleEnd, awaitOtherSeat);
-        case TitleStep::Fading: return fade(seat, time);
+        case TitleStep::Over: return TITLE_end_scene(seat);
     }
     pc::print("TITLE_process : Invalid title_mode switch\n");
     title_mode[seat] = TitleStep::Opening;

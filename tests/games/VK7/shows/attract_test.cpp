@@ -1,0 +1,66 @@
+#include "games/VK7/shows/attract.h"
+
+#include "games/VK7/scene/flic.h"
+#include "pod.h"
+
+namespace vk7 {
+namespace {
+
+class Attract : public Pod {
+protected:
+    float secondsUntilScene(AttractMode mode) {
+        return secondsUntil([=] { return attract_mode[0] == mode; });
+    }
+};
+
+TEST_F(Attract, BothSeatsGoThroughTheScenesTogether) {
+    using enum AttractMode;
+    flicEnabled = false;
+    flicDelay = kFlicNever;
+    struct Scene {
+        AttractMode mode;
+        float seconds;
+    };
+    const Scene hiScores{Show, 54}, credits{Show, 44.5f}, title{Title, 14.9f}, demo{Demo, 35};
+    for (const Scene& scene :
+         {title, hiScores, title, demo, title, credits, title, demo, title, hiScores, title, demo, title, hiScores}) {
+        run(0.5f);
+        ASSERT_EQ(attract_mode, (PerSeat<AttractMode>{scene.mode, scene.mode}));
+        EXPECT_GT(litPixels(1), 500);
+        EXPECT_EQ(playStarted[0], scene.mode == Demo);
+        EXPECT_NEAR(secondsUntil([&] { return attract_mode[0] != scene.mode; }) + 0.5, scene.seconds, 1.5);
+    }
+    EXPECT_EQ(sent<AttractSceneAtom>().at(3).scene, 3);
+}
+
+TEST_F(Attract, AGameBegunInTheDemoHoldsTheOtherSeatAtTheTitle) {
+    secondsUntilScene(AttractMode::Demo);
+    run(1);
+    ASSERT_TRUE(demoRunning[0]);
+    startAlone(1);
+    EXPECT_FALSE(demoRunning[0] || playStarted[0]);
+
+    game_mode[1] = GameMode::Play;
+    run(60);
+    EXPECT_EQ(attract_mode[0], AttractMode::Title);
+
+    game_mode[1] = GameMode::Attract;
+    ATTRACT_start(1);
+    EXPECT_NEAR(secondsUntilScene(AttractMode::Show), 14.9, 0.5);
+    run(0.02f);
+    EXPECT_EQ(attract_mode[1], AttractMode::Show);
+}
+
+TEST_F(Attract, AnIdleHeadsetGoesDarkUntilAGameBegins) {
+    CTRL_SetGloamcapBrightness(CTRL_ALL_PLAYERS, 255);
+    game_mode[1] = GameMode::Play;
+    run(595);
+    EXPECT_GT(cards[0].headsetBrightness(), 0);
+    run(10);
+    EXPECT_EQ(cards[0].headsetBrightness(), 0);
+    startAlone(0);
+    EXPECT_EQ(cards[0].headsetBrightness(), cards[1].headsetBrightness());
+}
+
+}  // namespace
+}  // namespace vk7
