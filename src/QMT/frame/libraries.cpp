@@ -12,7 +12,6 @@
 #include "misc.h"
 #include "net.h"
 #include "pc/console.h"
-#include "pc/text.h"
 #include "pix.h"
 #include "qrcmask.h"
 #include "snd.h"
@@ -24,18 +23,11 @@ struct LIBDATA {
     std::string_view name;
     char letter;
     INT32 (*open)();
-    std::string (*readVersion)();
-    std::string versionString{};  // empty until it has been opened
+    std::string_view versionString;
+    bool tried = false;
     bool tryToOpen = true;
     INT32 openErr = 0;
 };
-
-template <class Config, INT32 (*getConfig)(Config*)>
-std::string versionOf() {
-    Config config{};
-    getConfig(&config);
-    return std::string(pc::textOf(config.versionString));
-}
 
 INT32 openExperienceFrame() {
     EXPCONFIG config{};
@@ -47,14 +39,14 @@ INT32 openExperienceFrame() {
 
 // Row i is bit i of a library mask.
 LIBDATA libData[] = {
-    {"MISC", 'm', [] { return MISC_Open("QMT", MISC_VERSION); }, versionOf<MISCCONFIG, MISC_GetConfig>},
-    {"EXP", 'e', openExperienceFrame, versionOf<EXPCONFIG, EXP_GetConfig>},
-    {"PIX", 'p', SCR_OpenPIXScreen, versionOf<PIXCONFIG, PIX_GetConfig>},
-    {"TRK", 't', [] { return TRK_Open(TRK_VERSION); }, versionOf<TRKCONFIG, TRK_GetConfig>},
-    {"CTRL", 'f', [] { return CTRL_Open(CTRL_VERSION); }, versionOf<CTRLCONFIG, CTRL_GetConfig>},
-    {"NET", 'n', [] { return NET_Open(NET_VERSION); }, versionOf<NETCONFIG, NET_GetConfig>},
-    {"CD", 'c', [] { return CD_Open(CD_VERSION); }, versionOf<CDCONFIG, CD_GetConfig>},
-    {"SND", 's', [] { return SND_Open(SND_VERSION); }, versionOf<SNDCONFIG, SND_GetConfig>},
+    {"MISC", 'm', [] { return MISC_Open("QMT", MISC_VERSION); }, MISC_VERSION},
+    {"EXP", 'e', openExperienceFrame, EXP_VERSION},
+    {"PIX", 'p', SCR_OpenPIXScreen, PIX_VERSION},
+    {"TRK", 't', [] { return TRK_Open(TRK_VERSION); }, TRK_VERSION},
+    {"CTRL", 'f', [] { return CTRL_Open(CTRL_VERSION); }, CTRL_VERSION},
+    {"NET", 'n', [] { return NET_Open(NET_VERSION); }, NET_VERSION},
+    {"CD", 'c', [] { return CD_Open(CD_VERSION); }, CD_VERSION},
+    {"SND", 's', [] { return SND_Open(SND_VERSION); }, SND_VERSION},
 };
 constexpr UINT32 kLibraries = std::size(libData);
 constexpr UINT32 kAllLibraries = (1u << kLibraries) - 1;
@@ -67,14 +59,14 @@ constexpr INT32 kRowHeight = 32;
 void printRow(const LIBDATA& library) {
     pc::print("\r%-4s library  ", library.name);
     if (!library.tryToOpen) pc::print("---- not trying to open ----\n");
-    if (library.versionString.empty()) return;
+    if (!library.tried) return;
     pc::print("v%s  %s\n", library.versionString, library.openErr == 0 ? "Opened" : QMT_GetErrorText(library.openErr));
 }
 
 void drawRow(const LIBDATA& library, INT32 y) {
     SCR_PrintAt(40, y, ink::kText, "%-4s library", library.name);
     if (!library.tryToOpen) SCR_PrintAt(160, y, ink::kText, "---- not trying to open ----");
-    if (library.versionString.empty()) return;
+    if (!library.tried) return;
     SCR_PrintAt(160, y, ink::kText, "v%s", library.versionString);
     if (library.openErr == 0)
         SCR_PrintAt(256, y, ink::kText, "Opened");
@@ -126,7 +118,7 @@ VBOOL libraryInUse(UINT32 library) {
 
 void openLibraries() {
     constexpr std::string_view kTitle = "OPENING LIBRARIES";
-    for (LIBDATA& library : libData) library.versionString.clear();
+    for (LIBDATA& library : libData) library.tried = false;
     setupScreen(kTitle);
     VBOOL useScreen = FALSE;
     for (UINT32 row = 0; row < kLibraries; ++row) {
@@ -134,7 +126,7 @@ void openLibraries() {
         displayLibraryData(row, useScreen);
         if (!library.tryToOpen) continue;
         library.openErr = library.open();
-        library.versionString = library.readVersion();
+        library.tried = true;
         if (kScreenLibraries & 1u << row) {
             drawTable(kTitle, row);
             useScreen = TRUE;

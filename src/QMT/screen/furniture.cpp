@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "QMT/frame/modes.h"
@@ -32,6 +33,12 @@ void drawHeader(std::string_view title) {
         SCR_PrintAt(120, 0, ink::kLabel, "%s", kMachineNames[type]);
 }
 
+// A long name moves to the right, clear of the hint before it.
+void drawExitHint() {
+    const INT32 clearOfHint = 248 + SCR_CharX * static_cast<INT32>(exitKey.size());
+    displayKey(std::max(304, clearOfHint), kFootY, exitKey, "Exit");
+}
+
 void drawSoakProgress() {
     const INT32 seconds = pc::processClock() / pc::kClockTicksPerSecond;
     SCR_PrintAt(10, 16, ink::kText, "Soak test - %ld characters", QmtKey::nRandomCharacters());
@@ -43,7 +50,7 @@ void drawSoakProgress() {
 void setupScreen(std::string_view title) {
     SCR_ClearScreen();
     drawHeader(title);
-    if (!exitKey.empty()) displayKey(304, kFootY, exitKey, "Exit");
+    if (!exitKey.empty()) drawExitHint();
     displayKey(64, kFootY, "SPACE", "Gloamcap backlights");
     if (runningSoakTest()) drawSoakProgress();
     if (checkingAssertions()) SCR_PrintAt(480, 16, ink::kText, "Assertions on");
