@@ -83,6 +83,7 @@ void runPass() {
     INPUT_joystick();
 
     runSlots();
+    if (waitForFrame) GFX_wait_render();  // every pass is to render, since every pass waits for the other pod
     GFX_render_frame();
     TIME_frame_average();
 

@@ -6,11 +6,13 @@
 #include "games/VK7/shell/reception.h"
 #include "net.h"
 #include "pc/console.h"
+#include "pc/timing.h"
 
 namespace vk7 {
 namespace {
 
 constexpr double kPollLimit = 5000;  // each poll counts as frameTime
+constexpr INT32 kCallInterval = pc::kClockTicksPerSecond / 20;
 
 NETPACKET gamePacket;
 
@@ -19,10 +21,17 @@ void addToPacket(UINT8 id, std::span<const UINT8> data) {
     packetBytes += static_cast<int>(data.size());
 }
 
+// If both pods' packets are lost in one pass, each waits for the other; so a waiting pod calls out now and then.
 void awaitPartnersFrame() {
+    INT32 lastCall = pc::processClock();
     for (double polled = 0; polled < kPollLimit && !PARTNER_silent(); polled += frameTime) {
         NET_ProcessPackets();
         if (frameArrived) return;
+        if (const INT32 now = pc::processClock(); now - lastCall >= kCallInterval) {
+            lastCall = now;
+            NETGAME_send_machine();
+            NET_SendPriorityPacket(&gamePacket);
+        }
     }
     pc::print("Error Network Fault  !! \n");
 }
