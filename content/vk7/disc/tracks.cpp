@@ -12,6 +12,7 @@ constexpr double kLongestGame = std::ranges::max(vk7::kGameLengths);
 constexpr double kForeground = 0.16;
 constexpr double kBehindPlay = 0.08;  // leaves room for the effects and the announcer
 constexpr double kBed = 0.09;         // and lower still while somebody speaks
+constexpr double kLessonBed = 0.055;  // it can't dip for what the guide says from the sound card
 
 // The first sentence is all that an impatient player hears, so it says what to do.
 const std::vector<Cue> kReady = {
@@ -98,9 +99,9 @@ std::vector<Track> audioTracks() {
         {trackOf(ChooseDifficulty), "crossroads", kBed, 20, Announcer, kChooseDifficulty},
         {trackOf(Beginner), "beginner", kBed, 5, Announcer, {{0.3, "Beginner! Your guide is waiting."}}},
         {trackOf(Advanced), "advanced", kBed, 17, Announcer, kAdvanced},
-        {trackOf(LessonGun), "lesson_gun", kBed, 9, Guide, kLessonGun},
-        {trackOf(LessonBullet), "lesson_loaded", kBed, 4, Guide, {{0.2, "Now it is loaded. It never runs out."}}},
-        {trackOf(LessonWalk), "lesson_walk", kBed, 10, Guide, kLessonWalk},
+        {trackOf(LessonGun), "lesson_gun", kLessonBed, 9, Guide, kLessonGun},
+        {trackOf(LessonBullet), "lesson_loaded", kLessonBed, 4, Guide, {{0.2, "Now it is loaded. It never runs out."}}},
+        {trackOf(LessonWalk), "lesson_walk", kLessonBed, 10, Guide, kLessonWalk},
         {trackOf(BeginnerIntro), "gathering", kBed, 30, Announcer, kBeginnerRules},
         {trackOf(AdvancedIntro), "storm", kBed, 25, Announcer, kAdvancedRules},
     };

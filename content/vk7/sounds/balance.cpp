@@ -38,8 +38,8 @@ constexpr Signal kSignals[] = {
     {"MICNET", "GLOAMCAP", 128, 128},
     {"MIC", "GLOAMCAP", 128, 128},
     {"EXTERNAL", "GLOAMCAP", 255, 255},
-    {"EXTERNAL_MASTER", "EXTERNAL", 224, 224},
-    {"GLOAMCAP_MASTER", "GLOAMCAP", 240, 240},
+    {"EXTERNAL_MASTER", "EXTERNAL", 192, 192},
+    {"GLOAMCAP_MASTER", "GLOAMCAP", 200, 200},
 };
 
 }  // namespace
