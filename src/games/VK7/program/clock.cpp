@@ -42,7 +42,7 @@ void beginPlay(int slot) {
 void onNewSecond(int slot) {
     const int left = gameTimeLeft[slot];
     if (left == (runsTheGame() ? kWarningTime : kSlaveWarningTime)) {
-        SOUND_game_2d(slot, Sound::TenSecondsLeft, kFullVolume);
+        SOUND_game_2d(slot, Sound::TenSecondsLeft, volumes[Volume::Announcement]);
     }
     if (left == 0) CDMUSIC_fade(isSharedGame() ? CTRL_ALL_PLAYERS : maskOfSeat(slot), 1);
     if (left < 0) {

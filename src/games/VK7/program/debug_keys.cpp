@@ -107,6 +107,11 @@ void printVolumes() {
     }
 }
 
+void visitMonitor() {
+    PIX_RunDebugger();
+    TIME_resume();
+}
+
 constexpr KeyCommand kSoundTestKeys[] = {
     {"A", [] { stepSound(1); }},
     {"Z", [] { stepSound(-1); }},
@@ -138,7 +143,7 @@ constexpr KeyCommand kGameKeys[] = {
     {"+=", [] { stepFlicInterval(-kFlicIntervalStep); }},
     {"-_", [] { stepFlicInterval(kFlicIntervalStep); }},
     {"V", printVolumes},
-    {"M", [] { PIX_RunDebugger(); }},
+    {"M", visitMonitor},
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ void showBanner(int slot) {
     }
     PIX_SetGammaCorrection(channelsOf(slot), kNormalGamma);  // lightning may have left it raised
     GAMEEND_banner_show(slot);
-    SOUND_game_2d(slot, Sound::GameOver, kFullVolume);
+    SOUND_game_2d(slot, Sound::GameOver, volumes[Volume::Announcement]);
     rankingDue[slot] = true;
 }
 

@@ -104,6 +104,7 @@ void runSoundTest() {
         DEBUG_key();
         SOUND_update();
     }
+    TIME_resume();
 }
 
 [[noreturn]] void run(std::span<char*> arguments) {

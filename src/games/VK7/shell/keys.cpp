@@ -10,6 +10,7 @@
 namespace vk7 {
 namespace {
 
+constexpr QrcKeyCode kFramesMonitorKey = 'm';  // the game stands still until the operator leaves the monitor
 constexpr int kNarrowestFov = 1, kWidestFov = 179;
 
 int debugFov = 60;  // the keys' own count: it doesn't follow what the game sets
@@ -18,7 +19,10 @@ int debugFov = 60;  // the keys' own count: it doesn't follow what the game sets
 
 QrcKeyCode takeKey() {
     QrcKey key;
-    return key.getKey() && !EXP_StandardKey(key) ? key.value() : NO_KEY;
+    if (!key.getKey()) return NO_KEY;
+    if (!EXP_StandardKey(key)) return key.value();
+    if (key.value() == kFramesMonitorKey) TIME_resume();
+    return NO_KEY;
 }
 
 bool obey(QrcKeyCode key, std::span<const KeyCommand> commands) {

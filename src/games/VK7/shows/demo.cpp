@@ -10,6 +10,7 @@
 #include "games/VK7/shows/coin_sign.h"
 #include "games/VK7/shows/demo_stage.h"
 #include "games/VK7/shows/pictures.h"
+#include "pix.h"
 #include "timer.h"
 
 namespace vk7 {
@@ -127,6 +128,7 @@ void DEMO_stop() {
     if (demoStep == DemoStep::Off) return;
     demoStep = DemoStep::Off;
     demoRunning[kDemoSlot] = playStarted[kDemoSlot] = false;
+    PIX_SetGammaCorrection(channelMask, kNormalGamma);  // a game may begin in the middle of the lightning
     for (int seat = 0; seat < kSeats; ++seat) {
         ATTRACT_OBJECT_remove(seat);
         ATTRACT_clear_scene(kDemoSlot, seat);

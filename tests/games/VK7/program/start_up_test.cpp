@@ -42,6 +42,21 @@ TEST(StartUp, TheSoundTestHoldsTheGameAndItsExitUntilFiveIsPressed) {
     EXPECT_THAT(outcome.output, Not(HasSubstr("F = ")));
 }
 
+// The status line's C is the passes a second, by which every movement is scaled.
+TEST(StartUp, AMinuteInTheBoardsMonitorCountsAsNoTime) {
+    for (const std::string key : {"m", "M"}) {
+        const auto outcome = play(kToAttract + "wait 1\ntype \"" + key + R"("
+            wait 60
+            type "quit"
+            key RETURN
+            wait 1
+            key ESC
+            until "User break" 1)");
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_THAT(outcome.output, AllOf(HasSubstr("C = "), Not(HasSubstr("C = 0.")))) << key;
+    }
+}
+
 TEST(StartUp, TheOperatorsKeysAnswer) {
     const auto outcome = play(kToAttract + "type \"00#SSS68L]-V1\"\nwait 1\nkey q\n");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;

@@ -1,6 +1,7 @@
 #include "games/VK7/shows/attract.h"
 
 #include "games/VK7/scene/flic.h"
+#include "pix.h"
 #include "pod.h"
 
 namespace vk7 {
@@ -49,6 +50,23 @@ TEST_F(Attract, AGameBegunInTheDemoHoldsTheOtherSeatAtTheTitle) {
     EXPECT_NEAR(secondsUntilScene(AttractMode::Show), 14.9, 0.5);
     run(0.02f);
     EXPECT_EQ(attract_mode[1], AttractMode::Show);
+}
+
+TEST_F(Attract, ADemoCutShortInALightningFlashLeavesThePictureAsItWas) {
+    const auto panoramaPixel = [&] {
+        run(0.5f);
+        litPixels(0);
+        const pc::Image& picture = graphics.picture(0);
+        return picture.pixels[20 * picture.width + 20];
+    };
+    const auto normal = panoramaPixel();
+    ASSERT_NE(normal, 0u);
+
+    secondsUntilScene(AttractMode::Demo);
+    run(1);
+    PIX_SetGammaCorrection(channelMask, 5);
+    startAlone(1);
+    EXPECT_EQ(panoramaPixel(), normal);
 }
 
 TEST_F(Attract, AnIdleHeadsetGoesDarkUntilAGameBegins) {
