@@ -38,4 +38,8 @@ QRCMAT3 orientation(float azimuth, float elevation, float roll) {
              {-ca * sr + sa * se * cr, -sa * sr - ca * se * cr, ce * cr}}};
 }
 
+void setRotation(QRCMAT& matrix, const QRCMAT3& rotation) {
+    for (const auto row : {QRCMAT::Right, QRCMAT::Forward, QRCMAT::Up}) matrix.setRow(row, rotation[row]);
+}
+
 }  // namespace vk7

@@ -29,5 +29,6 @@ float VALUE_step_towards(float target, float current, float rate);
 
 // Turned by the azimuth, pitched by the elevation, then rolled. A positive roll raises the right side.
 QRCMAT3 orientation(float azimuth, float elevation = 0, float roll = 0);
+void setRotation(QRCMAT& matrix, const QRCMAT3& rotation);  // its position stays
 
 }  // namespace vk7

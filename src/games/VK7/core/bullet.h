@@ -31,6 +31,8 @@ inline PerRow<int> shotCount{};
 inline PerRow<int> shotSoundCount{};  // the shot sounds when it lags behind shotCount
 inline PerRow<int> shotsFired{};
 
+inline void BULLET_clear_counts(int row) { shotCount[row] = shotSoundCount[row] = shotsFired[row] = 0; }
+
 // What the slot's last basic bullet struck, for the lesson.
 enum class GuruShot { None, Missed, HitPlayer };
 inline PerSlot<GuruShot> guruShot{};

@@ -7,9 +7,8 @@
 
 namespace vk7 {
 
-// 0 to 25 are A to Z; a code is also its glyph's index in charBlits.
+// 0 to 25 are A to Z and 26 is a dash; a code is also its glyph's index in charBlits.
 using Letter = INT16;
-inline constexpr Letter kDash = 26;
 inline constexpr Letter kNoLetter = 27;  // shows as a full stop
 inline constexpr int kLetterCount = 28;
 

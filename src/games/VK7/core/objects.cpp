@@ -1,5 +1,7 @@
 #include "games/VK7/core/objects.h"
 
+#include "games/VK7/core/angles.h"
+
 namespace vk7 {
 
 void PARTOBJ::reset(int slot, INT32 modelId, int priority) {
@@ -32,7 +34,7 @@ void PARTOBJ::setPosition(QRCVEC position) {
 void PARTOBJ::setHeight(float z) { setPosition({position().x, position().y, z}); }
 
 void PARTOBJ::setRotation(const QRCMAT3& rotation) {
-    for (const auto row : {QRCMAT::Right, QRCMAT::Forward, QRCMAT::Up}) model.mat.setRow(row, rotation[row]);
+    vk7::setRotation(model.mat, rotation);
     model.update |= PIX_MODEL_ROTATION;
 }
 
@@ -57,7 +59,6 @@ void PARTOBJ::send(UINT32 update) {
 }
 
 void ARENAOBJ::resetOnScreen(int slot, int priority, const BLITDESC& picture, UINT16 mode, int x, int y) {
-    constexpr UINT16 kOpaque = 255;
     reset(slot, PIX_ID_SCREEN_BLIT, priority);
     bitmap = {.mode = mode, .transparency = kOpaque};
     setPicture(picture);

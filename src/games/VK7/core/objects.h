@@ -16,6 +16,8 @@ inline constexpr UINT32 kBothViews = PIX_VIEW1 | PIX_VIEW2;
 // The views that show a slot's game.
 inline UINT32 viewsOf(int slot) { return seatsOf(slot).size() == kSeats ? kBothViews : windowView[slot]; }
 
+inline constexpr UINT16 kOpaque = 255;  // the transparency value that lets nothing through
+
 enum class ViewState : UINT8 { Shown, KeptOut, OutOfCone };
 
 // One model slot.
@@ -76,7 +78,7 @@ struct ARENAOBJ : PARTOBJ {
     void moveTo(int x, int y);
     void setColour(Rgb colour);  // of a one-bit picture
     void setMask(Rgb colour);
-    void setTransparency(int level);  // 0 invisible to 255 opaque
+    void setTransparency(int level);  // 0 invisible to kOpaque
 
 private:
     void markBitmap();

@@ -12,6 +12,9 @@ inline float frameTime = 0.01f;     // seconds a pass, averaged
 inline float frameRate = 10;        // renders a second, averaged
 inline bool frameRendered = false;  // a render has started since the slots were last run
 
+// Takes this pass off a time in seconds, which stops at 0.
+inline void TIME_count_down(float& seconds) { seconds = seconds > frameTime ? seconds - frameTime : 0; }
+
 // The mean of the last twenty intervals between readings.
 class IntervalAverage {
 public:

@@ -1,7 +1,5 @@
 #include "games/VK7/program/game_loop.h"
 
-#include <algorithm>
-
 #include "games/VK7/core/atoms.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/timing.h"
@@ -75,7 +73,7 @@ void runPass() {
     packetBytes = 0;
     TIME_read_timer();
     FLIC_count_down_delay();
-    linkWait = std::max(0.0f, linkWait - frameTime);
+    TIME_count_down(linkWait);
 
     NETGAME_send_machine();
     readTrackers();

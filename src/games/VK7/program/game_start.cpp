@@ -36,7 +36,7 @@ void placePlayers(int slot) {
         players[row].human = isSharedGame() || row == firstRowOf(slot);
         PLAYER_init_figure(row);
         PLAYER_place_start(row);
-        shotCount[row] = shotSoundCount[row] = shotsFired[row] = 0;
+        BULLET_clear_counts(row);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "games/VK7/shell/libraries.h"
 #include "games/VK7/shows/attract.h"
 #include "games/VK7/shows/menu.h"
+#include "games/VK7/shows/seat_lights.h"
 #include "pc/runtime.h"
 #include "pix.h"
 #include "qrcversion.h"
@@ -28,7 +29,6 @@ namespace vk7 {
 namespace {
 
 constexpr auto kMarkers = qrc::Markers::program("VK7 experience v02.04.00");
-constexpr UINT8 kFullBrightness = 255;
 
 void shutDown(std::string_view reason) {
     printExitReason(reason);
@@ -65,16 +65,11 @@ void openTrackers() {
     trackerCards = config.numCards;
 }
 
-void lightHeadsets() {
-    const INT32 result = CTRL_SetGloamcapBrightness(CTRL_ALL_PLAYERS, kFullBrightness);
-    if (result < 0) CTRL_PrintError(result);
-}
-
 void openBoards() {
     openGraphics();
     openTrackers();
     openControlBoard();
-    lightHeadsets();
+    INPUT_light_headsets(CTRL_ALL_PLAYERS, true);
     openAudio(CTRL_TO_GLOAMCAP);
     STAT_Open(STAT_VERSION);
     openCd(!noCD);

@@ -15,7 +15,6 @@ namespace {
 constexpr float kTextureRange = 0.00001f;
 constexpr Rgb kMaskedGrey{240, 240, 240};
 
-constexpr UINT16 kOpaque = 255;
 constexpr UINT16 kVeilOpacity = 150;
 
 // Fits a picture to the billboard's face.

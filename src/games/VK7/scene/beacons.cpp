@@ -9,7 +9,6 @@
 namespace vk7 {
 namespace {
 
-constexpr float kBrightest = 255;
 constexpr float kPulseRate = 512;
 constexpr float kBeaconRange = 5000;
 
@@ -35,8 +34,8 @@ void soundFlaggedBeacons() {
 
 void GFX_beacon_pulse() {
     pulse += (rising ? kPulseRate : -kPulseRate) * frameTime;
-    if (pulse > kBrightest) {
-        pulse = kBrightest;
+    if (pulse > kOpaque) {
+        pulse = kOpaque;
         rising = false;
     } else if (pulse < 0) {
         pulse = 0;

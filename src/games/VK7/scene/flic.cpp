@@ -1,6 +1,5 @@
 #include "games/VK7/scene/flic.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "games/VK7/core/edition.h"
@@ -33,7 +32,7 @@ void takeOverScreen() {
     GFX_blank_screen(PIX_32);
     playback->started = true;
     if (!hooks.restoreAttractDisplay) return;
-    for (int seat = 0; seat < (edition.spectator ? 1 : kSeats); ++seat) hooks.restoreAttractDisplay(seat);
+    for (int seat = 0; seat < kSeats; ++seat) hooks.restoreAttractDisplay(seat);
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ void FLIC_report_delay() {
 }
 
 void FLIC_count_down_delay() {
-    if (flicDelay < kFlicNever) flicDelay = std::max(flicDelay - frameTime, 0.0f);
+    if (flicDelay < kFlicNever) TIME_count_down(flicDelay);
 }
 
 void FLIC_open() {

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "games/VK7/core/angles.h"
 #include "games/VK7/core/edition.h"
 #include "games/VK7/core/fatal.h"
 #include "pc/console.h"
@@ -113,7 +114,6 @@ void GFX_init() {
 }
 
 void GFX_set_fov(int window, int degrees) {
-    constexpr double kRadiansPerDegree = 0.0174532925;
     windows[window].fov = degrees;
     windows[window].update = PIX_WINDOW_FOV;
     PIX_SetWindow(kWindowMasks[window], &windows[window]);

@@ -11,7 +11,6 @@ namespace vk7 {
 namespace {
 
 constexpr UINT16 kColouredWorldBlit = PIX_BLIT_COLOUR | PIX_BLIT_PERSPECTIVE;
-constexpr float kOpaque = 255;
 
 constexpr Rgb kSightOrange{255, 100, 0};
 constexpr float kSightSize = 1600;
@@ -166,7 +165,7 @@ void GAMEEND_banner_zoom(int slot) {
     Banner& banner = bannerObject[slot];
     banner.zoomX = std::min(banner.zoomX + kBannerWidening * frameTime, 1.0f);
     banner.zoomY = std::min(banner.zoomY + kBannerHeightening * frameTime, 1.0f);
-    banner.opacity = std::min(banner.opacity + kBannerFadeRate * frameTime, kOpaque);
+    banner.opacity = std::min<float>(banner.opacity + kBannerFadeRate * frameTime, kOpaque);
     banner.setTransparency(banner.opacity);
     centreOnScreen(banner, banner.bitmap.srcdx * banner.zoomX, banner.bitmap.srcdy * banner.zoomY);
     banner.send();

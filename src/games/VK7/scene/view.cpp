@@ -1,5 +1,6 @@
 #include "games/VK7/scene/view.h"
 
+#include "games/VK7/core/angles.h"
 #include "games/VK7/core/arena.h"
 #include "games/VK7/scene/aim.h"
 #include "games/VK7/scene/views/modes.h"
@@ -34,10 +35,6 @@ void trackEye(int row) {
     if (zone == Zone::None || zone == viewZone[row]) return;
     viewZone[row] = zone;
     viewDirty[row] = playerDirty[row] = bulletDirty[row] = true;
-}
-
-void setRotation(QRCMAT& matrix, const QRCMAT3& rotation) {
-    for (const auto row : {QRCMAT::Right, QRCMAT::Forward, QRCMAT::Up}) matrix.setRow(row, rotation[row]);
 }
 
 }  // namespace

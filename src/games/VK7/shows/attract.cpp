@@ -16,6 +16,7 @@
 #include "games/VK7/shows/credits.h"
 #include "games/VK7/shows/link_steps.h"
 #include "games/VK7/shows/pictures.h"
+#include "games/VK7/shows/seat_lights.h"
 #include "pc/console.h"
 
 namespace vk7 {
@@ -35,8 +36,7 @@ std::optional<AttractMode> modeSent;
 void restHeadset(int seat) {
     if (attractTime[seat] > kHeadsetRestTime) return;
     attractTime[seat] += frameTime;
-    if (attractTime[seat] <= kHeadsetRestTime) return;
-    if (const INT32 result = CTRL_SetGloamcapBrightness(maskOfSeat(seat), 0); result < 0) CTRL_PrintError(result);
+    if (attractTime[seat] > kHeadsetRestTime) INPUT_light_headsets(maskOfSeat(seat), false);
 }
 
 // The shows and the demo need both seats, so beside a player there is only the title.

@@ -146,7 +146,7 @@ void showOff(int seat) {
 }
 
 void runSeat(int seat) {
-    choiceTimer[seat] = std::max(choiceTimer[seat] - frameTime, 0.0f);
+    TIME_count_down(choiceTimer[seat]);
     if (stage[seat] == Stage::Choosing) {
         awaitChoice(seat);
     } else {

@@ -116,7 +116,7 @@ void INPUT_link_start() {
 
 void awaitOtherPod() {
     if (linkState == LinkState::Linked && otherLinkState == LinkState::Linked) return startFourSeats();
-    linkTimer = autoPlay ? kLinkPatience : std::max(linkTimer - frameTime, 0.0f);
+    if (!autoPlay) TIME_count_down(linkTimer);
     if (linkTimer == 0) startTwoSeats();
 }
 

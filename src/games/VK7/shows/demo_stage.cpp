@@ -80,7 +80,7 @@ void placePlayers(int slot) {
         players[row].human = false;
         PLAYER_init_figure(row);
         PLAYER_place_at(row, (demoStartPoint[slot] + row) % kRows);
-        shotCount[row] = shotSoundCount[row] = shotsFired[row] = 0;
+        BULLET_clear_counts(row);
     }
 }
 

@@ -15,7 +15,6 @@ namespace vk7 {
 namespace {
 
 constexpr std::string_view kTitle = "YOUR INITIALS";
-constexpr int kScoreDigits = 5;
 constexpr int kTimeDigits = 2;
 
 // A row of letters: its first model slot, and the middle of its first letter, with x from the middle of the screen.

@@ -1,7 +1,5 @@
 #include "games/VK7/shows/menu.h"
 
-#include <algorithm>
-
 #include "exp.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/edition.h"
@@ -91,13 +89,11 @@ void choose(Menu& menu) {
     }
 }
 
-void countDown(float& timer) { timer = std::max(timer - frameTime, 0.0f); }
-
 void showCursor(Menu& menu) {
     const MenuItemLayout& item = kMenuItems[menu.cursor];
     sendPicture(slots::kMenuCursor, kCursorPriority, nth(item.box, 1), item.at);
 
-    countDown(menu.blinkTimer);
+    TIME_count_down(menu.blinkTimer);
     if (menu.blinkTimer > 0) return;
     menu.blinkTimer = kBlinkInterval;
     menu.cursorShown = !menu.cursorShown;
@@ -106,8 +102,8 @@ void showCursor(Menu& menu) {
 
 void obeyJoysticks(Menu& menu) {
     for (int seat = 0; seat < kSeats; ++seat) CTRL_GetJoystick(maskOfSeat(seat), CTRL_JOYSTICK3, &joy[seat]);
-    countDown(menu.moveTimer);
-    countDown(menu.timeOut);
+    TIME_count_down(menu.moveTimer);
+    TIME_count_down(menu.timeOut);
 
     if (triggerDown(0) || triggerDown(1)) {
         choose(menu);

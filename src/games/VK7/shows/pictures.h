@@ -33,6 +33,8 @@ void showSky(UINT32 views);
 // Has the seat's channel, if there is one, clear to black before each frame.
 void clearPicture(int seat);
 
+inline constexpr int kScoreDigits = 5;
+
 // Indices of charBlits. Place 0 is the units.
 int glyphOf(char capital);
 int digitGlyph(int number, int place);

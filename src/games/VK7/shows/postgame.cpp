@@ -91,7 +91,7 @@ void closeSoon(Entry& entry) {
 
 void countDown(int seat) {
     Entry& entry = entries[seat];
-    entry.timeOut = std::max(entry.timeOut - frameTime, 0.0f);
+    TIME_count_down(entry.timeOut);
     if (entry.timeOut <= kFadeTime) CDMUSIC_fade(maskOfSeat(seat), entry.timeOut);
     if (autoPlay && chance(1, 100)) closeSoon(entry);
     entry.screen.showSeconds(static_cast<int>(entry.timeOut));

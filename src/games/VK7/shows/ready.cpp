@@ -1,6 +1,4 @@
 // Leaving attract, and the count-down in which a player fits the headset and stands up straight.
-#include <algorithm>
-
 #include "games/VK7/core/atoms.h"
 #include "games/VK7/core/chance.h"
 #include "games/VK7/core/controls.h"
@@ -16,11 +14,11 @@
 #include "games/VK7/shows/input.h"
 #include "games/VK7/shows/link_steps.h"
 #include "games/VK7/shows/pregame.h"
+#include "games/VK7/shows/seat_lights.h"
 
 namespace vk7 {
 namespace {
 
-constexpr UINT8 kFullBrightness = 255;
 constexpr float kTimeAfterPress = 0.5f;
 constexpr int kLoneDigitOffset = 32;  // left of the middle of the screen
 
@@ -36,8 +34,7 @@ void wakeSeat(int seat) {
     CDMUSIC_fade(maskOfSeat(seat), 1);  // attract may have been fading out
     CDMUSIC_play(seat, Music::Ready);
     players[rowOfSeat(seat)].human = true;
-    const INT32 result = CTRL_SetGloamcapBrightness(maskOfSeat(seat), kFullBrightness);
-    if (result < 0) CTRL_PrintError(result);
+    INPUT_light_headsets(maskOfSeat(seat), true);
 }
 
 void showCountdown(int seat) {
@@ -66,7 +63,7 @@ void finishSeat(int seat) {
 
 void countDown(int seat) {
     INPUT_tracker(rowOfSeat(seat));
-    choiceTimer[seat] = std::max(choiceTimer[seat] - frameTime, 0.0f);
+    TIME_count_down(choiceTimer[seat]);
     showCountdown(seat);
 
     if (!standingBy[rowOfSeat(seat)]) return;

@@ -7,7 +7,6 @@
 #include "games/VK7/scene/announcer.h"
 #include "games/VK7/scene/bitmaps.h"
 #include "games/VK7/scene/graphics.h"
-#include "games/VK7/scene/priorities.h"
 #include "games/VK7/scene/scenery.h"
 #include "games/VK7/scene/sound.h"
 #include "games/VK7/shows/score_panel.h"
@@ -46,8 +45,6 @@ void growScoreBoard(int slot, int row) {
     if (level == boardLevel[row]) return;
     boardLevel[row] = level;
     SCORE_BOARD_set(slot, players[row].character, level);
-    const ARENAOBJ& board = scoreBoard(slot, players[row].character);
-    PRIORITY_queue(board.modelNumber, board.model.priority);
 }
 
 void keepTicking(int seat) {

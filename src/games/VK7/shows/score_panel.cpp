@@ -12,7 +12,6 @@ namespace {
 constexpr int kMiddleY = 30;
 constexpr int kShadowOffset = 2;
 
-constexpr int kScoreDigits = 5;
 constexpr int kDigitSize = kBitmapFiles[Bitmap::Digit0].width;
 constexpr int kScoreDigitSize = kDigitSize * 3 / 2;
 constexpr int kScorePitch = kScoreDigitSize + 1;

@@ -31,4 +31,10 @@ void INPUT_set_both_lights(Light light, Lit state) {
     for (int seat = 0; seat < kSeats; ++seat) INPUT_set_lights(seat, light, state);
 }
 
+void INPUT_light_headsets(UINT32 players, bool lit) {
+    constexpr UINT8 kFullBrightness = 255;
+    const INT32 result = CTRL_SetGloamcapBrightness(players, lit ? kFullBrightness : 0);
+    if (result < 0) CTRL_PrintError(result);
+}
+
 }  // namespace vk7

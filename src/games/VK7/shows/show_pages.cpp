@@ -21,7 +21,6 @@ constexpr int kInitialsX = -56;
 constexpr int kScoreX = 50;
 
 constexpr int kRankDigits = 2;
-constexpr int kScoreDigits = 5;
 
 struct Credit {
     std::string_view role, name;

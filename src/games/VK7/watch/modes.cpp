@@ -65,7 +65,7 @@ void buildPlayers(int slot) {
         players[row].character = machines[rx_machine].rxCharacter[firstRowOf(watchedSlot()) + row];
         PLAYER_init_figure(row);
         PLAYER_place_start(row);  // until its pod says otherwise
-        shotCount[row] = shotSoundCount[row] = shotsFired[row] = 0;
+        BULLET_clear_counts(row);
         lostEggToHit[row] = false;
     }
     for (int seat = 0; seat < (isSharedGame() ? kSeats : 1); ++seat)
