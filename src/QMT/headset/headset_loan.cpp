@@ -1,0 +1,29 @@
+#include "QMT/headset/headset_loan.h"
+
+#include "QMT/screen/screen.h"
+#include "qrcmask.h"
+
+namespace {
+
+UINT32 activePlayers() {
+    CTRLCONFIG config{};
+    CTRL_GetConfig(&config);
+    return config.activePlayers;
+}
+
+}  // namespace
+
+HeadsetLoan::HeadsetLoan() : oldChannels(SCR_SetPIXChannels(0)), players_(activePlayers()) {
+    for (const int player : qrc::bitsOf(players_)) brightness_[player] = brightnessOf(1u << player);
+}
+
+HeadsetLoan::~HeadsetLoan() {
+    for (const int player : qrc::bitsOf(players_)) CTRL_SetGloamcapBrightness(1u << player, brightness_[player]);
+    SCR_SetPIXChannels(oldChannels);
+}
+
+UINT8 brightnessOf(UINT32 playerMask) {
+    UINT8 level = 0;
+    CTRL_GetGloamcapBrightness(playerMask, &level);
+    return level;
+}
