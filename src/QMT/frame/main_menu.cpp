@@ -16,6 +16,9 @@ namespace {
 
 std::vector<MenuItem> mainMenuItems() {
     return {
+        {"F1", "Test tracker        ", testTracker}, {"F2", "Test format hardware", testFormat},
+        {"F3", "Test CD             ", testCD},      {"F4", "Test network        ", testNet},
+        {"F5", "Test gloamcap       ", testLcds},    {"F6", "Test sound          ", testSound, inAdvancedMode()},
         {"F7", "Menu 2              ", qmtMenu2},
     };
 }
@@ -61,6 +64,7 @@ void qmtMenu2() {
     const bool advanced = inAdvancedMode();
     const MenuItem items[] = {
         {"F1", "Display library data", displayLibraryData},
+        {"F2", "Display hardware data", hardwareMenu},
         {"F3", "Display results of memory test", showMemoryResults},
         {"F4", "View configuration file", viewConfig, advanced},
         {"F5", "View configuration file errors", configErrors, advanced},

@@ -59,6 +59,8 @@ VBOOL backlightsOn = FALSE;
 bool happens(double chance) { return double(pc::rand()) / pc::kRandMax < chance; }
 
 void doIdleWork() {
+    QMT_NET_UpdateNetwork();
+    QMT_CD_UpdateCDCheck();
     SCR_UpdateMessages();
     updateFrameRateDisplay();
 }

@@ -7,6 +7,8 @@
 void startSession() {
     SCR_OpenVGAScreen();
     openLibraries();
+    initNet();
+    QMT_CD_InitCDCheck();
 }
 
-void stopBackgroundWork() {}
+void stopBackgroundWork() { finishNet(); }
