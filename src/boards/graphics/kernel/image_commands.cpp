@@ -1,5 +1,6 @@
 // The commands that make moving images: FLIC frames and noise.
 #include "boards/graphics/kernel/command.h"
+#include "boards/graphics/render/lanes.h"
 
 namespace boards::graphics {
 
@@ -31,17 +32,20 @@ void showFlicFrame(Workspace& work, Parameters& in) {
 
 std::size_t flicLength(Words soFar) { return kLongWords + (longAt(soFar, 0) == FlicReset ? 0 : 5); }
 
+// Each grey is a scramble of the seed and the pixel's number, so none waits for the one before.
+LANES_FUNCTION void makeStatic(std::span<std::uint32_t> pixels, std::uint32_t seed) {
+    constexpr std::uint32_t kScramble = 0x9E3779B1, kGrey = 0x010101;
+    const auto scrambled = [](std::uint32_t bits) { return (bits ^ bits >> 15) * kScramble; };
+    std::uint32_t number = scrambled(seed);
+    for (std::uint32_t& pixel : pixels) pixel = (scrambled(scrambled(number++)) >> 24) * kGrey;
+}
+
 void fillWithNoise(Workspace& work, Parameters& in) {
-    constexpr std::uint32_t kMultiplier = 1664525, kIncrement = 1013904223, kGrey = 0x010101;
     in.u16();  // there is only one type
     const std::uint32_t address = in.u32(), width = in.u16(), height = in.u16();
-    std::uint32_t state = in.u32();
 
     pc::Image noise(std::min(width, Texture::kMaxSide), std::min(height, Texture::kMaxSide));
-    for (std::uint32_t& pixel : noise.pixels) {
-        state = state * kMultiplier + kIncrement;
-        pixel = (state >> 24) * kGrey;
-    }
+    makeStatic(noise.pixels, in.u32());
     Texture::paste(work.dram, address, noise, 0, 0);
 }
 

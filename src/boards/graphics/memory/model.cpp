@@ -2,6 +2,7 @@
 
 #include "boards/graphics/memory/processor_exception.h"
 #include "boards/graphics/render/canvas.h"
+#include "boards/graphics/render/lanes.h"
 
 namespace boards::graphics {
 
@@ -36,9 +37,23 @@ bool flatAndConvex(const ModelPart& part, std::span<const Corner> corners) {
     return true;
 }
 
+FaceHull hullOf(const ModelPart& part, const Face& face, std::span<const Corner> corners) {
+    FaceHull hull{};
+    for (std::size_t i = 0; i < hull.vertices.size(); ++i)
+        hull.vertices[i] = corners[std::min(i, corners.size() - 1)].vertex;
+    if (face.flags & TwoSided) return hull;
+
+    const auto at = [&](int i) { return precise(part.vertices[corners[i].vertex]); };
+    const PreciseVec3 front = cross(at(1) - at(0), at(2) - at(0));
+    hull.front = {float(front.x), float(front.y), float(front.z)};
+    hull.offset = dot(front, at(0));
+    return hull;
+}
+
 void addFace(ModelPart& part, Face face, std::span<const Corner> corners) {
     face.cornerCount = corners.size();
     face.firstCorner = part.corners.size();
+    face.hull = hullOf(part, face, corners);
     part.faces.push_back(face);
     part.corners.insert(part.corners.end(), corners.begin(), corners.end());
 }
@@ -79,6 +94,8 @@ private:
         readList(start, kNormalListOffset, limit, [&] { part.normals.push_back(vector()); });
         readList(start, kFaceListOffset, kMaxFaces, [&] { readFace(part); });
         readList(start, kStarListOffset, kMaxStars, [&] { part.stars.push_back(star()); });
+        part.vertexCount = part.vertices.size();
+        part.vertices.resize(inWholeGroups(part.vertexCount));
         return part;
     }
 

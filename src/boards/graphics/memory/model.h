@@ -1,6 +1,7 @@
 // A model block, checked and laid out for drawing.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,13 @@ struct Corner {
     std::uint32_t colour;
 };
 
+// Enough of a face to tell at a glance that it can't be seen.
+struct FaceHull {
+    std::array<std::uint16_t, 4> vertices;  // the first four; a triangle's last comes twice
+    Vec3 front;                             // the normal of its plane; 0 if both sides show
+    float offset;                           // of the plane, along `front`
+};
+
 // A triangle, or a flat convex polygon of one colour: faces of any other sort have been cut into triangles.
 struct Face {
     reg::model_file::FaceKind kind;
@@ -23,6 +31,7 @@ struct Face {
     std::uint8_t index;
     std::uint8_t cornerCount;
     std::uint32_t firstCorner;
+    FaceHull hull;
 };
 
 struct Star {
@@ -36,7 +45,8 @@ struct ModelPart {
     bool backdrop = false;
     Vec3 centre;
     float radius = 0;
-    std::vector<Vec3> vertices;
+    std::size_t vertexCount = 0;
+    std::vector<Vec3> vertices;  // filled up to whole groups of lanes
     std::vector<Vec3> normals;
     std::vector<Corner> corners;
     std::vector<Face> faces;

@@ -3,6 +3,7 @@
 #include "boards/graphics/memory/pixel_format.h"
 #include "boards/graphics/memory/processor_exception.h"
 #include "boards/graphics/render/figures.h"
+#include "boards/graphics/render/lanes.h"
 #include "registers/kernel.h"
 
 namespace boards::graphics {
@@ -42,12 +43,15 @@ std::optional<Layout> readLayout(const Dram& dram, std::uint32_t address) {
     return layout;
 }
 
-pc::Image halved(const pc::Image& image) {
+LANES_FUNCTION pc::Image halved(const pc::Image& image) {
     pc::Image half(image.width / 2, image.height / 2);
-    const auto pairAt = [&](int x, int y) { return blend(image.at(x, y), image.at(x + 1, y), kHalfOpaque); };
-    for (int y = 0; y < half.height; ++y)
-        for (int x = 0; x < half.width; ++x)
-            half.at(x, y) = blend(pairAt(2 * x, 2 * y), pairAt(2 * x, 2 * y + 1), kHalfOpaque);
+    const auto mean = [](std::uint32_t a, std::uint32_t b) { return blend(a, b, kHalfOpaque); };
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint32_t *const upper = &image.pixels[2 * y * image.width], *const lower = upper + image.width;
+        std::uint32_t* const row = &half.at(0, y);
+        for (int x = 0, width = half.width; x < width; ++x)
+            row[x] = mean(mean(upper[2 * x], upper[2 * x + 1]), mean(lower[2 * x], lower[2 * x + 1]));
+    }
     return half;
 }
 
@@ -57,7 +61,7 @@ std::optional<Texture> Texture::read(const Dram& dram, std::uint32_t address) {
     const auto layout = readLayout(dram, address);
     if (!layout) return std::nullopt;
 
-    Texture texture{layout->width, layout->height, static_cast<std::uint32_t>(layout->maps.size() - 1)};
+    Texture texture{{layout->width, layout->height, static_cast<std::uint32_t>(layout->maps.size() - 1)}};
     texture.blockSize = layout->end - address;
     texture.texels.resize((texture.firstRow(texture.lastLevel + 1) + 1) * texture.stride());
     for (std::uint32_t level = 0; level <= texture.lastLevel; ++level) {

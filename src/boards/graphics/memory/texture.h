@@ -11,7 +11,16 @@ namespace boards::graphics {
 
 // The maps lie one below the other at one stride. Each has its first column and first row repeated after its last,
 // so that the four texels around any point are neighbours in memory.
-struct Texture {
+struct TextureShape {
+    std::uint32_t stride() const { return width + 1; }
+    std::uint32_t firstRow(std::uint32_t level) const { return 2 * height - (2 * height >> level) + level; }
+
+    std::uint32_t width = 0;  // powers of two
+    std::uint32_t height = 0;
+    std::uint32_t lastLevel = 0;
+};
+
+struct Texture : TextureShape {
     static constexpr std::uint32_t kMaxLogSide = 11;
     static constexpr std::uint32_t kMaxSide = 1 << kMaxLogSide;
 
@@ -21,15 +30,10 @@ struct Texture {
     // Draws a picture on the texture at `address`, if there is one, and makes its smaller maps anew.
     static void paste(Dram& dram, std::uint32_t address, const pc::Image& picture, int x, int y);
 
-    std::uint32_t stride() const { return width + 1; }
-    auto firstRow(auto level) const { return 2 * height - (2 * height >> level) + level; }
     std::uint32_t at(std::uint32_t u, std::uint32_t v) const {
         return texels[(v & (height - 1)) * stride() + (u & (width - 1))];
     }
 
-    std::uint32_t width = 0;  // powers of two
-    std::uint32_t height = 0;
-    std::uint32_t lastLevel = 0;
     std::vector<std::uint32_t> texels;
     std::uint32_t blockSize = 0;
 };

@@ -41,16 +41,16 @@ Palette inksFor(const Blit& blit, const Bitmap& bitmap, const Scene& scene, doub
 }  // namespace
 
 int drawBlit(const Canvas& canvas, const Blit& blit, const Scene& scene, Objects& objects, BlitDepth placed) {
-    const Bitmap* bitmap = objects.bitmaps.at(blit.bitmap);
     const Rect& clip = canvas.clip;
-    if (!bitmap || clip.empty() || blit.source.empty() || blit.opacity == 0) return 0;
+    if (clip.empty() || blit.source.empty() || blit.opacity == 0) return 0;
 
     const Stretch across{blit.x, blit.width, blit.source.left, blit.source.width()};
     const Stretch down{blit.y, blit.height, blit.source.top, blit.source.height()};
     const Rect area{firstPixel(across.start, clip.left, clip.right), firstPixel(down.start, clip.top, clip.bottom),
                     firstPixel(across.start + across.size, clip.left, clip.right),
                     firstPixel(down.start + down.size, clip.top, clip.bottom)};
-    if (area.empty()) return 0;
+    const Bitmap* bitmap = area.empty() ? nullptr : objects.bitmaps.at(blit.bitmap);
+    if (!bitmap) return 0;
 
     std::array<unsigned, reg::processor_card::kWideStride> columns;
     for (int x = area.left; x < area.right; ++x) columns[x] = across.source(x);

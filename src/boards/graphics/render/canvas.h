@@ -14,7 +14,7 @@ constexpr unsigned kOpaque = 255;
 constexpr unsigned kHalfOpaque = 128;
 
 // Spans are drawn several pixels at a time, so this many may be read and put back beyond the last one.
-constexpr int kCanvasSlack = 8;
+constexpr int kCanvasSlack = 16;
 
 // The right and bottom edges are outside.
 struct Rect {

@@ -2,8 +2,6 @@
 
 #include <tuple>
 
-#include "boards/graphics/render/raster.h"
-
 namespace boards::graphics {
 
 void Compositor::begin(const Canvas& canvas) {
@@ -40,18 +38,18 @@ std::uint64_t Compositor::finish(const Scene& scene, Objects& objects) {
     });
     for (int number = canvas_.clip.top / kStripRows; number < std::ssize(opaqueByStrip_); ++number) {
         const Canvas strip = canvas_.clippedTo({0, number * kStripRows, canvas_.clip.right, (number + 1) * kStripRows});
-        buffer_.clear(strip.clip);
-        drawOpaque(strip, buffer_, spans_, polygons_, opaqueByStrip_[number]);
+        raster_.begin(strip);
+        raster_.drawOpaque(polygons_, opaqueByStrip_[number]);
         for (const Turn& turn : turns_) takeTurn(turn, strip, scene, objects);
     }
     return pixels_;
 }
 
 void Compositor::takeTurn(const Turn& turn, const Canvas& strip, const Scene& scene, Objects& objects) {
-    if (!turn.isBlit) return overlay(strip, buffer_, spans_, polygons_[turn.index]);
+    if (!turn.isBlit) return raster_.overlay(polygons_[turn.index]);
 
     const float nearness = turn.depth > 0 ? 1 / turn.depth : DepthBuffer::kNearest;
-    const BlitDepth placed{&buffer_, DepthBuffer::depthOf(turn.layer, nearness)};
+    const BlitDepth placed{&raster_.buffer(), DepthBuffer::depthOf(turn.layer, nearness)};
     pixels_ += drawBlit(strip, blits_[turn.index], scene, objects, placed);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "boards/graphics/render/blitter.h"
-#include "boards/graphics/render/coverage.h"
+#include "boards/graphics/render/raster.h"
 
 namespace boards::graphics {
 
@@ -15,6 +15,7 @@ public:
 
     // A polygon gets its coverage from here.
     Coverage scan(const Outline& outline) { return spans_.scan(outline, canvas_.clip); }
+    Coverage dot(ScreenPoint point) { return spans_.dot(point, canvas_.clip); }
 
     // `depth` places the polygon among the translucent things of its layer.
     void add(const Polygon& polygon, float depth);
@@ -26,8 +27,6 @@ public:
     std::uint64_t finish(const Scene& scene, Objects& objects);
 
 private:
-    static constexpr int kStripRows = 16;
-
     // Something to be laid over the opaque polygons.
     struct Turn {
         bool translucent;  // a masked polygon is not: it goes first, since it leaves depth
@@ -40,8 +39,8 @@ private:
     void takeTurn(const Turn& turn, const Canvas& strip, const Scene& scene, Objects& objects);
 
     Canvas canvas_{};
-    DepthBuffer buffer_;
     SpanStore spans_;
+    Raster raster_{spans_};
     std::vector<Polygon> polygons_;
     std::vector<std::vector<std::int32_t>> opaqueByStrip_;
     std::vector<Blit> blits_;

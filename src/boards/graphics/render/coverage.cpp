@@ -1,34 +1,80 @@
 #include "boards/graphics/render/coverage.h"
 
+#include "boards/graphics/render/lanes.h"
+
 namespace boards::graphics {
 
-// Each edge is followed from its upper end and worked out afresh for every row, so its pixels depend neither on which
-// outline it belongs to nor on where a card's band begins.
-Coverage SpanStore::scan(const Outline& outline, const Rect& clip) {
-    const auto [clipLeft, clipTop, clipRight, clipBottom] = clip;
-    std::array<int, Outline::kMaxPoints> rows;
-    Coverage coverage{clipBottom, clipTop, used_};
+namespace {
+
+constexpr int kRowsAtOnce = 8;
+
+using Rows = std::array<int, Outline::kMaxPoints>;
+
+// Follows one side of an outline down from its highest point, so that each edge writes over what the one before wrote
+// beyond its end. An edge is worked out afresh for every row: its pixels depend neither on which outline it belongs to
+// nor on where a card's band begins.
+void followSide(const Outline& outline, const Rows& rows, std::size_t upper, std::size_t step, int bottom, Rect clip,
+                int* columns) {
+    const int top = rows[upper];
+    while (rows[upper] < bottom) {
+        const std::size_t lower = upper + step - (upper + step < outline.count ? 0 : outline.count);
+        const ScreenPoint start = outline.points[upper], end = outline.points[lower];
+        const double slope = (end.x - start.x) / (end.y - start.y);
+        inLanes<kRowsAtOnce>(rows[upper], rows[lower], [=](int y) {
+            columns[y - top] = firstPixel(start.x + (y + 0.5 - start.y) * slope, clip.left, clip.right);
+        });
+        upper = lower;
+    }
+}
+
+}  // namespace
+
+LANES_FUNCTION Coverage SpanStore::trace(const Outline& outline, const Rect& clip) {
+    Rows rows;
+    Coverage coverage{clip.bottom, clip.top, used_};
+    std::size_t highest = 0;
     for (std::size_t i = 0; i < outline.count; ++i) {
-        rows[i] = firstPixel(outline.points[i].y, clipTop, clipBottom);
+        rows[i] = firstPixel(outline.points[i].y, clip.top, clip.bottom);
+        highest = rows[i] < coverage.top ? i : highest;
         coverage.top = std::min(coverage.top, rows[i]);
         coverage.bottom = std::max(coverage.bottom, rows[i]);
     }
-    if (coverage.top >= coverage.bottom) return {};
+    const int height = coverage.bottom - coverage.top;
+    if (height <= 0) return {};
 
-    if (spans_.size() < used_ + clip.height()) spans_.resize(2 * used_ + clip.height());
-    const std::span spans(&spans_[used_], coverage.bottom - coverage.top);
-    for (std::size_t from = outline.count - 1, to = 0; to < outline.count; from = to++) {
-        const bool descends = rows[to] > rows[from];
-        const std::size_t upper = descends ? from : to, lower = descends ? to : from;
-        const ScreenPoint start = outline.points[upper], end = outline.points[lower];
-        const double slope = (end.x - start.x) / (end.y - start.y);
-        const auto side = descends ? &Span::left : &Span::right;
-        for (int y = rows[upper]; y < rows[lower]; ++y)
-            spans[y - coverage.top].*side = firstPixel(start.x + (y + 0.5 - start.y) * slope, clipLeft, clipRight);
-    }
+    int *const lefts = &lefts_[used_], *const rights = &rights_[used_];
+    followSide(outline, rows, highest, 1, coverage.bottom, clip, lefts);
+    followSide(outline, rows, highest, outline.count - 1, coverage.bottom, clip, rights);
 
-    for (const Span& span : spans) coverage.pixels += std::max(0, span.right - span.left);
-    if (coverage.pixels > 0) used_ += spans.size();
+    std::array<int, kRowsAtOnce> sums{};
+    for (int row = 0; row < height; row += kRowsAtOnce)
+        inLanes<kRowsAtOnce>(0, kRowsAtOnce, [=, &sums](int i) {
+            sums[i] += std::max(0, rights[row + i] - lefts[row + i]) * (row + i < height);
+        });
+    for (const int sum : sums) coverage.pixels += sum;
+    return coverage;
+}
+
+void SpanStore::makeRoom(int rows) {
+    const std::size_t needed = used_ + rows + kRowsAtOnce;
+    if (lefts_.size() >= needed) return;
+    lefts_.resize(2 * needed);
+    rights_.resize(2 * needed);
+}
+
+Coverage SpanStore::dot(ScreenPoint point, const Rect& clip) {
+    if (!(point.x >= clip.left && point.x < clip.right && point.y >= clip.top && point.y < clip.bottom)) return {};
+    makeRoom(1);
+    const int x = point.x, y = point.y;
+    lefts_[used_] = x;
+    rights_[used_] = x + 1;
+    return {y, y + 1, used_++, 1};
+}
+
+Coverage SpanStore::scan(const Outline& outline, const Rect& clip) {
+    makeRoom(clip.height());
+    const Coverage coverage = trace(outline, clip);
+    if (coverage.pixels > 0) used_ += coverage.bottom - coverage.top;
     return coverage;
 }
 

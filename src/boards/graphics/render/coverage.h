@@ -17,8 +17,8 @@ inline int firstPixel(double coordinate, int least, int most) {
 
 // The covered pixels of one row. The right end is outside.
 struct Span {
-    std::int16_t left;
-    std::int16_t right;
+    int left;
+    int right;
 };
 
 // The spans of all a window's polygons.
@@ -29,10 +29,20 @@ public:
     // Keeps nothing of an outline that covers no pixel.
     Coverage scan(const Outline& outline, const Rect& clip);
 
-    Span at(const Coverage& coverage, int y) const { return spans_[coverage.firstSpan + (y - coverage.top)]; }
+    // The one pixel that a point lies in.
+    Coverage dot(ScreenPoint point, const Rect& clip);
+
+    Span at(const Coverage& coverage, int y) const {
+        const std::size_t index = coverage.firstSpan + (y - coverage.top);
+        return {lefts_[index], rights_[index]};
+    }
 
 private:
-    std::vector<Span> spans_;
+    void makeRoom(int rows);
+    Coverage trace(const Outline& outline, const Rect& clip);
+
+    std::vector<int> lefts_;
+    std::vector<int> rights_;
     std::size_t used_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "boards/graphics/render/lens.h"
 
+#include "boards/graphics/render/lanes.h"
+
 namespace boards::graphics {
 
 namespace {
@@ -71,13 +73,27 @@ ScreenPoint Lens::project(PreciseVec3 position) const {
 }
 
 ViewedPoint Lens::view(Vec3 position) const {
-    if (!(std::abs(position.x) + std::abs(position.y) + std::abs(position.z) < kMostDepth))
-        return {position, ViewedPoint::Wild};
+    using enum ViewedPoint::Outside;
+    const auto beyond = [&](int side) { return dot(position, sides_[side]) > 0; };
+    const bool tame = std::abs(position.x) + std::abs(position.y) + std::abs(position.z) < kMostDepth;
+    const unsigned outside = (position.y < near_) * TooNear | (position.y > far_) * TooFar | beyond(0) * Left |
+                             beyond(1) * Right | beyond(2) * Above | beyond(3) * Below;
+    return {position, choose(tame, outside, Wild)};
+}
 
-    unsigned outside = (position.y < near_) * ViewedPoint::TooNear | (position.y > far_) * ViewedPoint::TooFar;
-    for (std::size_t side = 0; side < sides_.size(); ++side)
-        outside |= (dot(position, sides_[side]) > 0) * ViewedPoint::Left << side;
-    return {position, outside, position.y < near_ ? ScreenPoint{} : project(precise(position))};
+LANES_FUNCTION void Lens::viewInLanes(std::span<const Vec3> vertices, Mat3 toView, Vec3 origin,
+                                      ViewedPoint* points) const {
+    inLanes(0, vertices.size(), [=, lens = *this](int i) {
+        const auto [position, outside] = lens.view(vertices[i] * toView + origin);
+        points[i].position.x = position.x;
+        points[i].position.y = position.y;
+        points[i].position.z = position.z;
+        points[i].outside = outside;
+    });
+}
+
+void Lens::view(std::span<const Vec3> vertices, const Mat3& toView, Vec3 origin, std::span<ViewedPoint> points) const {
+    viewInLanes(vertices, toView, origin, points.data());
 }
 
 Outline Lens::outline(std::span<const ViewedPoint* const> corners) const {
@@ -85,7 +101,7 @@ Outline Lens::outline(std::span<const ViewedPoint* const> corners) const {
     unsigned outside = 0;
     for (const ViewedPoint* corner : corners) {
         outside |= corner->outside;
-        outline.points[outline.count++] = corner->onScreen;
+        outline.points[outline.count++] = project(precise(corner->position));
     }
     if (!(outside & (ViewedPoint::TooNear | ViewedPoint::TooFar))) return outline;
 

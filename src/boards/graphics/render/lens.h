@@ -11,7 +11,6 @@ struct ViewedPoint {
 
     Vec3 position;
     unsigned outside;
-    ScreenPoint onScreen;  // unless too near or wild
 };
 
 // The three corners of a face that its gradients are worked out from.
@@ -42,13 +41,19 @@ public:
     bool sees(Vec3 centre, float radius) const;
     ViewedPoint view(Vec3 position) const;
 
+    // Views each vertex, once placed by the matrix and the origin. Both spans must be whole groups of lanes long.
+    void view(std::span<const Vec3> vertices, const Mat3& toView, Vec3 origin, std::span<ViewedPoint> points) const;
+
+    // For a point that is neither too near nor wild.
+    ScreenPoint project(PreciseVec3 position) const;
+
     // Cuts a face to the clip distances. Its corners must run anticlockwise as seen.
     Outline outline(std::span<const ViewedPoint* const> corners) const;
 
     GradientBasis basis(Vec3 first, Vec3 second, Vec3 third, int originX, int originY) const;
 
 private:
-    ScreenPoint project(PreciseVec3 position) const;
+    void viewInLanes(std::span<const Vec3> vertices, Mat3 toView, Vec3 origin, ViewedPoint* points) const;
 
     Rect clip_;
     double centreX_;
@@ -58,7 +63,5 @@ private:
     float far_;
     std::array<Vec3, 4> sides_;  // unit normals, pointing out, of the planes through the eye and the clip's edges
 };
-
-inline PreciseVec3 precise(Vec3 v) { return {v.x, v.y, v.z}; }
 
 }  // namespace boards::graphics

@@ -42,16 +42,39 @@ PartDrawer::PartDrawer(WindowPass& pass, const View& view, const ModelSlot& slot
 bool PartDrawer::draw() {
     if (!lens_.sees(part_.centre * toView_ + origin_, part_.radius * stretchOf(toView_))) return false;
 
-    pass_.points.clear();
-    for (const Vec3& vertex : part_.vertices) pass_.points.push_back(lens_.view(vertex * toView_ + origin_));
-    pass_.brightness.clear();
-    for (const Vec3& normal : part_.normals) pass_.brightness.push_back(lighting_.on(normal));
-    for (const Face& face : part_.faces) drawFace(face);
+    lens_.view(part_.vertices, toView_, origin_, pass_.scratch.points);
+    std::fill_n(pass_.scratch.brightness.begin(), part_.normals.size(), -1);
+    for (const Face* face : likelyFaces()) drawFace(*face);
     for (const Star& star : part_.stars) drawStar(star);
 
-    pass_.work.vertices += part_.vertices.size() + part_.stars.size();
+    pass_.work.vertices += part_.vertexCount + part_.stars.size();
     pass_.work.normals += part_.normals.size();
     return true;
+}
+
+// Most faces are turned away or off to one side. They are sifted out here, quickly, since no branch depends on them.
+std::span<const Face* const> PartDrawer::likelyFaces() const {
+    const float volume = toView_.determinant(), side = mirrored_ ? -1 : 1;
+    const Vec3 eye = origin_ * toView_.cofactors().transposed() * -side;  // in the model's space, times eyeScale
+    const float eyeScale = volume * side;
+
+    auto& [points, brightness, faces] = pass_.scratch;
+    faces.resize(std::max(faces.size(), part_.faces.size()));
+    const Face** next = faces.data();
+    for (const Face& face : part_.faces) {
+        const auto [a, b, c, d] = face.hull.vertices;
+        const bool turnedAway = dot(face.hull.front, eye) < face.hull.offset * eyeScale;
+        const bool aside = points[a].outside & points[b].outside & points[c].outside & points[d].outside;
+        *next = &face;
+        next += !(turnedAway | (aside & (face.cornerCount <= face.hull.vertices.size())));
+    }
+    return {faces.data(), next};
+}
+
+float PartDrawer::brightnessOn(std::size_t normal) const {
+    float& brightness = pass_.scratch.brightness[normal];
+    if (brightness < 0) brightness = lighting_.on(part_.normals[normal]);
+    return brightness;
 }
 
 void PartDrawer::drawFace(const Face& face) {
@@ -61,7 +84,7 @@ void PartDrawer::drawFace(const Face& face) {
     unsigned allOutside = ~0u, anyOutside = 0;
     float depth = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        points[i] = &pass_.points[corners[i].vertex];
+        points[i] = &pass_.scratch.points[corners[i].vertex];
         allOutside &= points[i]->outside;
         anyOutside |= points[i]->outside;
         depth += points[i]->position.y;
@@ -107,7 +130,7 @@ void PartDrawer::shade(Polygon& polygon, const GradientBasis& basis, const Face&
         const Corner& corner = part_.corners[face.firstCorner + number];
         const float light = !lit         ? 1
                             : fromBehind ? lighting_.on(part_.normals[corner.normal] * -1)
-                                         : pass_.brightness[corner.normal];
+                                         : brightnessOn(corner.normal);
         return sharesOf(corner.colour) * source * light;
     };
 
@@ -140,8 +163,8 @@ void PartDrawer::drawStar(const Star& star) {
     if (point.outside) return;
 
     const float glow = star.phase ? kTwinkle[(star.phase + pass_.scene.twinkleFrame) % std::size(kTwinkle)] : 1;
-    const double x = std::floor(point.onScreen.x), y = std::floor(point.onScreen.y);
-    const Polygon polygon{.coverage = pass_.compositor.scan({{{{x, y}, {x, y + 1}, {x + 1, y + 1}, {x + 1, y}}}, 4}),
+    const ScreenPoint onScreen = lens_.project(precise(point.position));
+    const Polygon polygon{.coverage = pass_.compositor.dot(onScreen),
                           .layer = layer_,
                           .shade = sharesOf(star.colour) * glow,
                           .nearness = {1 / point.position.y}};

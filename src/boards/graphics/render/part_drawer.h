@@ -16,17 +16,23 @@ struct WorkDone {
     std::uint64_t pixels = 0;
 };
 
+// Room for the part in hand.
+struct PartScratch {
+    static constexpr std::size_t kMostVertices = reg::model_file::maxVertices(reg::model_file::LargePart);
+
+    std::array<ViewedPoint, kMostVertices + kLanes> points;
+    std::array<float, kMostVertices> brightness;  // on each normal; negative until first wanted
+    std::vector<const Face*> faces;
+};
+
 // What all that is drawn in one window shares.
 struct WindowPass {
     const Scene& scene;
     Objects& objects;
     Lens lens;
     Compositor& compositor;
+    PartScratch& scratch;
     WorkDone& work;
-
-    // Of the part in hand: its vertices, and the light on each of its normals.
-    std::vector<ViewedPoint> points;
-    std::vector<float> brightness;
 };
 
 class PartDrawer {
@@ -38,6 +44,8 @@ public:
     bool draw();
 
 private:
+    std::span<const Face* const> likelyFaces() const;
+    float brightnessOn(std::size_t normal) const;
     void drawFace(const Face& face);
     void drawStar(const Star& star);
     const Surface& surfaceFor(const Face& face);

@@ -40,6 +40,8 @@ struct Gradient {
     float atOrigin = 0;
     float perColumn = 0;
     float perRow = 0;
+
+    float at(float column, float row) const { return column * perColumn + (atOrigin + row * perRow); }
 };
 
 // How a face is painted.
@@ -63,6 +65,8 @@ struct Polygon {
     Gradient nearness;
     Gradient u, v;              // times nearness
     Gradient red, green, blue;  // times nearness, if smooth
+
+    bool plain() const { return !paint.texture && !smooth && depthCue <= 0; }
 };
 
 }  // namespace boards::graphics

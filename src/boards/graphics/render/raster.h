@@ -1,19 +1,52 @@
-// Polygons into pixels, within the canvas's rows. Opaque ones first settle among themselves which pixels each owns,
-// and only those are shaded; the ones that can be seen through are then laid over them.
+// Polygons into the pixels of one strip. Opaque ones first settle among themselves which pixels each owns, and only
+// those are shaded; the ones that can be seen through are then laid over them.
 #pragma once
 
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "boards/graphics/render/coverage.h"
 #include "boards/graphics/render/depth_buffer.h"
+#include "boards/graphics/render/shader.h"
 
 namespace boards::graphics {
 
-// `chosen` numbers the polygons that take part.
-void drawOpaque(const Canvas& canvas, DepthBuffer& buffer, const SpanStore& spans, std::span<const Polygon> polygons,
-                std::span<const std::int32_t> chosen);
+class Raster {
+public:
+    explicit Raster(const SpanStore& spans) : spans_(spans) {}
 
-// Draws a masked or translucent polygon where nothing is in front of it.
-void overlay(const Canvas& canvas, DepthBuffer& buffer, const SpanStore& spans, const Polygon& polygon);
+    void begin(const Canvas& strip);
+
+    // `chosen` numbers the polygons that take part.
+    void drawOpaque(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen);
+
+    // Draws a masked or translucent polygon where nothing is in front of it.
+    void overlay(const Polygon& polygon);
+
+    DepthBuffer& buffer() { return buffer_; }
+
+private:
+    static constexpr int kNoRun = -1;
+
+    struct OwnedRun {
+        Run run;
+        int previous;  // of the same owner
+    };
+
+    std::pair<int, int> rowsOf(const Polygon& polygon) const;
+    void claimPixels(const Polygon& polygon, DepthBuffer::Owner owner);
+    void listRuns();
+    void paintRuns(const Polygon& polygon, int last);
+    void paintBatch(const Polygon& polygon);
+    void overlayBatch(const Polygon& polygon);
+
+    const SpanStore& spans_;
+    Canvas strip_{};
+    DepthBuffer buffer_;
+    Shader shader_;
+    std::vector<OwnedRun> runs_;
+    std::vector<int> lastRuns_;  // by owner
+};
 
 }  // namespace boards::graphics

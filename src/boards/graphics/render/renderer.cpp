@@ -23,8 +23,9 @@ bool drawWorldBlit(WindowPass& pass, const View& view, const ModelSlot& slot, un
 
     Blit blit = slot.blit;
     const double scale = blit.mode & BlitPerspective ? pass.lens.pixelsPerUnit(anchor.position.y) : 1;
-    blit.x = anchor.onScreen.x - blit.anchorX * scale;
-    blit.y = anchor.onScreen.y - blit.anchorY * scale;
+    const ScreenPoint onScreen = pass.lens.project(precise(anchor.position));
+    blit.x = onScreen.x - blit.anchorX * scale;
+    blit.y = onScreen.y - blit.anchorY * scale;
     blit.width *= scale;
     blit.height *= scale;
     pass.compositor.add(blit, layer, anchor.position.y);
@@ -61,7 +62,7 @@ void Renderer::listSlots(const Window& window) {
 }
 
 void Renderer::drawWindow(const Window& window, const Canvas& canvas, Point offset, WorkDone& work) {
-    WindowPass pass{scene_, objects_, Lens(window, canvas.clip, offset.x, offset.y), compositor_, work};
+    WindowPass pass{scene_, objects_, Lens(window, canvas.clip, offset.x, offset.y), compositor_, scratch_, work};
     listSlots(window);
     if (pass.lens.clip().empty() || entries_.empty()) return;
 

@@ -25,6 +25,7 @@ private:
     const Scene& scene_;
     Objects& objects_;
     Compositor compositor_;
+    PartScratch scratch_;
     std::vector<Entry> entries_;
 };
 

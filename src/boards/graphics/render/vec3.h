@@ -26,6 +26,8 @@ struct Vector3 {
 using Vec3 = Vector3<float>;
 using PreciseVec3 = Vector3<double>;
 
+inline PreciseVec3 precise(Vec3 v) { return {v.x, v.y, v.z}; }
+
 struct Mat3 {
     Vec3 x{1, 0, 0};
     Vec3 y{0, 1, 0};

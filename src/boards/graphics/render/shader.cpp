@@ -1,0 +1,159 @@
+#include "boards/graphics/render/shader.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "boards/graphics/memory/texture.h"
+
+namespace boards::graphics {
+
+namespace {
+
+constexpr std::uint32_t kSteps = 256;  // between two texels
+constexpr std::uint32_t kHalfway = kSteps / 2;
+
+// The greater of two magnitudes.
+float larger(float a, float b) {
+    return std::bit_cast<float>(std::max(std::bit_cast<int>(a) & INT32_MAX, std::bit_cast<int>(b) & INT32_MAX));
+}
+
+int octaveOf(float value) {
+    constexpr int kMantissaBits = 23, kExponentBias = 127;
+    return (std::bit_cast<int>(value) >> kMantissaBits) - kExponentBias;
+}
+
+// A coordinate in texels of the largest map, as steps from the first texel's centre in the map of a level.
+std::uint32_t stepsOf(float texels, std::uint32_t level) {
+    constexpr float kMost = 0x1p30f;
+    const float steps = std::copysign(heldWithin(std::abs(texels * kSteps), 0, kMost), texels);
+    return (static_cast<std::uint32_t>(static_cast<int>(steps)) >> level) - kHalfway;
+}
+
+// Of two colours, `share` 256ths of the second. Red and blue are worked on side by side.
+std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t share) {
+    constexpr std::uint32_t kRedAndBlue = 0xFF00FF, kGreen = 0x00FF00;
+    const auto of = [=](std::uint32_t bits) {
+        return ((first & bits) * (kSteps - share) + (second & bits) * share) & bits * kSteps;
+    };
+    return (of(kRedAndBlue) | of(kGreen)) / kSteps;
+}
+
+// What is added to a level before its fraction is dropped. The gamma spreads the darkest levels far apart, so smooth
+// shading is dithered, in the usual order of four by four.
+float dither(int x, int y) {
+    const int order = ((x ^ y) & 1) << 3 | (y & 1) << 2 | ((x ^ y) & 2) | (y & 2) >> 1;
+    return (order + 0.5f) / 16;
+}
+
+// Each share is from 0 to 1.
+std::uint32_t dimmed(std::uint32_t colour, Vec3 shares, float rounding) {
+    const auto of = [=](int shift, float share) {
+        return static_cast<int>(static_cast<int>(colour >> shift & 0xFF) * share + rounding) << shift;
+    };
+    return (colour & Shader::kLeftOut) | of(16, shares.x) | of(8, shares.y) | of(0, shares.z);
+}
+
+}  // namespace
+
+inline void Shader::locate(const Polygon& polygon) {
+    inLanes(0, count_, [this, nearness = polygon.nearness, x = polygon.originX, y = polygon.originY](int i) {
+        columns_[i] = xOf(i) - x;
+        rows_[i] = yOf(i) - y;
+        depths_[i] = 1 / nearness.at(columns_[i], rows_[i]);
+        cues_[i] = 1;
+    });
+    if (polygon.depthCue <= 0) return;
+    inLanes(0, count_, [this, nearness = polygon.nearness, distance = polygon.depthCue](int i) {
+        cues_[i] = heldWithin(nearness.at(columns_[i], rows_[i]) * distance, 0, 1);
+    });
+}
+
+// Each pixel takes the map in which a step of one pixel crosses between one texel and two. The smaller maps of a
+// masked texture have the mask colour averaged into them, so only its largest will do.
+inline void Shader::findTexels(const Polygon& polygon) {
+    const TextureShape shape = *polygon.paint.texture;
+    const int lastLevel = polygon.paint.masked ? 0 : shape.lastLevel;
+    const Gradient nearness = polygon.nearness, ofU = polygon.u, ofV = polygon.v;
+    inLanes(0, count_, [=, this](int i) {
+        const float u = ofU.at(columns_[i], rows_[i]) * depths_[i], v = ofV.at(columns_[i], rows_[i]) * depths_[i];
+        const float perColumn = larger(ofU.perColumn - u * nearness.perColumn, ofV.perColumn - v * nearness.perColumn);
+        const float perRow = larger(ofU.perRow - u * nearness.perRow, ofV.perRow - v * nearness.perRow);
+        const std::uint32_t level = std::min(std::max(octaveOf(larger(perColumn, perRow) * depths_[i]), 0), lastLevel);
+
+        const std::uint32_t stepsU = stepsOf(u, level), stepsV = stepsOf(v, level);
+        const std::uint32_t column = stepsU / kSteps & (shape.width - 1) >> level;
+        const std::uint32_t row = stepsV / kSteps & (shape.height - 1) >> level;
+        texelNumbers_[i] = (shape.firstRow(level) + row) * shape.stride() + column;
+        across_[i] = stepsU % kSteps;
+        down_[i] = stepsV % kSteps;
+    });
+}
+
+inline void Shader::fetchTexels(const Texture& texture) {
+    const std::uint32_t *const upper = texture.texels.data(), *const lower = upper + texture.stride();
+    for (std::ptrdiff_t group = 0, count = count_; group < count; group += kLanes) {
+#pragma GCC unroll kLanes
+        for (std::ptrdiff_t i = group; i < group + kLanes; ++i) {
+            const std::uint32_t number = texelNumbers_[i];
+            std::memcpy(&upper_[2 * i], upper + number, 2 * sizeof *upper);
+            std::memcpy(&lower_[2 * i], lower + number, 2 * sizeof *lower);
+        }
+    }
+}
+
+inline void Shader::filter() {
+    inLanes(0, count_, [this](int i) {
+        colours_[i] = mix(mix(upper_[2 * i], upper_[2 * i + 1], across_[i]),
+                          mix(lower_[2 * i], lower_[2 * i + 1], across_[i]), down_[i]);
+    });
+}
+
+// The nearest texel says whether a pixel shows, and stands in for any of the others that has the mask colour.
+inline void Shader::filterMasked(std::uint32_t maskColour) {
+    inLanes(0, count_, [=, this](int i) {
+        const std::uint32_t topLeft = upper_[2 * i], topRight = upper_[2 * i + 1];
+        const std::uint32_t bottomLeft = lower_[2 * i], bottomRight = lower_[2 * i + 1];
+        const std::uint32_t across = across_[i], down = down_[i];
+        const std::uint32_t top = choose(across < kHalfway, topLeft, topRight);
+        const std::uint32_t nearest = choose(down < kHalfway, top, choose(across < kHalfway, bottomLeft, bottomRight));
+        const auto shown = [=](std::uint32_t texel) { return choose(texel == maskColour, nearest, texel); };
+        colours_[i] = mix(mix(shown(topLeft), shown(topRight), across),
+                          mix(shown(bottomLeft), shown(bottomRight), across), down) |
+                      choose(nearest == maskColour, kLeftOut, 0);
+    });
+}
+
+inline void Shader::lightFlat(const Polygon& polygon) {
+    const Vec3 shade = polygon.shade;
+    if (polygon.depthCue <= 0 && shade.x == 1 && shade.y == 1 && shade.z == 1) return;
+    inLanes(0, count_, [=, this](int i) { colours_[i] = dimmed(colours_[i], shade * cues_[i], 0.5f); });
+}
+
+inline void Shader::lightSmooth(const Polygon& polygon) {
+    inLanes(0, count_, [this, red = polygon.red, green = polygon.green, blue = polygon.blue](int i) {
+        const auto share = [&](const Gradient& gradient) {
+            return heldWithin(gradient.at(columns_[i], rows_[i]) * (depths_[i] * cues_[i]), 0, 1);
+        };
+        colours_[i] = dimmed(colours_[i], {share(red), share(green), share(blue)}, dither(xOf(i), yOf(i)));
+    });
+}
+
+LANES_FUNCTION void Shader::runStages(const Polygon& polygon) {
+    const Paint& paint = polygon.paint;
+    locate(polygon);
+    if (paint.texture) {
+        findTexels(polygon);
+        fetchTexels(*paint.texture);
+        paint.masked ? filterMasked(paint.maskColour) : filter();
+    } else {
+        inLanes(0, count_, [this](int i) { colours_[i] = kWhite; });
+    }
+    polygon.smooth ? lightSmooth(polygon) : lightFlat(polygon);
+}
+
+const std::uint32_t* Shader::shade(const Polygon& polygon) {
+    runStages(polygon);
+    return colours_.data();
+}
+
+}  // namespace boards::graphics
