@@ -17,6 +17,17 @@ constexpr INT16 kCardWidth = 640, kCardHeight = 480;
 constexpr INT16 kDigitWidth = 45, kDigitHeight = 60, kDigitsAcross = 5;
 constexpr INT16 numberDestinationX = 464, numberDestinationY = 417;
 
+UINT32 activeChannels() {
+    PIXCONFIG pixConfig{};
+    PIX_GetConfig(&pixConfig);
+    return pixConfig.activeChannels;
+}
+
+// The library ends the program if it is asked to load with no board running.
+INT32 loadOnBoards(const CHAR* name) {
+    return activeChannels() != 0 ? PIX_LoadBitmap(name, PIX_FORMAT_VST) : PIX_ERR_NO_CHANNEL;
+}
+
 // Centred in a channel's larger picture, or squeezed into a smaller one.
 PIXBITMAP placedCard(INT32 handle) {
     INT32 width = kCardWidth, height = kCardHeight;
@@ -59,7 +70,7 @@ INT32 TestCards::loadBitmaps() {
     }
     readList(list);
     FILE_Fclose(list);
-    digits_ = PIX_LoadBitmap("bitmaps\\numbers.vst", PIX_FORMAT_VST);
+    digits_ = loadOnBoards("bitmaps\\numbers.vst");
     return 0;
 }
 
@@ -80,7 +91,7 @@ void TestCards::readList(pc::File* list) {
 bool TestCards::load(const std::string& path) {
     if (!namesBitmap(path) || entries_.size() == kMostBitmaps) return false;
     const std::string name = path.substr(path.rfind('\\') + 1, kNameLength);
-    const INT32 handle = PIX_LoadBitmap(FILE_ConstructName(path.c_str()), PIX_FORMAT_VST);
+    const INT32 handle = loadOnBoards(FILE_ConstructName(path.c_str()));
     if (handle < 0) {
         reportBadBitmap(name, handle, entries_.size());
         return false;
@@ -91,15 +102,14 @@ bool TestCards::load(const std::string& path) {
 }
 
 void TestCards::displayBitmap(UINT32 bitmapIndex) const {
-    PIXCONFIG pixConfig{};
-    PIX_GetConfig(&pixConfig);
-    PIX_SelectChannels(pixConfig.activeChannels);
+    const UINT32 channels = activeChannels();
+    PIX_SelectChannels(channels);
     PIX_DrawBitmap(&entries_[bitmapIndex].testCard);
-    for (const int channel : qrc::bitsOf(pixConfig.activeChannels)) {
+    for (const int channel : qrc::bitsOf(channels)) {
         PIX_SelectChannels(1u << channel);
         drawChannelNumber(channel + 1);
     }
-    PIX_SelectChannels(pixConfig.activeChannels);
+    PIX_SelectChannels(channels);
 }
 
 void TestCards::drawChannelNumber(INT32 number) const {

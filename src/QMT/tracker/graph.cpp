@@ -1,4 +1,5 @@
 // The tracker graph: the six components of the first player's hand sensor over twenty seconds, a band each.
+#include <cmath>
 #include <numbers>
 
 #include "QMT/frame/libraries.h"
@@ -26,6 +27,12 @@ VGraph graphOf(std::size_t component) {
     return graph;
 }
 
+// An InsideTRAK's angles run up to a whole turn, which would reach into the band above.
+FLOAT32 plotted(const TRKREC& record, const Component& component) {
+    const FLOAT32 value = record.*component.field;
+    return component.isAngle ? std::remainder(value, 2 * kLargestAngle) : value;
+}
+
 }  // namespace
 
 void trackerGraph() {
@@ -35,6 +42,6 @@ void trackerGraph() {
         TRKREC record;
         TRK_GetTrackerRecord(kPlottedSensor, &record);
         const FLOAT32 now = timer.time();
-        for (std::size_t i = 0; i < kComponents.size(); ++i) graphOf(i).plotPoint(now, record.*kComponents[i].field);
+        for (std::size_t i = 0; i < kComponents.size(); ++i) graphOf(i).plotPoint(now, plotted(record, kComponents[i]));
     }
 }

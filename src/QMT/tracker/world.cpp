@@ -86,7 +86,10 @@ void setView(UINT32 views, const QRCMAT& pose, UINT32 update) {
     PIX_SetView(views, &view);
 }
 
-INT32 loadModel(const CHAR* name) { return loadedModels.emplace_back(PIX_LoadModel(FILE_ConstructName(name))); }
+INT32 loadModel(const CHAR* name) {
+    if (numChannels == 0) return PIX_NO_MODEL;  // the library ends the program if asked to load with no board running
+    return loadedModels.emplace_back(PIX_LoadModel(FILE_ConstructName(name)));
+}
 
 // Gives the slot that it takes.
 UINT32 addModel(INT32 handle, const QRCMAT& pose, UINT32 mask, UINT32 views) {
