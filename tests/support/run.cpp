@@ -54,6 +54,7 @@ Outcome run(const ScratchFolder& folder, const Run& what) {
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) throw std::runtime_error("cannot start " + words.front());
 
+    if (what.meanwhile) what.meanwhile(process);
     int status = 0;
     waitpid(process, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled + WTERMSIG(status), captured.read("out"),

@@ -1,6 +1,7 @@
 // Runs built programs as processes, in a home of their own.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <string>
@@ -22,6 +23,7 @@ struct Run {
     std::vector<std::string> arguments;
     std::string script;  // the text of the script that operates the pod; none for a tool
     std::map<std::string, std::string> environment;
+    std::function<void(int process)> meanwhile;  // called once the process has started
 };
 
 // The folder is the process's current directory, so a tool's drive h: and the place of a script's

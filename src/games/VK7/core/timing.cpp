@@ -7,6 +7,9 @@
 namespace vk7 {
 namespace {
 
+// A float of a day's seconds is too coarse to time a pass, so the timer is put back by this much every so often.
+constexpr float kLapSeconds = 256;
+
 IntervalAverage passes;
 IntervalAverage renders;
 
@@ -30,11 +33,22 @@ bool IntervalAverage::add(float now) {
     return sum_ > 0;
 }
 
+void IntervalAverage::putBack(float seconds) {
+    if (last_ != 0) last_ -= seconds;
+}
+
 float IntervalAverage::mean() const { return sum_ / std::min<UINT32>(count_, intervals_.size()); }
 
 void TIME_start() { frameTimer() = QrcTimer(0, COUNT_UP, RUNNING); }
 
-void TIME_read_timer() { frameNow = frameTimer().time(); }
+void TIME_read_timer() {
+    frameNow = frameTimer().time();
+    if (frameNow < 2 * kLapSeconds) return;
+    frameNow -= kLapSeconds;
+    frameTimer().time(frameNow);
+    passes.putBack(kLapSeconds);
+    renders.putBack(kLapSeconds);
+}
 
 void TIME_frame_average() {
     if (passes.add(frameNow)) frameTime = passes.mean();

@@ -7,7 +7,7 @@
 
 namespace vk7 {
 
-inline float frameNow = 0;          // the frame timer at the start of this pass
+inline float frameNow = 0;          // the frame timer at the start of this pass; now and then it is put back
 inline float frameTime = 0.01f;     // seconds a pass, averaged
 inline float frameRate = 10;        // renders a second, averaged
 inline bool frameRendered = false;  // a render has started since the slots were last run
@@ -20,6 +20,7 @@ class IntervalAverage {
 public:
     bool add(float now);  // false while there is no mean yet
     void skipTo(float now) { last_ = now; }
+    void putBack(float seconds);  // as the timer has been
     float mean() const;
     UINT32 count() const { return count_; }
 

@@ -6,6 +6,7 @@
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/player.h"
 #include "games/VK7/core/timing.h"
+#include "tests/support/test_pc.h"
 
 namespace vk7 {
 namespace {
@@ -52,6 +53,23 @@ TEST(FrameTime, IsTheMeanOfTheLastTwentyIntervals) {
     EXPECT_EQ(frameTime, 6.75f / 20);
     pass(0.25f);
     EXPECT_EQ(frameTime, 0.25f);
+}
+
+TEST(FrameTime, IsAsFineAfterThreeDaysAsInTheFirstMinute) {
+    using namespace std::chrono_literals;
+    test::Pc pod;
+    TIME_start();
+    const auto pass = [&](pc::Duration length) {
+        pod.clock.spend(length);
+        TIME_read_timer();
+        TIME_frame_average();
+    };
+    for (int minute = 0; minute < 3 * 24 * 60; ++minute) pass(1min);
+    for (int i = 0; i < 20; ++i) pass(20ms);
+    for (int i = 0; i < 30'000; ++i) {
+        pass(20ms);
+        ASSERT_NEAR(frameTime, 0.02f, 0.0006f) << i;  // the process clock ticks every 10 ms
+    }
 }
 
 void layPlatforms() {

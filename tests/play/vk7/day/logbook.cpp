@@ -1,0 +1,57 @@
+#include "tests/play/vk7/day/logbook.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+namespace day {
+namespace {
+
+constexpr char kRollCall[] = "Games played";
+constexpr const char* kRoutine[] = {"Setting ", "Starting ", "Saving stats"};
+
+}  // namespace
+
+void addRollCalls(Timetable& timetable, double closingTime) {
+    for (double time = 0; time <= closingTime; time += kRollCallInterval) timetable.emplace(time, "key g\n");
+}
+
+Logbook::Logbook(const std::string& output) {
+    std::string text = output.substr(0, output.rfind(kRollCall, output.find("The program exited")));
+    std::ranges::replace(text, '\r', '\n');
+
+    std::istringstream lines(text);
+    double time = -kRollCallInterval;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(kRollCall))
+            time += kRollCallInterval;
+        else if (time >= 0 && !line.empty())
+            read(line, time);
+    }
+}
+
+void Logbook::read(const std::string& line, double time) {
+    double frameRate = 0;
+    int seat = 0;
+    if (std::sscanf(line.c_str(), "F = %lf", &frameRate) == 1) {
+        statuses.push_back({time, frameRate});
+    } else if (line.ends_with(" ON") &&
+               std::sscanf(line.c_str(), "Setting SINGLE_PLAY for CTRL_PLAYER%d", &seat) == 1) {
+        creditsTaken.at(seat - 1).push_back(time);
+    } else if (line.starts_with("Initialising 2-Player game")) {
+        for (Times& times : creditsTaken) times.push_back(time);
+        ++sharedGames;
+    } else if (std::ranges::none_of(kRoutine, [&](const char* start) { return line.starts_with(start); })) {
+        complaints.push_back(std::to_string(static_cast<int>(time)) + " s: " + line);
+    }
+}
+
+Pace Logbook::paceBetween(double from, double to) const {
+    std::vector<double> rates;
+    for (const Status& status : statuses)
+        if (status.time >= from && status.time < to) rates.push_back(status.frameRate);
+    std::ranges::sort(rates);
+    return {rates.size() / (to - from), rates.empty() ? 0 : rates[rates.size() / 2]};
+}
+
+}  // namespace day
