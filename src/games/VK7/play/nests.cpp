@@ -51,9 +51,10 @@ void NEST_show_lamps(int slot) {
     NEST_update_lamps(slot);
 }
 
-// Of several eggs of his team, he is offered the last.
+// Of several eggs of his team, he is offered the last. One who has fallen since he asked is on his way out of the
+// arena, and only the end of the fall brings him back.
 void offerEgg(int slot, int side, PLAYERREC& player) {
-    if (player.carriesEgg()) return;
+    if (player.carriesEgg() || player.state == PlayerState::Fallen) return;
     for (int index = side * kEggsPerNest; index < (side + 1) * kEggsPerNest; ++index) {
         const Egg& egg = eggs[slot][index];
         if (egg.kind != player.team || egg.state != EggState::AtRest) continue;

@@ -40,6 +40,16 @@ TEST_F(Eggs, ANestGivesAnEggOfHisColourOnlyToOneWhoFacesIt) {
     EXPECT_EQ(lamp.pen[0].red, 255);
 }
 
+TEST_F(Eggs, APlayerKnockedOutAgainstHisNestStillComesBack) {
+    put(0, {-29400, 0, 3000}, kPi / 2);
+    first.state = PlayerState::Fallen;
+    first.pushVelocity = {-15000, 0, 0};
+    run(1);
+    ASSERT_EQ(first.state, PlayerState::Fallen);
+    passesUntil([&] { return first.state == PlayerState::Walking; });
+    EXPECT_LT(length(first.pos), 50000);
+}
+
 TEST_F(Eggs, ADeliveryScoresAndAnEggFallsBackToTheNest) {
     raidWestNest();
     addObject(Zone::Centre, ObjectKind::Delivery, {0, 0, 1000}, {2000, 2000, 1000});
