@@ -1,5 +1,7 @@
 // The choice of character. The eye circles the four, and the trigger takes the nearest; he or she then shows off.
 // In a four-player game the master decides who was first.
+#include <optional>
+
 #include "games/VK7/shows/characters.h"
 
 #include "games/VK7/core/atoms.h"
@@ -36,6 +38,7 @@ enum class Stage { Choosing, Presenting, FlourishOut, FlourishBack, Posed };
 PerSeat<Stage> stage{};
 PerSeat<float> charAutoTime{};
 std::array<bool, kPlayableCharacters> charTaken{};  // by sector
+PerSeat<std::optional<int>> sectorGranted;          // by the master, to each of the slave's seats
 
 // The second seat's scene is seen through row 2 in a shared game too.
 constexpr int viewRowOf(int seat) { return firstRowOf(seat); }
@@ -168,6 +171,7 @@ void closeScene(int seat) {
 
 void CHARACTERS_release(int slot) {
     charTaken.fill(false);
+    sectorGranted = {};
     for (const int row : rowsOf(slot)) players[row].character = nth(Character::Sting, siteRow(row));
 }
 
@@ -189,16 +193,21 @@ void PREGAME_on_character(int seat, int choice) {
     if (isFourPlayerGame()) reserve(mirroredRow(seat), choice);
 }
 
+// A seat goes on asking until it hears the answer, by when its eye may have moved on. It gets only the one character.
 void PREGAME_on_request(int seat, int choice) {
-    if (!isFourPlayerGame() || charTaken[choice]) return;
-    reserve(mirroredRow(seat), choice);
-    sendAtom(CharReplyAtom{{seat, choice}});
+    if (!isFourPlayerGame()) return;
+    std::optional<int>& granted = sectorGranted[seat];
+    if (!granted && !charTaken[choice]) {
+        granted = choice;
+        reserve(mirroredRow(seat), choice);
+    }
+    if (granted) sendAtom(CharReplyAtom{{seat, *granted}});
 }
 
 void PREGAME_on_reply(int seat, int choice) {
     if (!isFourPlayerGame()) return;
     reserve(seat, choice);
-    if (sceneIsUp()) presentChoice(seat);
+    if (sceneIsUp() && stage[seat] == Stage::Choosing) presentChoice(seat);
 }
 
 }  // namespace vk7

@@ -83,6 +83,18 @@ TEST_F(Pregame, TheMasterGrantsEachCharacterOnce) {
     EXPECT_EQ(sent<CharacterAtom>().at(0).choice, 0);
 }
 
+TEST_F(Pregame, ASeatThatMissesTheAnswerAndAsksAgainGetsTheSameCharacter) {
+    startLinked(Role::Master);
+    skipTo(GameMode::CharacterChoice);
+    PREGAME_on_request(0, 3);
+    PREGAME_on_request(0, 0);
+    EXPECT_EQ(sent<CharReplyAtom>().at(1).choice, 3);
+    EXPECT_EQ(players[2].character, Character::Vega);
+
+    PREGAME_on_request(1, 0);
+    EXPECT_EQ(sent<CharReplyAtom>().at(2).choice, 0);
+}
+
 TEST_F(Pregame, TheSlaveWaitsForTheMastersAnswer) {
     startLinked(Role::Slave);
     skipTo(GameMode::CharacterChoice);
@@ -93,6 +105,10 @@ TEST_F(Pregame, TheSlaveWaitsForTheMastersAnswer) {
     PREGAME_on_reply(1, 3);
     EXPECT_EQ(players[1].character, Character::Vega);
     EXPECT_EQ(views[2].mode, ViewMode::CharacterPresent);
+
+    secondsUntil([] { return views[2].mode == ViewMode::Hold; });
+    PREGAME_on_reply(1, 3);
+    EXPECT_EQ(views[2].mode, ViewMode::Hold);
 }
 
 TEST_F(Pregame, TheOtherPodsDifficultyIsTakenAndTheWalkButtonOverturnsIt) {
