@@ -31,7 +31,6 @@ constexpr float kBounce = 0.5f;
 constexpr float kDebrisSeconds = 1;
 
 constexpr float kExplosionSeconds = 0.1f;
-constexpr float kExplosionSize = 1000;
 constexpr float kExplosionFrameEnds[] = {0.07f, 0.04f};  // in seconds left
 
 struct Piece : PARTOBJ {
@@ -135,11 +134,11 @@ void DEBRIS_end(int row) {
     bullets[row].reload = 0;
 }
 
-void EXPLOSION_start(int row) {
+void EXPLOSION_start(int row, float size) {
     Bullet& bullet = bullets[row];
     effectTime[row] = kExplosionSeconds;
     explosionFrame[row] = 0;
-    bullet.makeWorldBlit(flourBlits[0], PIX_BLIT_PERSPECTIVE | PIX_BLIT_MASK, kExplosionSize, kExplosionSize);
+    bullet.makeWorldBlit(flourBlits[0], PIX_BLIT_PERSPECTIVE | PIX_BLIT_MASK, size, size);
     bullet.setMask(kBlack);
     bullet.send(PIX_UPDATE_ALL);
     bulletDirty[row] = true;

@@ -10,7 +10,9 @@ void DEBRIS_end(int row);    // the bullet is back at the gun
 
 enum class ExplosionPace { ByClock, ByPass };
 
-void EXPLOSION_start(int row);                     // the bullet becomes the picture
-bool EXPLOSION_play(int row, ExplosionPace pace);  // each pass; false once its time is up
+inline constexpr float kExplosionSize = 1000;
+
+void EXPLOSION_start(int row, float size = kExplosionSize);  // the bullet becomes the picture
+bool EXPLOSION_play(int row, ExplosionPace pace);            // each pass; false once its time is up
 
 }  // namespace vk7

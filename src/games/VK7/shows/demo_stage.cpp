@@ -9,6 +9,7 @@
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/slots.h"
 #include "games/VK7/play/bullets.h"
+#include "games/VK7/play/ccp.h"
 #include "games/VK7/play/eggs.h"
 #include "games/VK7/play/machinery.h"
 #include "games/VK7/play/player.h"
@@ -102,6 +103,7 @@ void direct(int row, const Actor& actor) {
     }
     lastZone[row] = Zone::None;
     ccpNestZone[row] = playerZone[row];
+    CCP_look_ahead(row);
     holdGunForward(row);
     ANIM_set_pose(player);
 }

@@ -110,7 +110,8 @@ bool TRAINEE_turn_to(int slot, QRCVEC point, float rate) {
 
 void TRAINEE_walk_to(int slot, QRCVEC point, float speed) {
     QRCVEC& pos = players[firstRowOf(slot)].pos;
-    pos = pos + facing(headingOf(point - pos)) * speed * frameTime;
+    pos += facing(headingOf(point - pos)) * speed * frameTime;
+    prevPos[firstRowOf(slot)] = pos;
 }
 
 }  // namespace vk7

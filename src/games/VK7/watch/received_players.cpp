@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kLeadThatCounts = 200;  // points
 
+constexpr float kWatchedExplosionSize = 500;
 constexpr int kRightFootFrame = 2, kLeftFootFrame = 14;
 constexpr float kStepRange = 10000;
 constexpr float kRestingPulse = 60, kPulseRise = 80;  // beats a minute, at the start and added by the end
@@ -115,7 +116,7 @@ void WATCH_bullet_update(int row) {
         case BulletType::Striking:
             if (entering) {
                 soundImpact(bullet);
-                EXPLOSION_start(row);
+                EXPLOSION_start(row, kWatchedExplosionSize);
             } else if (!EXPLOSION_play(row, ExplosionPace::ByPass)) {
                 BULLET_recharge(row);
             }
