@@ -76,6 +76,7 @@ inline bool isSharedGame() { return currentGames == 1; }
 inline bool isFourPlayerGame() { return numPlayers > 2; }
 
 constexpr int firstRowOf(int slot) { return 2 * slot; }
+constexpr int otherSeat(int seat) { return 1 - seat; }
 
 // The seat that hears and sees for a row. Only meaningful for a human of this pod.
 constexpr int seatOfRow(int row) { return row == 0 ? 0 : 1; }
@@ -95,6 +96,9 @@ constexpr int cardOfSeat(int seat) { return seat + 1; }
 
 std::span<const int> rowsOf(int slot);
 std::span<const int> seatsOf(int slot);  // both, in a shared game
+
+// A pick-up and its delivery together. The displays count eggs by it.
+inline constexpr int kPointsPerEgg = 1000;
 
 // The score at which a player gets the power gun.
 constexpr int powerGunScore(bool advanced) { return advanced ? 4000 : 2000; }

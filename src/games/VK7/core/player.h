@@ -32,6 +32,8 @@ struct EggEvent {
     bool operator==(const EggEvent&) const = default;
 };
 
+inline constexpr float kTopWalkingSpeed = 5000;
+
 // In PLAYERREC::object: what a computer player touches is another player.
 inline constexpr int kTouchingPlayer = 99;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/VK7/core/chance.h"
+#include "games/VK7/core/edition.h"
 #include "games/VK7/core/settings.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/play/player.h"
@@ -21,7 +22,6 @@ constexpr Footfall kFootfalls[] = {
     {kRightStepFrame, Part::RightFoot, Sound::RightStep},
     {kLeftStepFrame, Part::LeftFoot, Sound::LeftStep},
 };
-constexpr float kStepRange = 10000;
 
 // Beats a minute.
 constexpr float kRestingPulse = 60;
@@ -45,23 +45,25 @@ float pulse() {
     return std::lerp(kRestingPulse, kFinalPulse, std::max(gone, 0.0f));
 }
 
-void beatHeart(int row) {
-    heartTimer[row] -= frameTime;
-    if (heartTimer[row] > 0) return;
-
-    heartTimer[row] = kSecondsPerMinute / pulse();
-    if (!isLocalRow(row)) return;
-    SOUND_play_3d(cardOfSeat(seatWatching(row)), Sound::Heartbeat, kAnyChannel, volumes[Volume::Heart],
-                  players[row].part[Part::Chest].position(), kArenaRange);
-}
-
 }  // namespace
 
 void PLAYER_init_heartbeat(int row) { heartTimer[row] = 0; }
 
+void PLAYER_beat_heart(int row) {
+    heartTimer[row] -= frameTime;
+    if (heartTimer[row] > 0) return;
+    heartTimer[row] = kSecondsPerMinute / pulse();
+
+    // A seat hears its own game's hearts, and the spectator's one card hears them all.
+    if (!isLocalRow(row) && !edition.spectator) return;
+    const int seat = edition.spectator ? 0 : seatWatching(row);
+    SOUND_play_3d(cardOfSeat(seat), Sound::Heartbeat, kAnyChannel, volumes[Volume::Heart],
+                  players[row].part[Part::Chest].position(), kArenaRange);
+}
+
 void PLAYER_sounds(int row) {
     PLAYER_count_footstep(row, kStepRange);
-    beatHeart(row);
+    PLAYER_beat_heart(row);
 }
 
 bool PLAYER_footstep(int row) { return soundFootstep(players[row], kStepRange); }

@@ -5,7 +5,10 @@
 
 namespace vk7 {
 
+inline constexpr float kStepRange = 10000;
+
 void PLAYER_init_heartbeat(int row);
+void PLAYER_beat_heart(int row);  // each pass
 
 // Each pass of a walking person, here or on the other pod: footsteps, which score, and the heartbeat.
 void PLAYER_sounds(int row);

@@ -14,8 +14,6 @@ constexpr float kStoopAnimSpeed = 1.4f;
 constexpr int kGraspFrame = 12;
 constexpr int kUprightFrame = 18;
 
-constexpr int kPointsPerEgg = 1000;
-
 // The announcer explains the raid until the player has an egg or two to his name.
 bool needsCoaching(int row) { return playerScore[row] < (advancedGame[curGame] ? 1 : 2) * kPointsPerEgg; }
 

@@ -58,7 +58,7 @@ bool hasClearShot(const Ccp& ccp) {
 
 bool tryStance(Ccp& ccp, CcpState stance, int percent) {
     const bool possible = !isRamp(playerZone[ccp.row]) && (stance == CcpState::Kneel || !ccp.self.carriesEgg());
-    if (!chance(percent, 100) || !possible) return false;
+    if (!percentChance(percent) || !possible) return false;
     ccp.pauseFor(stance);
     return true;
 }

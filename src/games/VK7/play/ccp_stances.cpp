@@ -49,7 +49,7 @@ void finishStride(PLAYERREC& self, const Stance& stance) {
         self.animSpeed = kGoingDown;
         return;
     }
-    self.speedLimit = std::min(self.speedLimit, stance.approachSpeed);
+    capSpeed(self, stance.approachSpeed);
     self.ccpMoveHeading = self.heading;
     self.pos += facing(self.heading) * (self.speedLimit * frameTime);
 }
@@ -60,7 +60,7 @@ void holdAndShoot(Ccp& ccp) {
     ccp.mind.holdTime += frameTime;
     const bool done = ccp.mind.holdTime > kLongestHold || basicGun[ccp.row] ||
                       ccp.opponent.state == PlayerState::Fallen ||
-                      chance(ccp.skilled() ? kSkilledGetUpPercent : kGetUpPercent, 100);
+                      percentChance(ccp.skilled() ? kSkilledGetUpPercent : kGetUpPercent);
     if (done) ccp.self.animSpeed = kGettingUp;
 }
 

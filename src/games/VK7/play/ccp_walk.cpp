@@ -67,7 +67,7 @@ void considerTaunt(Ccp& ccp) {
     const float range = length(ccp.toOpponent());
     const bool missed = shot.type == BulletType::Flying && length(shot.position() - ccp.self.pos) > range;
     if (missed && range < kTauntRange && ccp.mind.canReact) {
-        if (!ccp.self.carriesEgg() && chance(kTauntPercent, 100)) ccp.pauseFor(CcpState::Gesture);
+        if (!ccp.self.carriesEgg() && percentChance(kTauntPercent)) ccp.pauseFor(CcpState::Gesture);
         ccp.mind.canReact = false;
     }
     if (bullets[ccp.row].type == BulletType::Ready) ccp.mind.canReact = true;
@@ -103,8 +103,6 @@ void tireOfHunt(Ccp& ccp) {
     ccp.mind.timer += frameTime;
     if (ccp.mind.timer > kCcpHuntSeconds) returnToRaid(ccp);
 }
-
-void capSpeed(PLAYERREC& player, float most) { player.speedLimit = std::min(player.speedLimit, most); }
 
 TurnRates turnRates(const Ccp& ccp) {
     if (groundLength(ccpTarget[ccp.row] - ccp.self.pos) < kTightTurnRange) return kTightTurn;

@@ -9,13 +9,15 @@
 namespace vk7 {
 
 inline constexpr float kGravity = 9800;
-inline constexpr float kTopWalkingSpeed = 5000;
 
 // Each pass, after the collisions: the zone, the doors, gravity and the beacons.
 void PLAYER_zone_change(int row);
 
+inline void capSpeed(PLAYERREC& player, float most) { player.speedLimit = std::min(player.speedLimit, most); }
+
 inline void regainSpeed(PLAYERREC& player) {
-    player.speedLimit = std::min(player.speedLimit + player.accel * frameTime, kTopWalkingSpeed);
+    player.speedLimit += player.accel * frameTime;
+    capSpeed(player, kTopWalkingSpeed);
 }
 
 inline Anim walkAnimOf(const PLAYERREC& player) { return player.carriesEgg() ? Anim::EggWalk : Anim::Walk; }

@@ -49,6 +49,18 @@ void BULLET_reset(int row) {
     bulletOut[row] = false;
 }
 
+bool BULLET_award_power_gun(int slot, int row) {
+    const bool earned = playerScore[row] >= powerGunScore(advancedGame[slot]);
+    if (!earned || !basicGun[row] || bullets[row].type != BulletType::Ready) return false;
+
+    PARTOBJ& hand = players[row].part[Part::GunHand];
+    hand.setId(objectModels[Model::PowerGun]);
+    hand.send(PIX_UPDATE_ALL);
+    withdrawFromSlot(bullets[row], slot);
+    basicGun[row] = false;
+    return true;
+}
+
 void BULLET_fire(int row) {
     Bullet& bullet = bullets[row];
     if (bullet.type == BulletType::Ready && bullet.prevType == BulletType::Ready) bullet.type = BulletType::Flying;

@@ -38,12 +38,12 @@ constexpr int kContentWithPowerGunPercent = 5;
 PerRow<float> hitLength;
 
 void mayEndChase(int shooter, int percent) {
-    if (!players[shooter].human && chance(percent, 100)) CCP_end_chase(shooter);
+    if (!players[shooter].human && percentChance(percent)) CCP_end_chase(shooter);
 }
 
 void hitEmptyHanded(int row) {
     PLAYERREC& victim = players[row];
-    if (chance(kRevengePercent, 100)) victim.CCPstate = CcpState::Hunt;
+    if (percentChance(kRevengePercent)) victim.CCPstate = CcpState::Hunt;
     mayEndChase(victim.lastHitBy, basicGun[victim.lastHitBy] ? kContentPercent : kContentWithPowerGunPercent);
     praiseHit(victim, kPraisePercent);
     tellPlayer(row, Speech::YouAreHit);

@@ -17,6 +17,7 @@ void PLAYER_update(int row);  // each pass, before BULLET_update
 // Steps of walking that the lesson takes singly.
 void PLAYER_work_throttle(int row, bool walkHeld);  // also sets animSpeed, and lets speedLimit recover
 QRCVEC PLAYER_walk_direction(int row);              // between the body and the gun hand
+void PLAYER_follow_head(int row);                   // after the pose: the head, and the body after it
 void PLAYER_settle(int row, float floor);           // gravity, and the feet on that floor
 bool PLAYER_footstep(int row);                      // sounds a foot that has just landed; true if one has
 

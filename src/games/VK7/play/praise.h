@@ -8,7 +8,7 @@ namespace vk7 {
 
 // Only a moving target is worth a word, and not every time.
 inline void praiseHit(const PLAYERREC& victim, int percent) {
-    if (players[victim.lastHitBy].human && chance(percent, 100) && victim.throttle != 0) {
+    if (players[victim.lastHitBy].human && percentChance(percent) && victim.throttle != 0) {
         tellPlayer(victim.lastHitBy, isFemale(victim.character) ? Speech::GotHer : Speech::GotHim);
     }
 }

@@ -50,7 +50,7 @@ void Reminders::aboutFiring(int row) {
     fireIdle_ = 0;
     if (!playStarted[curGame]) return;
 
-    if (chance(kUseYourGunPercent, 100)) {
+    if (percentChance(kUseYourGunPercent)) {
         if (fireNagA_++ < kMostFireNags) tellPlayer(row, Speech::UseYourGun);
     } else if (fireNagB_++ < kMostFireNags) {
         tellPlayer(row, Speech::ShootYourOpponent);

@@ -129,9 +129,13 @@ void PLAYER_work_throttle(int row, bool walkHeld) {
 
 QRCVEC PLAYER_walk_direction(int row) { return facing(ANGLE_bisect(players[row].heading, handRec[row].az)); }
 
-void PLAYER_follow_trackers(int row) {
+void PLAYER_follow_head(int row) {
     HEAD_pose(row);
     players[row].heading = ANGLE_turn_towards(headRec[row].az, players[row].heading, kBodyTurnRate);
+}
+
+void PLAYER_follow_trackers(int row) {
+    PLAYER_follow_head(row);
     if (ownFigureHidden[row]) ARM_pose(row);
 }
 

@@ -13,7 +13,6 @@
 namespace vk7 {
 namespace {
 
-constexpr float kTopSpeed = 5000;
 constexpr float kAcceleration = 1000;
 constexpr float kFirstHitTimer = 1;
 constexpr float kNearDetailRange = 15000;
@@ -52,7 +51,7 @@ void startPlayer(PLAYERREC& figure) {
     startFigure(figure, FigureType::Player, figureValues, Anim::Walk);
     figure.pos = {0, 0, kRootHeight};
     figure.heading = 0;
-    figure.speedLimit = kTopSpeed;
+    figure.speedLimit = kTopWalkingSpeed;
     figure.accel = kAcceleration;
     figure.pushVelocity = {};
     figure.vz = 0;

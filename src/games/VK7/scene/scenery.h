@@ -24,6 +24,9 @@ void ARENA_set_pits(int slot, bool open);
 // Shows the score boards of the characters in the slot's game and keeps the others out.
 void ARENA_show_score_boards(int slot);
 
+// In the lesson, and at the spectator's start.
+inline constexpr float kLowScoreBoardFoot = 771;
+
 // Makes a character's board a stack of 0 to kTopScoreLevel eggs, standing at that height, and sends it.
 void SCORE_BOARD_set(int slot, Character character, int level, float foot = kScoreBoardFoot);
 

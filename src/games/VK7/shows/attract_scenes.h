@@ -16,8 +16,6 @@ void ATTRACT_face_front(int seat);           // the fixed view of the title and 
 // The seats that watch: the spectator has only the first.
 inline int attractSeats() { return edition.spectator ? 1 : kSeats; }
 
-constexpr int otherSeat(int seat) { return 1 - seat; }
-
 inline PerSeat<bool> titleReady{};  // the seat's title is over, and waits for the other's
 
 void TITLE_start(int seat);

@@ -1,8 +1,8 @@
 // The choice of character. The eye circles the four, and the trigger takes the nearest; he or she then shows off.
 // In a four-player game the master decides who was first.
-#include <optional>
-
 #include "games/VK7/shows/characters.h"
+
+#include <optional>
 
 #include "games/VK7/core/atoms.h"
 #include "games/VK7/core/chance.h"
@@ -81,7 +81,7 @@ void presentChoice(int seat) {
     followedPlayer[viewRowOf(seat)] = &selectionFigures[seat][character];
     VIEW_set_mode(ViewMode::CharacterPresent, viewRowOf(seat));
 
-    if (isSharedGame() && stage[1 - seat] == Stage::Choosing) {
+    if (isSharedGame() && stage[otherSeat(seat)] == Stage::Choosing) {
         PREGAME_show_waiting(seat);
     } else {
         PREGAME_hide_message(seat);
@@ -104,7 +104,7 @@ void chooseInCompany(int seat, int sector) {
 }
 
 void awaitChoice(int seat) {
-    const bool now = triggerDown(seat) || choiceTimer[seat] < charAutoTime[seat] || (autoPlay && chance(1, 100));
+    const bool now = triggerDown(seat) || choiceTimer[seat] < charAutoTime[seat] || autoPlayPresses();
     if (!now) return;
     const int sector = SELECTION_sector(views[viewRowOf(seat)].angle);
     if (isSharedGame()) {
@@ -130,7 +130,7 @@ void turnFlourish(int seat, PLAYERREC& figure) {
 
 void stopFlourish(int seat, PLAYERREC& figure) {
     figure.animSpeed = 0;
-    if (isSharedGame()) PREGAME_hide_message(1 - seat);
+    if (isSharedGame()) PREGAME_hide_message(otherSeat(seat));
     choiceTimer[seat] = kClosingTime;
     stage[seat] = Stage::Posed;
 }

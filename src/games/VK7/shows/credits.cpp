@@ -111,7 +111,7 @@ void INPUT_link_start() {
         startOneSeat(seat, 1);
         return INPUT_set_both_lights(Light::LinkUp, Lit::Off);
     }
-    if (autoPlay && linkWait == 0 && couldJoin(OtherPod) && chance(1, 100)) requestLink();
+    if (linkWait == 0 && couldJoin(OtherPod) && autoPlayPresses()) requestLink();
 }
 
 void awaitOtherPod() {

@@ -43,7 +43,7 @@ void joinGame() {
 bool everyoneHasFinished(int slot) {
     if (!GUIDE_has_finished(slot)) return false;
     if (!trainingSplit) return true;
-    if (!GUIDE_has_finished(1 - slot)) return false;
+    if (!GUIDE_has_finished(otherSeat(slot))) return false;
     if (!TRAINING_is_linked()) return true;
     sendAtom(GuruAtom{});
     return guruDone;
@@ -61,7 +61,7 @@ void closeLesson(int slot) {
 void TRAINING_end(int slot) {
     closeLesson(slot);
     if (!trainingSplit) return;
-    closeLesson(1 - slot);
+    closeLesson(otherSeat(slot));
     joinGame();
 }
 
@@ -76,7 +76,7 @@ void openLesson(int slot) {
 void TRAINING_prepare_lesson(int slot) {
     if (isSharedGame()) splitGame();
     openLesson(slot);
-    if (trainingSplit) openLesson(1 - slot);
+    if (trainingSplit) openLesson(otherSeat(slot));
 }
 
 bool TRAINING_is_linked() { return trainingSplit && trainingSplit->savedPlayers > kSeats; }

@@ -14,7 +14,6 @@ namespace {
 constexpr int kLessonFov = 75;
 constexpr QRCVEC kFirstDoor{0, -14980, 2600};
 constexpr QRCVEC kNestScale{0.5f, 0.5f, 0.7f};
-constexpr float kBoardFoot = 771;
 
 struct PanelLayout {
     Bitmap picture;
@@ -101,7 +100,7 @@ void LESSON_hide_egg(int slot) { PIX_RemoveModelFromView(slots::overlay(slot, sl
 void LESSON_hide_nest(int slot) { PIX_RemoveModelFromView(slots::overlay(slot, slots::kLessonNest), windowView[slot]); }
 
 void LESSON_show_eggs_delivered(int slot, int count) {
-    SCORE_BOARD_set(slot, traineeOf(slot).character, count, kBoardFoot);
+    SCORE_BOARD_set(slot, traineeOf(slot).character, count, kLowScoreBoardFoot);
 }
 
 }  // namespace vk7

@@ -8,11 +8,11 @@
 #include "games/VK7/core/link.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/core/views.h"
+#include "games/VK7/play/seating.h"
 #include "games/VK7/scene/announcer.h"
 #include "games/VK7/scene/figure.h"
 #include "games/VK7/scene/music.h"
 #include "games/VK7/scene/overlays.h"
-#include "games/VK7/scene/sound.h"
 #include "games/VK7/shows/lesson_scene.h"
 
 namespace vk7 {
@@ -250,7 +250,7 @@ void awaitGrasp(Lesson& lesson) { lesson.advanceIf(lesson.trainee().frame() >= k
 
 void takeEgg(Lesson& lesson) {
     PLAYERREC& trainee = lesson.trainee();
-    SOUND_play_2d(cardOfSeat(lesson.slot), Sound::EggTaken, kAnyChannel, kFullVolume);
+    soundForPlayer(lesson.row(), Sound::EggTaken);
     FIGURE_hold_egg(lesson.row(), characterColours[trainee.character]);
     LESSON_hide_egg(lesson.slot);
     trainee.startAnim(Anim::EggWalk);
@@ -268,7 +268,7 @@ void explainEgg(Lesson& lesson) {
 }
 
 void deliverEgg(Lesson& lesson) {
-    SOUND_play_2d(cardOfSeat(lesson.slot), Sound::EggDelivered, kAnyChannel, kFullVolume);
+    soundForPlayer(lesson.row(), Sound::EggDelivered);
     FIGURE_empty_hand(lesson.row());
     lesson.trainee().egg = EggKind::None;
     LESSON_show_eggs_delivered(lesson.slot, 1);

@@ -93,7 +93,7 @@ void countDown(int seat) {
     Entry& entry = entries[seat];
     TIME_count_down(entry.timeOut);
     if (entry.timeOut <= kFadeTime) CDMUSIC_fade(maskOfSeat(seat), entry.timeOut);
-    if (autoPlay && chance(1, 100)) closeSoon(entry);
+    if (autoPlayPresses()) closeSoon(entry);
     entry.screen.showSeconds(static_cast<int>(entry.timeOut));
 }
 

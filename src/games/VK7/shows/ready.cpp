@@ -67,7 +67,7 @@ void countDown(int seat) {
     showCountdown(seat);
 
     if (!standingBy[rowOfSeat(seat)]) return;
-    if (!triggerDown(seat) && !(autoPlay && chance(1, 100))) return;
+    if (!triggerDown(seat) && !autoPlayPresses()) return;
     finishSeat(seat);
     choiceTimer[seat] = kTimeAfterPress;
     PREGAME_show_waiting(seat);

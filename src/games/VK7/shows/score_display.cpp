@@ -4,6 +4,8 @@
 
 #include "games/VK7/core/bullet.h"
 #include "games/VK7/core/timing.h"
+#include "games/VK7/play/bullets.h"
+#include "games/VK7/play/seating.h"
 #include "games/VK7/scene/announcer.h"
 #include "games/VK7/scene/bitmaps.h"
 #include "games/VK7/scene/graphics.h"
@@ -14,7 +16,6 @@
 namespace vk7 {
 namespace {
 
-constexpr int kPointsPerEgg = 1000;
 constexpr float kCountingRate = 400;  // points a second
 constexpr int kSilentGap = 20;        // a smaller gain is shown at once
 constexpr float kNothingShown = -1;
@@ -24,21 +25,6 @@ PerRow<int> boardLevel{};
 PerSeat<float> tickEndTime{};
 
 bool hasPanel(int slot, int row) { return isSeated(row) && !demoRunning[slot]; }
-
-bool hasEarnedPowerGun(int slot, int row) {
-    return basicGun[row] && bullets[row].type == BulletType::Ready &&
-           playerScore[row] >= powerGunScore(advancedGame[slot]);
-}
-
-void handOutPowerGun(int slot, int row) {
-    PARTOBJ& hand = players[row].part[Part::GunHand];
-    hand.setId(objectModels[Model::PowerGun]);
-    hand.send(PIX_UPDATE_ALL);
-    bullets[row].setViewStates(ViewState::KeptOut);
-    bullets[row].removeFrom(viewsOf(slot));
-    if (isSeated(row)) SOUND_announce_now(seatOfRow(row), Speech::PowerGun);
-    basicGun[row] = false;
-}
 
 void growScoreBoard(int slot, int row) {
     const int level = std::clamp(playerScore[row] / kPointsPerEgg, 0, kTopScoreLevel);
@@ -79,7 +65,7 @@ void SCORE_init_display(int slot) {
 
 void SCORE_update(int slot) {
     for (const int row : rowsOf(slot)) {
-        if (hasEarnedPowerGun(slot, row)) handOutPowerGun(slot, row);
+        if (BULLET_award_power_gun(slot, row)) interruptPlayer(row, Speech::PowerGun);
         if (scoreShown[row] == static_cast<float>(playerScore[row])) continue;
         growScoreBoard(slot, row);
         countUp(row);

@@ -8,6 +8,7 @@
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/play/collision.h"
+#include "games/VK7/play/ground.h"
 #include "games/VK7/play/player.h"
 #include "games/VK7/scene/announcer.h"
 #include "games/VK7/scene/figure.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr QRCVEC kStart{-8000, -8000, kRootHeight};
 constexpr float kStartHeading = kPi / 2;  // towards the guide
 constexpr float kFence = 14000;
-constexpr float kBodyTurnRate = kPi;
 constexpr float kWalkPromptDelay = 5;
 
 PerSlot<float> walkIdleTime{};
@@ -36,10 +36,10 @@ void walk(int slot) {
     const int row = firstRowOf(slot);
     PLAYERREC& trainee = players[row];
     if (!isWalk(trainee.anim)) trainee.animTime = 0;
-    trainee.anim = trainee.carriesEgg() ? Anim::EggWalk : Anim::Walk;
+    trainee.anim = walkAnimOf(trainee);
 
     PLAYER_work_throttle(row, walkDown(slot));
-    trainee.pos = trainee.pos + PLAYER_walk_direction(row) * trainee.speedLimit * trainee.throttle * frameTime;
+    trainee.pos += PLAYER_walk_direction(row) * trainee.speedLimit * trainee.throttle * frameTime;
     MOVE_separate_players(row);
     MOVE_collide(row);
     prevPos[row] = trainee.pos;
@@ -57,8 +57,7 @@ void stand(int slot) {
 
 void look(int row) {
     headRec[row].rl = 0;
-    HEAD_pose(row);
-    players[row].heading = ANGLE_turn_towards(headRec[row].az, players[row].heading, kBodyTurnRate);
+    PLAYER_follow_head(row);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "games/VK7/core/arena.h"
 #include "games/VK7/core/bullet.h"
 #include "games/VK7/core/timing.h"
+#include "games/VK7/play/ballistics.h"
 #include "games/VK7/scene/figure.h"
 #include "games/VK7/shows/attract.h"
 #include "games/VK7/watch/received_players.h"
@@ -24,7 +25,6 @@ constexpr float kElbowRoom = 2000;
 constexpr float kGravity = 9810;
 constexpr float kBounce = 0.5f;
 constexpr float kPartSpin = 6 * kPi, kHeadSpin = kPi / 4;  // radians a second
-constexpr float kRampSink = 500;                           // a part lies lower on a ramp than a figure stands
 constexpr float kVoidFloor = -1000;
 constexpr QRCVEC kScatter{0.1f, 0.2f, 0.1f};  // of a random number about 0
 
@@ -111,7 +111,7 @@ void startBurst(int row) {
 bool fly(PARTOBJ& part, FlyingPart& flight) {
     QRCVEC position = part.position() + flight.velocity * frameTime;
     const int zone = MOVE_floor_height(position);
-    const float floor = zone == Zone::None ? kVoidFloor : floorUnder(zone, position) - (isRamp(zone) ? kRampSink : 0);
+    const float floor = zone == Zone::None ? kVoidFloor : bulletFloor(zone, position);
     const bool resting = position.z < floor;
     if (resting && zone != Zone::None) {
         position.z = floor;
@@ -172,7 +172,7 @@ void PLAYER_respawn(int row) {
 
     PLAYERREC& player = players[row];
     player.pos = kStartPoints[nextStartPoint];
-    player.heading = headingOf(player.pos * -1);
+    player.heading = headingOf(-player.pos);
     player.startAnim(Anim::Materialise);
 }
 

@@ -68,8 +68,8 @@ void buildPlayers(int slot) {
         BULLET_clear_counts(row);
         lostEggToHit[row] = false;
     }
-    for (int seat = 0; seat < (isSharedGame() ? kSeats : 1); ++seat)
-        creditWaiting[(rx_game + seat) % kSiteGames] = false;
+    creditWaiting[rx_game] = false;
+    if (isSharedGame()) creditWaiting[(rx_game + 1) % kSiteGames] = false;
 }
 
 void setOpeningShot(int slot) {

@@ -1,14 +1,14 @@
 #include "games/VK7/watch/received_players.h"
 
-#include <algorithm>
-
 #include "games/VK7/core/chance.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/core/views.h"
+#include "games/VK7/play/body_sounds.h"
 #include "games/VK7/play/bullets.h"
 #include "games/VK7/play/bursts.h"
 #include "games/VK7/play/gun.h"
 #include "games/VK7/play/remote.h"
+#include "games/VK7/play/seating.h"
 #include "games/VK7/scene/announcer.h"
 #include "games/VK7/scene/sound.h"
 #include "games/VK7/watch/director.h"
@@ -19,13 +19,11 @@ namespace {
 
 constexpr int kLeadThatCounts = 200;  // points
 
+constexpr int kMeetingRemarkPercent = 30;
 constexpr float kWatchedExplosionSize = 500;
 constexpr int kRightFootFrame = 2, kLeftFootFrame = 14;
-constexpr float kStepRange = 10000;
-constexpr float kRestingPulse = 60, kPulseRise = 80;  // beats a minute, at the start and added by the end
 
 PerRow<int> lastSoundedFrame{};
-PerRow<float> heartbeatTimer{};
 
 void turnToLeader() {
     const int leader = WATCH_top_scorer();
@@ -36,7 +34,7 @@ void turnToLeader() {
 
 void onZoneEntered(int row) {
     if (row == watchedPlayer) return turnToLeader();
-    if (playerZone[row] == playerZone[watchedPlayer] && chance(3, 10) && playStarted[0]) {
+    if (playerZone[row] == playerZone[watchedPlayer] && percentChance(kMeetingRemarkPercent) && playStarted[0]) {
         SOUND_announce(kAudienceSeat, Speech::OpponentNear);
     }
 }
@@ -56,14 +54,6 @@ void soundFootsteps(int row) {
         if (frame == kLeftFootFrame) step(Sound::LeftStep, Part::LeftFoot);
     }
     lastSoundedFrame[row] = frame;
-}
-
-void soundHeartbeat(int row) {
-    heartbeatTimer[row] -= frameTime;
-    if (heartbeatTimer[row] > 0) return;
-    playAt(Sound::Heartbeat, Volume::Heart, players[row].part[Part::Chest].position());
-    const float gone = std::clamp(1 - static_cast<float>(gameTimeLeft[0]) / static_cast<float>(gameSeconds), 0.f, 1.f);
-    heartbeatTimer[row] = 60 / (kRestingPulse + gone * kPulseRise);
 }
 
 void soundImpact(const Bullet& bullet) {
@@ -97,14 +87,14 @@ void WATCH_zone_change(int row) {
     PLAYER_locate(row);
     if (playerZone[row] == lastZone[row]) return;
     if (game_mode[0] == GameMode::Play) onZoneEntered(row);
-    viewDirty[row] = playerDirty[row] = true;
+    resortFigure(row);
     lastZone[row] = playerZone[row];
 }
 
 void WATCH_player_sound(int row) {
     if (!playStarted[0]) return;
     soundFootsteps(row);
-    soundHeartbeat(row);
+    PLAYER_beat_heart(row);
 }
 
 void WATCH_bullet_update(int row) {

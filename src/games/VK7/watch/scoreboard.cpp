@@ -4,6 +4,7 @@
 
 #include "games/VK7/core/slots.h"
 #include "games/VK7/core/timing.h"
+#include "games/VK7/play/bullets.h"
 #include "games/VK7/scene/bitmaps.h"
 #include "games/VK7/scene/graphics.h"
 #include "games/VK7/scene/scenery.h"
@@ -17,9 +18,6 @@ constexpr int kDigits = 5;
 constexpr float kDigitScale = 1.5f;
 constexpr int kDigitPitch = 20, kShadowOffset = 2;
 constexpr int kLeftMargin = 25, kRightMargin = 125, kTopMargin = 20, kBottomMargin = 43;
-
-constexpr int kPointsPerEgg = 1000;
-constexpr float kEmptyBoardFoot = 771;
 
 constexpr float kFlashInterval = 0.2f;  // seconds
 constexpr Rgb kFlashGrey{128, 128, 128};
@@ -82,22 +80,13 @@ void colourScore(int row, Rgb colour) {
     }
 }
 
-void handOutPowerGun(int slot, int row) {
-    const bool earned = playerScore[row] >= powerGunScore(advancedGame[slot]);
-    if (!earned || !basicGun[row] || bullets[row].type != BulletType::Ready) return;
-    PARTOBJ& hand = players[row].part[Part::GunHand];
-    hand.setId(objectModels[Model::PowerGun]);
-    hand.send(PIX_UPDATE_ALL);
-    basicGun[row] = false;
-}
-
 }  // namespace
 
 void WATCH_scoreboard_init(int slot) {
     if (demoRunning[slot]) return;
     for (const int row : rowsOf(slot)) {
         playerScore[row] = 0;
-        SCORE_BOARD_set(slot, players[row].character, 0, kEmptyBoardFoot);
+        SCORE_BOARD_set(slot, players[row].character, 0, kLowScoreBoardFoot);
         buildScore(row);
     }
     leader = 0;
@@ -106,8 +95,8 @@ void WATCH_scoreboard_init(int slot) {
 
 void WATCH_score_markers(int slot) {
     for (const int row : rowsOf(slot)) {
-        handOutPowerGun(slot, row);
-        SCORE_BOARD_set(slot, players[row].character, std::min(playerScore[row] / kPointsPerEgg, kTopScoreLevel));
+        BULLET_award_power_gun(slot, row);
+        SCORE_BOARD_set(slot, players[row].character, playerScore[row] / kPointsPerEgg);
         if (scoresChanged && !demoRunning[slot]) showScore(row);
     }
     scoresChanged = false;

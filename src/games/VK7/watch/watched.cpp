@@ -98,7 +98,6 @@ void followFourPlayerGame() {
 void WATCH_on_announcement(const MachineAtom& atom) {
     machine_id = atom.role;
     machines[atom.role].curGames = atom.currentGames;
-    machines[atom.role].playersPerGame = atom.numPlayers;
     activeGames[firstGameOf(atom.role)] = true;
     activeGames[firstGameOf(atom.role) + 1] = atom.currentGames == kSlots;
 
