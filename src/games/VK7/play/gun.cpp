@@ -15,6 +15,11 @@ namespace {
 
 constexpr float kMuzzleSpeed = 30000;
 
+// One that has only just come back has not been put there yet and, if it is the other pod's, still has its debris out.
+bool isAtMuzzle(const Bullet& bullet) {
+    return bullet.type == BulletType::Ready && bullet.prevType == BulletType::Ready;
+}
+
 }  // namespace
 
 void BULLET_init(int row) {
@@ -51,7 +56,7 @@ void BULLET_reset(int row) {
 
 bool BULLET_award_power_gun(int slot, int row) {
     const bool earned = playerScore[row] >= powerGunScore(advancedGame[slot]);
-    if (!earned || !basicGun[row] || bullets[row].type != BulletType::Ready) return false;
+    if (!earned || !basicGun[row] || !isAtMuzzle(bullets[row])) return false;
 
     PARTOBJ& hand = players[row].part[Part::GunHand];
     hand.setId(objectModels[Model::PowerGun]);
@@ -62,8 +67,7 @@ bool BULLET_award_power_gun(int slot, int row) {
 }
 
 void BULLET_fire(int row) {
-    Bullet& bullet = bullets[row];
-    if (bullet.type == BulletType::Ready && bullet.prevType == BulletType::Ready) bullet.type = BulletType::Flying;
+    if (isAtMuzzle(bullets[row])) bullets[row].type = BulletType::Flying;
 }
 
 void BULLET_count_shot(int row) {

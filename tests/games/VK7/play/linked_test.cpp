@@ -1,3 +1,4 @@
+#include "games/VK7/play/bullets.h"
 #include "games/VK7/play/remote.h"
 #include "world.h"
 
@@ -68,6 +69,16 @@ TEST_F(Linked, ARemoteBulletShowsAgainEvenIfItsReturnWasNeverReported) {
     EXPECT_EQ(bullets[2].viewState[0], ViewState::KeptOut);
     report(BulletType::Flying);
     EXPECT_EQ(bullets[2].viewState[0], ViewState::Shown);
+}
+
+TEST_F(Linked, ARemotePlayerGetsThePowerGunOnlyOnceHisDebrisIsCleared) {
+    report(BulletType::Striking);
+    playerScore[2] = 2000;
+    bullets[2].type = BulletType::Ready;
+    EXPECT_FALSE(BULLET_award_power_gun(0, 2));
+    run(1);
+    EXPECT_TRUE(BULLET_award_power_gun(0, 2));
+    EXPECT_EQ(bullets[2].viewState[0], ViewState::KeptOut);
 }
 
 TEST_F(Linked, OnTheSlaveOnlyARemotePowerShotMakesTheWyvornCry) {
