@@ -25,7 +25,7 @@ constexpr KeyHint kHints[] = {
     {40, 352, "F2", "Set half volume"},
     {40, 368, "F3", "Set zero volume"},
     {40, 384, "F4", "Set default volumes"},
-    {432, 336, "F9", "Toggle gloamcap / external"},
+    {424, 336, "F9", "Toggle gloamcap / external"},
     {432, 416, "+ -", "Change signal volume"},
     {240, 416, "PgUp", "Previous player"},
     {240, 432, "PgDn", "Next player"},
