@@ -67,7 +67,7 @@ void Display::update(const FasciaState& fascia) {
     if (fascia != fasciaState_) {
         fasciaState_ = fascia;
         fascia_.show(paintFascia(fascia, pod_.profile));
-        stale_ = true;
+        invalidate();
     }
     for (int seat = 0; seat < kSeats; ++seat) updateHeadset(seat);
     updateOperatorScreen();
@@ -82,7 +82,7 @@ void Display::updateHeadset(int seat) {
 
     const std::uint64_t version = pod_.graphics.changes(seat);
     if (std::exchange(headset.version, version) == version) return;
-    headset.monitor.show(pod_.headsetPicture(seat));
+    if (headset.monitor.show(pod_.headsetPicture(seat))) invalidate();
     stale_ = true;
 }
 
@@ -93,16 +93,21 @@ void Display::updateOperatorScreen() {
     pc::Image picture = pod_.machine.vga.picture(now);
     if (picture == operatorPicture_) return;
     operatorPicture_ = std::move(picture);
-    operatorScreen_.show(operatorPicture_);
+    if (operatorScreen_.show(operatorPicture_)) invalidate();
     stale_ = true;
 }
 
-void Display::draw() {
-    const Layout layout = layoutFor(fasciaState_->takenSeat);
+void Display::drawFascia() {
     SDL_SetRenderDrawColor(renderer_.get(), pc::redOf(kFasciaColour), pc::greenOf(kFasciaColour),
                            pc::blueOf(kFasciaColour), SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
     fascia_.draw({0, 0, kDesignWidth, kDesignHeight});
+}
+
+// SDL's own drawing keeps the last picture, so there the fascia need not be drawn again under the screens.
+void Display::draw() {
+    const Layout layout = layoutFor(fasciaState_->takenSeat);
+    if (std::exchange(fasciaStale_, false) || isAccelerated(renderer_.get())) drawFascia();
     operatorScreen_.draw(layout.operatorScreen);
     for (int seat = 0; seat < kSeats; ++seat)
         headsets_[seat].monitor.draw(layout.seats[seat].headset, headsets_[seat].brightness);

@@ -12,7 +12,7 @@ public:
     Display(Cabinet& pod, const std::string& title);  // throws std::runtime_error
 
     void update(const FasciaState& fascia);
-    void invalidate() { stale_ = true; }
+    void invalidate() { stale_ = fasciaStale_ = true; }
     void toggleFullScreen();
 
 private:
@@ -24,6 +24,7 @@ private:
 
     void updateHeadset(int seat);
     void updateOperatorScreen();
+    void drawFascia();
     void draw();
 
     Cabinet& pod_;
@@ -36,6 +37,7 @@ private:
     pc::Image operatorPicture_;
     pc::Duration operatorScreenDue_{};
     bool stale_ = true;
+    bool fasciaStale_ = true;
 };
 
 }  // namespace cabinet

@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace cabinet {
-namespace {
 
 bool isAccelerated(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -12,10 +11,9 @@ bool isAccelerated(SDL_Renderer* renderer) {
     return info.flags & SDL_RENDERER_ACCELERATED;
 }
 
-}  // namespace
-
-void Monitor::show(const pc::Image& image) {
-    if (image.width != width_ || image.height != height_) {
+bool Monitor::show(const pc::Image& image) {
+    const bool resized = image.width != width_ || image.height != height_;
+    if (resized) {
         width_ = image.width;
         height_ = image.height;
         picture_.reset(
@@ -23,6 +21,7 @@ void Monitor::show(const pc::Image& image) {
         enlarged_.reset();
     }
     SDL_UpdateTexture(picture_.get(), nullptr, image.pixels.data(), width_ * sizeof image.pixels[0]);
+    return resized;
 }
 
 SDL_Texture* Monitor::enlarged(int factor) {

@@ -7,11 +7,13 @@
 
 namespace cabinet {
 
+bool isAccelerated(SDL_Renderer* renderer);
+
 class Monitor {
 public:
     explicit Monitor(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    void show(const pc::Image& image);
+    bool show(const pc::Image& image);                         // true if its size is new
     void draw(SDL_Rect frame, std::uint8_t brightness = 255);  // centred, at its own aspect
 
 private:

@@ -36,9 +36,15 @@ std::uint8_t& Ramdac::nextComponent(std::uint16_t dataPort) {
 }
 
 void Ramdac::convert(pc::Image& picture) const {
+    std::array<std::uint32_t, std::tuple_size_v<decltype(palette_)>> reds, greens, blues;
+    for (std::size_t level = 0; level < palette_.size(); ++level) {
+        const auto [red, green, blue] = palette_[level & pixelMask_];
+        reds[level] = pc::rgb(red, 0, 0);
+        greens[level] = pc::rgb(0, green, 0);
+        blues[level] = pc::rgb(0, 0, blue);
+    }
     for (std::uint32_t& pixel : picture.pixels)
-        pixel = pc::rgb(palette_[pc::redOf(pixel) & pixelMask_][0], palette_[pc::greenOf(pixel) & pixelMask_][1],
-                        palette_[pc::blueOf(pixel) & pixelMask_][2]);
+        pixel = reds[pc::redOf(pixel)] | greens[pc::greenOf(pixel)] | blues[pc::blueOf(pixel)];
 }
 
 }  // namespace boards::graphics

@@ -38,6 +38,22 @@ Palette inksFor(const Blit& blit, const Bitmap& bitmap, const Scene& scene, doub
     return inks;
 }
 
+using Row = std::array<std::uint32_t, reg::processor_card::kWideStride>;  // indexed by x
+
+LANES_FUNCTION void leaveOut(std::uint32_t maskColour, Span span, Row& colours) {
+    for (int x = span.left; x < span.right; ++x) colours[x] = choose(colours[x] == maskColour, kNoColour, colours[x]);
+}
+
+LANES_FUNCTION void hideBehind(const DepthBuffer::Depth* depths, DepthBuffer::Depth depth, Span span, Row& colours) {
+    for (int x = span.left; x < span.right; ++x)
+        colours[x] = choose(depth + DepthBuffer::kTie < depths[x], kNoColour, colours[x]);
+}
+
+LANES_FUNCTION void layOver(std::uint32_t* pixels, Span span, const Row& colours, unsigned opacity) {
+    for (int x = span.left; x < span.right; ++x)
+        pixels[x] = choose(colours[x] == kNoColour, pixels[x], blend(pixels[x], colours[x], opacity));
+}
+
 }  // namespace
 
 int drawBlit(const Canvas& canvas, const Blit& blit, const Scene& scene, Objects& objects, BlitDepth placed) {
@@ -52,29 +68,31 @@ int drawBlit(const Canvas& canvas, const Blit& blit, const Scene& scene, Objects
     const Bitmap* bitmap = area.empty() ? nullptr : objects.bitmaps.at(blit.bitmap);
     if (!bitmap) return 0;
 
-    std::array<unsigned, reg::processor_card::kWideStride> columns;
+    Row columns, colours;
     for (int x = area.left; x < area.right; ++x) columns[x] = across.source(x);
+    Span span{area.left, area.right};
+    while (span.left < span.right && columns[span.left] >= unsigned(bitmap->image.width)) ++span.left;
+    while (span.left < span.right && columns[span.right - 1] >= unsigned(bitmap->image.width)) --span.right;
 
     const Texture* texture = blit.mode & BlitTextured ? objects.textures.at(blit.texture) : nullptr;
     const bool indexed = bitmap->indexed(), masked = blit.mode & (BlitMasked | BlitMaskedTransparent);
-    const std::uint32_t clear = indexed ? 0 : masked ? blit.maskColour : kNoColour;
-    const unsigned width = bitmap->image.width, opacity = blit.opacity;
 
     for (int y = area.top; y < area.bottom; ++y) {
         const int sourceY = down.source(y);
         if (sourceY < 0 || sourceY >= bitmap->image.height) continue;
-        const std::uint32_t* const source = &bitmap->image.pixels[sourceY * width];
-        const DepthBuffer::Depth* const depths = placed.buffer ? placed.buffer->depths(y) : nullptr;
-        const Palette inks = indexed ? inksFor(blit, *bitmap, scene, down.along(y)) : Palette{};
-        std::uint32_t* const pixels = canvas.row(y);
-
-        for (int x = area.left; x < area.right; ++x) {
-            if (columns[x] >= width || (depths && placed.depth + DepthBuffer::kTie < depths[x])) continue;
-            const std::uint32_t value = source[columns[x]];
-            if (value == clear) continue;
-            const std::uint32_t colour = texture ? texture->at(columns[x], sourceY) : indexed ? inks[value] : value;
-            pixels[x] = opacity == kOpaque ? colour : blend(pixels[x], colour, opacity);
+        const std::uint32_t* const source = &bitmap->image.pixels[sourceY * bitmap->image.width];
+        if (indexed) {
+            Palette inks = inksFor(blit, *bitmap, scene, down.along(y));
+            inks[0] = kNoColour;
+            for (int x = span.left; x < span.right; ++x) colours[x] = inks[source[columns[x]]];
+        } else {
+            for (int x = span.left; x < span.right; ++x) colours[x] = source[columns[x]];
+            if (masked) leaveOut(blit.maskColour, span, colours);
         }
+        for (int x = span.left; texture && x < span.right; ++x)
+            if (colours[x] != kNoColour) colours[x] = texture->at(columns[x], sourceY);
+        if (placed.buffer) hideBehind(placed.buffer->depths(y), placed.depth, span, colours);
+        layOver(canvas.row(y), span, colours, blit.opacity);
     }
     return area.width() * area.height();
 }
