@@ -1,9 +1,13 @@
 // Plays a game with both seats walking, turning and firing, while both headsets are drawn
-// and mixed. The run up to the start of play is timed alone and taken off.
+// and mixed. The run up to the start of play is not counted.
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <thread>
 
 #include "pc/format.h"
 #include "tests/support/run.h"
@@ -24,6 +28,7 @@ constexpr const char* kUpToPlay = R"(
     tap 1 link
     until "Starting 2-player game" 400
     wait 31
+    shot 1 playing.png
     record 1 /dev/null
     record 2 /dev/null
     press 1 walk
@@ -55,21 +60,35 @@ double processorSeconds(const rusage& usage) {
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-double timeOf(const std::string& script) {
-    const test::ScratchFolder folder;
-    const double before = processorSeconds(usageOfPods());
-    const auto outcome = test::run(folder, {"vk7", {}, script + "off\n"});
-    if (outcome.status != 0) {
-        std::fputs(outcome.errors.c_str(), stderr);
-        std::exit(EXIT_FAILURE);
-    }
-    return processorSeconds(usageOfPods()) - before;
+bool hasEnded(int process) {
+    siginfo_t ending{};
+    return waitid(P_PID, process, &ending, WEXITED | WNOHANG | WNOWAIT) != 0 || ending.si_pid != 0;
+}
+
+// The processor time that a process has had by the time it makes a file.
+double processorSecondsUntil(const std::string& path, int process) {
+    using namespace std::chrono_literals;
+    while (!std::filesystem::exists(path) && !hasEnded(process)) std::this_thread::sleep_for(2ms);
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
+    return used.tv_sec + used.tv_nsec / 1e9;
 }
 
 }  // namespace
 
 int main() {
-    const double seconds = timeOf(kUpToPlay + play()) - timeOf(kUpToPlay);
+    const test::ScratchFolder folder;
+    double runUp = 0;
+    const auto timeRunUp = [&](int process) { runUp = processorSecondsUntil(folder.path("playing.png"), process); };
+    const auto outcome =
+        test::run(folder, {.program = "vk7", .script = kUpToPlay + play() + "off\n", .meanwhile = timeRunUp});
+    if (outcome.status != 0) {
+        std::fputs(outcome.errors.c_str(), stderr);
+        return EXIT_FAILURE;
+    }
+
+    const double seconds = processorSeconds(usageOfPods()) - runUp;
     std::printf("%d s of play took %.2f s of one core, in %ld MB; times real time:\n", kSecondsPlayed, seconds,
                 usageOfPods().ru_maxrss / 1024);
     std::printf("%.1f\n", kSecondsPlayed / seconds);

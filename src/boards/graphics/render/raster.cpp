@@ -113,6 +113,8 @@ LANES_FUNCTION void Raster::overlayBatch(const Polygon& polygon) {
 void Raster::begin(const Canvas& strip) {
     strip_ = strip;
     buffer_.clear(strip.clip);
+    for (int y = strip.clip.top; y < strip.clip.bottom; ++y)  // the pixels reach the cache while owners are settled
+        for (int x = strip.clip.left; x < strip.clip.right; x += kLanes) __builtin_prefetch(strip.row(y) + x);
     runs_.resize(std::max<std::size_t>(runs_.size(), strip.clip.width() * strip.clip.height()));
 }
 
