@@ -13,6 +13,7 @@ struct ProcessorCardFaults {
     std::uint16_t stuckDramBits = 0x0004;
     std::uint32_t fifoHalfWords = reg::processor_card::kFifoHalfWords;
     bool fifoLosesWord = false;  // as a full FIFO begins to empty
+    bool drawsNoScene = false;
     std::uint16_t maskRevision = reg::processor_card::kMinMaskRevision;
 };
 

@@ -50,6 +50,13 @@ Fault fifoLosesWord(Words& words, bool broken) {
     };
 }
 
+Fault noScene(Words&, bool broken) {
+    return [broken](Cabinet& pod) {
+        for (int card = 0; card < boards::GraphicsBoards::kProcessorCards; ++card)
+            pod.graphics.processorFaults(card).drawsNoScene = broken;
+    };
+}
+
 template <std::uint8_t boards::VideoCardFaults::*Bits>
 Fault videoFault(Words&, bool broken) {
     return [broken](Cabinet& pod) { pod.graphics.videoFaults().*Bits = broken ? kStuckVideoBit : 0; };
@@ -105,6 +112,7 @@ constexpr NamedFault kFaults[] = {
     {"fifo-threshold", processorFault<&ProcessorFaults::fifoHalfWords, reg::processor_card::kFifoHalfWords>},
     {"fifo-word", fifoLosesWord},
     {"mask-revision", processorFault<&ProcessorFaults::maskRevision, UINT8_MAX>},
+    {"no-scene", noScene},
     {"dpram-bit", videoFault<&boards::VideoCardFaults::stuckDpramBits>},
     {"palette-bit", videoFault<&boards::VideoCardFaults::stuckPaletteBits>},
     {"sound-absent", soundAbsent},

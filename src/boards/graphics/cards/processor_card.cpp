@@ -52,7 +52,7 @@ void ProcessorCard::setControl(std::uint8_t control) {
 }
 
 void ProcessorCard::startKernel() {
-    kernel_ = std::make_unique<Kernel>(dram_, frames_, clock_, fieldsPerFrame_);
+    kernel_ = std::make_unique<Kernel>(dram_, frames_, faults, clock_, fieldsPerFrame_);
     for (const std::uint16_t word : std::exchange(fifo_, {})) kernel_->take(word);
 }
 

@@ -54,7 +54,7 @@ void synchronise(Workspace& work, Parameters& in) {
 
 void render(Workspace& work, Parameters& in) {
     synchronise(work, in);
-    drawScene(work, work.frames.canvas().clippedTo(work.frames.band()));
+    if (!work.faults.drawsNoScene) drawScene(work, work.frames.canvas().clippedTo(work.frames.band()));
 }
 
 // The swap waits for the synchronise, so that the host can still draw over the scene.

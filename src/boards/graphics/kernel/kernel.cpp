@@ -26,8 +26,8 @@ const Command* findCommand(std::uint16_t opcode) {
 
 }  // namespace
 
-Kernel::Kernel(Dram& dram, FrameStore& frames, pc::Clock& clock, int fieldsPerFrame)
-    : work_(dram, frames, FieldTimer(clock, fieldsPerFrame)) {
+Kernel::Kernel(Dram& dram, FrameStore& frames, const ProcessorCardFaults& faults, pc::Clock& clock, int fieldsPerFrame)
+    : work_(dram, frames, faults, FieldTimer(clock, fieldsPerFrame)) {
     std::ranges::fill(dram.modify(DrawTime, PixelResult - DrawTime), 0);
     readParameterBlock();
     for (const unsigned buffer : {0, 1}) {

@@ -10,7 +10,7 @@ namespace boards::graphics {
 
 class Kernel {
 public:
-    Kernel(Dram& dram, FrameStore& frames, pc::Clock& clock, int fieldsPerFrame);
+    Kernel(Dram& dram, FrameStore& frames, const ProcessorCardFaults& faults, pc::Clock& clock, int fieldsPerFrame);
 
     void take(std::uint16_t word);
 

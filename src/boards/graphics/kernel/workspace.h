@@ -1,6 +1,7 @@
 // All that the kernel's commands work on.
 #pragma once
 
+#include "boards/graphics/faults.h"
 #include "boards/graphics/kernel/field_timer.h"
 #include "boards/graphics/kernel/flic_decoder.h"
 #include "boards/graphics/memory/frame_store.h"
@@ -18,7 +19,8 @@ struct Workspace {
         Point at;
     };
 
-    Workspace(Dram& memory, FrameStore& store, FieldTimer fields) : dram(memory), frames(store), timer(fields) {}
+    Workspace(Dram& memory, FrameStore& store, const ProcessorCardFaults& cardFaults, FieldTimer fields)
+        : dram(memory), frames(store), faults(cardFaults), timer(fields) {}
 
     void signal(Signal reason) {
         signalled = reason;
@@ -27,6 +29,7 @@ struct Workspace {
 
     Dram& dram;
     FrameStore& frames;
+    const ProcessorCardFaults& faults;
     FieldTimer timer;
     Objects objects{dram};
     Scene scene;

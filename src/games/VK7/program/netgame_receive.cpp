@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "games/VK7/core/controls.h"
 #include "games/VK7/play/eggs.h"
@@ -111,12 +112,28 @@ void takeBullet(Bullet& bullet, const PlayerAtom& atom) {
     bullet.hitPlayer = mirroredRow(atom.hitPlayer);
 }
 
+// Our bullet's hit is booked at once, and the victim's pod learns of it some passes later. If its reports from
+// before then ended the hit, the first one after would book it again.
+PlayerState believedState(int row, PlayerState reported) {
+    constexpr int kMostLateReports = 15;
+    static PerRow<PlayerState> lastReported{};
+    static PerRow<int> lateReports{};
+
+    const bool wasConfirmed = std::exchange(lastReported[row], reported) == PlayerState::Hit;
+    const bool isLate = players[row].state == PlayerState::Hit && !wasConfirmed && reported != PlayerState::Hit &&
+                        reported != PlayerState::Fallen && lateReports[row] < kMostLateReports;
+    lateReports[row] = isLate ? lateReports[row] + 1 : 0;
+    return isLate ? PlayerState::Hit : reported;
+}
+
 void on(const PlayerAtom& atom) {
     if (!isPartnersPlayer(atom.row)) return;
     const int row = mirroredRow(atom.row);
     PLAYERREC& player = players[row];
 
+    const PlayerState state = believedState(row, atom.state);
     takePose(row, atom);
+    player.state = state;
     player.lastHitBy = mirroredRow(atom.lastHitBy);
     if (atom.state == PlayerState::Hit && player.prevState != PlayerState::Hit) strikeWithBullet(player.lastHitBy, row);
     if (atom.state != atom.prevState) PLAYER_locate(row);

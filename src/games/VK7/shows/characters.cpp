@@ -38,7 +38,7 @@ enum class Stage { Choosing, Presenting, FlourishOut, FlourishBack, Posed };
 PerSeat<Stage> stage{};
 PerSeat<float> charAutoTime{};
 std::array<bool, kPlayableCharacters> charTaken{};  // by sector
-PerSeat<std::optional<int>> sectorGranted;          // by the master, to each of the slave's seats
+PerRow<std::optional<int>> sectorOfRow{};
 
 // The second seat's scene is seen through row 2 in a shared game too.
 constexpr int viewRowOf(int seat) { return firstRowOf(seat); }
@@ -66,6 +66,7 @@ void startChoosing(int seat) {
 // Gives a character to a row of a shared game, and takes it out of the scenes of the seats that are not that row.
 void reserve(int row, int sector) {
     charTaken[sector] = true;
+    sectorOfRow[row] = sector;
     players[row].character = kCharacterInSector[sector];
     if (!sceneIsUp()) return;
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -160,6 +161,16 @@ void runSeat(int seat) {
     SELECTION_animate(seat, views[viewRowOf(seat)].angle);
 }
 
+// Against lost frames: otherwise the pods would play with different casts.
+void repeatChoices() {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (const auto sector = sectorOfRow[seat]) sendAtom(CharacterAtom{{seat, *sector}});
+        if (const auto sector = sectorOfRow[mirroredRow(seat)]) sendAtom(CharReplyAtom{{seat, *sector}});
+    }
+}
+
+bool hasYetToChoose(int row) { return isFourPlayerGame() && !sectorOfRow[row]; }
+
 void closeScene(int seat) {
     CDMUSIC_fade(maskOfSeat(seat), 1);
     CDMUSIC_pause(seat);
@@ -171,7 +182,7 @@ void closeScene(int seat) {
 
 void CHARACTERS_release(int slot) {
     charTaken.fill(false);
-    sectorGranted = {};
+    sectorOfRow = {};
     for (const int row : rowsOf(slot)) players[row].character = nth(Character::Sting, siteRow(row));
 }
 
@@ -183,6 +194,7 @@ void PREGAME_characters() {
 }
 
 void PREGAME_choose() {
+    if (isFourPlayerGame() && isMaster) repeatChoices();
     for (const int seat : seatsOf(curGame)) runSeat(seat);
     if (!PREGAME_time_is_up(curGame) || !LINK_pass_step(LinkState::CharactersChosen)) return;
     for (const int seat : seatsOf(curGame)) closeScene(seat);
@@ -190,24 +202,21 @@ void PREGAME_choose() {
 }
 
 void PREGAME_on_character(int seat, int choice) {
-    if (isFourPlayerGame()) reserve(mirroredRow(seat), choice);
+    if (hasYetToChoose(mirroredRow(seat))) reserve(mirroredRow(seat), choice);
 }
 
 // A seat goes on asking until it hears the answer, by when its eye may have moved on. It gets only the one character.
 void PREGAME_on_request(int seat, int choice) {
     if (!isFourPlayerGame()) return;
-    std::optional<int>& granted = sectorGranted[seat];
-    if (!granted && !charTaken[choice]) {
-        granted = choice;
-        reserve(mirroredRow(seat), choice);
-    }
-    if (granted) sendAtom(CharReplyAtom{{seat, *granted}});
+    const int row = mirroredRow(seat);
+    if (hasYetToChoose(row) && !charTaken[choice]) reserve(row, choice);
+    if (sectorOfRow[row]) sendAtom(CharReplyAtom{{seat, *sectorOfRow[row]}});
 }
 
 void PREGAME_on_reply(int seat, int choice) {
-    if (!isFourPlayerGame()) return;
+    if (!hasYetToChoose(seat)) return;
     reserve(seat, choice);
-    if (sceneIsUp() && stage[seat] == Stage::Choosing) presentChoice(seat);
+    if (sceneIsUp()) presentChoice(seat);
 }
 
 }  // namespace vk7

@@ -139,6 +139,7 @@ void returnToAttract() {
     currentGames = slotsToRun = 2;
     humanPlayers = 0;
     fourPlayerGame = false;
+    machine_game_mode.fill(GameMode::Attract);  // a pod that has died in play won't say so itself
     WATCH_reset_game(0);
     game_mode[0] = GameMode::Attract;
 }
