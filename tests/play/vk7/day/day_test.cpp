@@ -1,5 +1,5 @@
 // A pod is left to the public from opening to closing time. POD_DAY_MINUTES sets the length of the day (720 is a whole
-// one) and POD_DAY_SEED picks other customers.
+// one), POD_DAY_SEED picks other customers, and POD_DAY_DRAWN is the percentage of the time for which scenes are drawn.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -20,6 +20,7 @@ using steps::Script;
 using testing::IsEmpty;
 
 constexpr int kShortDayMinutes = 7;
+constexpr int kDrawnPercent = 10;
 constexpr long kHostSlackKilobytes = 4096;  // for what is first drawn or heard in the afternoon
 
 int setting(const char* name, int otherwise) {
@@ -47,6 +48,15 @@ struct HostMemory {
 
     long halfway = 0, most = 0;
 };
+
+// Drawing takes nine tenths of the host's time, and the game goes the same way without it.
+void spareTheDrawing(Timetable& timetable, double closingTime, int drawnPercent) {
+    constexpr double kCycle = 5;
+    for (double time = 0; time < closingTime && drawnPercent < 100; time += kCycle) {
+        timetable.emplace(time, "mend no-scene\n");
+        timetable.emplace(time + kCycle * drawnPercent / 100, "fault no-scene\n");
+    }
+}
 
 // Start-up fills the boards' heap from the bottom, so whatever is loaded later lands here.
 long firstFreeBoardAddress() {
@@ -95,6 +105,7 @@ TEST(ArcadeDay, EndsAsItBeganWithEveryCoinPlayedAndBooked) {
     const double closingTime = 60.0 * setting("POD_DAY_MINUTES", kShortDayMinutes);
     Customers customers = inventCustomers(setting("POD_DAY_SEED", 1), closingTime);
     addRollCalls(customers.actions, closingTime);
+    spareTheDrawing(customers.actions, closingTime, setting("POD_DAY_DRAWN", kDrawnPercent));
     customers.actions.emplace(closingTime / 2, "screen halfway.txt\n");
     const long freeAddress = firstFreeBoardAddress();
     const Script script = steps::startUp() + dumpBoardMemory(freeAddress, "morning.txt") + scriptOf(customers.actions) +
