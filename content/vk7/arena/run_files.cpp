@@ -75,9 +75,10 @@ std::string objectList() {
 
 std::string lookLine(Vec3 target, Vec3 eye) { return text(target) + " " + text(eye) + "\n"; }
 
-// One camera in each quadrant of a platform, anticlockwise from the north-east, above the obelisks.
+// One camera in each quadrant of a platform, anticlockwise from the north-east. They stand above the obelisks, and far
+// enough in to see the start points and the doors from the front.
 std::string quadrantCameras(int zone) {
-    constexpr Vec3 kFirst{7500, 7500, 5200};
+    constexpr Vec3 kFirst{5000, 5000, 5000};
     const QRCVEC centre = vk7::kPlatforms[zone].centre;
     const Vec3 middle{centre.x, centre.y, centre.z};
     std::string lines;

@@ -15,7 +15,11 @@ bool masterSeen = false, slaveSeen = false;
 bool newGame = false;  // a start has been heard, and the view is to begin again with it
 int startGame = 0;
 
-bool isPlaying(int game) { return activeGames[game] && machine_game_mode[game] == GameMode::Play; }
+// A slave may begin a four-player game a moment before the master tells of it, and that is no game of its own.
+bool isPlaying(int game) {
+    const bool isHalfOfFour = game >= firstGameOf(Role::Slave) && machines[Role::Slave].playersPerGame == kRows;
+    return activeGames[game] && machine_game_mode[game] == GameMode::Play && !isHalfOfFour;
+}
 
 // The games take turns, so the one last shown is tried last.
 std::optional<int> nextPlayingGame(int games) {
@@ -98,6 +102,7 @@ void followFourPlayerGame() {
 void WATCH_on_announcement(const MachineAtom& atom) {
     machine_id = atom.role;
     machines[atom.role].curGames = atom.currentGames;
+    machines[atom.role].playersPerGame = atom.numPlayers;
     activeGames[firstGameOf(atom.role)] = true;
     activeGames[firstGameOf(atom.role) + 1] = atom.currentGames == kSlots;
 

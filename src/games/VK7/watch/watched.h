@@ -13,6 +13,7 @@ inline constexpr int kAudienceCard = cardOfSeat(kAudienceSeat);
 
 struct Machine {
     int curGames = 0;
+    int playersPerGame = 0;
     PerRow<Character> rxCharacter{};  // as of its last game starts
     PerSlot<bool> easyGame{};
 };

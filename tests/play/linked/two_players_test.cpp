@@ -1,0 +1,32 @@
+#include <gmock/gmock.h>
+
+#include "tests/play/linked/link_steps.h"
+#include "tests/play/linked/pictures.h"
+#include "tests/play/linked/site.h"
+
+namespace linked {
+namespace {
+
+using namespace steps;
+
+// The players stand still, and so does the camera. Glimpses 0.3 s apart catch both halves of the blink.
+TEST(TwoPlayers, OnOnePodOfAPairAreShownAsADuelWhileTheOtherPodStaysFree) {
+    const Script watch = glimpse(1, "first") + wait(0.22) + glimpse(1, "second");
+    const Site site({.master = switchOn(Master) + wait(25) + awaitAttract(1) + quit(),
+                     .slave = switchOn(Slave) + startAdvancedGameForTwo() + wait(10) + quit(),
+                     .spectator = kStopDrawing + awaitGame(2, 60) + wait(3.05) + watch + "key ESC\n"});
+    EXPECT_THAT(site.traffic.modesOf(Master), testing::ElementsAre(vk7::GameMode::Attract));
+
+    const auto changeIn = [&](Part part) {
+        return test::shareDiffering(cut(site.picture(Spectator, "first"), part),
+                                    cut(site.picture(Spectator, "second"), part));
+    };
+    constexpr Part kLeftPanel{0.14, 0.68, 0.36, 0.82}, kRightPanel{0.64, 0.68, 0.86, 0.82},
+        kFloor{0.14, 0.55, 0.36, 0.62};
+    EXPECT_GT(changeIn(kLeftPanel), 0.9);
+    EXPECT_GT(changeIn(kRightPanel), 0.9);
+    EXPECT_LT(changeIn(kFloor), 0.1);
+}
+
+}  // namespace
+}  // namespace linked
