@@ -98,10 +98,11 @@ Mesh emptyHand() { return moonlit(leftHand(48).turned({.roll = -90})); }
 Mesh handWithEgg() {
     const Mesh egg = lathe({{0, 0}, {105, 28}, {172, 110}, {190, 205}, {168, 320}, {118, 420}, {58, 478}, {0, 495}}, 12,
                            Surface::pen(0).smooth());
-    const Mesh speckles = decal(egg, oval({-45, 400}, 20, 26), kIvory) + decal(egg, oval({50, 320}, 26, 30), kIvory) +
-                          decal(egg, oval({-30, 215}, 30, 32), kIvory);
+    const Mesh speckles = decal(egg, oval({18, 468}, 13, 8), kIvory) + decal(egg, oval({-40, 432}, 18, 14), kIvory) +
+                          decal(egg, oval({42, 385}, 20, 20), kIvory) + decal(egg, oval({-25, 320}, 26, 28), kIvory) +
+                          decal(egg, oval({40, 215}, 30, 32), kIvory);
     // Its carrier sees only the top, so the shading starts high.
-    const Mesh shell = egg.shaded([](Vec3 point, Vec3) { return mix(0xD0B8B0, kWhite, ramp(150, 480, point.z)); });
+    const Mesh shell = egg.shaded([](Vec3 point, Vec3) { return mix(0xA08898, kWhite, ramp(300, 490, point.z)); });
     return moonlit(leftHand(22) + (shell + speckles.around(4)).moved({0, 170, 25}));
 }
 

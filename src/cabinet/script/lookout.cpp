@@ -33,7 +33,8 @@ void Lookout::hear(std::string_view text) {
 std::string Lookout::lastLines() const {
     std::deque<std::string_view> lines;
     for (pc::Scanner scanner(recent_); !scanner.atEnd();) {
-        lines.push_back(pc::trimmed(scanner.restOfLine()));
+        const std::string_view line = pc::trimmed(scanner.restOfLine());
+        lines.push_back(line.substr(line.rfind('\r') + 1));  // a status line is written over and over
         if (lines.size() > kLinesShown) lines.pop_front();
     }
     std::string text;

@@ -1,5 +1,7 @@
 #include "games/VK7/core/objects.h"
 
+#include <algorithm>
+
 #include "games/VK7/core/angles.h"
 
 namespace vk7 {
@@ -101,6 +103,29 @@ void ARENAOBJ::moveTo(int x, int y) {
 void ARENAOBJ::setColour(Rgb colour) {
     bitmap.startcolor = pixColour(colour);
     markBitmap();
+}
+
+void ARENAOBJ::setColours(Rgb top, Rgb foot) {
+    bitmap.mode = (bitmap.mode & ~PIX_BLIT_COLOUR) | PIX_BLIT_RAMP;
+    bitmap.endcolor = pixColour(foot);
+    setColour(top);
+}
+
+void ARENAOBJ::setGlow(Rgb colour) {
+    constexpr Rgb kLeast{150, 190, 90};
+    setColours(
+        {std::max(colour.red, kLeast.red), std::max(colour.green, kLeast.green), std::max(colour.blue, kLeast.blue)},
+        colour);
+}
+
+void ARENAOBJ::sendShadow(int slot) const {
+    constexpr int kOffset = 2;
+    ARENAOBJ shadow = *this;
+    shadow.modelNumber = slot;
+    shadow.setPriority(model.priority - 1);
+    shadow.setColours(kBlack, kBlack);
+    shadow.moveTo(bitmap.dstx + kOffset, bitmap.dsty + kOffset);
+    shadow.send(PIX_UPDATE_ALL);
 }
 
 void ARENAOBJ::setMask(Rgb colour) {

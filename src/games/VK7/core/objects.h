@@ -77,8 +77,13 @@ struct ARENAOBJ : PARTOBJ {
     void setSize(float width, float height);   // and centres a world blit
     void moveTo(int x, int y);
     void setColour(Rgb colour);  // of a one-bit picture
+    void setColours(Rgb top, Rgb foot);
+    void setGlow(Rgb colour);  // pale at the top, since pure red and blue are lost against the scenery
     void setMask(Rgb colour);
     void setTransparency(int level);  // 0 invisible to kOpaque
+
+    // Sends a black copy of a one-bit screen picture, just behind it, to another slot.
+    void sendShadow(int slot) const;
 
 private:
     void markBitmap();

@@ -29,8 +29,10 @@ inline constexpr int kMenuChoices = 2;  // 4
 inline constexpr int kDemoCards = 50;  // 4, shared with the fall tunnels: send one whole whenever it is shown
 inline constexpr int kAttractObject = 54;
 inline constexpr int kCoinSign = 55;
+inline constexpr int kCoinSignShadow = 56;
 
 // The ready count-down and the character choice.
+inline constexpr int kPregameShadow = 1;  // of the message
 inline constexpr int kPregameMessage = 2;
 inline constexpr int kPregameHeading = 3;
 inline constexpr int kNameSigns = 3;  // 4, once the heading has gone
@@ -45,7 +47,7 @@ constexpr int selectionFigure(int seat, int character) {
 // The difficulty choice.
 inline constexpr int kChoicePlatforms = 0;  // and 2
 inline constexpr int kChoiceSigns = 1;      // and 3
-inline constexpr int kChoicePanel = 6;
+inline constexpr int kChoicePanel = 6;      // and its shadow
 
 // The lesson.
 inline constexpr int kLessonNest = 0;
@@ -62,11 +64,13 @@ inline constexpr int kFallTunnels = 50;  // by row
 // ...and these in that of the seat.
 inline constexpr int kSight = 17;
 inline constexpr int kBanner = kSight;
+inline constexpr int kBannerShadow = 46;
 inline constexpr int kClock = 22;        // 6
 inline constexpr int kScoreDigits = 28;  // 5, each with a shadow
 inline constexpr int kEggCounter = 39;   // a plate, and 2 digits with shadows
 inline constexpr int kGaugeFrame = 44;
 inline constexpr int kGaugeBar = 45;
+inline constexpr int kClockShadows = 56;  // 6
 
 // The hi-score entry.
 inline constexpr int kEntryScreen = 0;  // 53

@@ -74,7 +74,7 @@ void buildCentredText(ARENAOBJ& text, int modelNumber, Bitmap words, int top) {
     const BLITDESC& picture = blits[words];
     text.resetOnScreen(modelNumber, priority::kMessage, picture, PIX_BLIT_COLOUR, screenCentreX - picture.srcdx / 2,
                        top);
-    text.setColour(kMessageRed);
+    text.setGlow(kMessageRed);
 }
 
 void showHeading(int window) {
@@ -87,11 +87,13 @@ void setMessage(int window, Bitmap words) {
     buildCentredText(pregameMessage[window], slots::overlay(window, slots::kPregameMessage), words,
                      screenHeight - blits[words].srcdy - kMessageMargin);
     pregameMessage[window].send();
+    pregameMessage[window].sendShadow(slots::overlay(window, slots::kPregameShadow));
 }
 
 void showMessage(int window, Bitmap words) {
     setMessage(window, words);
     pregameMessage[window].addTo(windowView[window]);
+    PIX_AddModelToView(slots::overlay(window, slots::kPregameShadow), windowView[window]);
 }
 
 void hideOverlays(int window, int first, int count = 1) {
@@ -128,7 +130,7 @@ void PREGAME_overlay_hide(int window) {
         hideOverlays(seat, slots::kPregamePanel);
         hideOverlays(seat, slots::kPregameDigits, kFirstDigits.size());
         hideOverlays(seat, slots::kPregameHeading);
-        hideOverlays(seat, slots::kPregameMessage);
+        PREGAME_hide_message(seat);
     }
 }
 
@@ -138,13 +140,16 @@ void PREGAME_show_press(int window) {
 
 void PREGAME_show_waiting(int window) { setMessage(window, Bitmap::Waiting); }
 
-void PREGAME_hide_message(int window) { hideOverlays(window, slots::kPregameMessage); }
+void PREGAME_hide_message(int window) {
+    hideOverlays(window, slots::kPregameMessage);
+    hideOverlays(window, slots::kPregameShadow);
+}
 
 void CHARNAME_init(int seat, Character character) {
     ARENAOBJ& sign = selectionFigures[seat][character].nameSign;
     sign.reset(slots::overlay(seat, slots::kNameSigns + numberOf(character)), PIX_ID_WORLD_BLIT);
     sign.makeWorldBlit(characterNameBlits[character], kColouredWorldBlit, kNameSignWidth, kNameSignHeight);
-    sign.setColour(characterColours[character]);
+    sign.setGlow(characterColours[character]);
     sign.send();
 }
 
@@ -154,11 +159,13 @@ void GAMEEND_banner_show(int slot) {
                          PIX_BLIT_COLOUR, 0, 0);
     banner.zoomX = banner.zoomY = kBannerFirstZoom;
     banner.opacity = 0;
-    banner.setColour(kRed);
+    banner.setGlow(kRed);
     banner.setTransparency(0);
     centreOnScreen(banner, kBannerFirstSize, kBannerFirstSize);
     banner.send();
     banner.addTo(viewsOf(slot));
+    banner.sendShadow(slots::overlay(slot, slots::kBannerShadow));
+    PIX_AddModelToView(slots::overlay(slot, slots::kBannerShadow), viewsOf(slot));
 }
 
 void GAMEEND_banner_zoom(int slot) {
@@ -169,8 +176,13 @@ void GAMEEND_banner_zoom(int slot) {
     banner.setTransparency(banner.opacity);
     centreOnScreen(banner, banner.bitmap.srcdx * banner.zoomX, banner.bitmap.srcdy * banner.zoomY);
     banner.send();
+    banner.sendShadow(slots::overlay(slot, slots::kBannerShadow));
 }
 
-void GAMEEND_banner_hide(int slot) { PIX_RemoveModelFromView(slots::overlay(slot, slots::kBanner), viewsOf(slot)); }
+void GAMEEND_banner_hide(int slot) {
+    for (const int offset : {slots::kBanner, slots::kBannerShadow}) {
+        PIX_RemoveModelFromView(slots::overlay(slot, offset), viewsOf(slot));
+    }
+}
 
 }  // namespace vk7

@@ -22,6 +22,7 @@ void showGlyph(int seat, Place place, const BLITDESC& glyph, int aboveFoot) {
     placeGlyph(object, slots::overlay(seat, slots::kClock + place), priority::kOverlay, glyph,
                {screenCentreX + kPlaceX[place], screenHeight - aboveFoot}, kYellow);
     object.send();
+    object.sendShadow(slots::overlay(seat, slots::kClockShadows + place));
 }
 
 void showDigit(int seat, Place place, int digit) { showGlyph(seat, place, timerDigitBlits[digit], kDigitsAboveFoot); }
@@ -41,7 +42,9 @@ void HUD_init(int slot) {
         for (const Place colon : {FirstColon, SecondColon}) {
             showGlyph(seat, colon, blits[Bitmap::Colon], kColonsAboveFoot);
         }
-        addSlotsToViews(slots::overlay(seat, slots::kClock), PlaceCount, windowView[seat]);
+        for (const int first : {slots::kClock, slots::kClockShadows}) {
+            addSlotsToViews(slots::overlay(seat, first), PlaceCount, windowView[seat]);
+        }
     }
 }
 

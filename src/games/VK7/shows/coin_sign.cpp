@@ -38,6 +38,12 @@ Rgb shimmer(std::array<float, 3>& levels) {
     return {level(0), level(1), level(2)};
 }
 
+void showSign(int seat, bool shown) {
+    for (const int offset : {slots::kCoinSign, slots::kCoinSignShadow}) {
+        (shown ? PIX_AddModelToView : PIX_RemoveModelFromView)(slots::overlay(seat, offset), windowView[seat]);
+    }
+}
+
 }  // namespace
 
 void COIN_SIGN_show(int seat) {
@@ -48,7 +54,7 @@ void COIN_SIGN_show(int seat) {
 
 void COIN_SIGN_hide(int seat) {
     signs[seat].wanted = false;
-    PIX_RemoveModelFromView(slots::overlay(seat, slots::kCoinSign), windowView[seat]);
+    showSign(seat, false);
 }
 
 void COIN_SIGN_update(int seat) {
@@ -60,13 +66,14 @@ void COIN_SIGN_update(int seat) {
     const Pixel at = centred(text, screenHeight - kMiddleAboveFoot - kBitmapFiles[text].height / 2);
     placeGlyph(sign.object, slots::overlay(seat, slots::kCoinSign), priority::kMessage, blits[text], at, colour);
     sign.object.send();
+    sign.object.sendShadow(slots::overlay(seat, slots::kCoinSignShadow));
 
     sign.blinkTime += frameTime;
     if (sign.blinkTime > kBlinkInterval) {
         sign.blinkTime = 0;
         sign.lit = !sign.lit;
     }
-    setShown(sign.object, windowView[seat], sign.lit);
+    showSign(seat, sign.lit);
 }
 
 }  // namespace vk7

@@ -30,6 +30,7 @@ constexpr float kSignHeight = 1000;
 
 constexpr Rgb kPanelColour{240, 10, 10};
 constexpr int kPanelAboveFoot = 20;
+constexpr int kPanelSlots = 2;
 
 constexpr QRCVEC kWyvornStart{0, 0, 2800};
 constexpr float kIdleWingSpeed = 0.8f;
@@ -62,7 +63,10 @@ void showPanel(int slot) {
     ARENAOBJ panel;
     placeGlyph(panel, slots::overlay(slot, slots::kChoicePanel), priority::kMessage, blits[kText],
                centred(kText, screenHeight - kBitmapFiles[kText].height - kPanelAboveFoot), kPanelColour);
-    present(panel, viewsOf(slot));
+    panel.setGlow(kPanelColour);
+    panel.send();
+    panel.sendShadow(panel.modelNumber + 1);
+    addSlotsToViews(panel.modelNumber, kPanelSlots, viewsOf(slot));
 }
 
 void showWyvorn(int slot) {
@@ -97,7 +101,7 @@ void TRAINING_face_viewer(int slot, float viewAngle) {
 }
 
 void TRAINING_hide_panel(int slot) {
-    PIX_RemoveModelFromView(slots::overlay(slot, slots::kChoicePanel), viewsOf(slot));
+    removeSlotsFromViews(slots::overlay(slot, slots::kChoicePanel), kPanelSlots, viewsOf(slot));
 }
 
 void TRAINING_hide_choice(int slot) {

@@ -33,11 +33,7 @@ void placeLetter(ARENAOBJ& object, int slot, int glyph, Pixel middle, Ink ink, f
     setInk(object, ink);
 }
 
-void setInk(ARENAOBJ& object, Ink ink) {
-    object.bitmap.mode = PIX_BLIT_RAMP;
-    object.bitmap.endcolor = pixColour(ink.foot);
-    object.setColour(ink.top);
-}
+void setInk(ARENAOBJ& object, Ink ink) { object.setColours(ink.top, ink.foot); }
 
 void present(PARTOBJ& object, UINT32 views) {
     object.send();

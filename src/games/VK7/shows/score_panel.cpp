@@ -10,7 +10,6 @@ namespace vk7 {
 namespace {
 
 constexpr int kMiddleY = 30;
-constexpr int kShadowOffset = 2;
 
 constexpr int kDigitSize = kBitmapFiles[Bitmap::Digit0].width;
 constexpr int kScoreDigitSize = kDigitSize * 3 / 2;
@@ -27,25 +26,23 @@ public:
         const BLITDESC& zero = charBlits[Glyph::Digit0];
         const int y = kMiddleY - size / 2;
         placeGlyph(face_, firstSlot, priority::kOverlayFace, zero, {x, y}, colour);
-        placeGlyph(shadow_, firstSlot + 1, priority::kOverlay, zero, {x + kShadowOffset, y + kShadowOffset}, kBlack);
-        for (ARENAOBJ* layer : {&face_, &shadow_}) layer->setSize(size, size);
+        face_.setSize(size, size);
+        face_.setGlow(colour);
     }
 
     void show(int glyph, UINT32 views) {
-        for (ARENAOBJ* layer : {&face_, &shadow_}) {
-            layer->setPicture(charBlits[glyph]);
-            present(*layer, views);
-        }
+        face_.setPicture(charBlits[glyph]);
+        face_.send();
+        face_.sendShadow(face_.modelNumber + 1);
+        addSlotsToViews(face_.modelNumber, kSlots, views);
     }
 
-    void hide(UINT32 views) const {
-        for (const ARENAOBJ* layer : {&face_, &shadow_}) layer->removeFrom(views);
-    }
+    void hide(UINT32 views) const { removeSlotsFromViews(face_.modelNumber, kSlots, views); }
 
     static constexpr int kSlots = 2;
 
 private:
-    ARENAOBJ face_, shadow_;
+    ARENAOBJ face_;
 };
 
 struct ScorePanel {

@@ -45,6 +45,8 @@ Script tap(int seat, const std::string& button) {
 
 Script shot(int seat, const std::string& name) { return command("shot", seat, name + ".png"); }
 
+Script record(int seat, const std::string& name) { return command("record", seat, name + ".wav"); }
+
 Script point(int seat, double degreesLeft, double degreesUp) {
     constexpr double kHeadForward = 120, kRight = 70, kReach = 210;
     const double angle = degreesLeft * M_PI / 180;
@@ -115,7 +117,7 @@ Script chooseAdvanced(int seat) { return wait(2) + tap(seat, "fire") + wait(1.5)
 // Each wait is for the guide to finish speaking. The game starts about 8 s after the egg is home.
 Script followLesson(int seat) {
     constexpr Place kGuideAhead{-12000, -8000}, kGuideLeft{-7500, -12000}, kGuideBehind{-8000, 0};
-    constexpr Place kBesideNest{-8000, -4800}, kBesideHub{-2600, -1600};
+    constexpr Place kBesideNest{-8000, -4300}, kBesideHub{-2600, -1600};
     Walker pupil(seat, {-8000, -8000}, kGuideAhead);
     Script script = wait(8) + pupil.face(kGuideLeft);
     script += wait(4.5) + pupil.face(kGuideBehind);

@@ -13,6 +13,7 @@ Script wait(double seconds);
 Script until(const std::string& text, double seconds);
 Script tap(int seat, const std::string& button);
 Script shot(int seat, const std::string& name);                    // into NAME.png
+Script record(int seat, const std::string& name);                  // into NAME.wav, to the end of the run
 Script look(int seat, double degreesLeft, double degreesUp = 0);   // with head and gun
 Script point(int seat, double degreesLeft, double degreesUp = 0);  // with the gun alone
 
@@ -71,7 +72,7 @@ struct Place {
 };
 inline constexpr Place kStartPlaces[] = {{9000, -9000}, {-9000, -9000}, {-9000, 9000}, {9000, 9000}};
 
-// Finds his way by dead reckoning, so a hit leaves him lost.
+// Finds his way by dead reckoning, so a hit that he does not expect leaves him lost.
 class Walker {
 public:
     Walker(int seat, Place start);  // facing the centre
@@ -80,6 +81,7 @@ public:
     Script face(Place target);
     Script walkTo(Place target);
     Script shootAt(Place target, double degreesUp = 0);
+    Script reelFrom(Place shooter);
 
     // Up the nearest stairs that lead straight to a nest, and back to the centre with an egg.
     Script fetchEgg();

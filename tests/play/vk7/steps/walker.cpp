@@ -11,12 +11,17 @@ constexpr double kDegreesPerSecond = 180;
 
 // He takes a second to reach full speed and half a second to stop, which leaves him this far behind.
 constexpr double kSecondsLost = 0.25;
+constexpr double kRunUpAndOut = 3750;
 
 // The stairs are 3000 long and are taken at 0.7 of the speed.
 constexpr double kStairsFrom = 15000, kStairsTo = 18000;
 constexpr double kSecondsLostOnStairs = (kStairsTo - kStairsFrom) / kSpeed * (1 / 0.7 - 1);
 
 constexpr double kSecondsToPickUp = 1.5;
+
+double secondsToWalk(double distance) {
+    return distance < kRunUpAndOut ? std::sqrt(distance / kRunUpAndOut) : distance / kSpeed + kSecondsLost;
+}
 
 double reach(Place place) { return std::max(std::abs(place.x), std::abs(place.y)); }
 
@@ -37,8 +42,8 @@ Script Walker::face(Place target) {
 Script Walker::walkTo(Place target) {
     const Script turn = face(target);
     const bool takesStairs = (reach(at_) < kStairsFrom) != (reach(target) < kStairsFrom);
-    const double seconds = std::hypot(target.x - at_.x, target.y - at_.y) / kSpeed + kSecondsLost +
-                           (takesStairs ? kSecondsLostOnStairs : 0);
+    const double seconds =
+        secondsToWalk(std::hypot(target.x - at_.x, target.y - at_.y)) + (takesStairs ? kSecondsLostOnStairs : 0);
     at_ = target;
     const std::string button = std::to_string(seat_) + " walk\n";
     return turn + "press " + button + wait(seconds) + "release " + button + wait(0.5);
@@ -47,6 +52,13 @@ Script Walker::walkTo(Place target) {
 Script Walker::shootAt(Place target, double degreesUp) {
     const Script turn = face(target);
     return turn + point(seat_, turned_, degreesUp) + wait(0.1) + tap(seat_, "fire");
+}
+
+Script Walker::reelFrom(Place shooter) {
+    constexpr double kKnockBack = 5500;
+    const double share = kKnockBack / std::hypot(at_.x - shooter.x, at_.y - shooter.y);
+    at_ = {at_.x + share * (at_.x - shooter.x), at_.y + share * (at_.y - shooter.y)};
+    return wait(2);
 }
 
 Script Walker::fetchEgg() {

@@ -1,0 +1,152 @@
+// Whole games, from the coin to the hi-score table.
+#include <functional>
+
+#include "vk7_fixture.h"
+
+namespace steps {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::Lt;
+
+constexpr int kEgg = 1000;
+constexpr int kHit = 25;
+constexpr double kShortGame = 91, kBanner = 9.5;
+
+struct Game : Vk7 {
+    // The computer player goes where the dice send him, and may knock a script off its course. The dice fall
+    // differently after any delay, so this tries one delay after another, and returns the first lucky one.
+    Script playUntilScoring(const std::string& initials, int score, const std::function<Script(Script delay)>& script) {
+        constexpr int kTakes = 20;
+        for (int take = 0; take < kTakes && !HasFailure(); ++take) {
+            const Script delay = wait(0.1 * take);
+            playOnNewPod(script(delay));
+            if (hiScoreOf(initials) >= score) return delay;
+        }
+        ADD_FAILURE() << initials << " never scored " << score;
+        return {};
+    }
+
+    // The same, with the operator ending the game early to save time. Returns the opening.
+    Script rehearseRaid(int seat, const std::function<Script(Script delay)>& opening) {
+        const Script ending =
+            "key F" + std::to_string(seat) + "\nkey F8\n" + wait(1 + kBanner) + enterInitials(seat, "TRY");
+        return opening(playUntilScoring("TRY", kEgg, [&](Script delay) { return opening(delay) + ending; }));
+    }
+};
+
+Script raid(Walker walker) {
+    const Script outward = walker.fetchEgg();
+    return outward + walker.deliverEgg();
+}
+
+// There is no hi-score without a shot.
+Script raidAlone(int seat) { return tap(seat, "fire") + raid(Walker(seat, kStartPlaces[seat == 1 ? 0 : 2])); }
+
+Script fireAllRound(int seat, int degreesEachStep) {
+    Script script = "press " + std::to_string(seat) + " fire\n";
+    for (int step = 0; step < 150; ++step) script += look(seat, step * degreesEachStep % 360 - 180, -8) + wait(0.4);
+    return script + "release " + std::to_string(seat) + " fire\n";
+}
+
+Script throughTheBanner(const Script& play) { return together(play, wait(kShortGame + kBanner)); }
+
+TEST_F(Game, ABeginnerFollowsTheLessonAndHisScoreIsKeptUntilTheOperatorClearsIt) {
+    playUntilScoring("ANN", kEgg, [](Script delay) {
+        return startUp({KeepHiScores}) + delay + payAndStart(2) + standReady(2) + chooseCharacter(2, Blaize) +
+               watchFlourish() + chooseBeginner(2) + record(2, "ears") + followLesson(2) + awaitGame(1, 15) +
+               skipIntro(2) + throughTheBanner(raidAlone(2)) + enterInitials(2, "ANN") + quit();
+    });
+    expectHeard("ears", {"welcome", "found1", "found2", "goodshot", "gotegg", "scores", "ready", "tenleft", "gameover"},
+                {"help", "missed"});
+    EXPECT_THAT(printed, HasSubstr("Games played = 1 "));
+    EXPECT_THAT(folder.read("home/c/temp/expexit.bat"), HasSubstr("set qrcexp=VK7"));
+    EXPECT_THAT(folder.read("home/c/stats/stats.dat"), HasSubstr("CRED"));
+    EXPECT_EQ(hiScoreOf("POD"), 0);  // pushed off the table's foot
+
+    // Another game's entry is merged with what was read, so the file shows what the program believes.
+    const int score = hiScoreOf("ANN");
+    restart(startUp() + startAdvancedGameForTwo() + raidAlone(1) + "key F8\n" + wait(1 + kBanner) +
+            enterInitials(1, "BEN"));
+    EXPECT_GE(hiScoreOf("BEN"), kEgg);
+    EXPECT_EQ(hiScoreOf("ANN"), score);
+
+    restart(startUp({ClearHiScores}));
+    EXPECT_EQ(hiScoreOf("ANN"), 0);
+    EXPECT_EQ(hiScoreOf("POD"), 500);
+}
+
+TEST_F(Game, AnAdvancedPlayerBringsAnEggHomeAndShootsTheComputer) {
+    constexpr int kFootsteps = 22;  // at least
+    const Script opening = rehearseRaid(2, [](Script delay) {
+        return startUp({Seconds60}) + delay + startAdvancedGame(2) + record(2, "ears") + raidAlone(2);
+    });
+    playUntilScoring("CAT", kEgg + kFootsteps + kHit, [&](Script delay) {
+        return opening + together(delay + fireAllRound(2, 13), wait(kShortGame + kBanner - 15)) +
+               enterInitials(2, "CAT");
+    });
+    expectHeard("ears", {"shot", "open", "stepl", "thunder", "tenleft", "gameover"});
+    EXPECT_GT(test::Recording(folder.path("ears.wav")).loudness(30, 40), 0.02);
+}
+
+TEST_F(Game, TwoSeatsRaidEachOtherAndBothEnterTheirInitials) {
+    constexpr Place kInTheOpen{-2000, -6000};
+    Walker first(1, kStartPlaces[0]), second(2, kStartPlaces[1]);
+    Script play = second.walkTo(kInTheOpen);
+    play += first.shootAt(kInTheOpen) + second.reelFrom(kStartPlaces[0]);
+    play += together(raid(first), raid(second) + tap(2, "fire")) + wait(3) + shot(1, "first") + shot(2, "second");
+
+    playOnNewPod(startUp({Seconds60}) + startAdvancedGameForTwo() + record(1, "first") + record(2, "second") +
+                 throughTheBanner(play) + together(enterInitials(1, "DAN"), enterInitials(2, "EVE")) + quit());
+
+    EXPECT_THAT(hiScoreOf("DAN"), AllOf(Ge(kEgg + kHit + 25), Lt(kEgg + kHit + 40)));  // and a point a step
+    EXPECT_THAT(hiScoreOf("EVE"), AllOf(Ge(kEgg + 20), Lt(kEgg + 40)));
+    expectHeard("first", {"place1", "rivalegg"}, {"place2", "hit"});
+    expectHeard("second", {"place2", "hit"}, {"place1"});
+    EXPECT_GT(change("first", "second"), 0.5);
+    EXPECT_THAT(printed, AllOf(HasSubstr("Initialising 2-Player game"), HasSubstr("Games played = 1 ")));
+}
+
+TEST_F(Game, EachSeatPlaysAGameOfItsOwn) {
+    const Script first = rehearseRaid(1, [](Script delay) {
+        return startUp({Seconds60}) + delay + startAdvancedGame(1) + record(1, "first") + raidAlone(1);
+    });
+    const Script both = rehearseRaid(
+        2, [&](Script delay) { return first + delay + startAdvancedGame(2) + record(2, "second") + raidAlone(2); });
+
+    // The first seat's game is about 55 s old, and the second's 17.
+    playOnNewPod(both + wait(55) + enterInitials(1, "FAY") + wait(28) + enterInitials(2, "GUS") + quit());
+    EXPECT_GE(hiScoreOf("FAY"), kEgg);
+    EXPECT_GE(hiScoreOf("GUS"), kEgg);
+    expectHeard("first", {"tenleft", "gameover"});
+    expectHeard("second", {"tenleft", "gameover"});
+    EXPECT_THAT(printed, HasSubstr("Games played = 2 "));
+}
+
+TEST_F(Game, WithNobodyAtTheControlsItRunsToItsEndAndTakesTheNextCoin) {
+    const Script nextCoin = "coin 1\n" + until("SINGLE_PLAY for CTRL_PLAYER1 to FLASH", 1);
+    playOnNewPod(startUp() + payAndStart(1) + record(1, "ears") + awaitGame(1, 220) + wait(30) +
+                 until("SINGLE_PLAY for CTRL_PLAYER1 to OFF", kShortGame + kBanner + 32) + nextCoin);
+    expectHeard("ears", {"welcome", "help", "ready", "gameover", "place2"});
+}
+
+TEST_F(Game, TheSameScriptGivesTheSameFiles) {
+    const Script script = startUp() + record(1, "ears") + startAdvancedGame(1) + tap(1, "fire") + "press 1 walk\n" +
+                          wait(8) + shot(1, "game") + shot(2, "title") + "shot vga operator.png\n" + quit();
+    const auto results = [&] {
+        playOnNewPod(script);
+        std::vector<std::size_t> hashes{std::hash<std::string>()(printed)};
+        for (const char* file :
+             {"ears.wav", "game.png", "title.png", "operator.png", "home/c/stats/stats.dat", kDefaultsFile}) {
+            EXPECT_TRUE(folder.exists(file)) << file;
+            hashes.push_back(std::hash<std::string>()(folder.read(file)));
+        }
+        return hashes;
+    };
+    EXPECT_EQ(results(), results());
+}
+
+}  // namespace
+}  // namespace steps
