@@ -6,8 +6,6 @@ using namespace steps;
 
 Script switchOn(Node pod) { return kStopDrawing + startUp({Seconds60, pod == Master ? LinkedMaster : LinkedSlave}); }
 
-Script glimpse(int seat, const std::string& name) { return kDraw + wait(0.1) + shot(seat, name) + kStopDrawing; }
-
 Script linkUp(Node pod, Level level) {
     const Script ready = payAndLink() + together(standReady(1), standReady(2));
     if (pod == Slave) return ready + together(chooseCharacter(1, Blaize), chooseCharacter(2, Stealth));

@@ -8,14 +8,11 @@ namespace linked {
 
 using steps::Script;
 
-inline const Script kStopDrawing = "fault no-scene\n", kDraw = "mend no-scene\n";
 inline const Script kPullCable = "fault cable-unplugged\n", kPlugCable = "mend cable-unplugged\n";
 inline const Script kEndGame = "key F8\n";
 
 // Through the menu, for games of 90 s. Both pods come to the title at the same moment.
 Script switchOn(Node pod);
-
-Script glimpse(int seat, const std::string& name);  // takes 0.1 s
 
 // From the title to the end of the choices, without an `until`. The master's seats take Vega and Sting, the slave's
 // Blaize and Stealth, and the master chooses the difficulty.

@@ -26,8 +26,10 @@ std::string sceneOf(const pc::Image& picture, const pc::Image& page) {
 TEST_F(Attract, TheTitleAlternatesWithHiScoresCreditsDemoAndFilm) {
     constexpr int kShots = 79, kInterval = 5, kFullPage = 4;
     Script script = startUp() + record(1, "ears");
-    for (int i = 0; i < kShots; ++i)
-        script += wait(kInterval) + shot(1, std::to_string(i)) + shot(2, "other" + std::to_string(i));
+    for (int i = 0; i < kShots; ++i) {
+        script += kStopDrawing + wait(kInterval - 0.1) + kDraw + wait(0.1);
+        script += shot(1, std::to_string(i)) + shot(2, "other" + std::to_string(i));
+    }
     playOnNewPod(script);
 
     const pc::Image page = picture(std::to_string(kFullPage));

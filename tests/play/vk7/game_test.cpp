@@ -22,7 +22,7 @@ struct Game : Vk7 {
         constexpr int kTakes = 20;
         for (int take = 0; take < kTakes && !HasFailure(); ++take) {
             const Script delay = wait(0.1 * take);
-            playOnNewPod(script(delay));
+            playOnNewPod(kStopDrawing + script(delay));
             if (hiScoreOf(initials) >= score) return delay;
         }
         ADD_FAILURE() << initials << " never scored " << score;
@@ -68,7 +68,7 @@ TEST_F(Game, ABeginnerFollowsTheLessonAndHisScoreIsKeptUntilTheOperatorClearsIt)
 
     // Another game's entry is merged with what was read, so the file shows what the program believes.
     const int score = hiScoreOf("ANN");
-    restart(startUp() + startAdvancedGameForTwo() + raidAlone(1) + "key F8\n" + wait(1 + kBanner) +
+    restart(kStopDrawing + startUp() + startAdvancedGameForTwo() + raidAlone(1) + "key F8\n" + wait(1 + kBanner) +
             enterInitials(1, "BEN"));
     EXPECT_GE(hiScoreOf("BEN"), kEgg);
     EXPECT_EQ(hiScoreOf("ANN"), score);
@@ -117,7 +117,8 @@ TEST_F(Game, EachSeatPlaysAGameOfItsOwn) {
         2, [&](Script delay) { return first + delay + startAdvancedGame(2) + record(2, "second") + raidAlone(2); });
 
     // The first seat's game is about 55 s old, and the second's 17.
-    playOnNewPod(both + wait(55) + enterInitials(1, "FAY") + wait(28) + enterInitials(2, "GUS") + quit());
+    playOnNewPod(kStopDrawing + both + wait(55) + enterInitials(1, "FAY") + wait(28) + enterInitials(2, "GUS") +
+                 quit());
     EXPECT_GE(hiScoreOf("FAY"), kEgg);
     EXPECT_GE(hiScoreOf("GUS"), kEgg);
     expectHeard("first", {"tenleft", "gameover"});
@@ -127,7 +128,7 @@ TEST_F(Game, EachSeatPlaysAGameOfItsOwn) {
 
 TEST_F(Game, WithNobodyAtTheControlsItRunsToItsEndAndTakesTheNextCoin) {
     const Script nextCoin = "coin 1\n" + until("SINGLE_PLAY for CTRL_PLAYER1 to FLASH", 1);
-    playOnNewPod(startUp() + payAndStart(1) + record(1, "ears") + awaitGame(1, 220) + wait(30) +
+    playOnNewPod(kStopDrawing + startUp() + payAndStart(1) + record(1, "ears") + awaitGame(1, 220) + wait(30) +
                  until("SINGLE_PLAY for CTRL_PLAYER1 to OFF", kShortGame + kBanner + 32) + nextCoin);
     expectHeard("ears", {"welcome", "help", "ready", "gameover", "place2"});
 }

@@ -58,6 +58,8 @@ void buildScore(int row) {
     int slot = slots::kSpectatorScores + kDigits * row;
     for (Digit& digit : scoreDigits[row]) {
         buildLayer(digit.face, slot, priority::kOverlayFace + 1, at, colourOf(row));
+        digit.face.setGlow(colourOf(row));
+        digit.face.send();
         buildLayer(digit.shadow, slot + kDigits * kRows, priority::kOverlayFace,
                    {at.x + kShadowOffset, at.y + kShadowOffset}, kBlack);
         at.x += kDigitPitch;
@@ -75,7 +77,7 @@ void showScore(int row) {
 
 void colourScore(int row, Rgb colour) {
     for (Digit& digit : scoreDigits[row]) {
-        digit.face.setColour(colour);
+        digit.face.setGlow(colour);
         digit.face.send();
     }
 }

@@ -45,6 +45,8 @@ Script tap(int seat, const std::string& button) {
 
 Script shot(int seat, const std::string& name) { return command("shot", seat, name + ".png"); }
 
+Script glimpse(int seat, const std::string& name) { return kDraw + wait(0.1) + shot(seat, name) + kStopDrawing; }
+
 Script record(int seat, const std::string& name) { return command("record", seat, name + ".wav"); }
 
 Script point(int seat, double degreesLeft, double degreesUp) {
@@ -147,7 +149,7 @@ Script enterInitials(int seat, const std::string& initials) {
     constexpr int kEndCell = 29;
     Script script = look(seat, 0);
     for (const char letter : initials) script += fireAtCell(seat, letter - 'A');
-    return script + shot(seat, "entry" + std::to_string(seat)) + fireAtCell(seat, kEndCell) + look(seat, 0) + wait(1.5);
+    return script + fireAtCell(seat, kEndCell) + look(seat, 0) + wait(1.5);
 }
 
 Script quit() { return "key ESC\n" + until("Games played", 5); }

@@ -17,6 +17,10 @@ Script record(int seat, const std::string& name);                  // into NAME.
 Script look(int seat, double degreesLeft, double degreesUp = 0);   // with head and gun
 Script point(int seat, double degreesLeft, double degreesUp = 0);  // with the gun alone
 
+// A pod runs several times faster while it draws nothing.
+inline const Script kStopDrawing = "fault no-scene\n", kDraw = "mend no-scene\n";
+Script glimpse(int seat, const std::string& name);  // a shot of such a pod, which takes 0.1 s
+
 // Both from the same moment. Neither may hold an `until`.
 Script together(const Script& first, const Script& second);
 
@@ -96,7 +100,7 @@ private:
     double turned_ = 0;  // from that
 };
 
-Script enterInitials(int seat, const std::string& initials);  // and END; leaves a shot, entrySEAT.png
+Script enterInitials(int seat, const std::string& initials);  // and END
 
 Script quit();
 
