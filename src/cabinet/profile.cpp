@@ -17,8 +17,10 @@ Profile profileOf(std::string_view program) {
          .title = "Wyvorn Rumble 2 - spectator",
          .directory = "\\VK7",  // where its run file takes it, for the game's data
          .disc = "vk7",
+         .audienceMonitors = true,
          .exitKeys = {"ESC"},
-         .advice = {"The spectator follows the games of the pods on its site's cable."}},
+         .advice = {"The spectator follows the games of the pods on its site's cable.",
+                    "It begins once it has heard both pods. Click its picture to enlarge it."}},
         {.program = "qmt",
          .title = "Engineering test program",
          .directory = "\\QMT",

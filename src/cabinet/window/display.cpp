@@ -76,7 +76,9 @@ void Display::update(const FasciaState& fascia) {
 
 void Display::updateHeadset(int seat) {
     Headset& headset = headsets_[seat];
-    const int backlight = std::min<int>(pod_.seats[seat].formatCard.headsetBrightness(), kFullBacklight);
+    const int setting =
+        pod_.profile.audienceMonitors ? kFullBacklight : pod_.seats[seat].formatCard.headsetBrightness();
+    const int backlight = std::min(setting, kFullBacklight);
     const std::uint8_t brightness = kDimmest + (UINT8_MAX - kDimmest) * backlight / kFullBacklight;
     if (std::exchange(headset.brightness, brightness) != brightness) stale_ = true;
 

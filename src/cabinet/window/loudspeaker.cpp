@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * sizeof(std::int16_t);
-constexpr int kDeviceFrames = 512;
+constexpr int kDeviceFrames = AudioPath::kSampleRate / 100;  // one tick of the window
 constexpr pc::Duration kReserve = 45ms;  // rides out a late frame; with the device's own buffer, the delay
 constexpr pc::Duration kLongestQueue = 120ms;
 

@@ -24,8 +24,8 @@ public:
 
 private:
     static constexpr pc::Duration kLongestLag = std::chrono::milliseconds(100);
-    static constexpr pc::Duration kLargestTrim = std::chrono::microseconds(200);
-    static constexpr int kTrimTicks = 200;
+    static constexpr pc::Duration kLargestTrim = std::chrono::microseconds(500);
+    static constexpr int kTrimTicks = 100;
 
     std::chrono::steady_clock::time_point origin_;
     bool started_ = false;
