@@ -53,8 +53,8 @@ struct HostMemory {
 void spareTheDrawing(Timetable& timetable, double closingTime, int drawnPercent) {
     constexpr double kCycle = 5;
     for (double time = 0; time < closingTime && drawnPercent < 100; time += kCycle) {
-        timetable.emplace(time, "mend no-scene\n");
-        timetable.emplace(time + kCycle * drawnPercent / 100, "fault no-scene\n");
+        timetable.emplace(time, steps::kDraw);
+        timetable.emplace(time + kCycle * drawnPercent / 100, steps::kStopDrawing);
     }
 }
 
