@@ -96,10 +96,12 @@ TEST_F(Game, TwoSeatsRaidEachOtherAndBothEnterTheirInitials) {
     Walker first(1, kStartPlaces[0]), second(2, kStartPlaces[1]);
     Script play = second.walkTo(kInTheOpen);
     play += first.shootAt(kInTheOpen) + second.reelFrom(kStartPlaces[0]);
-    play += together(raid(first), raid(second) + tap(2, "fire")) + wait(3) + shot(1, "first") + shot(2, "second");
+    play += together(raid(first), raid(second) + tap(2, "fire")) + wait(3) + shot(1, "first") + shot(2, "second") +
+            kStopDrawing;
 
-    playOnNewPod(startUp({Seconds60}) + startAdvancedGameForTwo() + record(1, "first") + record(2, "second") +
-                 throughTheBanner(play) + together(enterInitials(1, "DAN"), enterInitials(2, "EVE")) + quit());
+    playOnNewPod(kStopDrawing + startUp({Seconds60}) + startAdvancedGameForTwo() + kDraw + record(1, "first") +
+                 record(2, "second") + throughTheBanner(play) +
+                 together(enterInitials(1, "DAN"), enterInitials(2, "EVE")) + quit());
 
     EXPECT_THAT(hiScoreOf("DAN"), AllOf(Ge(kEgg + kHit + 25), Lt(kEgg + kHit + 40)));  // and a point a step
     EXPECT_THAT(hiScoreOf("EVE"), AllOf(Ge(kEgg + 20), Lt(kEgg + 40)));
