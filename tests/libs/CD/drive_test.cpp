@@ -90,6 +90,7 @@ TEST_F(CdDrives, ReadsDataSectors) {
     EXPECT_EQ(sector, "bbbbb" + std::string(2043, '\0'));
     EXPECT_EQ(read(2, 0), -5008);
     EXPECT_EQ(read(0, 256 * 4500), -5008);
+    EXPECT_EQ(read(2, 0xFFFFFFFF), -5008);  // not the last sector of track 1
     EXPECT_EQ(read(5, 0), -5027);
 
     rig.cds[0].setSectorsUnreadable(true);

@@ -146,7 +146,7 @@ INT32 CD_ReadData(INT32 Drive, UINT32 Track, UINT32 Start, UINT8* Buffer) {
     if (!drive) return CD_ERR_NO_MSCDEX;
     const auto base = cdi::trackBase(*drive, static_cast<INT32>(Track));
     if (!base) return CD_ERR_BAD_TRACK;
-    return cdi::readSector(*drive, *base + Start, {Buffer, kSectorSize});
+    return cdi::readSector(*drive, std::uint64_t{*base} + Start, {Buffer, kSectorSize});
 }
 
 VOID CD_LogTOC(INT32 Drive) {

@@ -66,10 +66,10 @@ UINT16 CDI_IoControl(cdi::Drive& drive, reg::mscdex::Command Command, std::span<
     return status;
 }
 
-INT32 cdi::readSector(Drive& drive, UINT32 frame, std::span<UINT8> sector) {
+INT32 cdi::readSector(Drive& drive, std::uint64_t frame, std::span<UINT8> sector) {
     std::ranges::fill(sector, 0);
     // A later frame has no Red Book address: its minutes would wrap round to the start of the disc.
-    const UINT32 address = CDI_FrmToInt(frame + kLeadInFrames);
+    const UINT32 address = CDI_FrmToInt(static_cast<UINT32>(frame + kLeadInFrames));
     if (CDI_IntToOther(address, nullptr) != frame + kLeadInFrames) return CD_ERR_SECTOR_NOT_FOUND;
 
     CDIREADCONTROL request{.header = headerOf<CDIREADCONTROL>(ReadLong),

@@ -39,6 +39,6 @@ constexpr INT32 errorOf(UINT16 status) {
 }
 
 // Fills the sector even when the read fails.
-INT32 readSector(Drive& drive, UINT32 frame, std::span<UINT8> sector);
+INT32 readSector(Drive& drive, std::uint64_t frame, std::span<UINT8> sector);
 
 }  // namespace cdi
