@@ -16,6 +16,12 @@ namespace {
 
 constexpr CHAR kRule[] = "--------------------------------------------\n";
 
+// Fields that share a byte with another.
+constexpr int kPanBiasShift = 2;
+constexpr UINT8 kPanSourceMask = 0x07;
+constexpr int kPanModulationShift = 3;
+constexpr int kPitchBendShift = 4;
+
 constexpr const CHAR* kModulationLabels[] = {
     "Flags",        "FMSources",     "FM Mult 1", "FM Mult 2",    "AM Source",     "AM Multiplier", "FC1 & FC2 Mod",
     "FC1 Mod Mult", "FC1 Kbd Scale", "FC1 Bias",  "FC2 Mod Mult", "FC2 Kbd Scale", "FC2 Bias",      "Randomiser"};
@@ -33,12 +39,12 @@ struct LayerRow {
     std::string (*text)(const layer&);
 };
 constexpr LayerRow kLayerRows[] = {
-    {"Pan Bias", [](const layer& l) { return pc::format("%+02d  ", static_cast<INT8>(l.PanBias) >> 2); }},
+    {"Pan Bias", [](const layer& l) { return pc::format("%+02d  ", static_cast<INT8>(l.PanBias) >> kPanBiasShift); }},
     {"Patch Number", [](const layer& l) { return pc::format("%02x%02x", l.PanBias & kPatchHighMask, l.Patch); }},
     {"Frequency", [](const layer& l) { return cell(l.Frequency); }},
     {"Mix Level", [](const layer& l) { return cell(l.Level); }},
-    {"Pan Source", [](const layer& l) { return cell(l.PanVars & 0x07); }},
-    {"Pan Mod Mult", [](const layer& l) { return cell(l.PanVars >> 3); }},
+    {"Pan Source", [](const layer& l) { return cell(l.PanVars & kPanSourceMask); }},
+    {"Pan Mod Mult", [](const layer& l) { return cell(l.PanVars >> kPanModulationShift); }},
     {"Low Split", [](const layer& l) { return cell(l.LowSplit); }},
     {"High Split", [](const layer& l) { return cell(l.HighSplit); }},
 };
@@ -63,7 +69,7 @@ void printOscillator(const UINT8* buffer) {
     printField("Frequency Bias", {buffer, sizeof(oscillator::FrequencyBias)});
     printField("Amplitude Bias", buffer[offsetof(oscillator, AmplitudeBias)]);
     printField("Portamento", buffer[offsetof(oscillator, Portamento)]);
-    printField("Pitch Bend", bend >> 4);
+    printField("Pitch Bend", bend >> kPitchBendShift);
     printField("Sample Number", sample);
     printFields(kModulationLabels, buffer + offsetof(oscillator, Flags));
     printField("Reserved", {buffer + offsetof(oscillator, Reserved), sizeof(oscillator::Reserved)});

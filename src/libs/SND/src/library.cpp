@@ -35,7 +35,7 @@ bool openCard(UINT8 Player) {
     return true;
 }
 
-// The kernels keep running.
+// The kernels keep running. Last opened is first closed, so that cards on one line put its vector back.
 INT32 SND_CloseSoundscapeDriver() {
     for (UINT8 Player = SND_MAX_CARDS; Player >= 1; --Player) {
         const SNDPLAYERCONFIG& card = sndi::playerOf(config, Player);

@@ -37,8 +37,8 @@ INT32 readRecord(std::span<UINT8> bytes, const Manner& manner, UINT8 Player) {
 }  // namespace
 
 INT32 SNDI_UploadProgram(UINT16 programNumber, UINT16 size, UINT8* bytes, UINT8 Player) {
-    if (const INT32 error = HostCommand(UploadProgram).byte(static_cast<UINT8>(programNumber)).send(Player))
-        return error;
+    const auto number = static_cast<UINT8>(programNumber);
+    if (const INT32 error = HostCommand(UploadProgram).byte(number).send(Player)) return error;
     return readRecord({bytes, size}, kProgramManner, Player);
 }
 
