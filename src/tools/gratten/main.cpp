@@ -1,4 +1,6 @@
 // gratten: turns a Targa bitmap into a texture file.
+#include <cstdlib>
+
 #include "pc/console.h"
 #include "pc/file.h"
 #include "pc/path.h"
@@ -35,7 +37,7 @@ struct Job {
 
 [[noreturn]] void TEX_fatal_error(std::string_view message) {
     pc::print("\n ERROR: %s", message);
-    pc::exit(1);
+    pc::exit(EXIT_FAILURE);
 }
 
 void nameFiles(Job& job, std::string_view sourceArgument, std::string_view destinationArgument) {
@@ -100,6 +102,7 @@ void TEX_write(const Job& job, const std::vector<TexMap>& maps) {
 void convert(const Job& job) {
     pc::print("Source File     : %s\n", job.source);
     pc::print("Destination File: %s\n\n", job.destination);
+    if (pc::isSameFile(job.source, job.destination)) TEX_fatal_error("The destination is the source file\n");
     const auto maps = TEX_make_maps(readBitmap(job), job.texelSize, job.mipmaps);
     for (const TexMap& map : maps) job.report("Calculating a %ld x %ld texture\n", map.width, map.height);
     TEX_write(job, maps);
@@ -116,5 +119,5 @@ int programMain(int argc, char* argv[]) {
     } else {
         pc::write(kUsage);
     }
-    return 0;
+    return EXIT_SUCCESS;
 }

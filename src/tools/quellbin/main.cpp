@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr auto kMarkers = qrc::Markers::program("QUELLBIN tool v01.01.00 (c) the Pod authors");
+constexpr auto kMarkers = qrc::Markers::program("QUELLBIN tool v01.01.00");
 constexpr char kCtrlZ = 0x1A;
 
 void printUsage() {
@@ -63,7 +63,7 @@ int convert(const std::string& source, const std::string& destination) try {
 }  // namespace
 
 int programMain(int argc, char* argv[]) {
-    pc::print("%s\n\n", kMarkers.version());
+    pc::print("%s %s\n\n", kMarkers.version(), kMarkers.maker());
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const bool help = arguments.empty() || std::ranges::count(arguments, "/?") > 0;
     const bool hasOption =

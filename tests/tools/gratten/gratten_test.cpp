@@ -104,6 +104,13 @@ TEST_F(Gratten, ReportsFilesThatItCannotReach) {
     EXPECT_THAT(outcome.output, EndsWith("\n ERROR: Destination file nowhere\\x.tex not found\n"));
 }
 
+TEST_F(Gratten, NeverReplacesItsSource) {
+    const std::string bitmap = header(2, 1, 1, 24) + "123";
+    folder.write("dot.vst", bitmap);
+    EXPECT_EQ(run({"dot", "DOT.VST"}).status, 1);
+    EXPECT_EQ(folder.read("dot.vst"), bitmap);
+}
+
 TEST_F(Gratten, ShowsItsUsage) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, {"a", "/?"}, {"a", "/M"}, {"a", "b", "c"}}) {
