@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "misc.h"
 #include "tests/support/test_pc.h"
@@ -49,6 +52,17 @@ TEST(Files, AFailedCopyHarmsNothing) {
     pc.write("c:\\config.qrc", "precious");
     EXPECT_EQ(FILE_Copy("c:\\missing", "c:\\config.qrc", FALSE), -10006);
     EXPECT_EQ(FILE_Copy("c:\\config.qrc", "CONFIG.QRC", FALSE), -10007);
+    EXPECT_EQ(pc.read("c:\\config.qrc"), "precious");
+
+    pc.write("c:\\big", std::string(100, 'b'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{50, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const INT32 full = FILE_Copy("c:\\big", "c:\\config.qrc", FALSE);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(full, -10005);
     EXPECT_EQ(pc.read("c:\\config.qrc"), "precious");
 }
 
