@@ -25,8 +25,8 @@ TEST(ClosedFrame, RefusesAnotherVersionAndLeavesNoTrace) {
 }
 
 TEST_F(Frame, TakesOnlyItsOwnSwitches) {
-    EXPECT_THAT(checkArguments({"/vcc", "/vCC", "/vbs", "/vccx", "/v", "/x"}),
-                ElementsAre("/vcc", "/vCC", "", "/vccx", "/v", "/x"));
+    EXPECT_THAT(checkArguments({"/vcc", "/vCC", "/vbs", "/vbs1,12", "/vbsx", "/vccx", "/vcc1", "/v", "/x"}),
+                ElementsAre("/vcc", "/vCC", "", "", "/vbsx", "/vccx", "/vcc1", "/v", "/x"));
     EXPECT_FALSE(EXP_GetCredit(1));
     EXPECT_THAT(checkArguments({"vk7", "/Vcc"}), ElementsAre("vk7", ""));
     EXPECT_TRUE(EXP_GetCredit(1u << 31));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "frame.h"
 #include "qrcerror.h"
 #include "qrcversion.h"
@@ -22,13 +24,14 @@ constexpr std::string_view kSwitchPrefix = "/v";
 
 struct Switch {
     std::string_view letters;
-    void (*action)();  // null for one that is accepted and ignored
+    void (*action)();           // null for one that is accepted and ignored
+    bool takesNumbers = false;  // a list such as 1,2,3 may follow the letters
 };
 
 constexpr Switch kSwitches[] = {
     {"cc", [] { EXPI_SetFreePlay(CTRL_ALL_PLAYERS, true); }},
     {"cds", EXPI_ExitWhenDiscRemoved},
-    {"bs", nullptr},
+    {"bs", nullptr, true},
     {"bc", nullptr},
     {"vc", nullptr},
 };
@@ -42,10 +45,17 @@ CHAR EXPI_expVersion[kNameSize];
 
 void EXPI_Dummy() { kMarkers.keep(); }
 
+bool isNumberList(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return pc::isDigit(c) || c == ','; });
+}
+
 const Switch* findSwitch(std::string_view argument) {
     if (!pc::startsWithIgnoringCase(argument, kSwitchPrefix)) return nullptr;
+    const std::string_view letters = argument.substr(kSwitchPrefix.size());
     for (const Switch& known : kSwitches) {
-        if (argument.substr(kSwitchPrefix.size()) == known.letters) return &known;
+        if (!letters.starts_with(known.letters)) continue;
+        const std::string_view rest = letters.substr(known.letters.size());
+        if (rest.empty() || (known.takesNumbers && isNumberList(rest))) return &known;
     }
     return nullptr;
 }
