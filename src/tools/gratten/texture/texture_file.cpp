@@ -47,9 +47,13 @@ std::vector<Sum> boxSums(const std::vector<Value>& values, const TexMap& map) {
     return sums;
 }
 
-pc::Bytes texelBytes(const TexMap& map, TexelSize size) {
-    pc::Bytes bytes(map.texels.size() * (size == TexelSize::Bits16 ? 2 : 4));
-    auto next = bytes.begin();
+std::size_t texelSize(TexelSize size) { return size == TexelSize::Bits16 ? 2 : 4; }
+
+// Appends to a buffer that has room for them, since a large texture would otherwise be copied as it grows.
+void appendTexels(const TexMap& map, TexelSize size, pc::Bytes& bytes) {
+    const std::size_t start = bytes.size();
+    bytes.resize(start + map.texels.size() * texelSize(size));
+    std::uint8_t* next = bytes.data() + start;
     for (const Texel texel : map.texels) {
         if (size == TexelSize::Bits16) {
             *next++ = texel.blue;
@@ -61,7 +65,6 @@ pc::Bytes texelBytes(const TexMap& map, TexelSize size) {
             *next++ = texel.red;
         }
     }
-    return bytes;
 }
 
 }  // namespace
@@ -83,18 +86,31 @@ std::vector<TexMap> TEX_make_maps(const TexMap& bitmap, TexelSize size, bool mip
 }
 
 pc::Bytes TEX_encode(const std::vector<TexMap>& maps, TexelSize size) {
-    pc::ByteWriter file(std::endian::big);
-    file.append(pc::bytesOf(kSignatureAndVersion)).u32(kLengthOffset).u32(0);
-    file.u32(size == TexelSize::Bits16 ? layout::Texels16 : layout::Texels32).u32(maps.size() - 2);
-    file.u32(exponentOf(maps[0].width)).u32(exponentOf(maps[0].height)).zeros(4 * maps.size());
+    constexpr std::size_t kMapHeaderBytes = 12;
+    std::vector<std::uint32_t> offsets;  // from the payload's start
+    std::size_t end = layout::kMapOffsets + 4 * maps.size();
+    for (const TexMap& map : maps) {
+        offsets.push_back(end);
+        end += kMapHeaderBytes + map.texels.size() * texelSize(size);
+    }
+
+    pc::ByteWriter header(std::endian::big);
+    header.append(pc::bytesOf(kSignatureAndVersion)).u32(kLengthOffset).u32(end);
+    header.u32(size == TexelSize::Bits16 ? layout::Texels16 : layout::Texels32).u32(maps.size() - 2);
+    header.u32(exponentOf(maps[0].width)).u32(exponentOf(maps[0].height));
+    for (const std::uint32_t offset : offsets) header.u32(offset);
+
+    pc::Bytes file;
+    file.reserve(kPayloadOffset + end);
+    file.insert(file.end(), header.bytes().begin(), header.bytes().end());
     for (std::uint32_t index = 0; index < maps.size(); ++index) {
         const std::uint32_t across = exponentOf(maps[index].width), down = exponentOf(maps[index].height);
-        file.patch32(kPayloadOffset + layout::kMapOffsets + 4 * index, file.size() - kPayloadOffset);
-        file.u32(across << kExponentShift | index).u32(down << kExponentShift | index).u32(across + 2);
-        file.append(texelBytes(maps[index], size));
+        pc::ByteWriter mapHeader(std::endian::big);
+        mapHeader.u32(across << kExponentShift | index).u32(down << kExponentShift | index).u32(across + 2);
+        file.insert(file.end(), mapHeader.bytes().begin(), mapHeader.bytes().end());
+        appendTexels(maps[index], size, file);
     }
-    file.patch32(kLengthOffset, file.size() - kPayloadOffset);
-    return file.bytes();
+    return file;
 }
 
 }  // namespace gratten
