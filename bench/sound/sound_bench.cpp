@@ -1,6 +1,8 @@
 // What sound costs the host. Each iteration is one second of the pod's time, so 20 ms is 2%.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "snd.h"
 #include "tests/support/sound/sound_rig.h"
 
@@ -30,6 +32,9 @@ void mixOneSecond(benchmark::State& state, bool listening) {
         for (auto& drive : rig.cds) drive.play(0, 150);
         rig.wait(1);
     }
+    // What was still sounding at the end, so that a figure without them is not mistaken for one with.
+    state.counters["voices"] = static_cast<double>(rig.cards[0].voicesPlaying() + rig.cards[1].voicesPlaying());
+    state.counters["drives"] = static_cast<double>(std::ranges::count_if(rig.cds, &boards::CdDrive::playing));
     SND_Close();
 }
 
