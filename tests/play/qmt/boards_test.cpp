@@ -192,7 +192,7 @@ struct Network : Boards {
         const test::ScratchFolder otherFolder;
         auto other = test::start(
             otherFolder,
-            {"qmt", {}, kMainMenu + otherScript + "wait 40\noff\n", {{"POD_SITE", site}, {"POD_NODE", "2"}}});
+            {"qmt", {}, kMainMenu + otherScript + "wait 60\noff\n", {{"POD_SITE", site}, {"POD_NODE", "2"}}});
         const test::Outcome tester = test::run(
             folder, {"qmt", {}, kMainMenu + "wait 1\n" + script + "off\n", {{"POD_SITE", site}, {"POD_NODE", "1"}}});
         EXPECT_EQ(tester.status, 0) << tester.errors;
@@ -205,7 +205,7 @@ TEST_F(Network, TwoPodsFindEachOtherEchoAndPassBlocks) {
                    "type \"old\"\n" + keys("RETURN") + "type \"abc\"\n" + look("echo") + keys("ESC F4") +
                    until("Detected 1 machines") + keys("x") + until("PASS") + "fault cable-corrupt 1\n" +
                    until("FAIL") + "mend cable-corrupt\n" + until("PASS") + "fault cable-unplugged\nwait 6\n" +
-                   look("silent"),
+                   look("silent") + keys("ESC") + "wait 6\n" + keys("F1") + until("0 machines on network", 5),
                keys("F2 F1"));
     EXPECT_THAT(seen("echo"), ContainsRegex("\\[0000c0500200\\] +abc *\n"));
     EXPECT_THAT(seen("silent"), HasSubstr("0000c0500200"));
