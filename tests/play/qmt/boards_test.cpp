@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 
 #include "tests/play/qmt/qmt_fixture.h"
@@ -132,6 +133,15 @@ TEST_F(Boards, SampleTestWarnsOfAMissingCardAndReportsTheLoad) {
     play("fault sound-absent 1\n" + kAdvancedMenu + keys("F6") + until("All specified cards NOT successfully opened") +
          keys("ESC") + until("MAIN MENU") + keys("F6 RETURN F4 RETURN y") +
          until("Error loading sample sounds\\bat2.wav", 60));
+}
+
+TEST_F(Boards, SamplePickerWithNothingToPickWaitsForEscape) {
+    play("", {"/?"});
+    std::filesystem::remove(folder.path("home/c/QMT/sounds/bat2.wav"));
+    play(kAdvancedMenu + keys("F6 F4 DOWN UP RETURN") + look("nothing") + keys("ESC F1") + look("after"));
+    EXPECT_THAT(seen("nothing"), HasSubstr("Select sample"));
+    EXPECT_THAT(seen("nothing"), Not(HasSubstr("loop")));
+    EXPECT_THAT(seen("after"), ContainsRegex("Volume : 255 "));
 }
 
 // The CD drives
