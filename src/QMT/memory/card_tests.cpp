@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr INT16 kFifoErrorRow = 14, kErrorRow = 27;
+constexpr INT16 kFifoErrorRow = 14, kErrorRow = 25;
 constexpr UINT32 kStatusPauseMs = 1000;
 
 constexpr UINT32 kDramWords = 4 << 20, kVramWords = 2 << 20;

@@ -28,9 +28,9 @@ struct Report {
 };
 
 constexpr Report kProcessorReport{"Testing Graphics card memory",
-                                  "Testing Processor Card:  ", "Errors detected on Graphics card(s), numbers ", 7, 30};
+                                  "Testing Processor Card:  ", "Errors detected on Graphics card(s), numbers ", 7, 26};
 constexpr Report kVideoReport{"Testing Video card memory", "Testing Video Card : ", "Errors detected on Video card(s) ",
-                              9, 32};
+                              9, 27};
 
 struct Findings {
     std::size_t cards = 0;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 
 #include "tests/play/qmt/qmt_fixture.h"
@@ -134,6 +135,15 @@ TEST_F(Boards, SampleTestWarnsOfAMissingCardAndReportsTheLoad) {
          until("Error loading sample sounds\\bat2.wav", 60));
 }
 
+TEST_F(Boards, SamplePickerWithNothingToPickWaitsForEscape) {
+    play("", {"/?"});
+    std::filesystem::remove(folder.path("home/c/QMT/sounds/bat2.wav"));
+    play(kAdvancedMenu + keys("F6 F4 DOWN UP RETURN") + look("nothing") + keys("ESC F1") + look("after"));
+    EXPECT_THAT(seen("nothing"), HasSubstr("Select sample"));
+    EXPECT_THAT(seen("nothing"), Not(HasSubstr("loop")));
+    EXPECT_THAT(seen("after"), ContainsRegex("Volume : 255 "));
+}
+
 // The CD drives
 
 TEST_F(Boards, ListeningTestPlaysThreeTracksOrRecordsAFailure) {
@@ -192,7 +202,7 @@ struct Network : Boards {
         const test::ScratchFolder otherFolder;
         auto other = test::start(
             otherFolder,
-            {"qmt", {}, kMainMenu + otherScript + "wait 40\noff\n", {{"POD_SITE", site}, {"POD_NODE", "2"}}});
+            {"qmt", {}, kMainMenu + otherScript + "wait 60\noff\n", {{"POD_SITE", site}, {"POD_NODE", "2"}}});
         const test::Outcome tester = test::run(
             folder, {"qmt", {}, kMainMenu + "wait 1\n" + script + "off\n", {{"POD_SITE", site}, {"POD_NODE", "1"}}});
         EXPECT_EQ(tester.status, 0) << tester.errors;
@@ -205,7 +215,7 @@ TEST_F(Network, TwoPodsFindEachOtherEchoAndPassBlocks) {
                    "type \"old\"\n" + keys("RETURN") + "type \"abc\"\n" + look("echo") + keys("ESC F4") +
                    until("Detected 1 machines") + keys("x") + until("PASS") + "fault cable-corrupt 1\n" +
                    until("FAIL") + "mend cable-corrupt\n" + until("PASS") + "fault cable-unplugged\nwait 6\n" +
-                   look("silent"),
+                   look("silent") + keys("ESC") + "wait 6\n" + keys("F1") + until("0 machines on network", 5),
                keys("F2 F1"));
     EXPECT_THAT(seen("echo"), ContainsRegex("\\[0000c0500200\\] +abc *\n"));
     EXPECT_THAT(seen("silent"), HasSubstr("0000c0500200"));

@@ -63,7 +63,9 @@ TEST_P(EitherTracker, ShowsEachSensorsPoseAndFigure) {
 }
 
 TEST_P(EitherTracker, JitterFailsOnlyBeyondTheLimit) {
-    play(kBasic + "fault tracker-jitter 1 2\nkey F2\nkey F1\nuntil \"Finished 30.0 second\" 31\n" + look("slight") +
+    // The head faces backwards, upside down, where its angles wrap round from 180 to -180 degrees.
+    play("head 1 0 120 1400 180 0 180\n" + kBasic +
+         "fault tracker-jitter 1 2\nkey F2\nkey F1\nuntil \"Finished 30.0 second\" 31\n" + look("slight") +
          "fault tracker-jitter 1 3\nkey F1\nwait 2\nkey RETURN\n" + look("bad"));
     EXPECT_THAT(folder.read("slight"), ContainsRegex("(SENSOR +[1-4] +Jitter tests for this sensor PASSED\\s+){4}"));
     EXPECT_THAT(folder.read("bad"), ContainsRegex("SENSOR +1 +Jitter tests for this sensor FAILED"));
