@@ -1,5 +1,6 @@
 #include "content/vk7/arena/textures.h"
 
+#include "content/kit/base/require.h"
 #include "content/kit/bitmap/bitmap_file.h"
 #include "content/vk7/arena/plan.h"
 #include "content/vk7/arena/sky.h"
@@ -107,7 +108,11 @@ const Look& templeLook() {
         for (const Texture& texture : textures()) {
             int slot = texture.firstSlot;
             for (const Plane plane : texture.planes) {
-                look.textures.emplace(slot++, TextureMapping{texture.picture, plane, texture.size, texture.topLeft});
+                require(slot < vk7::kFirstBillboardTextureSlot, texture.file(), "its slots run into the billboards'");
+                const TextureMapping mapping{texture.picture, plane, texture.size, texture.topLeft};
+                require(look.textures.emplace(slot, mapping).second, texture.file(),
+                        pc::format("slot %d is taken", slot));
+                ++slot;
             }
         }
         return look;
@@ -116,6 +121,8 @@ const Look& templeLook() {
 }
 
 void saveTextures(Output& out) {
+    constexpr std::size_t kMostFiles = 64;  // the game keeps no more names
+    requireAtMost(textures().size(), kMostFiles, vk7::kTextureListFile, "texture files");
     std::string list;
     for (const Texture& texture : textures()) {
         PixelOptions options;

@@ -31,15 +31,16 @@ struct Signal {
 };
 
 // Effects and music meet on the external bus, which also feeds the headset. Only the music fades. It is set a little
-// low, because a sound card gives each ear only 0.7 of a centred sound.
+// low, because a sound card gives each ear only 0.7 of a centred sound. The masters are low enough that a sound in
+// one ear, over the music and other effects, stays below full scale.
 constexpr Signal kSignals[] = {
     {"FX", "EXTERNAL", 255, 255},
     {"CD", "EXTERNAL", 0, 192},
     {"MICNET", "GLOAMCAP", 128, 128},
     {"MIC", "GLOAMCAP", 128, 128},
     {"EXTERNAL", "GLOAMCAP", 255, 255},
-    {"EXTERNAL_MASTER", "EXTERNAL", 192, 192},
-    {"GLOAMCAP_MASTER", "GLOAMCAP", 200, 200},
+    {"EXTERNAL_MASTER", "EXTERNAL", 152, 152},
+    {"GLOAMCAP_MASTER", "GLOAMCAP", 152, 152},
 };
 
 }  // namespace

@@ -88,7 +88,9 @@ TEST_F(Game, AnAdvancedPlayerBringsAnEggHomeAndShootsTheComputer) {
                enterInitials(2, "CAT");
     });
     expectHeard("ears", {"shot", "open", "stepl", "thunder", "tenleft", "gameover"});
-    EXPECT_GT(test::Recording(folder.path("ears.wav")).loudness(30, 40), 0.02);
+    const test::Recording ears(folder.path("ears.wav"));
+    EXPECT_GT(ears.loudness(30, 40), 0.02);
+    EXPECT_LT(ears.peak(), 0.85);  // longer and busier games than this one peak about 1.5 dB higher
 }
 
 TEST_F(Game, TwoSeatsRaidEachOtherAndBothEnterTheirInitials) {
