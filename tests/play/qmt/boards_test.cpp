@@ -169,6 +169,13 @@ TEST_F(Boards, CdTestGivesUpOnADiscThatIsTakenOutWhileItIsRead) {
          until("No disc in drive", 30) + "wait 2\nmend disc-removed 1\n" + until("Tracks 2  3  and 4"));
 }
 
+TEST_F(Boards, TrackListKeepsItsChoiceWhenAMitsumiDriveFirstAnswers) {
+    // The drive has no answer yet when the program starts, and gives it while the list is shown: no new disc.
+    configure("cd0 mscdex", "cd0 mitsumi io_address 0x340");
+    play(kAdvancedMenu + keys("F3 DOWN DOWN") + "wait 2\n" + keys("RETURN") + look("chosen"));
+    EXPECT_THAT(seen("chosen"), HasSubstr("Disc playing"));
+}
+
 TEST_F(Boards, TrackListPlaysPausesAndShowsData) {
     play(kAdvancedMenu + keys("F3 DOWN DOWN RETURN") + "wait 2\n" + listen("1", "tone") + "wait 1\n" + keys("F5") +
          "wait 1\n" + keys("F5") + "wait 1\n" + keys("F4 UP UP shift+RETURN UP shift+PGDN UP") + look("data") +

@@ -12,7 +12,7 @@ constexpr INT32 kReadAttempts = 10;  // of a second or more each
 constexpr INT32 kDriveEmpty = 1;
 
 struct WatchedDrive {
-    INT32 discPresent = 0;  // the last answer to CD_STATUS_NO_DISC
+    INT32 discPresent = CD_STATUS_UNKNOWN;  // the last decisive answer to CD_STATUS_NO_DISC
     bool discNeedsCaching = false;
     bool unreadable = false;
 };
@@ -47,8 +47,13 @@ void QMT_CD_UpdateCDCheck() {
     for (INT32 drive = 1; drive <= CD_MAX_DRIVES; ++drive) {
         const INT32 answer = CD_GetStatus(drive, CD_STATUS_NO_DISC);
         if (answer == CD_STATUS_UNKNOWN || answer == CD_ERR_NOT_READY) continue;
-        if (answer != drives[drive - 1].discPresent)
-            drives[drive - 1] = {.discPresent = answer, .discNeedsCaching = true};
+        WatchedDrive& state = drives[drive - 1];
+        if (answer == state.discPresent) continue;
+        // A Mitsumi drive may have no answer yet when the check is primed; its first one is no change.
+        if (state.discPresent == CD_STATUS_UNKNOWN)
+            state.discPresent = answer;
+        else
+            state = {.discPresent = answer, .discNeedsCaching = true};
     }
     nextCheckTime = processSeconds() + kCheckSeconds;
 }
