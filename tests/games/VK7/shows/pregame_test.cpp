@@ -1,5 +1,9 @@
 #include "games/VK7/shows/pregame.h"
 
+#include <set>
+
+#include "games/VK7/core/player.h"
+#include "games/VK7/core/slots.h"
 #include "games/VK7/shows/credits.h"
 #include "games/VK7/shows/selection_scene.h"
 #include "games/VK7/shows/training.h"
@@ -46,6 +50,30 @@ TEST_F(Pregame, ALonePlayerOnTheSecondSeatChoosesByTiming) {
     EXPECT_TRUE(advancedGame[1]);
     EXPECT_EQ(ccpSkill[1], 1);
     EXPECT_EQ(litPixels(1), 0);
+}
+
+// The other seat plays on meanwhile, with its own figures, its creature and its copy of the arena.
+class LateSeat : public Pregame, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(EitherSeat, LateSeat, testing::Values(0, 1));
+
+TEST_P(LateSeat, ChoosesAmongFiguresDrawnOnlyWithItsOwnModels) {
+    const int seat = GetParam(), other = 1 - seat;
+    game_mode[other] = GameMode::Play;
+    startAlone(seat);
+    secondsUntil(GameMode::CharacterChoice, seat);
+
+    const auto isOwn = [&](int model) {
+        const bool ownRow = model >= slots::figure(firstRowOf(seat)) && model < slots::figure(firstRowOf(seat) + 2);
+        const bool ownBlock = model >= slots::overlay(seat) && model < slots::overlay(seat) + slots::kOverlays;
+        return ownRow || ownBlock;
+    };
+    std::set<int> models;
+    for (auto& [figure, nameSign] : selectionFigures[seat]) {
+        for (const PARTOBJ& part : figure.parts()) models.insert(part.modelNumber);
+        models.insert(nameSign.modelNumber);
+    }
+    EXPECT_EQ(models.size(), 4 * (kFigureParts + 1));
+    for (const int model : models) EXPECT_TRUE(isOwn(model)) << model;
 }
 
 TEST_F(Pregame, TwoSeatsWaitForEachOtherAndGetDifferentCharacters) {
