@@ -125,6 +125,7 @@ TEST_F(Spectator, TheDirectorChoosesByPlaceAndByWhereThePlayerCameFrom) {
 }
 
 TEST_F(Spectator, ACloseUpRestsThenSwingsAndFreezesForAFallenPlayer) {
+    players[0] = {};  // facing +y with the head at the origin, whatever the tests before have done
     VIEW2_init(kCameraView, CameraKind::CloseUp, 0, 0);
     const auto run = [](int passes) {
         for (int pass = 0; pass < passes; ++pass) {
