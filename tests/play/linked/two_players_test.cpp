@@ -28,5 +28,19 @@ TEST(TwoPlayers, OnOnePodOfAPairAreShownAsADuelWhileTheOtherPodStaysFree) {
     EXPECT_LT(changeIn(kFloor), 0.1);
 }
 
+// A pod that runs a game on each seat sets its one player against the computer.
+TEST(OnePlayer, OnTheSecondSeatIsShownAgainstTheComputer) {
+    const Script watch = glimpse(1, "first") + wait(0.22) + glimpse(1, "second");
+    const Site site({.master = switchOn(Master) + startAdvancedGame(2) + wait(10) + quit(),
+                     .slave = switchOn(Slave) + wait(25) + awaitAttract(1) + quit(),
+                     .spectator = kStopDrawing + awaitGame(1, 60) + wait(3.05) + watch + "key ESC\n"});
+    EXPECT_THAT(site.gamesOf(Spectator), testing::ElementsAre(1));
+
+    const pc::Image first = site.picture(Spectator, "first"), second = site.picture(Spectator, "second");
+    constexpr Part kLeftScore{0.07, 0.08, 0.35, 0.2}, kRightPanel{0.64, 0.68, 0.86, 0.82};
+    EXPECT_GT(shareOf(Green, first, kLeftScore), 0.1) << "Vega, who sits on the second seat, is the first player";
+    EXPECT_GT(test::shareDiffering(cut(first, kRightPanel), cut(second, kRightPanel)), 0.9);
+}
+
 }  // namespace
 }  // namespace linked

@@ -137,8 +137,8 @@ void STRIKE_replay(int row) {
     switch (bullets[row].lastHit) {
         case HitKind::Player:
         case HitKind::KnockOut: return replayPlayerHit(row);
-        case HitKind::Wyvorn:
-            if (runsTheGame() || !basicGun[row]) strikeWyvorn(row);
+        case HitKind::Wyvorn:  // a basic gun's hit counts where the creature is run, and is shown to the audience
+            if (runsTheGame() || !basicGun[row] || edition.spectator) strikeWyvorn(row);
             return;
         default: return strikeScenery(row);
     }

@@ -2,6 +2,7 @@
 
 #include "games/VK7/core/edition.h"
 #include "games/VK7/core/timing.h"
+#include "games/VK7/play/remote.h"
 #include "games/VK7/watch/camera.h"
 #include "games/VK7/watch/director.h"
 #include "games/VK7/watch/dying.h"
@@ -125,6 +126,7 @@ TEST_F(Spectator, TheDirectorChoosesByPlaceAndByWhereThePlayerCameFrom) {
 }
 
 TEST_F(Spectator, ACloseUpRestsThenSwingsAndFreezesForAFallenPlayer) {
+    players[0] = {};  // facing +y with the head at the origin, whatever the tests before have done
     VIEW2_init(kCameraView, CameraKind::CloseUp, 0, 0);
     const auto run = [](int passes) {
         for (int pass = 0; pass < passes; ++pass) {
@@ -165,6 +167,21 @@ TEST_F(Spectator, ADyingPlayerComesToRestEitherWay) {
         for (int pass = 0; pass < 200 && players[0].state == PlayerState::Dying; ++pass) WATCH_player_state(0);
         EXPECT_EQ(players[0].state, PlayerState::Dead) << burst;
         EXPECT_EQ(std::fabs(players[0].pos.x), burst ? 0 : 9000);
+    }
+}
+
+// Neither pod's setting makes the spectator a master: what the pods report, it shows.
+TEST_F(Spectator, EveryGunThatStrikesTheCreatureMakesItCryOut) {
+    startFourPlayers();
+    for (const bool basic : {true, false}) {
+        wyvornHitCry[0] = false;
+        basicGun[2] = basic;
+        bullets[2].type = BulletType::Striking;
+        bullets[2].prevType = BulletType::Ready;
+        bullets[2].lastHit = HitKind::Wyvorn;
+        bullets[2].hitPlayer = 2;
+        BULLET_process(2);
+        EXPECT_TRUE(wyvornHitCry[0]) << (basic ? "basic gun" : "power gun");
     }
 }
 
