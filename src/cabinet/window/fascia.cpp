@@ -110,6 +110,14 @@ void paintSeat(Painter& painter, int seat, const SeatLayout& place, const Fascia
     painter.lamp(place.link, "LINK", lamps.link, kLinkLamp);
 }
 
+// An audience's monitor has nobody in front of it: no lamps, and clicking it only enlarges it.
+void paintMonitor(Painter& painter, int seat, const SeatLayout& place, const FasciaState& state) {
+    painter.frame(place.headset, state.takenSeat == seat ? kKey : kFrame);
+    const SDL_Point at = painter.text(place.title, pc::format("MONITOR %d  ", seat + 1), kBright);
+    if (state.takenSeat == seat) painter.text(at, "Esc makes it small again", kKey);
+    if (!state.takenSeat) painter.text(at, "click the picture to enlarge it", kKey);
+}
+
 void paintAllControls(Painter& painter, SDL_Point at) {
     const int top = at.y + kLineHeight;
     const std::span<const Control> inSeat = kSeatControls;
@@ -127,16 +135,22 @@ void paintAllControls(Painter& painter, SDL_Point at) {
 pc::Image paintFascia(const FasciaState& state, const Profile& profile) {
     const Layout layout = layoutFor(state.takenSeat);
     Painter painter;
-    for (int seat = 0; seat < kSeats; ++seat) paintSeat(painter, seat, layout.seats[seat], state);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (profile.audienceMonitors)
+            paintMonitor(painter, seat, layout.seats[seat], state);
+        else
+            paintSeat(painter, seat, layout.seats[seat], state);
+    }
 
     painter.frame(layout.operatorScreen, kFrame);
     const SDL_Point afterTitle = painter.text(layout.operatorTitle, "OPERATOR  ", kBright);
-    if (state.takenSeat) {
+    if (!state.takenSeat) painter.text(afterTitle, "has the keyboard while no seat is taken", kPlain);
+    if (profile.audienceMonitors)
+        painter.text(painter.text(layout.controls, "Alt+Enter ", kKey), "full screen", kPlain);
+    else if (state.takenSeat)
         painter.controls(layout.controls, kSeatControls);
-    } else {
-        painter.text(afterTitle, "has the keyboard while no seat is taken", kPlain);
+    else
         paintAllControls(painter, layout.controls);
-    }
 
     SDL_Point at = layout.advice;
     for (const auto line : profile.advice) {
