@@ -55,11 +55,12 @@ TEST_F(Updater, KeepsTheEarlierFileThroughAFullDiskAndAKilledSave) {
     test::onFullDisk(10, [&] { EXPECT_FALSE(setOffsetOfSensor2()); });
     EXPECT_EQ(pod.read("c:\\config.qrc"), earlier);
 
-    test::killAtEveryStep([&] { setOffsetOfSensor2(); }, 0, later.size() - 1, [&] {
-        const std::string now = pod.read("c:\\config.qrc");
-        EXPECT_TRUE(now == earlier || now == later) << now;
-        pod.write("c:\\config.qrc", earlier);
-    });
+    test::killAtEveryStep([&] { setOffsetOfSensor2(); }, 0, later.size() - 1,
+                          [&] {
+                              const std::string now = pod.read("c:\\config.qrc");
+                              EXPECT_TRUE(now == earlier || now == later) << now;
+                              pod.write("c:\\config.qrc", earlier);
+                          });
     EXPECT_TRUE(setOffsetOfSensor2());
     EXPECT_EQ(pod.read("c:\\config.qrc"), later);
 }

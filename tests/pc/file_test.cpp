@@ -86,11 +86,12 @@ TEST_F(Files, StayWholeWhenTheDiskFillsDuringASave) {
 TEST_F(Files, StayWholeWhenTheProgramIsKilledDuringASave) {
     const std::string earlier = "earlier", later(40, 'x');
     machine.write("scores", earlier);
-    test::killAtEveryStep([&] { pc::saveFile("scores", pc::bytesOf(later)); }, 0, later.size() - 1, [&] {
-        const std::string now = machine.read("scores");
-        EXPECT_TRUE(now == earlier || now == later) << now;
-        machine.write("scores", earlier);
-    });
+    test::killAtEveryStep([&] { pc::saveFile("scores", pc::bytesOf(later)); }, 0, later.size() - 1,
+                          [&] {
+                              const std::string now = machine.read("scores");
+                              EXPECT_TRUE(now == earlier || now == later) << now;
+                              machine.write("scores", earlier);
+                          });
     ASSERT_TRUE(pc::saveFile("scores", pc::bytesOf(later)));
     EXPECT_THAT(found("*.*"), ElementsAre("scores"));
 }

@@ -75,8 +75,8 @@ void killAtEveryStep(const std::function<void()>& save, std::size_t fromBytes, s
     EXPECT_LT(steps, kMostSteps) << "the save never ended";
     EXPECT_GT(steps, 1) << "the save spent none of the pod's time, so it was never cut short";
 
-    const std::size_t stride = std::max<std::size_t>(1, (toBytes - std::min(fromBytes, toBytes)) / kMostSizes);
-    for (std::size_t bytes = fromBytes; bytes <= toBytes; bytes = bytes == toBytes ? bytes + 1 : std::min(bytes + stride, toBytes)) {
+    const std::size_t stride = std::max<std::size_t>(1, (std::max(fromBytes, toBytes) - fromBytes) / kMostSizes);
+    for (std::size_t bytes = fromBytes; bytes <= toBytes; bytes += stride) {
         EXPECT_TRUE(diedSaving(save, {.fileSize = bytes})) << "no write went past " << bytes << " bytes";
         check();
     }

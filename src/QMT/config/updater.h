@@ -13,4 +13,3 @@
 bool updateConfigFile(std::string_view fileName, std::string_view libName,
                       std::span<const std::string_view> subSections, std::span<const std::string_view> sectionStarts,
                       std::string_view searchText, std::string_view newText);
-
