@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/directory.h"
+#include "tests/support/cut_short.h"
 #include "tests/support/test_pc.h"
 
 namespace {
@@ -46,6 +47,22 @@ TEST_F(Updater, ChangesNothingWithoutTheSubSection) {
         EXPECT_FALSE(setOffsetOfSensor2());
         EXPECT_EQ(pod.read("c:\\config.qrc"), text);
     }
+}
+
+TEST_F(Updater, KeepsTheEarlierFileThroughAFullDiskAndAKilledSave) {
+    const std::string earlier = "[TRK]\r\nSENSOR2\r\nSENSOR_OFFSET 1 2 3\r\n", later = "[TRK]\r\nSENSOR2\r\nNEW\r\n";
+    pod.write("c:\\config.qrc", earlier);
+    test::onFullDisk(10, [&] { EXPECT_FALSE(setOffsetOfSensor2()); });
+    EXPECT_EQ(pod.read("c:\\config.qrc"), earlier);
+
+    test::killAtEveryStep([&] { setOffsetOfSensor2(); }, 0, later.size() - 1,
+                          [&] {
+                              const std::string now = pod.read("c:\\config.qrc");
+                              EXPECT_TRUE(now == earlier || now == later) << now;
+                              pod.write("c:\\config.qrc", earlier);
+                          });
+    EXPECT_TRUE(setOffsetOfSensor2());
+    EXPECT_EQ(pod.read("c:\\config.qrc"), later);
 }
 
 TEST_F(Updater, LeavesAnotherProgramsTemporaryFileAlone) {

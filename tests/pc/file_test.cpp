@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "pc/directory.h"
+#include "tests/support/cut_short.h"
 #include "tests/support/test_pc.h"
 
 namespace {
@@ -79,6 +80,19 @@ TEST_F(Files, StayWholeWhenTheDiskFillsDuringASave) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(pc::lastError(), pc::DosError::DiskFull);
     EXPECT_EQ(machine.read("scores"), "old");
+    EXPECT_THAT(found("*.*"), ElementsAre("scores"));
+}
+
+TEST_F(Files, StayWholeWhenTheProgramIsKilledDuringASave) {
+    const std::string earlier = "earlier", later(40, 'x');
+    machine.write("scores", earlier);
+    test::killAtEveryStep([&] { pc::saveFile("scores", pc::bytesOf(later)); }, 0, later.size() - 1,
+                          [&] {
+                              const std::string now = machine.read("scores");
+                              EXPECT_TRUE(now == earlier || now == later) << now;
+                              machine.write("scores", earlier);
+                          });
+    ASSERT_TRUE(pc::saveFile("scores", pc::bytesOf(later)));
     EXPECT_THAT(found("*.*"), ElementsAre("scores"));
 }
 

@@ -36,6 +36,8 @@ protected:
         folder.write(stem + "run.bat", "start");
     }
 
+    const std::string& program() const { return program_; }
+
     const test::ScratchFolder folder;  // drive h:, with c: and d: under home/
 
 private:

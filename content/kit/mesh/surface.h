@@ -16,6 +16,16 @@ struct Surface {
     bool isTwoSided = false;
     bool isGlowing = false;
 
+private:
+    // Above its callers: clang evaluates a member template in a constant expression only once it has seen it.
+    template <class Value>
+    constexpr Surface with(Value Surface::*member, Value value) const {
+        Surface changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
+public:
     constexpr Surface() = default;
     constexpr Surface(Color color) : color(color) {}
     constexpr Surface(std::uint32_t hex) : color(hex) {}
@@ -36,13 +46,6 @@ struct Surface {
 
 private:
     constexpr Surface(Kind kind, std::uint8_t index, Color tint) : kind(kind), index(index), color(tint) {}
-
-    template <class Value>
-    constexpr Surface with(Value Surface::*member, Value value) const {
-        Surface changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 }  // namespace kit

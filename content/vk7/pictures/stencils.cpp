@@ -9,6 +9,7 @@ constexpr const char* kClockStrokes[] = {
     "M 4 1.5 L 9 1.5 L 11.5 4 L 11.5 17 L 9 19.5 L 4 19.5 L 1.5 17 L 1.5 4 Z",
     "M 2.5 5.5 L 6.5 1.5 L 6.5 19.5 M 2.5 19.5 L 10.5 19.5",
     "M 1.5 5 L 1.5 4 L 4 1.5 L 9 1.5 L 11.5 4 L 11.5 7 L 1.5 17 L 1.5 19.5 L 11.5 19.5",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the strokes of a 3 and an 8 go on over two lines
     "M 1.5 4 L 4 1.5 L 9 1.5 L 11.5 4 L 11.5 7.5 L 8.5 10.5 L 5.5 10.5 M 8.5 10.5 L 11.5 13.5 L 11.5 17 L 9 19.5 "
     "L 4 19.5 L 1.5 17",
     "M 1.5 1.5 L 1.5 11 L 4 13.5 L 11.5 13.5 M 9.5 4.5 L 9.5 19.5",

@@ -4,14 +4,10 @@
 #include <optional>
 
 #include "misc.h"
-#include "pc/path.h"
-#include "pc/runtime.h"
 #include "pc/scan.h"
 #include "pc/text.h"
 
 namespace {
-
-constexpr int kTemporaryNames = 1000;
 
 // Walks the file's tokens, and knows where in its text each one lies.
 class Tokens {
@@ -100,23 +96,5 @@ bool updateConfigFile(std::string_view fileName, std::string_view libName,
                       std::span<const std::string_view> subSections, std::span<const std::string_view> sectionStarts,
                       std::string_view searchText, std::string_view newText) {
     const auto text = withLine(fileName, libName, subSections, sectionStarts, searchText, newText);
-    if (!text) return false;
-
-    std::string temporaryName;
-    pc::File temporary = fopenTemp(temporaryName);
-    if (!temporary) return false;
-    temporary.write(*text);
-    const bool saved = temporary.close() && FILE_Copy(temporaryName.c_str(), std::string(fileName).c_str(), FALSE) == 0;
-    pc::removeFile(temporaryName);
-    return saved;
-}
-
-pc::File fopenTemp(std::string& fileName) {
-    const std::string directory = pc::environmentVariable("qrctemp").value_or("");
-    for (int number = 0; number < kTemporaryNames; ++number) {
-        fileName = pc::joinPath(directory, pc::format("temp%04ld.tmp", number));
-        if (FILE_Exists(fileName.c_str()) == FILE_ABSENT) return {fileName, pc::Access::Write};
-    }
-    fileName.clear();
-    return {};
+    return text && pc::saveFile(fileName, pc::bytesOf(*text));
 }

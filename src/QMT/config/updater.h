@@ -13,7 +13,3 @@
 bool updateConfigFile(std::string_view fileName, std::string_view libName,
                       std::span<const std::string_view> subSections, std::span<const std::string_view> sectionStarts,
                       std::string_view searchText, std::string_view newText);
-
-// Creates the first free file of temp0000.tmp to temp0999.tmp, in the directory named by qrctemp or else in the
-// current one, and gives its name. The file is false if there is none.
-pc::File fopenTemp(std::string& fileName);

@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 #include "boards/format/format_card.h"
 #include "ctrl.h"
 #include "exp.h"
 #include "misc.h"
+#include "tests/support/cut_short.h"
 #include "tests/support/test_pc.h"
 
 namespace {
@@ -37,6 +39,26 @@ protected:
         }
         return found;
     }
+
+    // The counters of all the file's records added up, or nothing if the chain is broken.
+    std::optional<Counters> totals() {
+        const std::string file = pc.read(kPath);
+        pc::ByteReader in(pc::bytesOf(file));
+        in.skip(12);
+        const UINT32 length = in.u32();
+        if (length > file.size()) return std::nullopt;
+        Counters found;
+        for (UINT32 record = 16; record < length; record += 8 + kRecordSize) {
+            if (file.substr(record, 8) != "CRED\xF5\2\0\0"s) return std::nullopt;
+            const std::string table = file.substr(record + 8 + 13, 744);
+            for (int i = 0; i < std::ssize(table); ++i) {
+                if (table[i]) found[i] += static_cast<UINT8>(table[i]);
+            }
+        }
+        return found;
+    }
+
+    static constexpr UINT32 kRecordSize = 757;
 
     test::Pc pc;
 };
@@ -140,6 +162,29 @@ TEST_F(Stat, ALongerRecordKeepsItsTail) {
     EXPECT_EQ(STAT_Save(), 0);
     EXPECT_EQ(counters().size(), 2);
     EXPECT_EQ(pc.read(kPath).substr(781), "tail");
+}
+
+TEST_F(Stat, OutliveAFullDiskAndAKilledSave) {
+    open();
+    STAT_AddTime(CreditType::Keyboard, 0, 1);
+    STAT_Save();
+    const std::string earlier = pc.read(kPath);
+    STAT_AddTime(CreditType::Keyboard, 0, 1);
+    const Counters before{{at(5, 0), 1}, {at(5, 6), 1}}, after{{at(5, 0), 2}, {at(5, 6), 2}};
+    const auto check = [&] {
+        const auto found = totals();
+        EXPECT_TRUE(found == before || found == after);
+        pc.write(kPath, earlier);
+    };
+
+    test::killAtEveryStep([] { STAT_Save(); }, 0, 0, check);  // the record is rewritten in place
+
+    MISC_Open("KORVA", MISC_VERSION);  // the record is added
+    test::onFullDisk(earlier.size() + 100, [] { EXPECT_EQ(STAT_Save(), -15005); });
+    EXPECT_EQ(totals(), before);
+    test::killAtEveryStep([] { STAT_Save(); }, earlier.size(), earlier.size() + 8 + kRecordSize - 1, check);
+    EXPECT_EQ(STAT_Save(), 0);
+    EXPECT_EQ(totals(), after);
 }
 
 TEST_F(Stat, MisuseWritesNothing) {

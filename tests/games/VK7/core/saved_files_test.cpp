@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "games/VK7/core/atom_codec.h"
+#include "tests/support/cut_short.h"
 #include "tests/support/test_pc.h"
 
 namespace vk7 {
@@ -76,6 +77,26 @@ TEST(HiScores, ADamagedFileLeavesAUsableTable) {
     HISCORE_read();
     EXPECT_EQ(hiScoreTables[0][0], (HiScore{{27, 27, 2}, 12000}));
     EXPECT_EQ(hiScoreTables[0][1], (HiScore{{5, 4, 13}, 9500}));
+}
+
+TEST(SavedFiles, OutliveAFullDiskAndAKilledSave) {
+    const std::pair<const char*, void (*)()> saves[] = {{kDefaults, DEFAULTS_write}, {kHiScores, HISCORE_write}};
+    for (const auto& [path, save] : saves) {
+        test::Pc pc;
+        pc.write(path, "earlier");
+        test::onFullDisk(10, save);
+        EXPECT_EQ(pc.read(path), "earlier");
+        EXPECT_THAT(pc.takeOutput(), testing::HasSubstr("(writing)"));
+
+        save();
+        const std::string later = pc.read(path);
+        pc.write(path, "earlier");
+        test::killAtEveryStep(save, 0, later.size() - 1, [&] {
+            const std::string now = pc.read(path);
+            EXPECT_TRUE(now == "earlier" || now == later) << path;
+            pc.write(path, "earlier");
+        });
+    }
 }
 
 TEST(HiScores, OnlyASlaveSendsItsEntry) {
