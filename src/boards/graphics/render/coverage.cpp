@@ -31,28 +31,29 @@ void followSide(const Outline& outline, const Rows& rows, std::size_t upper, std
 
 LANES_FUNCTION Coverage SpanStore::trace(const Outline& outline, const Rect& clip) {
     Rows rows;
-    Coverage coverage{clip.bottom, clip.top, used_};
+    int top = clip.bottom, bottom = clip.top;
     std::size_t highest = 0;
     for (std::size_t i = 0; i < outline.count; ++i) {
         rows[i] = firstPixel(outline.points[i].y, clip.top, clip.bottom);
-        highest = rows[i] < coverage.top ? i : highest;
-        coverage.top = std::min(coverage.top, rows[i]);
-        coverage.bottom = std::max(coverage.bottom, rows[i]);
+        highest = rows[i] < top ? i : highest;
+        top = std::min(top, rows[i]);
+        bottom = std::max(bottom, rows[i]);
     }
-    const int height = coverage.bottom - coverage.top;
+    const int height = bottom - top;
     if (height <= 0) return {};
 
     int *const lefts = &lefts_[used_], *const rights = &rights_[used_];
-    followSide(outline, rows, highest, 1, coverage.bottom, clip, lefts);
-    followSide(outline, rows, highest, outline.count - 1, coverage.bottom, clip, rights);
+    followSide(outline, rows, highest, 1, bottom, clip, lefts);
+    followSide(outline, rows, highest, outline.count - 1, bottom, clip, rights);
 
     std::array<int, kRowsAtOnce> sums{};
     for (int row = 0; row < height; row += kRowsAtOnce)
         inLanes<kRowsAtOnce>(0, kRowsAtOnce, [=, &sums](int i) {
             sums[i] += std::max(0, rights[row + i] - lefts[row + i]) * (row + i < height);
         });
-    for (const int sum : sums) coverage.pixels += sum;
-    return coverage;
+    int pixels = 0;
+    for (const int sum : sums) pixels += sum;
+    return {top, bottom, used_, pixels};
 }
 
 void SpanStore::makeRoom(int rows) {

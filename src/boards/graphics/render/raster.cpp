@@ -36,9 +36,9 @@ LANES_FUNCTION void Raster::claimPixels(const Polygon& original, Owner owner) {
         Depth* const depths = buffer_.depths(y);
         Owner* const owners = buffer_.owners(y);
         const Span span = spans_.at(polygon.coverage, y);
-        inLanes(groupStart(span.left), span.right, [=, depthAt = depthsAlong(polygon, y)](int x) {
+        inLanes(span.left, span.right, [=, depthAt = depthsAlong(polygon, y)](int x) {
             const Depth depth = depthAt(x);
-            const bool wins = (x >= span.left) & (x < span.right) & (depth + DepthBuffer::kTie >= depths[x]);
+            const bool wins = (x < span.right) & (depth + DepthBuffer::kTie >= depths[x]);
             depths[x] = choose(wins, depth, depths[x]);
             owners[x] = choose(wins, owner, owners[x]);
         });
