@@ -5,9 +5,9 @@
 #include <bit>
 #include <cstdint>
 
-// For a function that works in lanes. On x86 it is built three times, together with all that it calls, and the
+// For a function that works in lanes. On x86, by g++, it is built three times, together with all that it calls, and the
 // processor's abilities choose among them when the program starts; all give the same pixels.
-#if defined(__x86_64__) && defined(__gnu_linux__)
+#if defined(__x86_64__) && defined(__gnu_linux__) && !defined(__clang__)
 #define LANES_FUNCTION __attribute__((flatten, target_clones("avx512f", "avx2", "default")))
 #else
 #define LANES_FUNCTION __attribute__((flatten))
