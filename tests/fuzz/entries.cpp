@@ -189,7 +189,8 @@ void vk7Data(pc::ByteSpan bytes) {
     survive([&] { vk7::readSoundScript("runfiles\\sound.vk7"); });
     survive([] { vk7::SOUND_load_volumes(); });
     survive([] { vk7::FILE2_read(); });
-    survive([&] { vk7::ANIM_load_mantype(text) && vk7::ANIM_load_anim(text); });
+    survive([&] { vk7::ANIM_load_mantype(text); });
+    survive([&] { vk7::ANIM_load_anim(text); });
     vk7::ANIM_free_all();
 }
 
@@ -246,7 +247,7 @@ constexpr Entry kEntries[] = {
     {"asc", ".asc", asc},
     {"statistics", "", statistics},
     {"vk7-data", ".vk7 .dbs .anm .dat", vk7Data},
-    {"vk7-saved", "", vk7Saved},
+    {"vk7-saved", ".vk7", vk7Saved},
     {"ethernet-frame", "", ethernetFrame},
     {"atom", "", atom},
 };
