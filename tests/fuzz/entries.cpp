@@ -181,12 +181,12 @@ void statistics(pc::ByteSpan bytes) {
 void vk7Data(pc::ByteSpan bytes) {
     test::Pc pc;
     const std::string_view text = textOf(bytes);
-    for (const std::string_view file : {vk7::kLookFile, vk7::kVolumesFile, std::string_view("runfiles\\sound.vk7")}) {
+    for (const std::string_view file : {vk7::kLookFile, vk7::kVolumesFile, vk7::kSoundScriptFile}) {
         pc.write("c:\\" + std::string(file), bytes);
     }
     survive([&] { vk7::parseArenaDatabase(text); });
     survive([&] { vk7::parseTextureList(text); });
-    survive([&] { vk7::readSoundScript("runfiles\\sound.vk7"); });
+    survive([] { vk7::readSoundScript(vk7::kSoundScriptFile); });
     survive([] { vk7::SOUND_load_volumes(); });
     survive([] { vk7::FILE2_read(); });
     survive([&] { vk7::ANIM_load_mantype(text); });
@@ -244,7 +244,7 @@ constexpr Entry kEntries[] = {
     {"flic", ".flc", flic},
     {"kernel-fifo", "", kernelFifo},
     {"wav", ".wav", wav},
-    {"asc", ".asc", asc},
+    {"asc", "", asc},
     {"statistics", "", statistics},
     {"vk7-data", ".vk7 .dbs .anm .dat", vk7Data},
     {"vk7-saved", ".vk7", vk7Saved},
