@@ -16,7 +16,7 @@ bool holds(const Polygon& polygon, VertexIndex corner) { return std::ranges::fin
 
 // The corners met on the long way round from `from` to its neighbour `to`; none if they are not neighbours.
 Polygon detour(Polygon polygon, VertexIndex from, VertexIndex to) {
-    std::ranges::rotate(polygon, std::ranges::find(polygon, from));
+    std::rotate(polygon.begin(), std::ranges::find(polygon, from), polygon.end());
     if (polygon[1] == to) std::reverse(polygon.begin() + 1, polygon.end());
     if (polygon.back() != to) return {};
     return {polygon.begin() + 1, polygon.end() - 1};

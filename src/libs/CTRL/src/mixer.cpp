@@ -67,7 +67,7 @@ Channel channelRead(UINT32 channels) { return channels & CTRL_RIGHT ? Right : Le
 
 // Calls edit(the card's signals, row, channel) for everything selected, and updates the mixers.
 INT32 editSignals(UINT32 players, UINT32 signals, UINT32 channels, auto edit) {
-    for (const CTRLCARD& card : allCards() | serving(players)) {
+    for (const CTRLCARD& card : CardsServing(allCards(), players)) {
         SIGNAL* cardSignals = signalData[indexOf(card)];
         for (std::size_t row = 0; row < kSignals; ++row) {
             if (!(signalList[row].code & signals)) continue;

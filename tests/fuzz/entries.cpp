@@ -1,0 +1,264 @@
+#include "tests/fuzz/entries.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "boards/ethernet/ethernet_card.h"
+#include "cd.h"
+#include "config/config.h"
+#include "exp.h"
+#include "games/VK7/core/animation.h"
+#include "games/VK7/core/atom_codec.h"
+#include "games/VK7/core/database_file.h"
+#include "games/VK7/core/hiscores.h"
+#include "games/VK7/core/look_points.h"
+#include "games/VK7/core/settings.h"
+#include "games/VK7/core/sound_files.h"
+#include "games/VK7/core/texture_list.h"
+#include "games/VK7/defs/files.h"
+#include "libs/CTRL/src/cards.h"
+#include "libs/NET/src/settings.h"
+#include "libs/SND/src/config.h"
+#include "libs/TRK/src/config.h"
+#include "net.h"
+#include "pc/runtime.h"
+#include "snd.h"
+#include "startup/kernel_loader.h"
+#include "stat.h"
+#include "tests/boards/graphics/stage/stage.h"
+#include "tests/support/sound/sound_rig.h"
+#include "tools/polywend/asc_reader.h"
+#include "tools/polywend/mff_writer.h"
+
+namespace fuzz {
+namespace {
+
+// A parser that gives up ends the program, which is a sound answer to bad bytes.
+template <class Action>
+void survive(const Action& action) {
+    try {
+        action();
+    } catch (const pc::ProgramExit&) {
+    }
+}
+
+std::string_view textOf(pc::ByteSpan bytes) { return pc::charactersOf(bytes); }
+
+void configuration(pc::ByteSpan bytes) {
+    test::Pc pc;
+    pc.write("c:\\config.qrc", bytes);
+    PIXI_ConfigReset();
+    PIXI_ReadConfig();
+    SNDCONFIG sound{};
+    SND_DefaultConfig(&sound);
+    SND_ReadConfig(&sound);
+    CTRLI_InitConfig();
+    TRKI_ReadConfigFile();
+    CDCONFIG cd{};
+    CD_GetConfig(&cd);
+    EXP_ReadBacklightConfig();
+    net::readSettings();
+}
+
+// The graphics library running on both channels, as the programs start it. Starting the boards takes most of
+// a run, so they stay up, and start again after a run that stopped a processor. A run leaves nothing loaded.
+test::Stage& stage() {
+    static std::unique_ptr<test::Stage> stage;
+    if (!stage || PIX_GetProcessorStatus() != 0) {
+        stage.reset();
+        stage = std::make_unique<test::Stage>();
+    }
+    return *stage;
+}
+
+constexpr char kInputFile[] = "c:\\input";
+
+void onTheBoards(pc::ByteSpan bytes, const auto& use) {
+    test::Stage& boards = stage();
+    boards.pc.write(kInputFile, bytes);
+    use();
+    boards.frame();
+    PIX_CloseFlic();
+    PIX_DeleteAll();
+}
+
+void show(PIXMODEL model) {
+    model.update = PIX_UPDATE_ALL;
+    PIX_SetModel(0, &model);
+    PIX_AddModelToView(0, PIX_VIEW1);
+}
+
+void model(pc::ByteSpan bytes) {
+    onTheBoards(bytes, [] {
+        const INT32 handle = PIX_LoadModel(kInputFile);
+        if (handle >= 0) show({.id = handle, .mat = MAT_IDENTITY, .scale = {1, 1, 1}});
+    });
+}
+
+void texture(pc::ByteSpan bytes) {
+    onTheBoards(bytes, [] {
+        const INT32 handle = PIX_LoadTexture(kInputFile);
+        if (handle < 0) return;
+        PIXTEXTURE slot{.type = PIX_TEXTURE_XZ, .map = handle, .scale = {1, 1}, .update = PIX_UPDATE_ALL};
+        PIX_SetTexture(0, &slot);
+    });
+}
+
+void targa(pc::ByteSpan bytes) {
+    static PIXBITMAP bitmap;  // the scene holds on to it
+    onTheBoards(bytes, [] {
+        for (const UINT16 format : {PIX_FORMAT_TGA, PIX_FORMAT_1BIT, PIX_FORMAT_2BIT}) {
+            const INT32 handle = PIX_LoadBitmap(kInputFile, format);
+            if (handle < 0) continue;
+            bitmap = {.bitmap = handle, .srcdx = 16, .srcdy = 16, .dstdx = 16, .dstdy = 16};
+            show({.id = PIX_ID_SCREEN_BLIT, .mat = MAT_IDENTITY, .data = &bitmap});
+        }
+        PIX_LoadFont(kInputFile, PIX_FORMAT_TGA);
+        PIX_LoadBackdrop(kInputFile, PIX_FORMAT_TGA, 0);
+    });
+}
+
+void coff(pc::ByteSpan bytes) {
+    onTheBoards(bytes, [] {
+        PIXI_GetFileVersion(kInputFile);
+        PIXI_LoadCoffFile(PIX_CHANNEL1, kInputFile);
+    });
+}
+
+void flic(pc::ByteSpan bytes) {
+    onTheBoards(bytes, [] {
+        PIXFLICINFO info{};
+        if (PIX_OpenFlic(kInputFile, PIX_FLIC_SCREEN, &info) < 0) return;
+        for (int frame = 0; frame < 4; ++frame) {
+            PIX_ShowFlicFrame(0, 0, FALSE, &info);
+            PIX_RenderSwap();
+            PIX_SyncRender();
+        }
+    });
+}
+
+// Words for the broadcast FIFO, as the library sends them, then a frame drawn by what they left. The boards
+// start afresh, since words that were cut short would run into the next run's.
+void kernelFifo(pc::ByteSpan bytes) {
+    test::Stage boards;
+    pc::ByteReader in(bytes);
+    while (in.remaining() >= 2) PIX_WriteBCFIFO(0x230, in.u16());
+    boards.frame();
+}
+
+void wav(pc::ByteSpan bytes) {
+    test::SoundRig rig;
+    rig.configure(rig.kSoundSection);
+    if (SND_Open(SND_VERSION) != 0) return;
+    rig.write("c:\\sound.wav", bytes);
+    if (SND_LoadSound("sound.wav", 1, FALSE, 1) >= 0) {
+        SND_StartSound(1, 127, 127, 1);
+        rig.wait(0.1);
+    }
+    SND_Close();
+}
+
+void asc(pc::ByteSpan bytes) {
+    test::Pc pc;
+    survive([&] {
+        const polywend::Settings settings;
+        polywend::mffText(polywend::MESH_process(polywend::readAsc(textOf(bytes), settings), settings), true);
+    });
+}
+
+void statistics(pc::ByteSpan bytes) {
+    test::Pc pc;
+    pc.write("c:\\stats\\stats.dat", bytes);
+    if (STAT_Open("00.01.13") != 0) return;
+    STAT_StartTimer(1);
+    pc.clock.spend(std::chrono::seconds(30));
+    STAT_StopTimer(1);
+    STAT_Save();
+    STAT_Close();
+}
+
+// Each of the game's data files in turn is these bytes.
+void vk7Data(pc::ByteSpan bytes) {
+    test::Pc pc;
+    const std::string_view text = textOf(bytes);
+    for (const std::string_view file : {vk7::kLookFile, vk7::kVolumesFile, vk7::kSoundScriptFile}) {
+        pc.write("c:\\" + std::string(file), bytes);
+    }
+    survive([&] { vk7::parseArenaDatabase(text); });
+    survive([&] { vk7::parseTextureList(text); });
+    survive([] { vk7::readSoundScript(vk7::kSoundScriptFile); });
+    survive([] { vk7::SOUND_load_volumes(); });
+    survive([] { vk7::FILE2_read(); });
+    survive([&] { vk7::ANIM_load_mantype(text); });
+    survive([&] { vk7::ANIM_load_anim(text); });
+    vk7::ANIM_free_all();
+}
+
+void vk7Saved(pc::ByteSpan bytes) {
+    test::Pc pc;
+    pc.write("c:\\runfiles\\hiscores.vk7", bytes);
+    pc.write("c:\\runfiles\\defaults.vk7", bytes);
+    survive([] {
+        vk7::HISCORE_read();
+        vk7::HISCORE_insert(0);
+        vk7::HISCORE_write();
+    });
+    survive([] {
+        vk7::DEFAULTS_read();
+        vk7::DEFAULTS_write();
+    });
+}
+
+// A frame sent to this pod's card, from its source address on. Every atom's data is read to the end.
+UINT32 atomBytesSeen = 0;
+
+void ethernetFrame(pc::ByteSpan bytes) {
+    test::Pc pc;
+    boards::EthernetCard card{pc, 7};
+    pc.write("c:\\config.qrc", "[NET]\nio_address 0x280\nmem_address 0xD0000\nirq 5\n");
+    if (NET_Open(NET_VERSION) != 0) return;
+    NET_RegisterAddress(vk7::kAtomGroup);
+    NET_SetDefaultHandler([](UINT8*, UINT8*, UINT32 length, UINT8* data) {
+        for (UINT32 i = 0; i < length; ++i) atomBytesSeen += data[i];
+    });
+    constexpr std::uint8_t kOwnAddress[] = {0x00, 0x00, 0xC0, 0x50, 0x07, 0x00};
+    pc::Bytes frame(std::begin(kOwnAddress), std::end(kOwnAddress));
+    frame.insert(frame.end(), bytes.begin(), bytes.end());
+    card.receive(frame);
+    NET_ProcessPackets();
+    NET_Close();
+}
+
+// The first byte is the atom's id, as its handler knows it.
+void atom(pc::ByteSpan bytes) {
+    if (bytes.empty()) return;
+    vk7::decodeAtom(bytes[0], bytes.subspan(1));
+}
+
+constexpr Entry kEntries[] = {
+    {"configuration", ".qrc", configuration},
+    {"model", ".bin", model},
+    {"texture", ".tex", texture},
+    {"targa", ".vst", targa},
+    {"coff", ".out", coff},
+    {"flic", ".flc", flic},
+    {"kernel-fifo", "", kernelFifo},
+    {"wav", ".wav", wav},
+    {"asc", "", asc},
+    {"statistics", "", statistics},
+    {"vk7-data", ".vk7 .dbs .anm .dat", vk7Data},
+    {"vk7-saved", ".vk7", vk7Saved},
+    {"ethernet-frame", "", ethernetFrame},
+    {"atom", "", atom},
+};
+
+}  // namespace
+
+std::span<const Entry> entries() { return kEntries; }
+
+const Entry* entryNamed(std::string_view name) {
+    const auto found = std::ranges::find(kEntries, name, &Entry::name);
+    return found == std::end(kEntries) ? nullptr : found;
+}
+
+}  // namespace fuzz
