@@ -117,10 +117,12 @@ bool ANIM_load_anim(std::string_view text) {
 void ANIM_load_all() {
     ANIM_free_all();
     for (const auto path : kMantypeFiles) {
+        const ReadingFile reading(path);
         const auto text = pc::readTextFile(path);
         if (!text || !ANIM_load_mantype(*text)) VK7_fatal_exit("Cannot read Mantype %d", kEndOfFile);
     }
     for (const auto& file : kAnimationFiles) {
+        const ReadingFile reading(file.path);
         const auto text = pc::readTextFile(file.path);
         if (!text || !ANIM_load_anim(*text)) VK7_fatal_exit("Cannot read Animation %d", kEndOfFile);
     }

@@ -124,8 +124,9 @@ ArenaDatabase parseArenaDatabase(std::string_view text) {
 }
 
 ArenaDatabase readArenaDatabase() {
+    const ReadingFile reading(kDatabaseFile);
     const auto text = pc::readTextFile(kDatabaseFile);
-    if (!text) VK7_fatal_exit("Cannot open %s", kDatabaseFile);
+    if (!text) VK7_fatal_exit("Cannot open the database");
     return parseArenaDatabase(*text);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "pc/format.h"
 
@@ -13,10 +14,24 @@ inline constexpr std::string_view kUserBreak = "User break";
 
 [[noreturn]] void VK7_exit(std::string_view reason, int status);
 
+// The data file that a loader is reading, so that a fault found in it names the file.
+class ReadingFile {
+public:
+    explicit ReadingFile(std::string_view path) : outer_(std::exchange(current, path)) {}
+    ReadingFile(const ReadingFile&) = delete;
+    ~ReadingFile() { current = outer_; }
+
+    inline static std::string_view current;
+
+private:
+    std::string_view outer_;
+};
+
 // An empty reason is an orderly end.
 template <class... Args>
 [[noreturn]] void VK7_fatal_exit(pc::Format<Args...> format, const Args&... arguments) {
-    const auto reason = pc::format(format, arguments...);
+    auto reason = pc::format(format, arguments...);
+    if (!reason.empty() && !ReadingFile::current.empty()) reason += pc::format(" in %s", ReadingFile::current);
     VK7_exit(reason, reason.empty() ? kExitOrderly : kExitFault);
 }
 

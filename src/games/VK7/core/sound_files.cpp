@@ -31,6 +31,7 @@ SoundScript readSoundScript(std::string_view path) {
         return {.status = kSoundFileMissing};
     }
 
+    const ReadingFile reading(path);
     FieldReader in(*text);
     SoundScript script;
     for (auto keyword = in.word(); in.ok(); keyword = in.word()) {

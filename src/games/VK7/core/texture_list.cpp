@@ -56,8 +56,9 @@ std::vector<TextureEntry> parseTextureList(std::string_view text) {
 }
 
 std::vector<TextureEntry> readTextureList() {
+    const ReadingFile reading(kTextureListFile);
     const auto text = pc::readTextFile(kTextureListFile);
-    if (!text) VK7_fatal_exit("Cannot open %s", kTextureListFile);
+    if (!text) VK7_fatal_exit("Cannot open the texture list");
     return parseTextureList(*text);
 }
 

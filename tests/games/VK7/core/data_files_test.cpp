@@ -85,7 +85,7 @@ TEST(Database, AFaultEndsTheProgramAndNamesTheItem) {
                      {"90 31", "90 32", "Object type 32 has no model in the database"},
                      {"0 0 0 0 0 1 1 1", fiveLamps, "More than 4 objects of type 50 in the database"},
                  });
-    EXPECT_EQ(exitReasonOf(readArenaDatabase), "Cannot open runfiles//database.vk7");
+    EXPECT_EQ(exitReasonOf(readArenaDatabase), "Cannot open the database in runfiles//database.vk7");
 }
 
 constexpr std::string_view kTextures = "TEXTURE 18 veil.tex 64 32 128 256 1 2 3 XZSM\nany 256 b.tex 1 1 1 1 0 0 0 YZ";
@@ -153,10 +153,10 @@ TEST(Figures, AFileCutAnywhereEntersNothing) {
     EXPECT_FALSE(ANIM_load_anim("ANIM 4 2000000000 20 1"));
     EXPECT_FALSE(mantypes[FigureType::Wyvorn] || animations[Anim::WyvornFly]);
 
-    EXPECT_EQ(exitReasonOf(ANIM_load_all), "Cannot read Mantype -1");
+    EXPECT_EQ(exitReasonOf(ANIM_load_all), "Cannot read Mantype -1 in animate\\mantype.dbs");
     pc.write("c:\\animate\\mantype.dbs", "M 0 1 PART 0 ENDPART");
     pc.write("c:\\animate\\wyvtype.dbs", kMantype);
-    EXPECT_EQ(exitReasonOf(ANIM_load_all), "Cannot read Animation -1");
+    EXPECT_EQ(exitReasonOf(ANIM_load_all), "Cannot read Animation -1 in animate\\still.anm");
 }
 
 TEST(Figures, AFaultEndsTheProgram) {
@@ -225,10 +225,10 @@ TEST(SoundFiles, TheScriptKeepsWhatPrecedesAnIllegalWord) {
 
     expectFaults("SOUND 21 shot.wav N", read,
                  {
-                     {"wav N", "wav n", "Illegal loop character n in sound 21"},
-                     {"wav N", "wav", "Early EOF encountered loading a model"},
-                     {"21", "256", "Illegal sound number 256"},
-                     {"21", "", "Sound without a number in sound file"},
+                     {"wav N", "wav n", "Illegal loop character n in sound 21 in sound.vk7"},
+                     {"wav N", "wav", "Early EOF encountered loading a model in sound.vk7"},
+                     {"21", "256", "Illegal sound number 256 in sound.vk7"},
+                     {"21", "", "Sound without a number in sound file in sound.vk7"},
                  });
 }
 
