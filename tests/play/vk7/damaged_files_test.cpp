@@ -1,0 +1,102 @@
+// A pod whose data files have been damaged: each is missing, empty, cut short or garbled in turn.
+#include <random>
+
+#include "vk7_fixture.h"
+
+namespace steps {
+namespace {
+
+enum Damage { Missing, Empty, CutShort, Garbled };
+constexpr const char* kDamageNames[] = {"missing", "empty", "cut short", "garbled"};
+
+constexpr unsigned after(std::initializer_list<Damage> damages) {
+    unsigned mask = 0;
+    for (const Damage damage : damages) mask |= 1u << damage;
+    return mask;
+}
+constexpr unsigned kNever = 0, kAlways = after({Missing, Empty, CutShort, Garbled});
+
+struct DataFile {
+    const char* path;   // in the game's directory
+    unsigned survived;  // the damages after which the game still starts; any other must end it, naming the file
+};
+
+// One of each kind where one loader reads them all.
+constexpr DataFile kDataFiles[] = {
+    {"runfiles/database.vk7", kNever},
+    {"runfiles/textures.vk7", after({CutShort})},  // its half ends with a line, so it is a shorter list
+    {"textures/paving.tex", kNever},
+    {"bill1.tex", kAlways},                 // that billboard is left out
+    {"models/arena/hub.bin", kNever},       // named by the database
+    {"models/objects/bullet.bin", kNever},  // named by the program
+    {"models/objects/billbo.bin", kNever},
+    {"models/player/sting/near0.bin", kNever},
+    {"bitmaps/picky2.vst", kNever},         // full colour
+    {"bitmaps/newblits/A.vst", kNever},     // one bit a pixel
+    {"bitmaps/newblits/egg1.vst", kNever},  // two bits a pixel
+    {"animate/mantype.dbs", kNever},
+    {"animate/walk.anm", kNever},
+    {"runfiles/look.dat", kAlways},                            // the points read, or a point of its own
+    {"runfiles/sound.vk7", after({Missing, Empty, Garbled})},  // silent from the first bad word on
+    {"runfiles/volumes.vk7", kAlways},                         // the volumes not read are 0
+    {"sounds/shot.wav", kAlways},                              // that sound is silent
+    {"runfiles/wyvflic.flc", kAlways},                         // the attract shows no film
+    {"runfiles/defaults.vk7", kAlways},                        // the built-in settings
+    {"runfiles/hiscores.vk7", kAlways},                        // the rows not read are the built-in ones
+};
+
+std::string damaged(const std::string& bytes, Damage damage) {
+    switch (damage) {
+        case Missing:
+        case Empty: return "";
+        case CutShort: return bytes.substr(0, bytes.size() / 2);
+        case Garbled: break;
+    }
+    std::mt19937 random(7);
+    std::string garbled = bytes;
+    for (char& byte : garbled)
+        if (random() % 8 == 0) byte = static_cast<char>(random());
+    return garbled;
+}
+
+struct DamagedFiles : Vk7, testing::WithParamInterface<DataFile> {};
+
+TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
+    const std::string path = std::string("home/c/VK7/") + GetParam().path;
+    const std::string name = path.substr(path.rfind('/') + 1);
+    ASSERT_EQ(test::run(folder, {"vk7", {}, "off\n"}).status, 0);  // fills the home
+    const std::string original = folder.read(path);
+    ASSERT_FALSE(original.empty()) << path;
+
+    for (const Damage damage : {Missing, Empty, CutShort, Garbled}) {
+        if (damage == Missing) {
+            std::filesystem::remove(folder.path(path));
+        } else {
+            folder.write(path, damaged(original, damage));
+        }
+        const test::Outcome outcome = test::run(folder, {"vk7", {}, kStopDrawing + startUp() + "off\n"});
+        folder.write(path, original);
+
+        const auto context = testing::Message() << name << ' ' << kDamageNames[damage] << ":\n" << outcome.output;
+        if (GetParam().survived & after({damage})) {
+            EXPECT_EQ(outcome.status, 0) << context << outcome.errors;
+            EXPECT_THAT(outcome.output, testing::HasSubstr("Free Pix memory")) << context;
+        } else {
+            EXPECT_NE(outcome.status, 0) << context;
+            EXPECT_THAT(outcome.output, testing::ContainsRegex("\\*\\*\\*\\*\\* .*" + name + ".* \\*\\*\\*\\*\\*"))
+                << context;
+        }
+    }
+}
+
+std::string testName(const testing::TestParamInfo<DataFile>& info) {
+    std::string name = info.param.path;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDataFiles), testName);
+
+}  // namespace
+}  // namespace steps
