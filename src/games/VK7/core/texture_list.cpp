@@ -52,7 +52,7 @@ std::vector<TextureEntry> parseTextureList(std::string_view text) {
         files.insert(entry.file);
         if (files.size() > kMaxTextureFiles) VK7_fatal_exit("Too many texture files at %s", entry.file);
     }
-    if (entries.empty()) VK7_fatal_exit("No textures in the list");  // the arena can't be drawn without them
+    if (entries.empty()) VK7_fatal_exit("No textures");  // the arena can't be drawn without them
     return entries;
 }
 

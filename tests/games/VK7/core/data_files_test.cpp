@@ -117,7 +117,7 @@ TEST(TextureList, AFaultEndsTheProgram) {
                      {"64", "big", "BAD number in texture 18"},
                      {"YZ", moreFiles, "Too many texture files at 65.tex"},
                  });
-    EXPECT_EQ(exitReasonOf([] { parseTextureList(" \r\n"); }), "No textures in the list");
+    EXPECT_EQ(exitReasonOf([] { parseTextureList(" \r\n"); }), "No textures");
 }
 
 constexpr std::string_view kMantype = R"(MANTYPE 1 2
