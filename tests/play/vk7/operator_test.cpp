@@ -101,6 +101,13 @@ TEST_F(Operator, KeysThatActOnTheGame) {
     expectHeard("ears", {"gameover"});
 }
 
+TEST_F(Operator, TheVolumeScreenIsLeftToTheOperator) {
+    playOnNewPod(startUp() + until("F = ", 2) + key("F10") + wait(2) + "screen " + folder.path("volumes.txt") + "\n");
+    const std::string screen = folder.read("volumes.txt");
+    EXPECT_NE(screen.find("Set volumes"), screen.npos);
+    EXPECT_EQ(screen.find("F = "), screen.npos);
+}
+
 TEST_F(Operator, InTheSoakTestTheComputerTakesThePlayersPlace) {
     playOnNewPod(startUp() + payAndStart(1) + standReady(1) + chooseCharacter(1, Vega) + watchFlourish() +
                  chooseAdvanced(1) + type("#") + awaitGame(1, 10) + skipIntro(1) + shot(1, "before") + wait(2) +

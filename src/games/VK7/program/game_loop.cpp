@@ -1,5 +1,6 @@
 #include "games/VK7/program/game_loop.h"
 
+#include "exp.h"
 #include "games/VK7/core/atoms.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/timing.h"
@@ -63,8 +64,9 @@ void runSlots() {
     frameRendered = false;
 }
 
+// While the operator sets the volumes the text screen is theirs.
 void printStatus() {
-    if (!frameRendered || TIME_render_count() % kRendersPerStatusLine != 0) return;
+    if (!frameRendered || TIME_render_count() % kRendersPerStatusLine != 0 || EXP_UsingScreen()) return;
     pc::print("F = %.2f  C = %.4f  Packet = %d \r", frameRate, 1 / frameTime, packetBytes);
 }
 
