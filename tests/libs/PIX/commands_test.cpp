@@ -46,24 +46,24 @@ protected:
     }
 
     PIXBITMAP bitmap(UINT16 mode) {
-        return {mode,
-                loadBitmap(targaFile(1, 1, 16, "ab")),
-                -1,
-                1,
-                2,
-                32,
-                16,
-                -3,
-                4,
-                32,
-                16,
-                5,
-                6,
-                {1, 2, 3, 9},
-                200,
-                {4, 5, 6, 9},
-                {7, 8, 9, 9},
-                31};
+        return {.mode = mode,
+                .bitmap = loadBitmap(targaFile(1, 1, 16, "ab")),
+                .texture = -1,
+                .srcx = 1,
+                .srcy = 2,
+                .srcdx = 32,
+                .srcdy = 16,
+                .dstx = -3,
+                .dsty = 4,
+                .dstdx = 32,
+                .dstdy = 16,
+                .dstoffx = 5,
+                .dstoffy = 6,
+                .maskcolor = {1, 2, 3, 9},
+                .transparency = 200,
+                .startcolor = {4, 5, 6, 9},
+                .endcolor = {7, 8, 9, 9},
+                .paletteNumber = 31};
     }
 
     const Words source = words(kFirstObject, 1, 2, 32, 16, 0xFFFD, 4);
