@@ -60,7 +60,7 @@ struct Patch {
 
 std::optional<Patch> patchFrom(Session& session, Arguments arguments) {
     if (!session.memory.procCard) {
-        pc::write(kNoBaseAddress);
+        pc::write(kNoBaseAddress);  // to the console, not the monitor's page
     } else if (arguments.size() != 2) {
         session.write(kWrongArgumentCount);
     } else {
@@ -96,7 +96,7 @@ void patchWord(Session& session, Arguments arguments) {
 void patchLong(Session& session, Arguments arguments) {
     const auto patch = patchFrom(session, arguments);
     if (!patch) return;
-    pc::print("addr   : 0x%08X\n", patch->address);
+    pc::print("addr   : 0x%08X\n", patch->address);  // these three to the console, not the monitor's page
     pc::print("hiword : 0x%04X\n", patch->value >> 16);
     pc::print("loword : 0x%04X\n", patch->value & UINT16_MAX);
     writeLong(patch->card, patch->address, patch->value);

@@ -59,7 +59,7 @@ std::optional<UINT32> saveArea(Session& session, Arguments arguments) {
         session.print("ERROR : Processor %s is still running.\n", kProcessors[i].name);
         return std::nullopt;
     }
-    pc::print("ERROR : Illegal parameter\n");
+    pc::print("ERROR : Illegal parameter\n");  // to the console, not the monitor's page
     return std::nullopt;
 }
 

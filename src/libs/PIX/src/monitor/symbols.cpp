@@ -12,7 +12,7 @@ constexpr CHAR kNoSymbolsLoaded[] = "ERROR : No symbols loaded.\n";
 
 void addSymbols(Session& session, const std::string& fileName) {
     const auto file = pc::readFile(fileName);
-    if (!file) return pc::print("ERROR : Could not open %s\n", fileName);
+    if (!file) return pc::print("ERROR : Could not open %s\n", fileName);  // to the console, not the monitor's page
     const PIXFILHDR header = coff::readFileHeader(*file);
     if (header.f_magic != coff::kMagic) return session.print("ERROR : %s magic number.\n", fileName);
     if (header.f_flags & coff::kNoSymbols) return session.print("ERROR : %s does not contain symbol data.\n", fileName);
