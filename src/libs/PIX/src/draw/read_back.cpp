@@ -19,6 +19,7 @@ constexpr UINT32 kTargaPixelSize = 3;
 // Both write blue, green, red, and return where the next pixel goes.
 UINT8* convert32(const UINT8* pixel, UINT8* out) { return std::copy_n(pixel + 1, kTargaPixelSize, out); }
 
+// Four bits of each primary: blue low in the first byte, green high and red low in the second.
 UINT8* convert16(const UINT8* pixel, UINT8* out) {
     *out++ = pixel[0] << 4;
     *out++ = pixel[1] & 0xF0;
@@ -45,7 +46,8 @@ UINT8* PIX_AllocBitmap(UINT32* sc_size, UINT32 xsize, UINT32 ysize) {
     if (!file) return nullptr;
 
     pc::ByteWriter header;
-    header.u8(0).u8(0).u8(Targa::kTrueColour).zeros(Targa::kSizeOffset - 3);
+    header.u8(0).u8(0).u8(Targa::kTrueColour);  // no ID field and no colour map
+    header.zeros(Targa::kSizeOffset - header.size());
     header.u16(xsize).u16(ysize).u8(8 * kTargaPixelSize).u8(Targa::kOriginAtTop);
     std::ranges::copy(header.bytes(), file);
     *sc_size = size;
