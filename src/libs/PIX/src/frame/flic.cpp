@@ -69,13 +69,14 @@ UINT32 boardDestination(INT32 dest) {
     return kind | addressOf(handle, kind == PIX_FLIC_BITMAP ? ObjectType::Bitmap : ObjectType::Texture);
 }
 
+// In milliseconds, cut to signed 16 bits, and at least 1: a speed below the overhead gives 1.
 INT32 frameDelay() {
     const UINT32 delay =
         player->magic == kFlcMagic ? player->speed - kFlcFrameOverhead : (player->speed - 1) * kFliTickDelay;
     return std::max<INT16>(static_cast<INT16>(delay), 1);
 }
 
-// Nothing unless the whole chunk lies within the file.
+// Nothing unless the whole chunk lies within the file, or is a frame too large to be read anyway.
 std::optional<ChunkHeader> readChunkHeader(pc::File& file) {
     const std::int64_t room = file.size() - file.position();
     UINT8 bytes[kChunkHeaderSize];
