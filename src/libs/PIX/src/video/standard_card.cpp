@@ -15,7 +15,7 @@ constexpr UINT8 kPhaseBit = 0x40;  // these two in the second horizontal table
 constexpr UINT8 kPixelClockBit = 0x80;
 constexpr UINT32 kPixelClocks[] = {0x55555555, 0x33333333, 0x0F0F0F0F};  // by halvings of the resolution
 constexpr UINT32 kCardIdBits = 4;
-constexpr UINT32 kCardIdMask = 0xF;
+constexpr UINT32 kCardIdMask = bit(kCardIdBits) - 1;
 
 UINT32 halvings(const PIXCHANNEL& channel) { return channel.resolution / PIX_MIDRES; }
 
