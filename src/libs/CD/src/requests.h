@@ -12,7 +12,8 @@ using CDIIOCONTROL = reg::mscdex::IoctlRequest;
 using CDIAUDIOPLAY = reg::mscdex::PlayRequest;
 using CDIREADCONTROL = reg::mscdex::ReadRequest;
 
-// Takes the three blocks that requests need. They are kept until the program ends.
+// Takes the three blocks that requests need, anew at every open. None is ever given back, not even by
+// CD_Close, so each reopen leaves 2404 bytes of DOS memory behind; the programs open the library once.
 INT32 CDI_AllocDosMem();
 
 pc::RealRegisters CD_Intr(pc::RealRegisters CDIRMI);
