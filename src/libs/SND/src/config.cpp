@@ -12,7 +12,7 @@ using namespace reg::sound_card;
 namespace {
 
 constexpr UINT8 kInitControls[] = {127, 127, 127, 0,   127, 127, 64, 127, 64, 127, 127, 96, 96, 96,
-                                  96,  100, 100, 127, 127, 96,  96, 96,  96, 80,  80,  0,  0};
+                                   96,  100, 100, 127, 127, 96,  96, 96,  96, 80,  80,  0,  0};
 constexpr UINT8 kInitPorts[] = {0, 0x80, 0x70, 0x90, 0xF0, 0x10, 0, 0x36, 0, 0};
 constexpr UINT8 kInitPriorities[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11, 12, 13, 14, 15, 16};
 
