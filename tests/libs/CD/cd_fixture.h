@@ -1,3 +1,4 @@
+// Two CD drives on a sound rig, the first with a disc of one data track and three audio tracks.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -187,15 +188,32 @@ TEST_F(Stat, OutliveAFullDiskAndAKilledSave) {
     EXPECT_EQ(totals(), after);
 }
 
-TEST_F(Stat, MisuseWritesNothing) {
+TEST_F(Stat, MisuseIsRefused) {
     EXPECT_EQ(STAT_Open("00.01.12"), -15007);
     STAT_PrintError(0);
     EXPECT_EQ(pc.takeOutput(), "STAT Error : (-15007) No, Wrong H file version, try again\n");
     EXPECT_STREQ(STAT_GetErrorText(-15008), "Unrecognized error occurred");
     EXPECT_EQ(STAT_StartTimer(3), -15006);
     EXPECT_EQ(STAT_StopTimer(3), -15006);
-    STAT_Close();
-    EXPECT_FALSE(pc.exists("c:\\stats"));
+}
+
+// Once opened, the library stays open until the program ends; so the game that could not open it, and
+// closes it all the same, is played in a process of its own.
+TEST(StatNeverOpened, CloseWritesNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool wrote = [] {
+                test::Pc pc;
+                STAT_Open("00.01.12");
+                STAT_StartTimer(1);
+                STAT_StopTimer(1);
+                STAT_Close();
+                return pc.exists("c:\\stats");
+            }();
+            std::exit(wrote ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

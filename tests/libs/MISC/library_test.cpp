@@ -91,6 +91,7 @@ TEST(Misc, UpdateTakesOnlyTheTimerCount) {
     wanted.numTimers = -1;
     EXPECT_EQ(MISC_UpdateConfig(&wanted), -2);
     EXPECT_EQ(+wanted.numTimers, 50);
+    MISC_Close();
 }
 
 TEST(Misc, ItsMarkersAreInTheProgramFile) {

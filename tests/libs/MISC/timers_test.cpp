@@ -10,6 +10,7 @@ using namespace std::chrono_literals;
 class Timers : public testing::Test {
 protected:
     Timers() { MISC_Open(nullptr, MISC_VERSION); }
+    ~Timers() override { MISC_Close(); }
     test::Pc pc;
 };
 

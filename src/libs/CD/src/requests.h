@@ -12,7 +12,9 @@ using CDIIOCONTROL = reg::mscdex::IoctlRequest;
 using CDIAUDIOPLAY = reg::mscdex::PlayRequest;
 using CDIREADCONTROL = reg::mscdex::ReadRequest;
 
-// Takes the three blocks that requests need. They are kept until the program ends.
+// Takes the three blocks that requests need, anew at every open, and never gives them back, not even in
+// CD_Close. That is deliberate and costs little: programs open the library once, and each further open
+// leaves 2416 bytes of DOS memory behind.
 INT32 CDI_AllocDosMem();
 
 pc::RealRegisters CD_Intr(pc::RealRegisters CDIRMI);

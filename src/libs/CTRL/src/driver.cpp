@@ -54,9 +54,12 @@ bool processorRuns(const CTRLCARD& card) {
     return pc::peek32(card.memAddress + fcd::PacketCounter) > before;
 }
 
+// The card gives two BCD digits, and the version counts in hundreds and tens: 0x12 is 120.
 INT32 firmwareVersionOf(const CTRLCARD& card) {
+    constexpr int kDigitBits = 4;
+    constexpr UINT8 kLowDigit = 0x0F;
     const UINT8 digits = pc::peek8(card.memAddress + fcd::Firmware);
-    return (digits >> 4) * 100 + (digits & 0x0F) * 10;
+    return (digits >> kDigitBits) * 100 + (digits & kLowDigit) * 10;
 }
 
 INT32 openCard(CTRLCARD& card) {

@@ -91,6 +91,7 @@ INT32 EXP_GetSerialTracks(INT32 drive, std::span<INT32> numbers) {
 }
 
 INT32 EXP_GetAudioTrackList(INT32 drive, const CHAR* code, std::span<INT32> tracks) {
+    // One listed track stands for itself and every track after it; none stands for the whole disc.
     std::vector<INT32> candidates = listedTracks(drive, code);
     if (candidates.empty()) candidates.push_back(1);
     const bool toLastTrack = candidates.size() == 1;

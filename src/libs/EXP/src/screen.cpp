@@ -46,7 +46,8 @@ void drawTextBorder(INT32 x1, INT32 y1, INT32 x2, INT32 y2, UINT32 colour) {
 }
 
 void drawTextLine(INT32 x1, INT32 y1, INT32 x2, INT32 y2, UINT32 colour) {
-    const std::string_view line = x1 == x2 ? "\xB3" : "\xC4";
+    constexpr std::string_view kVertical = "\xB3", kHorizontal = "\xC4";  // the text screen's single lines
+    const std::string_view line = x1 == x2 ? kVertical : kHorizontal;
     for (INT32 row = y1 / SCR_CharY; row <= y2 / SCR_CharY; ++row) {
         for (INT32 column = x1 / SCR_CharX; column <= x2 / SCR_CharX; ++column) printCells(column, row, colour, line);
     }

@@ -11,9 +11,9 @@ using namespace reg::sound_card;
 
 namespace {
 
-constexpr UINT8 initControls[] = {127, 127, 127, 0,   127, 127, 64, 127, 64, 127, 127, 96, 96, 96,
-                                  96,  100, 100, 127, 127, 96,  96, 96,  96, 80,  80,  0,  0};
-constexpr UINT8 initPorts[] = {0, 0x80, 0x70, 0x90, 0xF0, 0x10, 0, 0x36, 0, 0};
+constexpr UINT8 kInitControls[] = {127, 127, 127, 0,   127, 127, 64, 127, 64, 127, 127, 96, 96, 96,
+                                   96,  100, 100, 127, 127, 96,  96, 96,  96, 80,  80,  0,  0};
+constexpr UINT8 kInitPorts[] = {0, 0x80, 0x70, 0x90, 0xF0, 0x10, 0, 0x36, 0, 0};
 constexpr UINT8 kInitPriorities[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11, 12, 13, 14, 15, 16};
 
 struct Jumpers {
@@ -90,8 +90,8 @@ VOID SND_DefaultPlayerConfig(SNDPLAYERCONFIG* card, UINT8 Player) {
     *card = {.basePort = jumpers.port, .irq = jumpers.irq, .dMAConfig = RequestHigh, .channels = kAllChannels};
     pc::copyText(card->codeFile, "SNDSCAPE.COD");
     std::ranges::copy(kInitPriorities, card->priority);
-    std::ranges::copy(initControls, card->control);
-    std::ranges::copy(initPorts, card->ports);
+    std::ranges::copy(kInitControls, card->control);
+    std::ranges::copy(kInitPorts, card->ports);
 }
 
 VOID SND_DefaultConfig(SNDCONFIG* config) {

@@ -17,6 +17,7 @@ constexpr UINT8 kFloppyChannel = 2;
 constexpr UINT8 kCascadeChannel = 4;
 constexpr UINT8 kHighestMode = 3;
 constexpr int kModeShift = 6;
+constexpr int kPageShift = 16;  // the page register holds the address bits above the controller's own
 constexpr INT32 kBadSetup = -1;
 
 // Listed in the configuration, and not in use.
@@ -90,7 +91,7 @@ INT32 SNDI_DMASetup(UINT32 Buffer, UINT32 MoveBytes, UINT8 PcChannel, UINT8 Type
         pc::out8(ports.mode, Mode << kModeShift | (Type == SND_DMA_TO_CARD ? dma::FromMemory : dma::ToMemory) | select);
         pc::out8(ports.flipFlop, 0);
         writeWord(ports.address, Buffer / unit);
-        pc::out8(ports.page, static_cast<UINT8>(Buffer >> 16));
+        pc::out8(ports.page, static_cast<UINT8>(Buffer >> kPageShift));
         writeWord(ports.count, count - 1);
         pc::in8(ports.status);
         pc::out8(ports.mask, select);

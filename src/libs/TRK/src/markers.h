@@ -1,4 +1,4 @@
+// Keeps the library's version markers in the program file.
 #pragma once
 
-// Keeps the library's version markers in the program file.
 void TRKI_Dummy();
