@@ -30,8 +30,7 @@ struct LIBDATA {
 };
 
 INT32 openExperienceFrame() {
-    EXPCONFIG config{};
-    EXP_GetConfig(&config);
+    EXPCONFIG config = configOf(EXP_GetConfig);
     config.screenMode = EXP_SCREEN_VGA;
     EXP_UpdateConfig(&config);
     return EXP_Open(EXP_VERSION);

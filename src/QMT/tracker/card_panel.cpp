@@ -1,4 +1,5 @@
 // The panel of a tracker card's details, for the terminal and the hardware inventory.
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/values.h"
 #include "QMT/screen/screen.h"
 #include "QMT/tracker/sensor_list.h"
@@ -29,7 +30,7 @@ void drawColumn(INT32 labelX, INT32 valueX, INT32 y, std::initializer_list<Detai
 }  // namespace
 
 void displayTrackerCard(INT32 x, INT32 y, INT32 cardIndex) {
-    const TRKCARD card = currentTrackerConfig().cardConfig[cardIndex];
+    const TRKCARD card = configOf(TRK_GetConfig).cardConfig[cardIndex];
     drawColumn(x, x + 152, y,
                {
                    {"Board", pc::format("%ld %s", cardIndex + 1, card.open ? "open      " : "not open  ")},

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
 #include "QMT/tracker/sensor_list.h"
 #include "misc_file.h"
@@ -39,8 +40,7 @@ UINT32 slotsUsed = 0;
 std::vector<INT32> loadedModels;
 
 void chooseChannels() {
-    PIXCONFIG config{};
-    PIX_GetConfig(&config);
+    const PIXCONFIG config = configOf(PIX_GetConfig);
     numChannels = 0;
     channelMask = 0;
     for (const int channel : qrc::bitsOf(config.activeChannels)) {
@@ -146,7 +146,7 @@ void dropModels() {
 }  // namespace
 
 void setupChannelData() {
-    const bool sitDown = currentTrackerConfig().consoleType == TRK_CONSOLE_SV;
+    const bool sitDown = configOf(TRK_GetConfig).consoleType == TRK_CONSOLE_SV;
     for (INT32 player = 0; player < kWorldChannels; ++player) {
         const UINT32 head = 1u << (sitDown ? player : 2 * player);
         channelData[player].viewSensorCode = head;
