@@ -135,7 +135,7 @@ void openLibraries() {
 }
 
 void closeLibraries() {
-    CTRL_SetGloamcapBrightness(kAllPlayers, 0);
+    CTRL_SetGloamcapBrightness(CTRL_ALL_PLAYERS, 0);
     MISC_Close();
     EXP_Close();
     TRK_Close();

@@ -168,7 +168,7 @@ INT32 openTrackerWorld() {
     setView(PIX_VIEW1 | PIX_VIEW2, MAT_IDENTITY, PIX_UPDATE_ALL);
     buildRoom(views);
     addHandFigures();
-    CTRL_SetGloamcapBrightness(kAllPlayers, kWorkingBrightness);
+    CTRL_SetGloamcapBrightness(CTRL_ALL_PLAYERS, kWorkingBrightness);
     return 0;
 }
 
@@ -176,7 +176,7 @@ void closeTrackerWorld() {
     if (PIX_GetRenderStatus() == PIX_RENDER_PENDING) PIX_SyncRender();
     dropModels();
     showBuffer(0);
-    CTRL_SetGloamcapBrightness(kAllPlayers, 0);
+    CTRL_SetGloamcapBrightness(CTRL_ALL_PLAYERS, 0);
 }
 
 VBOOL updateTrackerWorld(INT32 n, const QRCMAT* viewMatrices, const QRCMAT* handMatrices) {
