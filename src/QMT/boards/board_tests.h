@@ -9,7 +9,6 @@ void testCD();
 void testNet();
 void testSound();
 void hardwareMenu();
-void trackerHardware();
 
 // The active players, lowest first.
 struct QMT_FORMAT_DATA {

@@ -17,5 +17,3 @@ constexpr INT32 stepWithin(INT32 index, QrcKeyCode key, INT32 count) {
 constexpr INT32 stepAround(INT32 index, QrcKeyCode key, INT32 count) {
     return count > 0 ? (index + stepOf(key) + count) % count : 0;
 }
-
-constexpr UINT32 maskOf(INT32 index) { return UINT32{1} << index; }

@@ -30,8 +30,7 @@ struct LIBDATA {
 };
 
 INT32 openExperienceFrame() {
-    EXPCONFIG config{};
-    EXP_GetConfig(&config);
+    EXPCONFIG config = configOf(EXP_GetConfig);
     config.screenMode = EXP_SCREEN_VGA;
     EXP_UpdateConfig(&config);
     return EXP_Open(EXP_VERSION);
@@ -136,7 +135,7 @@ void openLibraries() {
 }
 
 void closeLibraries() {
-    CTRL_SetGloamcapBrightness(kAllPlayers, 0);
+    CTRL_SetGloamcapBrightness(CTRL_ALL_PLAYERS, 0);
     MISC_Close();
     EXP_Close();
     TRK_Close();

@@ -37,4 +37,12 @@ INT32 checkLibrariesAvailable(std::string_view title, UINT32 libraries);
 // How most tests begin: that check, and then setupScreen. False if the test is given up.
 bool beginTest(std::string_view title, UINT32 libraries);
 
+// A library's configuration record as it stands now, as in configOf(CTRL_GetConfig).
+template <class Config>
+Config configOf(INT32 (*getConfig)(Config*)) {
+    Config config{};
+    getConfig(&config);
+    return config;
+}
+
 std::string QMT_GetErrorText(INT32 error);

@@ -1,5 +1,6 @@
 #include "QMT/frame/modes.h"
 
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
 #include "pc/console.h"
 #include "pc/runtime.h"
@@ -15,11 +16,7 @@ QmtMode getQmtMode() { return currentQmtMode; }
 void setQmtMode(QmtMode mode) { currentQmtMode = mode; }
 
 MISCSYSTEM getMachineType() {
-    static const MISCSYSTEM type = [] {
-        MISCCONFIG config{};
-        MISC_GetConfig(&config);
-        return config.systemType;
-    }();
+    static const MISCSYSTEM type = configOf(MISC_GetConfig).systemType;
     return type;
 }
 

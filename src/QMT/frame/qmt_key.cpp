@@ -67,7 +67,7 @@ void doIdleWork() {
 
 void toggleBacklights() {
     backlightsOn = !backlightsOn;
-    CTRL_SetGloamcapBrightness(kAllPlayers, backlightsOn ? kWorkingBrightness : 0);
+    CTRL_SetGloamcapBrightness(CTRL_ALL_PLAYERS, backlightsOn ? kWorkingBrightness : 0);
 }
 
 void toggleRateDisplay() {

@@ -8,7 +8,6 @@
 
 // The headsets' brightness whenever the program has something to show in them.
 inline constexpr UINT8 kWorkingBrightness = 200;
-inline constexpr UINT32 kAllPlayers = 0xFFFFFFFF;
 
 class QmtKey : public QrcKey {
 public:

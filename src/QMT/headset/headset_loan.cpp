@@ -1,19 +1,10 @@
 #include "QMT/headset/headset_loan.h"
 
+#include "QMT/frame/libraries.h"
 #include "QMT/screen/screen.h"
 #include "qrcmask.h"
 
-namespace {
-
-UINT32 activePlayers() {
-    CTRLCONFIG config{};
-    CTRL_GetConfig(&config);
-    return config.activePlayers;
-}
-
-}  // namespace
-
-HeadsetLoan::HeadsetLoan() : oldChannels(SCR_SetPIXChannels(0)), players_(activePlayers()) {
+HeadsetLoan::HeadsetLoan() : oldChannels(SCR_SetPIXChannels(0)), players_(configOf(CTRL_GetConfig).activePlayers) {
     for (const int player : qrc::bitsOf(players_)) brightness_[player] = brightnessOf(1u << player);
 }
 

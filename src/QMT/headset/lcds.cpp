@@ -113,7 +113,7 @@ void HeadsetScreen::redrawPlayerList(UINT32 plIndex, UINT32 slotIndex, VBOOL hig
 
 void showTestCards() {
     const HeadsetLoan loan;
-    CTRL_SetGloamcapBrightness(kAllPlayers, kWorkingBrightness);
+    CTRL_SetGloamcapBrightness(CTRL_ALL_PLAYERS, kWorkingBrightness);
     TestCards cards;
     if (cards.loadBitmaps() == 0) HeadsetScreen(cards).run();
 }

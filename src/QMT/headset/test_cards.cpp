@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
 #include "QMT/screen/screen.h"
 #include "misc_file.h"
@@ -17,15 +18,9 @@ constexpr INT16 kCardWidth = 640, kCardHeight = 480;
 constexpr INT16 kDigitWidth = 45, kDigitHeight = 60, kDigitsAcross = 5;
 constexpr INT16 numberDestinationX = 464, numberDestinationY = 417;
 
-UINT32 activeChannels() {
-    PIXCONFIG pixConfig{};
-    PIX_GetConfig(&pixConfig);
-    return pixConfig.activeChannels;
-}
-
 // The library ends the program if it is asked to load with no board running.
 INT32 loadOnBoards(const CHAR* name) {
-    return activeChannels() != 0 ? PIX_LoadBitmap(name, PIX_FORMAT_VST) : PIX_ERR_NO_CHANNEL;
+    return configOf(PIX_GetConfig).activeChannels != 0 ? PIX_LoadBitmap(name, PIX_FORMAT_VST) : PIX_ERR_NO_CHANNEL;
 }
 
 // Centred in a channel's larger picture, or squeezed into a smaller one.
@@ -102,7 +97,7 @@ bool TestCards::load(const std::string& path) {
 }
 
 void TestCards::displayBitmap(UINT32 bitmapIndex) const {
-    const UINT32 channels = activeChannels();
+    const UINT32 channels = configOf(PIX_GetConfig).activeChannels;
     PIX_SelectChannels(channels);
     PIX_DrawBitmap(&entries_[bitmapIndex].testCard);
     for (const int channel : qrc::bitsOf(channels)) {

@@ -117,8 +117,7 @@ bool videoRamTest() {
 }
 
 INT32 chooseTestVideoMode() {
-    PIXCONFIG config{};
-    PIX_GetConfig(&config);
+    PIXCONFIG config = configOf(PIX_GetConfig);
     for (PIXVIDEOCARD& card : config.videoCard) card.videoMode = PIX_PAL | PIX_DUAL;
     return PIX_UpdateConfig(&config);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "QMT/frame/libraries.h"
 #include "QMT/screen/palette.h"
 #include "misc.h"
 #include "pix.h"
@@ -27,16 +28,9 @@ bool selectMirror() {
 
 // Whatever the games use, the tests want the plain picture of the site's television standard.
 void choosePlainVideoModes() {
-    PIXCONFIG config{};
-    PIX_GetConfig(&config);
+    PIXCONFIG config = configOf(PIX_GetConfig);
     for (PIXVIDEOCARD& card : config.videoCard) card.videoMode &= PIX_NTSC | PIX_ROUTE_MASK;
     PIX_UpdateConfig(&config);
-}
-
-UINT32 validChannels() {
-    PIXCONFIG config{};
-    PIX_GetConfig(&config);
-    return config.validChannels;
 }
 
 // A graph that has run off the screen must not wrap round on to it.
@@ -50,7 +44,7 @@ INT16 coordinate(INT32 value) {
 INT32 SCR_OpenPIXScreen() {
     choosePlainVideoModes();
     INT32 error = PIX_Open(PIX_VERSION);
-    activeChannels = availableChannels = validChannels();
+    activeChannels = availableChannels = configOf(PIX_GetConfig).validChannels;
     if (availableChannels == 0) return error;
     if (const INT32 result = PIX_InitChannel(availableChannels, kPlainMode); result < 0) return result;
 

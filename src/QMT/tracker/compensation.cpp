@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
 #include "QMT/frame/seconds.h"
 #include "QMT/screen/screen.h"
@@ -73,7 +74,7 @@ void dropReplies() {
 }
 
 UINT32 spacePadSensors() {
-    const TRKCONFIG config = currentTrackerConfig();
+    const TRKCONFIG config = configOf(TRK_GetConfig);
     UINT32 sensors = 0;
     for (const TRKCARD& card : config.cardConfig) {
         if (card.trackerType == SPACEPAD) sensors |= card.activeSensors;

@@ -31,7 +31,7 @@ struct Slot {
 Slot slots[kFigureSlots];
 
 bool isSlot(UINT32 slot) {
-    if (checkingAssertions()) QMT_Assert(slot < kFigureSlots, "figure.cpp", __LINE__, "Trying to use too many slots");
+    if (checkingAssertions()) QMT_Assert(slot < kFigureSlots, __FILE_NAME__, __LINE__, "Trying to use too many slots");
     return slot < kFigureSlots;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
 #include "QMT/screen/screen.h"
 #include "QMT/tracker/screens.h"
@@ -64,7 +65,7 @@ bool showNoise(INT32 cardIndex) {
 }  // namespace
 
 void displaySpacePadNoiseStatistics() {
-    const TRKCONFIG config = currentTrackerConfig();
+    const TRKCONFIG config = configOf(TRK_GetConfig);
     const auto spacePad = std::ranges::find(config.cardConfig, SPACEPAD, &TRKCARD::trackerType);
     const bool found = spacePad != std::end(config.cardConfig);
     const INT32 cardIndex = found ? spacePad - config.cardConfig : 0;

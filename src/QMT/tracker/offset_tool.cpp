@@ -51,7 +51,7 @@ using Offsets = std::array<TRKREC, TRK_MAX_SENSORS>;  // by logical sensor
 
 // Gives the offsets that the library had.
 Offsets exchangeLibraryOffsets(Offsets offsets) {
-    TRKCONFIG config = currentTrackerConfig();
+    TRKCONFIG config = configOf(TRK_GetConfig);
     for (INT32 sensor = 0; sensor < TRK_MAX_SENSORS; ++sensor)
         std::swap(config.sensorConfig[sensor].sensorOffset, offsets[sensor]);
     TRK_UpdateConfig(&config);
@@ -110,9 +110,7 @@ void drawPose(INT32 y, const QRCMAT& pose) {
 // An engineer who holds a sensor level can't reach the keyboard, so a joystick button stands for F3.
 QrcKeyCode pollKeyOrJoystick() {
     if (const QrcKeyCode key = pollKey(); key != NO_KEY) return key;
-    CTRLCONFIG config{};
-    CTRL_GetConfig(&config);
-    for (const int player : qrc::bitsOf(config.activePlayers & kFirstTwoPlayers)) {
+    for (const int player : qrc::bitsOf(configOf(CTRL_GetConfig).activePlayers & kFirstTwoPlayers)) {
         CTRLJOYDATA joystick{};
         CTRL_GetJoystick(1u << player, CTRL_JOYSTICK3, &joystick);
         if (joystick.buttons & (CTRL_JOY_TRIGGER | CTRL_JOY_TOP)) return F3;
@@ -136,7 +134,7 @@ private:
     void edit(Sensor& sensor, QrcKeyCode key);
 
     Offsets& saveOffsetRec;
-    const UINT32 activeSensors = currentTrackerConfig().activeSensors;
+    const UINT32 activeSensors = configOf(TRK_GetConfig).activeSensors;
     std::vector<Sensor> sensors_;
     std::size_t mainSensor = 0, secondSensor = 1;  // either may name no sensor, if few are active
     bool showSecondSensor = false;

@@ -1,5 +1,6 @@
 #include "QMT/tracker/sensor_list.h"
 
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/modes.h"
 #include "QMT/screen/screen.h"
 #include "qrcmask.h"
@@ -18,19 +19,13 @@ QMTTRKSENSORDATA useOf(UINT32 position, MISCSYSTEM machine) {
 
 void setupSensorDetails() {
     using namespace listed;
-    config = currentTrackerConfig();
+    config = configOf(TRK_GetConfig);
     numSensors = 0;
     for (const int sensor : qrc::bitsOf(config.activeSensors)) {
         sensorIndex[numSensors] = sensor;
         sensorData[numSensors] = useOf(numSensors, getMachineType());
         ++numSensors;
     }
-}
-
-TRKCONFIG currentTrackerConfig() {
-    TRKCONFIG config{};
-    TRK_GetConfig(&config);
-    return config;
 }
 
 bool SensorPage::turn(QrcKeyCode key) {

@@ -21,8 +21,6 @@ inline QMTTRKSENSORDATA sensorData[TRK_MAX_SENSORS];
 
 void setupSensorDetails();
 
-TRKCONFIG currentTrackerConfig();
-
 // A run of so many sensors out of more, which PgUp and PgDn move along.
 class SensorPage {
 public:

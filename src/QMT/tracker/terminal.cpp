@@ -86,7 +86,7 @@ void changeBaudRate(INT32 cardIndex) {
         const INT32 choice = key - '1';
         if (choice < 0 || choice >= std::ssize(kBaudRates)) continue;
         // Not the menu's copy, which knows nothing of offsets that have been saved since it was taken.
-        TRKCONFIG config = currentTrackerConfig();
+        TRKCONFIG config = configOf(TRK_GetConfig);
         config.cardConfig[cardIndex].baudRate = kBaudRates[choice];
         TRK_UpdateConfig(&config);
         return;

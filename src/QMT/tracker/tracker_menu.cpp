@@ -1,4 +1,4 @@
-#include "QMT/boards/board_tests.h"
+#include "QMT/boards/inventory/inventory.h"
 #include "QMT/frame/menu.h"
 #include "QMT/frame/modes.h"
 #include "QMT/screen/screen.h"

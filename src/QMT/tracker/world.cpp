@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
 #include "QMT/tracker/sensor_list.h"
 #include "misc_file.h"
@@ -39,8 +40,7 @@ UINT32 slotsUsed = 0;
 std::vector<INT32> loadedModels;
 
 void chooseChannels() {
-    PIXCONFIG config{};
-    PIX_GetConfig(&config);
+    const PIXCONFIG config = configOf(PIX_GetConfig);
     numChannels = 0;
     channelMask = 0;
     for (const int channel : qrc::bitsOf(config.activeChannels)) {
@@ -146,7 +146,7 @@ void dropModels() {
 }  // namespace
 
 void setupChannelData() {
-    const bool sitDown = currentTrackerConfig().consoleType == TRK_CONSOLE_SV;
+    const bool sitDown = configOf(TRK_GetConfig).consoleType == TRK_CONSOLE_SV;
     for (INT32 player = 0; player < kWorldChannels; ++player) {
         const UINT32 head = 1u << (sitDown ? player : 2 * player);
         channelData[player].viewSensorCode = head;
@@ -168,7 +168,7 @@ INT32 openTrackerWorld() {
     setView(PIX_VIEW1 | PIX_VIEW2, MAT_IDENTITY, PIX_UPDATE_ALL);
     buildRoom(views);
     addHandFigures();
-    CTRL_SetGloamcapBrightness(kAllPlayers, kWorkingBrightness);
+    CTRL_SetGloamcapBrightness(CTRL_ALL_PLAYERS, kWorkingBrightness);
     return 0;
 }
 
@@ -176,7 +176,7 @@ void closeTrackerWorld() {
     if (PIX_GetRenderStatus() == PIX_RENDER_PENDING) PIX_SyncRender();
     dropModels();
     showBuffer(0);
-    CTRL_SetGloamcapBrightness(kAllPlayers, 0);
+    CTRL_SetGloamcapBrightness(CTRL_ALL_PLAYERS, 0);
 }
 
 VBOOL updateTrackerWorld(INT32 n, const QRCMAT* viewMatrices, const QRCMAT* handMatrices) {

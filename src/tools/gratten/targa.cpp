@@ -13,11 +13,18 @@ enum ImageType : std::uint8_t { Mapped = 1, TrueColour = 2, RunLength = 8 };
 constexpr std::uint8_t kRepeatPacket = 0x80;
 constexpr std::uint8_t kPacketCountBits = 0x7F;
 
+// A 16-bit pixel is a little-endian word of three 5-bit components, blue lowest; bit 15 is not looked at.
+constexpr std::size_t kWordPixelBytes = 2;
+constexpr int kRedBit = 10, kGreenBit = 5, kBlueBit = 0;
+constexpr int kWidening = 3;  // from 5 bits to 8
+
+constexpr std::size_t bytesFor(std::size_t bits) { return (bits + 7) / 8; }
+
 Texel texelAt(const std::uint8_t* pixel, std::size_t pixelSize) {
-    if (pixelSize > 2) return {pixel[2], pixel[1], pixel[0]};
+    if (pixelSize > kWordPixelBytes) return {pixel[2], pixel[1], pixel[0]};
     const unsigned word = pixel[1] << 8 | pixel[0];
-    const auto component = [word](int firstBit) { return static_cast<std::uint8_t>(word >> firstBit << 3); };
-    return {component(10), component(5), component(0)};
+    const auto component = [word](int firstBit) { return static_cast<std::uint8_t>(word >> firstBit << kWidening); };
+    return {component(kRedBit), component(kGreenBit), component(kBlueBit)};
 }
 
 }  // namespace
@@ -29,7 +36,7 @@ pc::Result<TargaFile, std::string_view> TGA_read_header(pc::ByteSpan file) {
     const std::uint8_t type = reader.u8();
     reader.skip(2);  // the colour map's first index
     const std::size_t mapEntries = reader.u16();
-    const std::size_t mapEntrySize = (reader.u8() + 7) / 8;
+    const std::size_t mapEntrySize = bytesFor(reader.u8());
     reader.skip(4);  // the origin
     TargaFile targa{reader.u16(), reader.u16(), reader.u8(), (type & RunLength) != 0};
     reader.skip(1);  // the descriptor
@@ -48,7 +55,7 @@ pc::Result<TargaFile, std::string_view> TGA_read_header(pc::ByteSpan file) {
 
 pc::Result<TexMap, std::string_view> TGA_read(const TargaFile& targa) {
     if (std::bit_floor(targa.width) * std::bit_floor(targa.height) > kMaxTexels) return pc::Failure{kTooLarge};
-    const std::size_t pixelSize = targa.bitsPerPixel / 8, pixelCount = targa.width * targa.height;
+    const std::size_t pixelSize = bytesFor(targa.bitsPerPixel), pixelCount = targa.width * targa.height;
     TexMap bitmap{targa.width, targa.height};
     bitmap.texels.reserve(pixelCount);
 

@@ -5,6 +5,7 @@
 #include "QMT/boards/key_hints.h"
 #include "QMT/boards/stepping.h"
 #include "QMT/frame/qmt_key.h"
+#include "QMT/frame/values.h"
 
 namespace {
 

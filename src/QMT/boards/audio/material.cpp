@@ -48,9 +48,7 @@ void displayDriveStatus(DriveStatus status) {
 bool beginAudioTest() { return beginTest("SOUND SWITCHING", CtrlLibrary | CdLibrary | SndLibrary); }
 
 void initialiseAudio() {
-    SNDCONFIG config{};
-    SND_GetConfig(&config);
-    for (const int card : qrc::bitsOf(config.cardsOpen))
+    for (const int card : qrc::bitsOf(configOf(SND_GetConfig).cardsOpen))
         SND_LoadSound(FILE_ConstructName(kSampleFile), kSampleNumber, TRUE, card + 1);
     for (UINT32 index = 0; index < CD_MAX_DRIVES; ++index) longestTrack[index] = getLongestTrack(index);
 }

@@ -5,6 +5,7 @@
 #include "QMT/boards/stepping.h"
 #include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
+#include "QMT/frame/values.h"
 #include "pc/timing.h"
 #include "snd.h"
 
@@ -25,14 +26,8 @@ constexpr KeyHint kHints[] = {
 // The files that the cards hold, by card and sample number less one. Like them, it outlasts the screen.
 std::string sampleList[SND_MAX_CARDS][kSamples];
 
-SNDCONFIG soundConfig() {
-    SNDCONFIG config{};
-    SND_GetConfig(&config);
-    return config;
-}
-
 void displaySoundCard(UINT32 card) {
-    const SNDCONFIG config = soundConfig();
+    const SNDCONFIG config = configOf(SND_GetConfig);
     const SNDPLAYERCONFIG board = card == 1 ? config.player1 : config.player2;
     SCR_PrintAt(kCentred, 32, ink::kLabel, "Sound board %ld of %ld", card, config.numOfCards);
     SCR_PrintAt(48, 64, ink::kText, "IO address : %x", board.basePort);
@@ -100,7 +95,9 @@ private:
             case F4: loadSample(card_ + 1, current_ + 1); return true;
             case F5: playSample(); return false;
             case PGUP:
-            case PGDN: card_ = stepWithin(card_, key, std::min(soundConfig().numOfCards, SND_MAX_CARDS)); return true;
+            case PGDN:
+                card_ = stepWithin(card_, key, std::min(configOf(SND_GetConfig).numOfCards, SND_MAX_CARDS));
+                return true;
             case UP_ARROW:
             case DOWN_ARROW: moveInList(key); return true;
             default: effects().takeVolumeKey(key); return false;

@@ -11,6 +11,7 @@
 #include "QMT/boards/stepping.h"
 #include "QMT/frame/libraries.h"
 #include "QMT/frame/modes.h"
+#include "QMT/frame/values.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ constexpr KeyHint kHints[] = {
 // screen and of the keys belongs to the mode, a ListeningTest or a TrackBrowser.
 class CdTest {
 public:
-    CdTest() { CD_GetConfig(&cdConfig_); }
-
     void run(auto mode) {
         for (QmtKey key;;) {
             followDisc(mode);
@@ -80,7 +79,7 @@ private:
         if (lastStatus_ == NoDisc) SCR_PrintAt(kCentred, kNoticeY, ink::kText, "No disc in drive");
     }
 
-    CDCONFIG cdConfig_{};
+    const CDCONFIG cdConfig_ = configOf(CD_GetConfig);
     INT32 driveIndex_ = 0;
     std::optional<DriveStatus> lastStatus_;
     bool redraw_ = true;

@@ -2,9 +2,10 @@
 #include "QMT/boards/board_tests.h"
 #include "QMT/boards/format/format_tests.h"
 #include "QMT/boards/inventory/inventory.h"
-#include "QMT/boards/stepping.h"
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/menu.h"
 #include "QMT/frame/modes.h"
+#include "QMT/frame/values.h"
 #include "QMT/tracker/tracker_tests.h"
 #include "ctrl.h"
 #include "qrcmask.h"
@@ -15,10 +16,8 @@ namespace {
 constexpr CHAR kVolumesFile[] = "testvols";
 
 QMT_FORMAT_DATA listActivePlayers() {
-    CTRLCONFIG config{};
-    CTRL_GetConfig(&config);
     QMT_FORMAT_DATA data{};
-    for (const int index : qrc::bitsOf(config.activePlayers)) {
+    for (const int index : qrc::bitsOf(configOf(CTRL_GetConfig).activePlayers)) {
         data.playerList[data.nPlayers] = maskOf(index);
         data.playerIndexList[data.nPlayers++] = index;
     }

@@ -4,6 +4,7 @@
 #include "QMT/boards/stepping.h"
 #include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
+#include "QMT/frame/values.h"
 #include "ctrl.h"
 
 namespace {

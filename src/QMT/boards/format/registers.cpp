@@ -141,8 +141,7 @@ UINT8 readRegister(INT32 slot, UINT32 number) {
 
 void testRegisters() {
     if (checkLibrariesAvailable("TEST REGISTERS", CtrlLibrary) != 0) return;
-    CTRLCONFIG config{};
-    CTRL_GetConfig(&config);
+    const CTRLCONFIG config = configOf(CTRL_GetConfig);
     for (INT32 board = 0;;) {
         const UINT32 formatType = config.cardConfig[board].formatType;
         setup_test_register_screen(board, formatType);

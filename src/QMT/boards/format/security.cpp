@@ -49,8 +49,7 @@ void switchSiren(INT32 slot, bool on) {
 
 void testSecurity() {
     if (!beginTest("TEST SECURITY", CtrlLibrary)) return;
-    CTRLCONFIG config{};
-    CTRL_GetConfig(&config);
+    const CTRLCONFIG config = configOf(CTRL_GetConfig);
     displayKeys(kHints);
     displayCursorKey(400, 400, kUpDownKeys, "Select current player");
     for (INT32 first = 0, current = 0;;) {

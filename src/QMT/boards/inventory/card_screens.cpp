@@ -4,6 +4,7 @@
 #include "QMT/boards/inventory/fields.h"
 #include "QMT/boards/inventory/inventory.h"
 #include "QMT/boards/network/link.h"
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
 #include "QMT/frame/values.h"
 #include "QMT/screen/screen.h"
@@ -24,16 +25,9 @@ constexpr MAPTEXT mapGloamcapState[] = {{CTRL_GLOAMCAP_MONO, "Mono"}, {CTRL_GLOA
 constexpr MAPTEXT mapConsoleType[] = {
     {TRK_CONSOLE_BR, "BR"}, {TRK_CONSOLE_MZ, "MZ"}, {TRK_CONSOLE_DT, "DT"}, {TRK_CONSOLE_SV, "SV"}};
 
-template <class Config>
-Config fetch(INT32 (*getConfig)(Config*)) {
-    Config config{};
-    getConfig(&config);
-    return config;
-}
-
 void displayFormatCard(INT32 x, INT32 y, INT32 index) {
     constexpr INT32 kIndent = 136;
-    const CTRLCARD card = fetch(CTRL_GetConfig).cardConfig[index];
+    const CTRLCARD card = configOf(CTRL_GetConfig).cardConfig[index];
     drawFields(x, y, kIndent,
                {{"card", format("%ld %s", index + 1, card.open ? "open      " : "not open  ")},
                 {"Format type", getText(card.formatType, mapFormatType)},
@@ -46,7 +40,7 @@ void displayFormatCard(INT32 x, INT32 y, INT32 index) {
 }
 
 void displaySoundCard(INT32 x, INT32 y, INT32 index) {
-    const SNDCONFIG config = fetch(SND_GetConfig);
+    const SNDCONFIG config = configOf(SND_GetConfig);
     const SNDPLAYERCONFIG card = index == 0 ? config.player1 : config.player2;
     drawFields(x, y, 160,
                {{"CARD", format("%ld ", index + 1)},
@@ -61,7 +55,7 @@ void displaySoundCard(INT32 x, INT32 y, INT32 index) {
 
 void trackerHardware() {
     setupHardwareScreen("TRACKER HARDWARE");
-    const TRKCONFIG config = fetch(TRK_GetConfig);
+    const TRKCONFIG config = configOf(TRK_GetConfig);
     drawFields(kFieldX, kLibraryY, kLibraryIndent,
                {{"Console type", getText(config.consoleType, mapConsoleType)},
                 {"Number of cards", format("%ld", config.numCards)},
@@ -71,7 +65,7 @@ void trackerHardware() {
 
 void formatHardware() {
     setupHardwareScreen("FORMAT HARDWARE");
-    const CTRLCONFIG config = fetch(CTRL_GetConfig);
+    const CTRLCONFIG config = configOf(CTRL_GetConfig);
     drawFields(kFieldX, kLibraryY, kLibraryIndent,
                {{"Number of cards", format("%ld", config.numCards)},
                 {"Active players", format("%08lx", config.activePlayers)}});
@@ -80,7 +74,7 @@ void formatHardware() {
 
 void displaySoundHardware() {
     setupHardwareScreen("SOUND HARDWARE");
-    const SNDCONFIG config = fetch(SND_GetConfig);
+    const SNDCONFIG config = configOf(SND_GetConfig);
     drawFields(
         kFieldX, kLibraryY, kLibraryIndent,
         {{"Number of cards", format("%ld", config.numOfCards)}, {"Cards open", format("%lx", +config.cardsOpen)}});
@@ -90,14 +84,14 @@ void displaySoundHardware() {
 void displayNetworkHardware() {
     constexpr INT32 kX = 48, kIndent = 216;
     setupScreen("NETWORK HARDWARE");
-    const NETCONFIG config = fetch(NET_GetConfig);
+    const NETCONFIG config = configOf(NET_GetConfig);
     const NodeAddress node = nodeAt(config.nodeID);
     // The same bytes as text, for a node that has a name. A maker's address begins with a zero, and shows none.
     const std::string name(node.begin(), std::ranges::find(node, 0));
     drawFields(kX, 96, kIndent,
                {{"Node id", address2String(node) + " " + name}, {"IO address", format("%lx", +config.ioAddress)}});
     do {
-        const NETCONFIG now = fetch(NET_GetConfig);
+        const NETCONFIG now = configOf(NET_GetConfig);
         drawFields(kX, 128, kIndent,
                    {{"Packets received", format("%ld  ", +now.numPacketsReceived)},
                     {"Bad packets received", format("%ld  ", +now.numBadPackets)}});

@@ -2,6 +2,7 @@
 #include "QMT/boards/inventory/inventory.h"
 #include "QMT/boards/key_hints.h"
 #include "QMT/boards/stepping.h"
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
 #include "QMT/frame/values.h"
 #include "pc/text.h"
@@ -89,8 +90,7 @@ void displayProcessorCard(INT32 x, INT32 y, INT32 number, const PIXPROCCARD& car
 void graphicsHardware() {
     setupHardwareScreen("GRAPHICS HARDWARE");
     displayKeys(kHints);
-    PIXCONFIG config{};
-    PIX_GetConfig(&config);
+    const PIXCONFIG config = configOf(PIX_GetConfig);
     displayLibrary(config);
 
     INT32 channelIndex = 0, processor = 0;

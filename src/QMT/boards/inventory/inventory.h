@@ -3,6 +3,7 @@
 #pragma once
 
 void allHardware();
+void trackerHardware();
 void formatHardware();
 void graphicsHardware();
 void displayNetworkHardware();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "QMT/boards/inventory/inventory.h"
+#include "QMT/frame/libraries.h"
 #include "QMT/frame/qmt_key.h"
 #include "QMT/screen/screen.h"
 #include "ctrl.h"
@@ -29,8 +30,7 @@ std::string describe(std::string_view kind, UINT32 index, VBOOL open) {
 }
 
 void addGraphicsCards(Cards& cards) {
-    PIXCONFIG config{};
-    PIX_GetConfig(&config);
+    const PIXCONFIG config = configOf(PIX_GetConfig);
     for (UINT32 i = 0; i < PIX_MAX_VIDEO_CARDS; ++i) {
         const PIXVIDEOCARD& card = config.videoCard[i];
         if (card.flags & PIX_DECLARED) cards.push_back({card.ioAddr, pc::format("Video card %ld", i + 1)});
@@ -47,8 +47,7 @@ void addGraphicsCards(Cards& cards) {
 }
 
 void addTrackerCards(Cards& cards) {
-    TRKCONFIG config{};
-    TRK_GetConfig(&config);
+    const TRKCONFIG config = configOf(TRK_GetConfig);
     for (UINT32 i = 0; i < TRK_MAX_CARDS; ++i) {
         const TRKCARD& card = config.cardConfig[i];
         if (card.trackerType == INSIDETRAK) cards.push_back({card.ioAddress, describe("Inside TRAK", i, card.open)});
@@ -57,8 +56,7 @@ void addTrackerCards(Cards& cards) {
 }
 
 void addFormatCards(Cards& cards) {
-    CTRLCONFIG config{};
-    CTRL_GetConfig(&config);
+    const CTRLCONFIG config = configOf(CTRL_GetConfig);
     for (UINT32 i = 0; i < CTRL_MAX_CARDS; ++i) {
         const CTRLCARD& card = config.cardConfig[i];
         if (card.formatType != CTRL_FORMAT_CARD) continue;
@@ -68,14 +66,12 @@ void addFormatCards(Cards& cards) {
 }
 
 void addNetworkCard(Cards& cards) {
-    NETCONFIG config{};
-    NET_GetConfig(&config);
+    const NETCONFIG config = configOf(NET_GetConfig);
     if (config.ioAddress != 0) cards.push_back({static_cast<UINT32>(config.ioAddress), "Network card"});
 }
 
 void addSoundCards(Cards& cards) {
-    SNDCONFIG config{};
-    SND_GetConfig(&config);
+    const SNDCONFIG config = configOf(SND_GetConfig);
     if (config.cardsOpen & 1) cards.push_back({config.player1.basePort, "Sound card 1"});
     if (config.cardsOpen & 2) cards.push_back({config.player2.basePort, "Sound card 2"});
 }

@@ -45,8 +45,7 @@ void RX_Client(UINT8* from, UINT8*, UINT32 length, UINT8* data) { reply(from, Bl
 }  // namespace
 
 void initNet() {
-    NETCONFIG config{};
-    if (libraryInUse(NetLibrary)) NET_GetConfig(&config);
+    const NETCONFIG config = libraryInUse(NetLibrary) ? configOf(NET_GetConfig) : NETCONFIG{};
     usingNetwork = config.ioAddress != 0;
     if (!usingNetwork) return;
 

@@ -26,9 +26,7 @@ void reportNoCard() {
 
 void testNet() {
     if (checkLibrariesAvailable("NETWORK TEST", NetLibrary) != 0) return;
-    NETCONFIG config{};
-    NET_GetConfig(&config);
-    if (config.ioAddress == 0)
+    if (configOf(NET_GetConfig).ioAddress == 0)
         reportNoCard();
     else
         runMenu({.title = kNetworkMenuTitle, .items = kItems});

@@ -13,6 +13,7 @@ constexpr std::string_view kSignatureAndVersion = "TEX 0103";
 constexpr std::uint32_t kLengthOffset = 12;
 constexpr std::uint32_t kPayloadOffset = 16;
 constexpr int kExponentShift = 5;
+constexpr int kComponentBits16 = 4;  // in a 16-bit texel; the bitmap's components have 8
 
 struct Sum {
     std::uint32_t red = 0, green = 0, blue = 0;
@@ -21,7 +22,7 @@ struct Sum {
 std::uint32_t exponentOf(std::uint32_t powerOfTwo) { return std::countr_zero(powerOfTwo); }
 
 TexMap clipped(const TexMap& bitmap, TexelSize size) {
-    const int shift = size == TexelSize::Bits16 ? 4 : 0;
+    const int shift = size == TexelSize::Bits16 ? 8 - kComponentBits16 : 0;
     TexMap map{std::bit_floor(bitmap.width), std::bit_floor(bitmap.height)};
     map.texels.reserve(map.width * map.height);
     for (std::size_t y = 0; y < map.height; ++y) {
@@ -57,7 +58,7 @@ void appendTexels(const TexMap& map, TexelSize size, pc::Bytes& bytes) {
     for (const Texel texel : map.texels) {
         if (size == TexelSize::Bits16) {
             *next++ = texel.blue;
-            *next++ = texel.green << 4 | texel.red;
+            *next++ = texel.green << kComponentBits16 | texel.red;
         } else {
             *next++ = 0;
             *next++ = texel.blue;
@@ -86,12 +87,11 @@ std::vector<TexMap> TEX_make_maps(const TexMap& bitmap, TexelSize size, bool mip
 }
 
 pc::Bytes TEX_encode(const std::vector<TexMap>& maps, TexelSize size) {
-    constexpr std::size_t kMapHeaderBytes = 12;
     std::vector<std::uint32_t> offsets;  // from the payload's start
-    std::size_t end = layout::kMapOffsets + 4 * maps.size();
+    std::size_t end = layout::kMapOffsets + sizeof(std::uint32_t) * maps.size();
     for (const TexMap& map : maps) {
         offsets.push_back(end);
-        end += kMapHeaderBytes + map.texels.size() * texelSize(size);
+        end += layout::kMapHeaderSize + map.texels.size() * texelSize(size);
     }
 
     pc::ByteWriter header(std::endian::big);
