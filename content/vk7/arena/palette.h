@@ -1,9 +1,10 @@
-// The colours of the sky temple, and what sets its four sides apart.
+// The stone of the arena, and what sets its four sides apart.
 #pragma once
 
 #include <array>
 
 #include "content/kit/mesh/solids.h"
+#include "content/vk7/colours/colours.h"
 #include "games/VK7/defs/arena.h"
 
 namespace temple {
@@ -12,12 +13,6 @@ using namespace kit;
 
 inline constexpr Color kStone = 0xA9A6DC;
 inline constexpr Color kDarkStone = 0x565092;
-inline constexpr Color kNight = 0x120E38;
-inline constexpr Color kGold = 0xFFC94A;
-inline constexpr Color kPaleGold = 0xFFF0B0;
-inline constexpr Color kBrass = 0xB87A28;
-inline constexpr Color kRune = 0x3CF5E0;
-inline constexpr Color kFire = 0xFF7A1A;
 
 enum Side : int { East, North, West, South };
 inline constexpr std::array<Side, vk7::kSides> kEverySide{East, North, West, South};
