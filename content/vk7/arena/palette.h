@@ -6,6 +6,7 @@
 #include "content/kit/mesh/solids.h"
 #include "content/vk7/colours/colours.h"
 #include "games/VK7/defs/arena.h"
+#include "games/VK7/defs/figures.h"
 
 namespace temple {
 
@@ -29,6 +30,9 @@ inline constexpr std::array<Livery, vk7::kSides> kLiveries{{
     {"west", 0xB8FFB0, 0x28C878, 0x0C6048, {0.72, 1.08, 0.78}},
     {"south", 0xFFF4B0, 0xFFB020, 0xA85410, {1.22, 1.0, 0.68}},
 }};
+
+// The four teams' eggs, by vk7::teamIndex.
+inline constexpr std::array<Color, vk7::kTeamCount> kShells{0xFF3828, 0x38F048, 0x4870FF, 0xFFF030};
 
 constexpr Surface glow(Color color) { return Surface(color).glowing(); }
 
