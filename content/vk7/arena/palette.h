@@ -4,7 +4,7 @@
 #include <array>
 
 #include "content/kit/mesh/solids.h"
-#include "content/vk7/colours/colours.h"
+#include "content/vk7/motifs/motifs.h"
 #include "games/VK7/defs/arena.h"
 #include "games/VK7/defs/figures.h"
 

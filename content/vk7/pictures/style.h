@@ -3,7 +3,7 @@
 
 #include "content/kit/picture/filters.h"
 #include "content/kit/picture/lettering.h"
-#include "content/vk7/colours/colours.h"
+#include "content/vk7/motifs/motifs.h"
 #include "games/VK7/defs/bitmaps.h"
 
 namespace pictures {
@@ -28,10 +28,7 @@ inline void inked(Picture& picture, const Shape& shape, const Paint& paint, doub
     emblazon(picture, shape, {.fill = paint, .outline = kInk, .outlineWidth = edge});
 }
 
-inline Shape eggShape(Box box) {
-    return Shape::path("M 0 0 C 22 0 38 38 38 62 C 38 86 22 100 0 100 C -22 100 -38 86 -38 62 C -38 38 -22 0 0 0 Z")
-        .stretched(box);
-}
+inline Shape eggShape(Box box) { return temple::eggOutline().stretched(box); }
 
 // A rectangle with its corners cut off.
 inline Shape tabletShape(Box box, double cut) {
