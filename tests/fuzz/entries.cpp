@@ -140,9 +140,10 @@ void flic(pc::ByteSpan bytes) {
 // Words for the broadcast FIFO, as the library sends them, then a frame drawn by what they left. The boards
 // start afresh, since words that were cut short would run into the next run's.
 void kernelFifo(pc::ByteSpan bytes) {
+    constexpr UINT32 kBroadcastFifo = 0x230;  // where test::Stage's configuration puts it
     test::Stage boards;
     pc::ByteReader in(bytes);
-    while (in.remaining() >= 2) PIX_WriteBCFIFO(0x230, in.u16());
+    while (in.remaining() >= 2) PIX_WriteBCFIFO(kBroadcastFifo, in.u16());
     boards.frame();
 }
 

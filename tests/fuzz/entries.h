@@ -11,7 +11,7 @@ namespace fuzz {
 
 struct Entry {
     std::string_view name;
-    std::string_view seeds;  // files of the built disk that make a good start, as a suffix: ".bin"
+    std::string_view seeds;  // the suffixes of built files that make a good start, parted by blanks: ".vk7 .dat"
     void (*run)(pc::ByteSpan bytes);
 };
 

@@ -36,19 +36,13 @@ void preview(Output& out, const std::string& sheet, const std::string& name, con
 
 }  // namespace
 
-std::size_t saveSound(Output& out, const std::string& name, const Sound& sound, bool halfRate) {
-    constexpr double kHalfRateCutoff = 4600;
+std::size_t saveSound(Output& out, const std::string& name, const Sound& sound) {
     constexpr int kZero = 128, kFullScale = 127, kPreviewWidth = 236;
     check(name, sound);
-    const Sound source =
-        halfRate ? sound.lowPass(kHalfRateCutoff).lowPass(kHalfRateCutoff).normalized(sound.peak()) : sound;
-    const int step = halfRate ? 2 : 1;
     Bytes data;
-    for (std::size_t i = 0; i < source.samples.size(); i += step) {
-        data.push_back(kZero + std::lround(source.samples[i] * kFullScale));
-    }
-    out.write(name, wavFile(1, kSampleRate / step, 1, data));
-    preview(out, "sounds", name, source, kPreviewWidth);
+    for (const float sample : sound.samples) data.push_back(kZero + std::lround(sample * kFullScale));
+    out.write(name, wavFile(1, kSampleRate, 1, data));
+    preview(out, "sounds", name, sound, kPreviewWidth);
     return data.size();
 }
 

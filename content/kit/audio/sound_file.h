@@ -8,9 +8,8 @@
 namespace kit {
 
 // 8-bit mono, the only kind whose length the sound library reports truly. It fails if the sound
-// clips: end with normalized() or levelled(). `halfRate` halves the size and loses all above 5 kHz.
-// Gives the bytes of sample memory that the sound will take.
-std::size_t saveSound(Output& out, const std::string& name, const Sound& sound, bool halfRate = false);
+// clips: end with normalized() or levelled(). Gives the bytes of sample memory that the sound will take.
+std::size_t saveSound(Output& out, const std::string& name, const Sound& sound);
 
 // A disc's folder. Tracks are numbered from 1, in the order in which they are added.
 class Disc {

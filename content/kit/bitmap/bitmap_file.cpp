@@ -100,7 +100,7 @@ void savePaletted(Output& out, const std::string& name, const Picture& picture, 
 }
 
 void saveTexture(Output& out, const std::string& name, const Picture& picture, const PixelOptions& options,
-                 bool mipmaps) {
+                 Mipmaps mipmaps) {
     gratten::TexMap bitmap(picture.width(), picture.height());
     require(std::has_single_bit(bitmap.width) && std::has_single_bit(bitmap.height), name,
             "its sides must be powers of two");
@@ -111,7 +111,7 @@ void saveTexture(Output& out, const std::string& name, const Picture& picture, c
         }
     }
     const auto size = options.sixteenBit ? gratten::TexelSize::Bits16 : gratten::TexelSize::Bits32;
-    out.writeForBoards(name, TEX_encode(TEX_make_maps(bitmap, size, mipmaps), size));
+    out.writeForBoards(name, TEX_encode(TEX_make_maps(bitmap, size, mipmaps == Mipmaps::With), size));
     previewColors(out, "textures", name, picture, options);
 }
 

@@ -31,7 +31,8 @@ void savePaletted(Output& out, const std::string& name, const Picture& picture, 
 
 // Both sides must be powers of two. Mipmaps blend a mask colour into its neighbours, so a masked
 // texture is better without.
+enum class Mipmaps { With, Without };
 void saveTexture(Output& out, const std::string& name, const Picture& picture, const PixelOptions& options = {},
-                 bool mipmaps = true);
+                 Mipmaps mipmaps = Mipmaps::With);
 
 }  // namespace kit

@@ -159,7 +159,8 @@ constexpr struct {
 
 int main(int argc, char** argv) {
     return generate(argc, argv, {.directory = "QMT", .boardBudget = 5 << 20}, [](Output& out) {
-        std::string list = "; The pictures of the headset test, 640 x 480 each.\n";
+        std::string list = "; The pictures of the headset test, " + std::to_string(kWidth) + " x " +
+                           std::to_string(kHeight) + " each.\n";
         for (const auto& [file, description, draw, hasShades] : kCards) {
             saveBitmap(out, std::string("bitmaps/") + file, draw(), {.sixteenBit = !hasShades});
             list += std::string("\nBITMAP_NAME: bitmaps\\") + file + "\nSHORT_DESCRIPTION: " + description + "\n";

@@ -34,7 +34,6 @@ Picture titlePoster() {
 }
 
 Picture eggPoster() {
-    constexpr Color kShells[] = {0xFF3828, 0x38F048, 0x4870FF, 0xFFF030};
     Picture picture = ground(0x189098, 0x083050);
     double x = 18;
     for (const Color shell : kShells) {

@@ -61,17 +61,15 @@ Mesh lantern() {
 }  // namespace
 
 Mesh egg(vk7::EggKind kind) {
-    using enum vk7::EggKind;
-    switch (kind) {
-        case Red: return shell(0xB09090, 0xFF3828, 0xFFD0B0);
-        case Green: return shell(0x90B090, 0x38F048, 0xE0FFC0);
-        case Blue: return shell(0x9090C0, 0x4870FF, 0xC0E8FF);
-        case Yellow: return shell(0xC0A880, 0xFFF030, 0xFFFFE8);
-        default: break;
+    if (kind == vk7::EggKind::Golden) {
+        // The rules lay it only 110 above the floor, so it is lifted to stand clear.
+        const Mesh golden = faceted(shell(kWhite, kWhite, kWhite), 0xC07010, 0xFFF0A0).scaled(1.15).moved(kUp * 135);
+        return golden + sparks({420, 420, 500}, 30, kPaleGold, 29).moved(kUp * 450);
     }
-    // The rules lay it only 110 above the floor, so it is lifted to stand clear.
-    const Mesh golden = faceted(shell(kWhite, kWhite, kWhite), 0xC07010, 0xFFF0A0).scaled(1.15).moved(kUp * 135);
-    return golden + sparks({420, 420, 500}, 30, kPaleGold, 29).moved(kUp * 450);
+    constexpr std::array<Color, vk7::kTeamCount> kShadows{0xB09090, 0x90B090, 0x9090C0, 0xC0A880};
+    constexpr std::array<Color, vk7::kTeamCount> kBands{0xFFD0B0, 0xE0FFC0, 0xC0E8FF, 0xFFFFE8};
+    const int team = vk7::teamIndex(kind);
+    return shell(kShadows.at(team), kShells.at(team), kBands.at(team));
 }
 
 Mesh splat() {

@@ -45,16 +45,9 @@ Shape wyvornEmblem(Box box) {
         .fitted(box);
 }
 
-Shape eggEmblem(Box box) {
-    return Shape::path("M 0 0 C 22 0 38 38 38 62 C 38 86 22 100 0 100 C -22 100 -38 86 -38 62 C -38 38 -22 0 0 0 Z")
-        .fitted(box);
-}
+Shape eggEmblem(Box box) { return eggOutline().fitted(box); }
 
-Shape quillEmblem(Box box) {
-    return Shape::
-        path("M 0 0 L 26 20 Q 50 12 70 36 L 62 38 L 78 46 Q 94 66 100 96 Q 76 90 58 78 L 58 68 L 48 72 Q 20 52 20 26 Z")
-            .fitted(box);
-}
+Shape quillEmblem(Box box) { return quillOutline().fitted(box); }
 
 Shape rune(int number, Box box) {
     constexpr const char* kRunes[] = {

@@ -20,8 +20,8 @@ Mesh pavement(double halfSize, int tiles);  // about the origin
 Mesh wall(Vec3 low, Vec3 high, double friezeFoot, int bays);
 
 Mesh column(Vec3 foot, double height);
-Mesh arch(Vec3 from, Vec3 to,
-          double rise);  // pointed, under a level lintel; it springs from two points of equal height
+// Pointed, under a level lintel. It springs from two points of equal height.
+Mesh arch(Vec3 from, Vec3 to, double rise);
 Mesh spire(Vec3 foot, double halfWidth, double height, Color roof);
 Mesh banner(Side side, Vec3 top, double turn);  // unturned, it is seen from -y
 

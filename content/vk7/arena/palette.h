@@ -1,10 +1,12 @@
-// The colours of the sky temple, and what sets its four sides apart.
+// The stone of the arena, and what sets its four sides apart.
 #pragma once
 
 #include <array>
 
 #include "content/kit/mesh/solids.h"
+#include "content/vk7/motifs/motifs.h"
 #include "games/VK7/defs/arena.h"
+#include "games/VK7/defs/figures.h"
 
 namespace temple {
 
@@ -12,12 +14,6 @@ using namespace kit;
 
 inline constexpr Color kStone = 0xA9A6DC;
 inline constexpr Color kDarkStone = 0x565092;
-inline constexpr Color kNight = 0x120E38;
-inline constexpr Color kGold = 0xFFC94A;
-inline constexpr Color kPaleGold = 0xFFF0B0;
-inline constexpr Color kBrass = 0xB87A28;
-inline constexpr Color kRune = 0x3CF5E0;
-inline constexpr Color kFire = 0xFF7A1A;
 
 enum Side : int { East, North, West, South };
 inline constexpr std::array<Side, vk7::kSides> kEverySide{East, North, West, South};
@@ -34,6 +30,9 @@ inline constexpr std::array<Livery, vk7::kSides> kLiveries{{
     {"west", 0xB8FFB0, 0x28C878, 0x0C6048, {0.72, 1.08, 0.78}},
     {"south", 0xFFF4B0, 0xFFB020, 0xA85410, {1.22, 1.0, 0.68}},
 }};
+
+// The four teams' eggs, by vk7::teamIndex.
+inline constexpr std::array<Color, vk7::kTeamCount> kShells{0xFF3828, 0x38F048, 0x4870FF, 0xFFF030};
 
 constexpr Surface glow(Color color) { return Surface(color).glowing(); }
 

@@ -127,7 +127,8 @@ void saveTextures(Output& out) {
     for (const Texture& texture : textures()) {
         PixelOptions options;
         if (texture.finish == Finish::Masked) options.mask = kVeilMask;
-        saveTexture(out, texture.file(), texture.picture, options, texture.finish == Finish::Lit);
+        saveTexture(out, texture.file(), texture.picture, options,
+                    texture.finish == Finish::Lit ? Mipmaps::With : Mipmaps::Without);
         list += linesOf(texture);
     }
     out.writeText(std::string(vk7::kTextureListFile), list);

@@ -86,9 +86,7 @@ Picture makerLogo() {
     Picture picture = blank(Bitmap::MakerLogo);
     const Shape ring = Shape::circle({36, 12}, 8.5);
     picture.stroke(ring, kInk, 7).stroke(ring, gilt(), 4);
-    const Shape quill = Shape::path(
-        "M 0 0 L 26 20 Q 50 12 70 36 L 62 38 L 78 46 Q 94 66 100 96 Q 76 90 58 78 L 58 68 L 48 72 Q 20 52 20 26 Z");
-    inked(picture, quill.fitted({34, 9, 16, 15}), silver());
+    inked(picture, temple::quillOutline().fitted({34, 9, 16, 15}), silver());
     letter(picture, "QUILLOTANE", {0, 25, 74, 14},
            {.size = 9, .fill = gilt(), .outline = kInk, .outlineWidth = 1, .tracking = 0.04});
     return picture;

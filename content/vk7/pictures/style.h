@@ -3,6 +3,7 @@
 
 #include "content/kit/picture/filters.h"
 #include "content/kit/picture/lettering.h"
+#include "content/vk7/motifs/motifs.h"
 #include "games/VK7/defs/bitmaps.h"
 
 namespace pictures {
@@ -10,13 +11,9 @@ namespace pictures {
 using namespace kit;
 using vk7::Bitmap;
 
+using temple::kBrass, temple::kFire, temple::kGold, temple::kNight, temple::kPaleGold, temple::kRune;
+
 inline constexpr Color kInk = 0x140A28;  // outlines
-inline constexpr Color kNight = 0x120E38;
-inline constexpr Color kGold = 0xFFC94A;
-inline constexpr Color kPaleGold = 0xFFF0B0;
-inline constexpr Color kBrass = 0xB87A28;
-inline constexpr Color kRune = 0x3CF5E0;
-inline constexpr Color kFire = 0xFF7A1A;
 
 inline constexpr std::string_view kNames[] = {"STING", "STEALTH", "VEGA", "BLAIZE"};
 
@@ -31,10 +28,7 @@ inline void inked(Picture& picture, const Shape& shape, const Paint& paint, doub
     emblazon(picture, shape, {.fill = paint, .outline = kInk, .outlineWidth = edge});
 }
 
-inline Shape eggShape(Box box) {
-    return Shape::path("M 0 0 C 22 0 38 38 38 62 C 38 86 22 100 0 100 C -22 100 -38 86 -38 62 C -38 38 -22 0 0 0 Z")
-        .stretched(box);
-}
+inline Shape eggShape(Box box) { return temple::eggOutline().stretched(box); }
 
 // A rectangle with its corners cut off.
 inline Shape tabletShape(Box box, double cut) {

@@ -22,7 +22,7 @@ TEST_F(Pictures, BitmapsAreLinearBottomUpAndOnlyClearPixelsHaveTheMask) {
     EXPECT_EQ(fileFrom("a.vst", 12), (Bytes{2, 0, 2, 0, 32, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 64, 255, 0, 1, 0, 0, 0}));
     saveBitmap(out, "b.vst", picture, {.mask = kBlackMask, .sixteenBit = true});
     EXPECT_EQ(fileFrom("b.vst", 16), (Bytes{16, 0, 0, 0, 0x0F, 0, 0, 0x4F, 1, 0}));
-    saveTexture(out, "c.tex", picture, {.mask = StoredColor{240, 240, 240}}, false);
+    saveTexture(out, "c.tex", picture, {.mask = StoredColor{240, 240, 240}}, Mipmaps::Without);
     EXPECT_EQ(fileFrom("c.tex", 48), (Bytes{0, 0, 64, 255, 0, 0, 0, 0, 0, 240, 240, 240, 0, 255, 0, 0}));
 }
 

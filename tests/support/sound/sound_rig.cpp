@@ -35,13 +35,13 @@ void SoundRig::insertDisc(int seat, const std::vector<std::string>& tracks) {
 }
 
 void SoundRig::setMixer(int seat, std::uint8_t number, std::uint8_t value) {
-    const std::uint16_t port = (seat == 0 ? 0x300 : 0x308) + reg::format_card::Mixer;
+    const std::uint16_t port = kFormatCardPorts[seat] + reg::format_card::Mixer;
     ports.out8(port, number);
     ports.out8(port, value);
 }
 
-Recording SoundRig::record(const std::function<void()>& during, cabinet::AudioOutput output) {
-    Recording recording;
+StereoTrace SoundRig::record(const std::function<void()>& during, cabinet::AudioOutput output) {
+    StereoTrace recording;
     const pc::Claim claim = path.listen(output, [&](std::span<const std::int16_t> pcm) {
         for (std::size_t i = 0; i < pcm.size(); ++i) {
             (i % 2 ? recording.right : recording.left).samples.push_back(pcm[i] / 32767.0);
@@ -52,7 +52,7 @@ Recording SoundRig::record(const std::function<void()>& during, cabinet::AudioOu
 }
 
 // The first blocks are left out: they hold the ramps of whatever has just been changed.
-Recording SoundRig::record(double seconds, cabinet::AudioOutput output) {
+StereoTrace SoundRig::record(double seconds, cabinet::AudioOutput output) {
     record([&] { wait(0.01); }, output);
     return record([&] { wait(seconds); }, output);
 }

@@ -19,6 +19,7 @@ class SoundRig : public Pc {
 public:
     static constexpr char kSoundSection[] = "[SND]\ndma 1 3\nsound1\nsound2\n";
     static constexpr char kMitsumiSection[] = "[CD]\ncd0 mitsumi io_address 0x340\ncd1 mitsumi io_address 0x344\n";
+    static constexpr std::array<std::uint16_t, 2> kFormatCardPorts{0x300, 0x308};
 
     SoundRig();
 
@@ -31,14 +32,16 @@ public:
     void setMixer(int seat, std::uint8_t number, std::uint8_t value);
 
     void wait(double seconds) { clock.spend(pc::fromSeconds(seconds)); }
-    Recording record(const std::function<void()>& during, cabinet::AudioOutput output = cabinet::AudioOutput::Headset1);
-    Recording record(double seconds, cabinet::AudioOutput output = cabinet::AudioOutput::Headset1);
+    StereoTrace record(const std::function<void()>& during,
+                       cabinet::AudioOutput output = cabinet::AudioOutput::Headset1);
+    StereoTrace record(double seconds, cabinet::AudioOutput output = cabinet::AudioOutput::Headset1);
 
     std::array<boards::SoundCard, 2> cards{{{*this, 0x330}, {*this, 0x350}}};
     std::array<boards::CdDrive, 2> cds{{{*this, 'E'}, {*this, 'F'}}};
     std::array<boards::MitsumiPort, 2> mitsumis{{{*this, 0x340, cds[0]}, {*this, 0x344, cds[1]}}};
     boards::Mscdex mscdex{*this, {&cds[0], &cds[1]}};
-    std::array<boards::FormatCard, 2> formats{{{*this, 0x300, 0xC8000}, {*this, 0x308, 0xC8800}}};
+    std::array<boards::FormatCard, 2> formats{
+        {{*this, kFormatCardPorts[0], 0xC8000}, {*this, kFormatCardPorts[1], 0xC8800}}};
     cabinet::AudioPath path{clock, {cards[0], cds[0], formats[0]}, {cards[1], cds[1], formats[1]}};
 };
 

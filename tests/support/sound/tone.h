@@ -28,7 +28,7 @@ struct Trace {
     std::vector<double> samples;
 };
 
-struct Recording {
+struct StereoTrace {
     Trace left, right;
 };
 

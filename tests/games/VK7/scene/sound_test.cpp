@@ -30,7 +30,7 @@ struct GameSounds : testing::Test {
         for (UINT8& volume : volumes) volume = kFullVolume;
     }
 
-    test::Recording listen() {
+    test::StereoTrace listen() {
         SOUND_update();
         rig.wait(0.05);
         return rig.record(0.1);

@@ -12,17 +12,19 @@ constexpr float kAspect = float(kHeight) / kWidth;
 
 // It fills a 90-degree view exactly, and is twice as far away at its right edge as at its left.
 test::Part wall(float distance, std::uint8_t texture) {
+    const auto corner = [distance](int column, int row) -> QRCVEC {
+        const float s = float(column) / kColumns, t = float(row) / kRows;
+        const float depth = distance / (1 - s / 2);
+        return {(2 * s - 1) * depth, depth, (2 * t - 1) * kAspect * depth};
+    };
     test::Part part;
-    for (int row = 0; row < kRows; ++row)
+    for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            test::Face quad{.kind = test::Kind::Texture, .index = texture};
-            for (const auto& [right, up] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-                const float s = float(column + right) / kColumns, t = float(row + up) / kRows;
-                const float depth = distance / (1 - s / 2);
-                quad.corners.push_back({(2 * s - 1) * depth, depth, (2 * t - 1) * kAspect * depth});
-            }
-            part.faces.push_back(quad);
+            const std::vector<QRCVEC> corners = {corner(column, row), corner(column + 1, row),
+                                                 corner(column + 1, row + 1), corner(column, row + 1)};
+            part.faces.push_back({.corners = corners, .kind = test::Kind::Texture, .index = texture});
         }
+    }
     return part;
 }
 
@@ -33,6 +35,7 @@ void build(test::Stage& stage) {
     PIX_SetLightSource(PIX_LIGHT1, &light);
 
     pc::Image image(kTextureSide, kTextureSide);
+    // Knuth's multiplicative hash scatters the colours, so that neighbouring texels differ; none is darker than 0x40.
     for (std::uint32_t i = 0; std::uint32_t & texel : image.pixels) texel = i++ * 2654435761u | 0x404040;
     for (int number = kWalls; number >= 1; --number) {
         const float distance = 1000.0f * number, fourRepeats = 4 * kTextureSide / (3 * distance);
