@@ -1,13 +1,7 @@
 #include "world.h"
 
 #include "games/VK7/core/animation.h"
-#include "games/VK7/core/arena.h"
 #include "games/VK7/core/atom_codec.h"
-#include "games/VK7/core/bullet.h"
-#include "games/VK7/core/eggs.h"
-#include "games/VK7/core/game.h"
-#include "games/VK7/core/link.h"
-#include "games/VK7/core/settings.h"
 #include "games/VK7/play/bullets.h"
 #include "games/VK7/play/machinery.h"
 #include "games/VK7/play/remote.h"
@@ -47,38 +41,9 @@ void buildRoutes() {
     }
 }
 
-// The tests of one process share the game's state: each starts from a new game in an empty arena, whatever the test
-// before it left.
-void clearGame() {
-    for (int zone = 0; zone < kZoneCount; ++zone) {
-        for (ARENAOBJ& object : arenaObjects[0][zone]) object = {};
-        zoneBoxes[0][zone].fill({});
-    }
-    zoneCount[0] = {};
-    players = {};
-    wyvorns = {};
-    playerScore = {};
-    bullets = {};
-    basicGun = {};
-    shotsFired = {};
-    eggs[0] = {};
-    headRec = handRec = {};
-    joy = {};
-    standHeight = walkX = walkY = {};
-    gauge = {};
-    ccpNestZone.fill(Zone::None);
-    numPlayers = 2;
-    isLinked = isMaster = partnerLost = false;
-    advancedGame = {};
-    game_mode = {};
-    trackersOpen = false;
-    frameRendered = false;
-}
-
 }  // namespace
 
 World::World() {
-    clearGame();
     buildFigures();
     buildRoutes();
     platformCount[0] = kZoneCount;
