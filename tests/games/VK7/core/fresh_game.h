@@ -32,8 +32,7 @@ inline void clearArena(int slot) {
 
 inline void clearGame() {
     for (int slot = 0; slot < kSlots; ++slot) clearArena(slot);
-    mantypes = {};
-    animations = {};
+    ANIM_free_all();
     players = {};
     wyvorns = {};
     playerZone = lastZone = {};
