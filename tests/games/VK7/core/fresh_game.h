@@ -1,5 +1,5 @@
-// The game keeps its state in globals, and the tests of one process share them. A fixture that starts from this is
-// as the program is before its first game, whatever the test before it left.
+// The game keeps its state in globals, which the tests of one process share. A fixture built on FreshGame first puts
+// back what those tests change, as the program has it before it loads its data, so that no test depends on another.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 
 namespace vk7 {
 
-inline const auto kBuiltInHiScores = hiScoreTables;
+inline const auto kBuiltInHiScores = hiScoreTables;  // taken before any test has run
 
 inline void clearArena(int slot) {
     for (int zone = 0; zone < kZoneCount; ++zone) {
