@@ -103,8 +103,9 @@ bool ANIM_load_anim(std::string_view text) {
     if (!in.ok()) return false;
     if (!isIndex(anim, kMaxAnimations)) VK7_fatal_exit("Illegal animation number %d", anim);
     if (animation.frameCount < 1) VK7_fatal_exit("Illegal frame count %d in anim %d", animation.frameCount, anim);
-    if (!isPartCount(animation.partCount))
+    if (!isPartCount(animation.partCount)) {
         VK7_fatal_exit("Illegal part count %d in anim %d", animation.partCount, anim);
+    }
 
     auto& entry = animations[static_cast<Anim>(anim)];
     if (entry) VK7_fatal_exit("Attempt to redefine animation %d", anim);

@@ -16,7 +16,7 @@ enum class Anim : std::int16_t {
     WyvornGlide = 3,
     WyvornFly = 4,  // the wings beat at frame 6
     SideStep = 5,
-    Kneel = 6,         // upright at 0, lowest at 24; also ducking
+    Kneel = 6,         // upright at 0, lowest at kKneelLowestFrame; also ducking
     Fire = 7,          // the aim is held at 19
     Flourish = 8,      // a chosen character shows off: forward to 19.5, back to 7.5
     FallBack = 10,     // lies still from 24
@@ -94,6 +94,7 @@ inline constexpr EnumArray<FigureType, std::string_view, 2> kMantypeFiles{"anima
 inline constexpr int kRightStepFrame = 0;
 inline constexpr int kLeftStepFrame = 12;
 inline constexpr int kWingBeatFrame = 6;
+inline constexpr int kKneelLowestFrame = 24;
 
 constexpr bool isWalk(Anim anim) { return anim == Anim::Walk || anim == Anim::EggWalk; }
 

@@ -33,8 +33,8 @@ enum class Model {
     SoundCard,      // the four cards of the demo: lettering up to 3600 x 2000
     MakerCard,
     FutureCard,
-    BeginnerSign,  // lettering up to 36000 x 14000, standing on z = 0, read from both sides; drawn at scale 0.1; pens
-                   // 0, 1
+    // Lettering up to 36000 x 14000, standing on z = 0 and read from both sides; drawn at scale 0.1; pens 0 and 1.
+    BeginnerSign,
     AdvancedSign,
     EggInHand,  // replaces Part::EggHand; pen 0 is the egg
     Splat,      // lies on z = 0

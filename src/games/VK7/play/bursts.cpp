@@ -21,7 +21,7 @@ namespace {
 // In the frame of the bullet's flight.
 constexpr std::array<QRCVEC, kDebrisPieces> kBaseVelocities{{{2000, 0, 2000}, {-2000, 0, 2000}, {0, 0, 5000}}};
 constexpr float kScatter = 0.1f;  // of a random number, added sideways and upwards
-constexpr int kMiddleRandom = 16384;
+constexpr int kMiddleRandom = (pc::kRandMax + 1) / 2;
 
 constexpr QRCVEC kDebrisScale{4, 4, 4};
 constexpr QRCVEC kParkedDebris{0, 0, 1000};

@@ -19,7 +19,7 @@ struct Stance {
     float lookRate, bodyRate;
     const char* complaint;  // about an animation that it can't start from
 };
-constexpr Stance kKneel{Anim::Kneel, 24, true, 3000, kPi / 2, kPi / 3, "Kneel error!\n"};
+constexpr Stance kKneel{Anim::Kneel, kKneelLowestFrame, true, 3000, kPi / 2, kPi / 3, "Kneel error!\n"};
 constexpr Stance kFire{Anim::Fire, 19, true, 3000, 0.7f * kPi, kPi / 2, "Fire error!\n"};
 constexpr Stance kGesture{Anim::Taunt, 18, false, 1000, kPi, 0.8f * kPi, "Gesture Error!\n"};
 

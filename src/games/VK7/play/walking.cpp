@@ -30,7 +30,6 @@ constexpr float kCentreCorner = 15000;  // on each axis
 constexpr float kDuckThreshold = 200;
 constexpr float kDuckUpright = 150;
 constexpr float kDuckFramesPerMillimetre = 16.0f / 150;
-constexpr float kLowestDuckFrame = 24;
 
 PerRow<Sprint> sprints;
 PerRow<Reminders> reminders;
@@ -51,7 +50,7 @@ void duck(int row) {
     const float drop = standHeight[row] - headRec[row].z;
     if (drop > kDuckThreshold) {
         player.anim = Anim::Kneel;
-        player.animTime = std::min((drop - kDuckUpright) * kDuckFramesPerMillimetre, kLowestDuckFrame);
+        player.animTime = std::min((drop - kDuckUpright) * kDuckFramesPerMillimetre, float{kKneelLowestFrame});
     } else if (player.prevAnim == Anim::Kneel) {
         player.startAnim(player.anim);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "exit_reason.h"
+#include "fresh_game.h"
 #include "games/VK7/core/animation.h"
 #include "games/VK7/core/database_file.h"
 #include "games/VK7/core/look_points.h"
@@ -11,6 +12,8 @@
 
 namespace vk7 {
 namespace {
+
+using Figures = FreshGame;
 
 // A text with one passage changed, and the reason for which that ends the program.
 struct Fault {
@@ -128,7 +131,7 @@ constexpr std::string_view kAnim = R"(ANIM 4 2 2 12.5
     FRAME 0 PART 0 0 0 0 PART 1 0 0 0
     frame 1 part 0 0 0 0 PART 1 90 30 90)";
 
-TEST(Figures, FilesEnterTheTablesUnderTheirOwnNumbers) {
+TEST_F(Figures, FilesEnterTheTablesUnderTheirOwnNumbers) {
     ASSERT_TRUE(ANIM_load_mantype(kMantype));
     const MANPART& part = mantypes[FigureType::Wyvorn]->parts.at(1);
     EXPECT_EQ(part.offset, (QRCVEC{10, 20, 30}));
@@ -143,7 +146,7 @@ TEST(Figures, FilesEnterTheTablesUnderTheirOwnNumbers) {
     for (int row = 0; row < 3; ++row) EXPECT_LT(length(animation.rotation(1, 1)[row] - expected[row]), 1e-3);
 }
 
-TEST(Figures, AFileCutAnywhereEntersNothing) {
+TEST_F(Figures, AFileCutAnywhereEntersNothing) {
     test::Pc pc;
     for (std::size_t end = kMantype.find(' '); end != kMantype.npos; end = kMantype.find(' ', end + 1)) {
         EXPECT_FALSE(ANIM_load_mantype(kMantype.substr(0, end))) << end;
@@ -160,7 +163,7 @@ TEST(Figures, AFileCutAnywhereEntersNothing) {
     EXPECT_EQ(exitReasonOf(ANIM_load_all), "Cannot read Animation -1 in animate\\still.anm");
 }
 
-TEST(Figures, AFaultEndsTheProgram) {
+TEST_F(Figures, AFaultEndsTheProgram) {
     test::Pc pc;
     expectFaults(kMantype, ANIM_load_mantype,
                  {

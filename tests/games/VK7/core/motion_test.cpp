@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "fresh_game.h"
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/arena.h"
 #include "games/VK7/core/controls.h"
@@ -10,6 +11,10 @@
 
 namespace vk7 {
 namespace {
+
+using Heading = FreshGame;
+using FrameTime = FreshGame;
+using Floor = FreshGame;
 
 constexpr float kClose = 1e-4f;
 
@@ -30,7 +35,7 @@ TEST(Angles, TheDifferenceHasASeamButTheBisectorHasNone) {
     EXPECT_NEAR(ANGLE_bisect(3, -3), kPi, kClose);
 }
 
-TEST(Heading, ReBasingKeepsTheHeadWhereItIsInThePod) {
+TEST_F(Heading, ReBasingKeepsTheHeadWhereItIsInThePod) {
     bodyHeading[1] = 1;
     headRec[1].az = 1.5f;
     players[1].heading = -3;
@@ -39,23 +44,21 @@ TEST(Heading, ReBasingKeepsTheHeadWhereItIsInThePod) {
     EXPECT_NEAR(ANGLE_wrap(bodyHeading[1] + 0.5f), -3, kClose);
 }
 
-TEST(FrameTime, IsTheMeanOfTheLastTwentyIntervals) {
-    const auto pass = [](float seconds) {
-        frameNow += seconds;
-        TIME_frame_average();
-    };
-    pass(7);
-    EXPECT_EQ(frameTime, 0.01f);
+TEST_F(FrameTime, IsTheMeanOfTheLastTwentyIntervals) {
+    IntervalAverage average;
+    float now = 0;
+    const auto pass = [&](float seconds) { return average.add(now += seconds); };
+    EXPECT_FALSE(pass(7));
     pass(1);
-    pass(2);
-    EXPECT_EQ(frameTime, 1.5f);
+    EXPECT_TRUE(pass(2));
+    EXPECT_EQ(average.mean(), 1.5f);
     for (int i = 0; i < 19; ++i) pass(0.25f);
-    EXPECT_EQ(frameTime, 6.75f / 20);
+    EXPECT_EQ(average.mean(), 6.75f / 20);
     pass(0.25f);
-    EXPECT_EQ(frameTime, 0.25f);
+    EXPECT_EQ(average.mean(), 0.25f);
 }
 
-TEST(FrameTime, IsAsFineAfterThreeDaysAsInTheFirstMinute) {
+TEST_F(FrameTime, IsAsFineAfterThreeDaysAsInTheFirstMinute) {
     using namespace std::chrono_literals;
     test::Pc pod;
     TIME_start();
@@ -82,7 +85,7 @@ void layPlatforms() {
     }
 }
 
-TEST(Floor, EveryRampJoinsTheCentreToItsPlatform) {
+TEST_F(Floor, EveryRampJoinsTheCentreToItsPlatform) {
     layPlatforms();
     const QRCVEC outwards[] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
     for (int side = 0; side < kSides; ++side) {
@@ -96,7 +99,7 @@ TEST(Floor, EveryRampJoinsTheCentreToItsPlatform) {
     }
 }
 
-TEST(Floor, AZoneEndsAtItsEdgeAndALittleBelowItsSurface) {
+TEST_F(Floor, AZoneEndsAtItsEdgeAndALittleBelowItsSurface) {
     layPlatforms();
     EXPECT_EQ(MOVE_floor_height({15000, 0, 0}), Zone::Centre);
     EXPECT_EQ(MOVE_floor_height({15001, 9000, 0}), Zone::None);

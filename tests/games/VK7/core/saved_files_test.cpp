@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "fresh_game.h"
 #include "games/VK7/core/atom_codec.h"
 #include "tests/support/cut_short.h"
 #include "tests/support/test_pc.h"
@@ -8,10 +9,14 @@
 namespace vk7 {
 namespace {
 
+using Defaults = FreshGame;
+using HiScores = FreshGame;
+using SavedFiles = FreshGame;
+
 constexpr char kDefaults[] = "c:\\runfiles\\defaults.vk7";
 constexpr char kHiScores[] = "c:\\runfiles\\hiscores.vk7";
 
-TEST(Defaults, WithoutAFileTheBuiltInSettingsAreSaved) {
+TEST_F(Defaults, WithoutAFileTheBuiltInSettingsAreSaved) {
     test::Pc pc;
     isLinked = true;
     DEFAULTS_read();
@@ -24,7 +29,7 @@ TEST(Defaults, WithoutAFileTheBuiltInSettingsAreSaved) {
     EXPECT_EQ(pc.read(kDefaults), "4 10 12 16 180 \r\n1 \r\n0 \r\n0 \r\n0 \r\n");
 }
 
-TEST(Defaults, OnlySoundValuesAreTaken) {
+TEST_F(Defaults, OnlySoundValuesAreTaken) {
     test::Pc pc;
     const std::pair<const char*, const char*> cases[] = {
         {"9 11 13 15 360 0 1 1 1", "9 11 13 15 360 \r\n0 \r\n1 \r\n1 \r\n1 \r\n"},
@@ -39,7 +44,7 @@ TEST(Defaults, OnlySoundValuesAreTaken) {
     }
 }
 
-TEST(HiScores, AnEntryGoesAboveItsEqualsAndTheLastRowDrops) {
+TEST_F(HiScores, AnEntryGoesAboveItsEqualsAndTheLastRowDrops) {
     test::Pc pc;
     pc.write(kHiScores, "untouched");
     hiScoreEntries[0] = {{0, 0, 0}, 499};
@@ -54,7 +59,7 @@ TEST(HiScores, AnEntryGoesAboveItsEqualsAndTheLastRowDrops) {
     EXPECT_TRUE(HISCORE_qualifies(1001));
 }
 
-TEST(HiScores, LargeScoresSurviveTheFileAsFarAsSixteenBitsGo) {
+TEST_F(HiScores, LargeScoresSurviveTheFileAsFarAsSixteenBitsGo) {
     test::Pc pc;
     pc.write(kHiScores, "");
     hiScoreTables[0][0].score = 70000;
@@ -66,7 +71,7 @@ TEST(HiScores, LargeScoresSurviveTheFileAsFarAsSixteenBitsGo) {
     EXPECT_EQ(hiScoreTables[0][1].score, 40000);
 }
 
-TEST(HiScores, ADamagedFileLeavesAUsableTable) {
+TEST_F(HiScores, ADamagedFileLeavesAUsableTable) {
     test::Pc pc;
     HISCORE_read();
     HISCORE_write();
@@ -79,7 +84,7 @@ TEST(HiScores, ADamagedFileLeavesAUsableTable) {
     EXPECT_EQ(hiScoreTables[0][1], (HiScore{{5, 4, 13}, 9500}));
 }
 
-TEST(SavedFiles, OutliveAFullDiskAndAKilledSave) {
+TEST_F(SavedFiles, OutliveAFullDiskAndAKilledSave) {
     const std::pair<const char*, void (*)()> saves[] = {{kDefaults, DEFAULTS_write}, {kHiScores, HISCORE_write}};
     for (const auto& [path, save] : saves) {
         test::Pc pc;
@@ -99,7 +104,7 @@ TEST(SavedFiles, OutliveAFullDiskAndAKilledSave) {
     }
 }
 
-TEST(HiScores, OnlyASlaveSendsItsEntry) {
+TEST_F(HiScores, OnlyASlaveSendsItsEntry) {
     test::Pc pc;
     static std::optional<Atom> sent;
     atomSink = [](UINT8 id, pc::ByteSpan data) { sent = decodeAtom(id, data); };

@@ -63,7 +63,7 @@ TEST_F(Temple, AWandererWhoIsKnockedAboutNeverLeavesItOrSinksIntoIt) {
     std::mt19937 dice(9);
     const auto anyHeading = [&] { return (dice() % 360 - 180.0f) * kRadiansPerDegree; };
     std::set<int> visited;
-    joy[0].buttons = 2;
+    joy[0].buttons = CTRL_JOY_TOP;  // the walk button, held throughout
     for (int leg = 0; leg < 1500; ++leg) {
         // Chance alone would seldom find the stairs.
         const QRCVEC stairs = kPlatforms[Zone::EastRamp + leg / 20 % kSides].centre;

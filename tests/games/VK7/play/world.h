@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "../core/fresh_game.h"
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/atoms.h"
 #include "games/VK7/core/controls.h"
@@ -18,7 +19,7 @@
 namespace vk7 {
 
 // Starts as a beginner game of two people at 100 passes a second: Sting (yellow) in row 0, Stealth (blue) in row 1.
-class World : public testing::Test {
+class World : public FreshGame {
 protected:
     World();
 

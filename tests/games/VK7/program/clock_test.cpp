@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/fresh_game.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/link.h"
 #include "games/VK7/core/timing.h"
@@ -11,7 +12,9 @@
 namespace vk7 {
 namespace {
 
-class Clock : public testing::Test {
+using Ranking = FreshGame;
+
+class Clock : public FreshGame {
 protected:
     Clock() { frameTime = 0.25f; }
 
@@ -81,7 +84,7 @@ TEST_F(Clock, TheGameEndsASecondAfterZeroUnlessAMasterKeepsTheTime) {
     EXPECT_EQ(game_mode[0], GameMode::GameEnd);
 }
 
-TEST(Ranking, BothPodsOfALinkedGameBreakATieAlike) {
+TEST_F(Ranking, BothPodsOfALinkedGameBreakATieAlike) {
     numPlayers = 4;
     isLinked = isMaster = true;
     playerScore = {100, 900, 900, 2000};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/fresh_game.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/program/partner.h"
 #include "pc/timing.h"
@@ -11,7 +12,7 @@ namespace vk7 {
 namespace {
 
 // A pod in play in a four-player game.
-class Netgame : public testing::Test {
+class Netgame : public FreshGame {
 protected:
     Netgame() {
         isLinked = isMaster = true;

@@ -1,0 +1,75 @@
+// The game keeps its state in globals, which the tests of one process share. A fixture built on FreshGame first puts
+// back what those tests change, as the program has it before it loads its data, so that no test depends on another.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "games/VK7/core/animation.h"
+#include "games/VK7/core/arena.h"
+#include "games/VK7/core/atoms.h"
+#include "games/VK7/core/bullet.h"
+#include "games/VK7/core/controls.h"
+#include "games/VK7/core/eggs.h"
+#include "games/VK7/core/game.h"
+#include "games/VK7/core/hiscores.h"
+#include "games/VK7/core/link.h"
+#include "games/VK7/core/player.h"
+#include "games/VK7/core/settings.h"
+#include "games/VK7/core/timing.h"
+
+namespace vk7 {
+
+inline const auto kBuiltInHiScores = hiScoreTables;  // taken before any test has run
+
+inline void clearArena(int slot) {
+    for (int zone = 0; zone < kZoneCount; ++zone) {
+        for (ARENAOBJ& object : arenaObjects[slot][zone]) object = {};
+        zoneBoxes[slot][zone].fill({});
+    }
+    zoneCount[slot] = {};
+    platformCount[slot] = 0;
+}
+
+inline void clearGame() {
+    for (int slot = 0; slot < kSlots; ++slot) clearArena(slot);
+    ANIM_free_all();
+    players = {};
+    wyvorns = {};
+    playerZone = lastZone = {};
+    prevPos = {};
+    ccpNestZone.fill(Zone::None);
+    gauge = {};
+    playerScore = {};
+    bullets = {};
+    basicGun = {};
+    shotsFired = {};
+    eggs = {};
+    headRec = handRec = {};
+    bodyHeading = standHeight = walkX = walkY = {};
+    joy = {};
+    creditWaiting = {};
+    trackersOpen = false;
+
+    game_mode = {};
+    currentGames = numPlayers = slotsToRun = 2;
+    gameSeconds = kBuiltInGameSeconds;
+    gameTimeLeft = {};
+    introClock = introLength = {};
+    playStarted = advancedGame = {};
+    frameNow = 0;
+    frameTime = 0.01f;
+    frameRendered = false;
+
+    isLinked = isMaster = false;
+    waitForFrame = guruDone = partnerLost = false;
+    atomSink = nullptr;
+    hiScoreTables = kBuiltInHiScores;
+    hiScoreEntries = {};
+}
+
+class FreshGame : public testing::Test {
+protected:
+    FreshGame() { clearGame(); }
+};
+
+}  // namespace vk7
