@@ -46,17 +46,17 @@ void show(int view, const Shot& shot) {
     VIEW_look_from(view);
 }
 
-QRCVEC rootOf(const Camera& camera) { return players[camera.player].part[Part::Root].position(); }
-QRCVEC headOf(const Camera& camera) { return players[camera.player].part[Part::Head].position(); }
+QRCVEC rootOf(const SpectatorCamera& camera) { return players[camera.player].part[Part::Root].position(); }
+QRCVEC headOf(const SpectatorCamera& camera) { return players[camera.player].part[Part::Head].position(); }
 
-Shot startLookOrbit(Camera& camera) {
+Shot startLookOrbit(SpectatorCamera& camera) {
     const LookPoint& point = lookPoint(camera.look);
     camera.distance = length(point.target - point.eye);
     camera.angle = headingOf(point.target - point.eye) + kPi;
     return {point.eye, point.target};
 }
 
-Shot orbitLookPoint(Camera& camera) {
+Shot orbitLookPoint(SpectatorCamera& camera) {
     camera.angle = ANGLE_wrap(camera.angle + frameTime * kLookOrbitRate);
     const LookPoint& point = lookPoint(camera.look);
     Shot shot{point.target + facing(camera.angle) * camera.distance, rootOf(camera)};
@@ -65,47 +65,47 @@ Shot orbitLookPoint(Camera& camera) {
     return shot;
 }
 
-Shot behindPlayer(const Camera& camera, float height, float aim) {
+Shot behindPlayer(const SpectatorCamera& camera, float height, float aim) {
     const QRCVEC pos = players[camera.player].pos;
     return {pos - facing(camera.angle) * camera.distance + kUp * height, pos + kUp * aim};
 }
 
-Shot startPlayerOrbit(Camera& camera) {
+Shot startPlayerOrbit(SpectatorCamera& camera) {
     camera.angle = players[camera.player].heading;
     camera.distance = kPlayerOrbitRadius;
     return behindPlayer(camera, kPlayerOrbitStartHeight, 0);
 }
 
-Shot orbitPlayer(Camera& camera) {
+Shot orbitPlayer(SpectatorCamera& camera) {
     camera.angle += frameTime * kPlayerOrbitRate;
     return behindPlayer(camera, kPlayerOrbitHeight, kPlayerOrbitAim);
 }
 
-Shot alongShot(const Camera& camera) {
+Shot alongShot(const SpectatorCamera& camera) {
     const QRCVEC direction = bullets[camera.player].velocity;
     const QRCVEC eye =
         rootOf(camera) + facing(headingOf(direction) + kShotSideAngle) * kShotSetBack + kUp * kShotHeight;
     return {eye, eye + direction};
 }
 
-Shot tracking(const Camera& camera) { return {lookPoint(camera.look).eye, headOf(camera)}; }
+Shot tracking(const SpectatorCamera& camera) { return {lookPoint(camera.look).eye, headOf(camera)}; }
 
-Shot nearHead(const Camera& camera, float swing) {
+Shot nearHead(const SpectatorCamera& camera, float swing) {
     const QRCVEC head = headOf(camera);
     const QRCVEC side = facing(players[camera.player].heading + swing * kPi);
     return {head + side * kCloseRange + kUp * (std::sin(camera.bobPhase) * kBobHeight), head + kUp * kEyeLevel};
 }
 
-Shot startCloseUp(Camera& camera, float swing) {
+Shot startCloseUp(SpectatorCamera& camera, float swing) {
     camera.swing = kFirstSwing;
     camera.swingDirection = -1;
     closeUpHold.restart();
     return nearHead(camera, swing);
 }
 
-void bob(Camera& camera, float rate) { camera.bobPhase = ANGLE_wrap(camera.bobPhase + frameTime * rate); }
+void bob(SpectatorCamera& camera, float rate) { camera.bobPhase = ANGLE_wrap(camera.bobPhase + frameTime * rate); }
 
-Shot closeUp(Camera& camera) {
+Shot closeUp(SpectatorCamera& camera) {
     bob(camera, kCloseUpBobRate);
     if (closeUpHold.expired) camera.swing += camera.swingDirection * kSwingRate * frameTime;
     if (camera.swing < kLeastSwing || camera.swing > kMostSwing) {
@@ -116,26 +116,26 @@ Shot closeUp(Camera& camera) {
     return nearHead(camera, camera.swing);
 }
 
-Shot overShoulder(Camera& camera) {
+Shot overShoulder(SpectatorCamera& camera) {
     bob(camera, kShoulderBobRate);
     return nearHead(camera, kShoulderSwing);
 }
 
-Shot circleLookPoint(Camera& camera) {
+Shot circleLookPoint(SpectatorCamera& camera) {
     const Shot shot{lookPoint(camera.look).eye + facing(-camera.angle) * kCircleRadius, rootOf(camera)};
     camera.angle += frameTime * kCircleRate;
     return shot;
 }
 
 // A fallen player waits far away from the arena.
-bool isFrozen(const Camera& camera) {
+bool isFrozen(const SpectatorCamera& camera) {
     using enum CameraKind;
     const bool follows =
         camera.kind == Tracking || camera.kind == CloseUp || camera.kind == OverShoulder || camera.kind == OverZone;
     return follows && players[camera.player].state == PlayerState::Fallen;
 }
 
-void move(int view, Camera& camera) {
+void move(int view, SpectatorCamera& camera) {
     switch (camera.kind) {
         case CameraKind::OrbitLookPoint: return show(view, orbitLookPoint(camera));
         case CameraKind::OrbitPlayer: return show(view, orbitPlayer(camera));
@@ -161,7 +161,7 @@ void CloseUpHold::advance() {
 }
 
 void VIEW2_init(int view, CameraKind kind, int look, int player) {
-    Camera& camera = cameras[view];
+    SpectatorCamera& camera = cameras[view];
     camera.kind = kind;
     camera.look = look;
     camera.player = player % kRows;

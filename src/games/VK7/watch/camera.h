@@ -20,7 +20,7 @@ inline constexpr int kCameraKinds = 9;
 
 enum class ZoneMotion { Still, Circling, Trailing };
 
-struct Camera {
+struct SpectatorCamera {
     CameraKind kind = CameraKind::Fixed;
     int player = 0;
     int look = 0;  // an index of lookPoints
@@ -45,7 +45,7 @@ struct CloseUpHold {
     void advance();
 };
 
-inline PerRow<Camera> cameras{};  // by view
+inline PerRow<SpectatorCamera> cameras{};  // by view
 inline CloseUpHold closeUpHold;
 inline int cameraZone = Zone::Centre;  // the watched player's zone at the last choice
 

@@ -34,7 +34,7 @@ constexpr float kTrailingAngle = kPi / 6;
 
 }  // namespace
 
-void placeZoneCamera(Camera& camera, int zone, EggKind team) {
+void placeZoneCamera(SpectatorCamera& camera, int zone, EggKind team) {
     if (!isZone(zone)) return pc::print("Invalid zone number \n");
 
     const Station& station = kStations[zone];
@@ -46,7 +46,7 @@ void placeZoneCamera(Camera& camera, int zone, EggKind team) {
     cameraZone = zone;
 }
 
-QRCVEC moveZoneCamera(Camera& camera, QRCVEC player) {
+QRCVEC moveZoneCamera(SpectatorCamera& camera, QRCVEC player) {
     if (camera.motion == Circling) camera.angle += frameTime * kCirclingRate;
     if (camera.motion == Trailing) camera.angle = headingOf(player - camera.centre) + kTrailingAngle;
     return camera.centre + facing(camera.angle) * camera.distance;
