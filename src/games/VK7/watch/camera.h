@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/VK7/core/views.h"
+#include "games/VK7/scene/views/orbits.h"
 
 namespace vk7 {
 
@@ -25,8 +26,7 @@ struct SpectatorCamera {
     int player = 0;
     int look = 0;  // an index of lookPoints
 
-    float angle = 0;  // of an orbit or a circle
-    float distance = 0;
+    Orbit orbit;  // also of the circle and the zone camera
     float swing = 0;  // in half turns from the player's heading
     float swingDirection = -1;
     float bobPhase = 0;
