@@ -77,7 +77,7 @@ void openAudio(UINT32 networkMicDestination) {
     route(CTRL_SIGNAL_MICNET, networkMicDestination);
     route(CTRL_SIGNAL_EXTERNAL, CTRL_TO_GLOAMCAP);
 
-    for (const UINT32 light : {CTRL_LIGHT1, CTRL_LIGHT1, CTRL_LIGHT2})
+    for (const UINT32 light : {CTRL_LIGHT1, CTRL_LIGHT1, CTRL_LIGHT2})  // the first twice, an oddity kept
         CTRL_SetLights(CTRL_ALL_PLAYERS, light, CTRL_OFF);
 
     // Nobody is to hear the sound cards being reset.
