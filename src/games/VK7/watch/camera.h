@@ -26,7 +26,7 @@ struct SpectatorCamera {
     int player = 0;
     int look = 0;  // an index of lookPoints
 
-    Orbit orbit;  // also of the circle and the zone camera
+    Orbit orbit;      // also of the circle and the zone camera
     float swing = 0;  // in half turns from the player's heading
     float swingDirection = -1;
     float bobPhase = 0;
