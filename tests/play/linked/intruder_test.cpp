@@ -13,7 +13,7 @@ namespace {
 using namespace steps;
 using namespace vk7;
 
-std::map<int, pc::Bytes> samples;  // a sound payload for each id
+std::map<int, pc::Bytes> samples;  // a well-formed payload for each id
 
 template <std::size_t... Alternative>
 void collectSamples(std::index_sequence<Alternative...>) {

@@ -38,7 +38,7 @@ void shutDown(std::string_view reason) {
     }
     closeNetwork(NETGAME_close);
     closeControlBoard();
-    closeExperienceFrame(reason);
+    closeExperienceFrame();
     closeCd();
     closeGraphics();
     SOUND_close();

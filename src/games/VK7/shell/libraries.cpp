@@ -31,12 +31,6 @@ void route(UINT32 signals, UINT32 destinations, UINT32 state = CTRL_ON) {
     CTRL_SetAudioSwitch(CTRL_ALL_PLAYERS, signals, destinations, CTRL_BOTH_CHANNELS, state);
 }
 
-void printReason(std::string_view reason) {
-    if (reason.empty()) return;
-    pc::print("\n\nThe program exited for the following reason :\n\n");
-    pc::print("\t***** %s *****\n", reason);
-}
-
 }  // namespace
 
 void openExperienceFrame(std::span<char*> arguments) {
@@ -83,7 +77,7 @@ void openAudio(UINT32 networkMicDestination) {
     route(CTRL_SIGNAL_MICNET, networkMicDestination);
     route(CTRL_SIGNAL_EXTERNAL, CTRL_TO_GLOAMCAP);
 
-    for (const UINT32 light : {CTRL_LIGHT1, CTRL_LIGHT1, CTRL_LIGHT2})
+    for (const UINT32 light : {CTRL_LIGHT1, CTRL_LIGHT1, CTRL_LIGHT2})  // the first twice, an oddity kept
         CTRL_SetLights(CTRL_ALL_PLAYERS, light, CTRL_OFF);
 
     // Nobody is to hear the sound cards being reset.
@@ -136,15 +130,17 @@ void printTitle(std::string_view title) {
 }
 
 void printExitReason(std::string_view reason) {
-    printReason(reason);
+    if (!reason.empty()) {
+        pc::print("\n\nThe program exited for the following reason :\n\n");
+        pc::print("\t***** %s *****\n", reason);
+    }
     pc::print("\nCleaning up :\n");
 }
 
-void closeExperienceFrame(std::string_view reason) {
+void closeExperienceFrame() {
     if (!experienceFrameOpen) return;
     pc::print("\tClosing EXP library\n");
     EXP_Close();
-    if (reason != kUserBreak) printReason(reason);
 }
 
 void closeGraphics() {

@@ -5,7 +5,7 @@
 
 namespace vk7 {
 
-// Joins the game's group. From then on NET_ProcessPackets hands every sound atom to the receiver.
+// Joins the game's group. From then on NET_ProcessPackets hands every atom that decodes to the receiver.
 void listenForAtoms(void (*receiver)(const Atom&));
 
 // `row` is the receiver's own number for the player.

@@ -67,13 +67,16 @@ void makeChoice(int slot, bool advanced) {
     setViews(slot, level.swing);
 }
 
+// The eye starts on the beginner's side, so the advanced sign is the nearer for the middle half of its circle.
+bool advancedIsNearer(float viewAngle) { return viewAngle >= kPi / 2 && viewAngle <= 3 * kPi / 2; }
+
 void awaitChoice(int slot, float viewAngle) {
     Choice& choice = choices[slot];
     choice.choiceTime += frameTime;
     const bool now = std::ranges::any_of(seatsOf(slot), triggerDown) || choice.choiceTime > kChoiceTime ||
                      (autoPlay && choice.choiceTime > choice.autoChoiceTime);
     if (!now) return;
-    makeChoice(slot, viewAngle >= kPi / 2 && viewAngle <= 3 * kPi / 2);
+    makeChoice(slot, advancedIsNearer(viewAngle));
     tellOtherPod(slot, false);
 }
 

@@ -14,7 +14,7 @@ struct Sensors {
 constexpr PerSeat<Sensors> kSensors{{{0x1, 0x2}, {0x4, 0x8}}};
 constexpr int kLastTrackedRow = 2;  // the second seat is row 1 or row 2
 
-constexpr float headScale = 1.5f;  // a step in the pod is longer in the arena
+constexpr float kHeadScale = 1.5f;  // a step in the pod is longer in the arena
 
 constexpr TRKREC kUntrackedHead{.z = 2100};
 constexpr TRKREC kUntrackedHand{.x = 300, .y = 400};
@@ -30,7 +30,7 @@ void readSensors(int row) {
 
 void turnHeadIntoArena(int row) {
     TRKREC& head = headRec[row];
-    const QRCVEC step = turned((positionOf(head) - headPrev[row]) * headScale, bodyHeading[row]);
+    const QRCVEC step = turned((positionOf(head) - headPrev[row]) * kHeadScale, bodyHeading[row]);
     headPrev[row] = positionOf(head);
     walkX[row] = step.x;
     walkY[row] = step.y;

@@ -13,6 +13,7 @@ inline constexpr Character kCharacterInSector[] = {Character::Sting, Character::
 inline constexpr EnumArray<Character, Character, kPlayableCharacters> kRivalOf{Character::Blaize, Character::Vega,
                                                                                Character::Stealth, Character::Sting};
 
+// The quarter of the stand that the eye is over: 0 towards +y, and on anticlockwise.
 int SELECTION_sector(float viewAngle);
 
 void SELECTION_build(int seat);

@@ -9,21 +9,17 @@
 #include "games/VK7/core/look_points.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/scene/view.h"
+#include "games/VK7/scene/views/orbits.h"
 #include "games/VK7/watch/zone_camera.h"
 
 namespace vk7 {
 namespace {
 
 // In radians a second.
-constexpr float kLookOrbitRate = 0.08f * kPi;
-constexpr float kPlayerOrbitRate = 0.15f * kPi;
 constexpr float kCircleRate = 0.4f * kPi;
 constexpr float kCloseUpBobRate = 0.5f * kPi;
 constexpr float kShoulderBobRate = 0.3f * kPi;
 
-constexpr float kLookOrbitAim = 2000;  // above the floor
-constexpr float kPlayerOrbitRadius = 2000;
-constexpr float kPlayerOrbitStartHeight = 500, kPlayerOrbitHeight = 1000, kPlayerOrbitAim = 900;
 constexpr float kCircleRadius = 10000;
 
 constexpr float kShotSideAngle = 0.9f * kPi;
@@ -36,76 +32,42 @@ constexpr float kShoulderSwing = 0.25f;
 constexpr float kShortestHold = 1.5f;  // seconds
 constexpr int kExtraHoldTenths = 20;
 
-struct Shot {
-    QRCVEC eye, target;
-};
-
-void show(int view, const Shot& shot) {
+void show(int view, const ViewShot& shot) {
     views[view].setEye(shot.eye);
     views[view].target = shot.target;
     VIEW_look_from(view);
 }
 
-QRCVEC rootOf(const Camera& camera) { return players[camera.player].part[Part::Root].position(); }
-QRCVEC headOf(const Camera& camera) { return players[camera.player].part[Part::Head].position(); }
+QRCVEC rootOf(const SpectatorCamera& camera) { return players[camera.player].part[Part::Root].position(); }
+QRCVEC headOf(const SpectatorCamera& camera) { return players[camera.player].part[Part::Head].position(); }
 
-Shot startLookOrbit(Camera& camera) {
-    const LookPoint& point = lookPoint(camera.look);
-    camera.distance = length(point.target - point.eye);
-    camera.angle = headingOf(point.target - point.eye) + kPi;
-    return {point.eye, point.target};
-}
+float floorUnder(const SpectatorCamera& camera) { return zoneBoxes[0][playerZone[camera.player]][0].centre.z; }
 
-Shot orbitLookPoint(Camera& camera) {
-    camera.angle = ANGLE_wrap(camera.angle + frameTime * kLookOrbitRate);
-    const LookPoint& point = lookPoint(camera.look);
-    Shot shot{point.target + facing(camera.angle) * camera.distance, rootOf(camera)};
-    shot.eye.z = point.eye.z;
-    shot.target.z = zoneBoxes[0][playerZone[camera.player]][0].centre.z + kLookOrbitAim;
-    return shot;
-}
-
-Shot behindPlayer(const Camera& camera, float height, float aim) {
-    const QRCVEC pos = players[camera.player].pos;
-    return {pos - facing(camera.angle) * camera.distance + kUp * height, pos + kUp * aim};
-}
-
-Shot startPlayerOrbit(Camera& camera) {
-    camera.angle = players[camera.player].heading;
-    camera.distance = kPlayerOrbitRadius;
-    return behindPlayer(camera, kPlayerOrbitStartHeight, 0);
-}
-
-Shot orbitPlayer(Camera& camera) {
-    camera.angle += frameTime * kPlayerOrbitRate;
-    return behindPlayer(camera, kPlayerOrbitHeight, kPlayerOrbitAim);
-}
-
-Shot alongShot(const Camera& camera) {
+ViewShot alongShot(const SpectatorCamera& camera) {
     const QRCVEC direction = bullets[camera.player].velocity;
     const QRCVEC eye =
         rootOf(camera) + facing(headingOf(direction) + kShotSideAngle) * kShotSetBack + kUp * kShotHeight;
     return {eye, eye + direction};
 }
 
-Shot tracking(const Camera& camera) { return {lookPoint(camera.look).eye, headOf(camera)}; }
+ViewShot tracking(const SpectatorCamera& camera) { return {lookPoint(camera.look).eye, headOf(camera)}; }
 
-Shot nearHead(const Camera& camera, float swing) {
+ViewShot nearHead(const SpectatorCamera& camera, float swing) {
     const QRCVEC head = headOf(camera);
     const QRCVEC side = facing(players[camera.player].heading + swing * kPi);
     return {head + side * kCloseRange + kUp * (std::sin(camera.bobPhase) * kBobHeight), head + kUp * kEyeLevel};
 }
 
-Shot startCloseUp(Camera& camera, float swing) {
+ViewShot startCloseUp(SpectatorCamera& camera, float swing) {
     camera.swing = kFirstSwing;
     camera.swingDirection = -1;
     closeUpHold.restart();
     return nearHead(camera, swing);
 }
 
-void bob(Camera& camera, float rate) { camera.bobPhase = ANGLE_wrap(camera.bobPhase + frameTime * rate); }
+void bob(SpectatorCamera& camera, float rate) { camera.bobPhase = ANGLE_wrap(camera.bobPhase + frameTime * rate); }
 
-Shot closeUp(Camera& camera) {
+ViewShot closeUp(SpectatorCamera& camera) {
     bob(camera, kCloseUpBobRate);
     if (closeUpHold.expired) camera.swing += camera.swingDirection * kSwingRate * frameTime;
     if (camera.swing < kLeastSwing || camera.swing > kMostSwing) {
@@ -116,29 +78,30 @@ Shot closeUp(Camera& camera) {
     return nearHead(camera, camera.swing);
 }
 
-Shot overShoulder(Camera& camera) {
+ViewShot overShoulder(SpectatorCamera& camera) {
     bob(camera, kShoulderBobRate);
     return nearHead(camera, kShoulderSwing);
 }
 
-Shot circleLookPoint(Camera& camera) {
-    const Shot shot{lookPoint(camera.look).eye + facing(-camera.angle) * kCircleRadius, rootOf(camera)};
-    camera.angle += frameTime * kCircleRate;
+ViewShot circleLookPoint(SpectatorCamera& camera) {
+    const ViewShot shot{lookPoint(camera.look).eye + facing(-camera.orbit.angle) * kCircleRadius, rootOf(camera)};
+    camera.orbit.angle += frameTime * kCircleRate;
     return shot;
 }
 
 // A fallen player waits far away from the arena.
-bool isFrozen(const Camera& camera) {
+bool isFrozen(const SpectatorCamera& camera) {
     using enum CameraKind;
     const bool follows =
         camera.kind == Tracking || camera.kind == CloseUp || camera.kind == OverShoulder || camera.kind == OverZone;
     return follows && players[camera.player].state == PlayerState::Fallen;
 }
 
-void move(int view, Camera& camera) {
+void move(int view, SpectatorCamera& camera) {
     switch (camera.kind) {
-        case CameraKind::OrbitLookPoint: return show(view, orbitLookPoint(camera));
-        case CameraKind::OrbitPlayer: return show(view, orbitPlayer(camera));
+        case CameraKind::OrbitLookPoint:
+            return show(view, orbitLookPoint(camera.orbit, lookPoint(camera.look), rootOf(camera), floorUnder(camera)));
+        case CameraKind::OrbitPlayer: return show(view, orbitPlayer(camera.orbit, players[camera.player]));
         case CameraKind::AlongShot:
         case CameraKind::Fixed: return;
         case CameraKind::Tracking: return show(view, tracking(camera));
@@ -161,7 +124,7 @@ void CloseUpHold::advance() {
 }
 
 void VIEW2_init(int view, CameraKind kind, int look, int player) {
-    Camera& camera = cameras[view];
+    SpectatorCamera& camera = cameras[view];
     camera.kind = kind;
     camera.look = look;
     camera.player = player % kRows;
@@ -169,14 +132,14 @@ void VIEW2_init(int view, CameraKind kind, int look, int player) {
     ownFigureHidden[view] = false;
 
     switch (kind) {
-        case CameraKind::OrbitLookPoint: return show(view, startLookOrbit(camera));
-        case CameraKind::OrbitPlayer: return show(view, startPlayerOrbit(camera));
+        case CameraKind::OrbitLookPoint: return show(view, startLookPointOrbit(camera.orbit, lookPoint(look)));
+        case CameraKind::OrbitPlayer: return show(view, startPlayerOrbit(camera.orbit, players[camera.player]));
         case CameraKind::AlongShot: return show(view, alongShot(camera));
         case CameraKind::Fixed: return show(view, {lookPoint(look).eye, lookPoint(look).target});
         case CameraKind::Tracking: return show(view, tracking(camera));
         case CameraKind::CloseUp: return show(view, startCloseUp(camera, kFirstSwing));
         case CameraKind::OverShoulder: return show(view, startCloseUp(camera, 0));
-        case CameraKind::CircleLookPoint: camera.angle = 0; return;
+        case CameraKind::CircleLookPoint: camera.orbit.angle = 0; return;
         case CameraKind::OverZone: return placeZoneCamera(camera, look, players[camera.player].team);
     }
 }

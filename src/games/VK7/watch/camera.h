@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/VK7/core/views.h"
+#include "games/VK7/scene/views/orbits.h"
 
 namespace vk7 {
 
@@ -20,13 +21,12 @@ inline constexpr int kCameraKinds = 9;
 
 enum class ZoneMotion { Still, Circling, Trailing };
 
-struct Camera {
+struct SpectatorCamera {
     CameraKind kind = CameraKind::Fixed;
     int player = 0;
     int look = 0;  // an index of lookPoints
 
-    float angle = 0;  // of an orbit or a circle
-    float distance = 0;
+    Orbit orbit;      // also of the circle and the zone camera
     float swing = 0;  // in half turns from the player's heading
     float swingDirection = -1;
     float bobPhase = 0;
@@ -45,7 +45,7 @@ struct CloseUpHold {
     void advance();
 };
 
-inline PerRow<Camera> cameras{};  // by view
+inline PerRow<SpectatorCamera> cameras{};  // by view
 inline CloseUpHold closeUpHold;
 inline int cameraZone = Zone::Centre;  // the watched player's zone at the last choice
 

@@ -34,22 +34,22 @@ constexpr float kTrailingAngle = kPi / 6;
 
 }  // namespace
 
-void placeZoneCamera(Camera& camera, int zone, EggKind team) {
+void placeZoneCamera(SpectatorCamera& camera, int zone, EggKind team) {
     if (!isZone(zone)) return pc::print("Invalid zone number \n");
 
     const Station& station = kStations[zone];
     const bool climbing = isRampZone(zone) && cameraZone == Zone::Centre;
     camera.centre = climbing ? kRampHeads[sideOf(zone)] : station.centre;
     camera.motion = station.motion;
-    camera.angle = zone == Zone::Centre ? kCentreStartAngles[team] : station.startAngle;
-    camera.distance = station.motion == Still ? 0 : kRange;
+    camera.orbit.angle = zone == Zone::Centre ? kCentreStartAngles[team] : station.startAngle;
+    camera.orbit.radius = station.motion == Still ? 0 : kRange;
     cameraZone = zone;
 }
 
-QRCVEC moveZoneCamera(Camera& camera, QRCVEC player) {
-    if (camera.motion == Circling) camera.angle += frameTime * kCirclingRate;
-    if (camera.motion == Trailing) camera.angle = headingOf(player - camera.centre) + kTrailingAngle;
-    return camera.centre + facing(camera.angle) * camera.distance;
+QRCVEC moveZoneCamera(SpectatorCamera& camera, QRCVEC player) {
+    if (camera.motion == Circling) camera.orbit.angle += frameTime * kCirclingRate;
+    if (camera.motion == Trailing) camera.orbit.angle = headingOf(player - camera.centre) + kTrailingAngle;
+    return camera.centre + facing(camera.orbit.angle) * camera.orbit.radius;
 }
 
 }  // namespace vk7

@@ -6,9 +6,9 @@
 namespace vk7 {
 
 // Over the centre it starts on the side that goes with the player's team. Also sets cameraZone.
-void placeZoneCamera(Camera& camera, int zone, EggKind team);
+void placeZoneCamera(SpectatorCamera& camera, int zone, EggKind team);
 
 // One pass. Returns the eye.
-QRCVEC moveZoneCamera(Camera& camera, QRCVEC player);
+QRCVEC moveZoneCamera(SpectatorCamera& camera, QRCVEC player);
 
 }  // namespace vk7

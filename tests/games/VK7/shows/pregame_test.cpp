@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST(Sectors, TheirEdgesBelongTo) {
+TEST(Sectors, AnEdgeBelongsToTheSectorNearerToPlusX) {
     for (const auto& [angle, character] : {std::pair{kPi / 4, Character::Vega},
                                            {-kPi / 4, Character::Vega},
                                            {3 * kPi / 4, Character::Sting},

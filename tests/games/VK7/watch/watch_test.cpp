@@ -55,7 +55,7 @@ protected:
     }
 
     test::Pc pc;
-    const Camera& camera = cameras[kCameraView];
+    const SpectatorCamera& camera = cameras[kCameraView];
 };
 
 TEST_F(Spectator, WaitsForBothPodsOfAPair) {

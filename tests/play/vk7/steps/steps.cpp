@@ -28,7 +28,8 @@ Script pose(const std::string& sensor, int seat, double right, double forward, d
 Script fireAtCell(int seat, int cell) {
     constexpr double kColumns[] = {37, 22, 7, -7, -22, -37};
     constexpr double kRows[] = {45, 30, 0, -30, -45};
-    return point(seat, kColumns[cell % 6], kRows[cell / 6]) + wait(0.2) + tap(seat, "fire");
+    constexpr int kPerRow = std::size(kColumns);
+    return point(seat, kColumns[cell % kPerRow], kRows[cell / kPerRow]) + wait(0.2) + tap(seat, "fire");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The paths from which the demo's players are watched.
-#include "games/VK7/core/angles.h"
 #include "games/VK7/core/arena.h"
 #include "games/VK7/core/edition.h"
 #include "games/VK7/core/look_points.h"
 #include "games/VK7/scene/views/modes.h"
+#include "games/VK7/scene/views/orbits.h"
 
 namespace vk7 {
 namespace {
@@ -14,53 +14,21 @@ struct Path {
     DemoPath demoKind = DemoPath::CircleLookPoint;
     int demoPlayer = 0;
     int demoLook = 0;
-    float demoRadius = 0;
-    float demoAngle = 0;
+    Orbit orbit;
 
     const PLAYERREC& player() const { return players[demoPlayer]; }
     const LookPoint& look() const { return lookPoint(demoLook); }
     QRCVEC root() const { return player().part[Part::Root].position(); }
     float floorHeight() const { return zoneBoxes[curGame][playerZone[demoPlayer]][0].centre.z; }
-    QRCVEC behindPlayer() const { return player().pos - facing(demoAngle) * demoRadius; }
 };
 
 PerRow<Path> paths;
 
-QRCVEC atHeight(QRCVEC point, float z) { return {point.x, point.y, z}; }
-
-void startCirclingLookPoint(Camera camera, Path& path) {
-    const auto [target, eye] = path.look();
-    path.demoRadius = length(target - eye);
-    path.demoAngle = headingOf(target - eye) + kPi;
-    camera.place(eye, target);
-}
-
-// Whatever it circles, the view is turned to the player.
-void circleLookPoint(Camera camera, Path& path) {
-    constexpr float kTurnRate = 0.08f * kPi;
-    constexpr float kAimHeight = 2000;
-    const auto [centre, firstEye] = path.look();
-    path.demoAngle = ANGLE_wrap(path.demoAngle + kTurnRate * frameTime);
-    camera.place(atHeight(centre + facing(path.demoAngle) * path.demoRadius, firstEye.z),
-                 atHeight(path.root(), path.floorHeight() + kAimHeight));
-}
-
-void startCirclingPlayer(Camera camera, Path& path) {
-    constexpr float kRadius = 2000, kEyeHeight = 500;
-    path.demoRadius = kRadius;
-    path.demoAngle = path.player().heading;
-    camera.place(path.behindPlayer() + kUp * kEyeHeight, path.player().pos);
-}
-
-void circlePlayer(Camera camera, Path& path) {
-    constexpr float kTurnRate = 0.15f * kPi;
-    constexpr float kEyeHeight = 1000, kAimHeight = 900;
-    path.demoAngle += kTurnRate * frameTime;
-    camera.place(path.behindPlayer() + kUp * kEyeHeight, path.player().pos + kUp * kAimHeight);
-}
+void show(Camera camera, const ViewShot& shot) { camera.place(shot.eye, shot.target); }
 
 void startWatching(Camera camera, const Path& path) {
-    camera.place(path.look().eye, atHeight(headOf(path.player()).position(), path.floorHeight()));
+    const QRCVEC head = headOf(path.player()).position();
+    camera.place(path.look().eye, {head.x, head.y, path.floorHeight()});
 }
 
 }  // namespace
@@ -72,8 +40,8 @@ void VIEW2_init(int row, DemoPath kind, int look, int player) {
     Path& path = paths[camera.row];
     path = {.demoKind = DemoPath(numberOf(kind) % kPathKinds), .demoPlayer = player % kRows, .demoLook = look};
     switch (path.demoKind) {
-        case DemoPath::CircleLookPoint: startCirclingLookPoint(camera, path); break;
-        case DemoPath::CirclePlayer: startCirclingPlayer(camera, path); break;
+        case DemoPath::CircleLookPoint: show(camera, startLookPointOrbit(path.orbit, path.look())); break;
+        case DemoPath::CirclePlayer: show(camera, startPlayerOrbit(path.orbit, path.player())); break;
         case DemoPath::FromLookPoint: startWatching(camera, path); break;
     }
     camera.view.mode = ViewMode::DemoPath;
@@ -84,8 +52,9 @@ void VIEW2_init(int row, DemoPath kind, int look, int player) {
 void VIEW2_update(Camera camera) {
     Path& path = paths[camera.row];
     switch (path.demoKind) {
-        case DemoPath::CircleLookPoint: return circleLookPoint(camera, path);
-        case DemoPath::CirclePlayer: return circlePlayer(camera, path);
+        case DemoPath::CircleLookPoint:
+            return show(camera, orbitLookPoint(path.orbit, path.look(), path.root(), path.floorHeight()));
+        case DemoPath::CirclePlayer: return show(camera, orbitPlayer(path.orbit, path.player()));
         case DemoPath::FromLookPoint: return camera.place(path.look().eye, path.root());
     }
 }
