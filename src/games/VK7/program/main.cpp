@@ -38,7 +38,7 @@ void shutDown(std::string_view reason) {
     }
     closeNetwork(NETGAME_close);
     closeControlBoard();
-    closeExperienceFrame();
+    closeExperienceFrame(reason);
     closeCd();
     closeGraphics();
     SOUND_close();

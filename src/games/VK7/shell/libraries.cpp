@@ -31,6 +31,12 @@ void route(UINT32 signals, UINT32 destinations, UINT32 state = CTRL_ON) {
     CTRL_SetAudioSwitch(CTRL_ALL_PLAYERS, signals, destinations, CTRL_BOTH_CHANNELS, state);
 }
 
+void printReason(std::string_view reason) {
+    if (reason.empty()) return;
+    pc::print("\n\nThe program exited for the following reason :\n\n");
+    pc::print("\t***** %s *****\n", reason);
+}
+
 }  // namespace
 
 void openExperienceFrame(std::span<char*> arguments) {
@@ -130,17 +136,15 @@ void printTitle(std::string_view title) {
 }
 
 void printExitReason(std::string_view reason) {
-    if (!reason.empty()) {
-        pc::print("\n\nThe program exited for the following reason :\n\n");
-        pc::print("\t***** %s *****\n", reason);
-    }
+    printReason(reason);
     pc::print("\nCleaning up :\n");
 }
 
-void closeExperienceFrame() {
+void closeExperienceFrame(std::string_view reason) {
     if (!experienceFrameOpen) return;
     pc::print("\tClosing EXP library\n");
     EXP_Close();
+    if (reason != kUserBreak) printReason(reason);
 }
 
 void closeGraphics() {

@@ -26,7 +26,7 @@ void printTitle(std::string_view title);  // and the credits
 void printExitReason(std::string_view reason);
 
 // Each does nothing for a library that was not opened.
-void closeExperienceFrame();
+void closeExperienceFrame(std::string_view reason);  // that wipes the screen, so a fault's reason is printed again
 void closeGraphics();
 void closeControlBoard();
 void closeCd();

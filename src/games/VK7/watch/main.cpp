@@ -32,7 +32,7 @@ constexpr auto kMarkers = qrc::Markers::program("VK7 camera experience v02.04.00
 void shutDown(std::string_view reason) {
     printExitReason(reason);
     closeNetwork();
-    closeExperienceFrame();
+    closeExperienceFrame(reason);
     closeCd();
     closeGraphics();
     SOUND_close();
