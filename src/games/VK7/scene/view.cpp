@@ -70,6 +70,8 @@ bool VIEW_is_high_above(int slot) {
     return demoRunning[slot] && (mode == ViewMode::OrbitOut || mode == ViewMode::OrbitIn);
 }
 
+void VIEW_look_at(QRCVEC direction, QRCVEC up, QRCMAT& matrix) { setRotation(matrix, aimedAlong(direction, up)); }
+
 void VIEW_look_from(int row) { setRotation(views[row].view.mat, aimedAlong(views[row].target - views[row].eye())); }
 
 }  // namespace vk7

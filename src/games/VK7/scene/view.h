@@ -13,7 +13,8 @@ void VIEW_apply(int row);   // sends it
 // Whether the slot's demo is being watched from one of the high orbits.
 bool VIEW_is_high_above(int slot);
 
-void VIEW_look_from(int row);  // from the view's eye to its target
+void VIEW_look_at(QRCVEC direction, QRCVEC up, QRCMAT& matrix);  // sets the rotation only
+void VIEW_look_from(int row);                                    // from the view's eye to its target
 
 enum class DemoPath { CircleLookPoint = 0, CirclePlayer = 1, FromLookPoint = 3 };
 
