@@ -142,6 +142,11 @@ INT32 GFX_load_model(std::string_view name) {
     return GFX_check_load(PIX_LoadModel(path.c_str()), "model", path);
 }
 
+INT32 GFX_load_texture(std::string_view name) {
+    const std::string path = dataPath(name);
+    return GFX_check_load(PIX_LoadTexture(path.c_str()), "texture", path);
+}
+
 void GFX_clear_to_black(UINT32 channels) {
     constexpr PIXCOL kClearColour = pixColour(kBlack);
     PIX_SelectChannels(channels);

@@ -30,6 +30,7 @@ PIXLIGHT GFX_set_light(UINT32 lightMask, const Lighting& lighting);  // gives th
 
 // The name goes through dataPath; a failure is fatal.
 INT32 GFX_load_model(std::string_view name);
+INT32 GFX_load_texture(std::string_view name);
 
 // Passes a loader's handle on, or ends the program with its error.
 INT32 GFX_check_load(INT32 handle, std::string_view kind, std::string_view path);
