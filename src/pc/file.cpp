@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "pc/machine/machine.h"
 #include "pc/text.h"
@@ -63,6 +64,16 @@ std::string withDosLineEnds(std::string_view text) {
 bool writeAll(std::FILE* stream, ByteSpan bytes) {
     const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     return (written && std::fflush(stream) == 0) || failAsHostDid();
+}
+
+// A rename is on the disk only once the directory that holds the name is.
+bool syncDirectoryOf(const std::string& hostPath) {
+    const std::string directory = std::filesystem::path(hostPath).parent_path();
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return failAsHostDid();
+    const bool synced = fsync(descriptor) == 0 || failAsHostDid();
+    ::close(descriptor);
+    return synced;
 }
 
 std::optional<char> getText(std::FILE* stream) {
@@ -186,7 +197,7 @@ bool saveFile(std::string_view path, ByteSpan bytes) {
     if (!stream) return failAsHostDid();
     const bool written = writeAll(stream, bytes) && (fsync(fileno(stream)) == 0 || failAsHostDid());
     std::fclose(stream);
-    if (written && (std::rename(beside.c_str(), name->c_str()) == 0 || failAsHostDid())) return true;
+    if (written && (std::rename(beside.c_str(), name->c_str()) == 0 || failAsHostDid())) return syncDirectoryOf(*name);
     std::remove(beside.c_str());
     return false;
 }
