@@ -15,8 +15,8 @@ using Steps = std::vector<Step>;
 using Button = Seat::Button;
 
 constexpr pc::Duration kTapPhase = 200ms;
-constexpr double kFarthest = 10'000;  // millimetres
-constexpr double kWidestAngle = 36'000;
+constexpr double kFarthest = 10'000;     // millimetres
+constexpr double kWidestAngle = 36'000;  // degrees
 
 struct NamedButton {
     std::string_view name;
