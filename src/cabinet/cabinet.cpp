@@ -1,11 +1,14 @@
 #include "cabinet/cabinet.h"
 
+#include "registers/video_card.h"
+
 namespace cabinet {
 namespace {
 
 constexpr int kSensorsEach = 2;
 constexpr int kSticksEach = 2;
-constexpr int kHeadsetWidth = 351, kHeadsetHeight = 247;  // in the standard video mode
+// That of the pod's own video mode, wide PAL at the middle resolution.
+constexpr auto kNoSignalSize = reg::video_mode::pictureSize(reg::video_mode::Wide | reg::video_mode::MidRes);
 
 AudioPath::Seat audioOf(Seat& seat) { return {seat.soundCard, seat.cdDrive, seat.formatCard}; }
 
@@ -35,7 +38,7 @@ void Cabinet::move(int seat, Sensor sensor, const boards::Pose& pose) {
 }
 
 const pc::Image& Cabinet::headsetPicture(int seat) {
-    static const pc::Image noSignal(kHeadsetWidth, kHeadsetHeight);
+    static const pc::Image noSignal(kNoSignalSize.width, kNoSignalSize.height);
     const pc::Image& picture = graphics.picture(seat);
     return picture.pixels.empty() ? noSignal : picture;
 }

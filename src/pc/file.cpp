@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "pc/machine/machine.h"
 #include "pc/text.h"
@@ -37,14 +38,16 @@ const char* hostMode(Access access) {
     return "";
 }
 
+enum class Purpose { Reading, Changing };
+
 // Where on the host a file may be opened: never a directory, a pipe or a device.
-std::optional<std::string> hostFile(std::string_view path, bool toChange) {
+std::optional<std::string> hostFile(std::string_view path, Purpose purpose) {
     const auto location = drives().locate(path);
     if (!location) return std::nullopt;
     struct stat status {};
     const bool exists = stat(location->hostPath.c_str(), &status) == 0;
     const bool locked = location->readOnly || (exists && !(status.st_mode & S_IWUSR));
-    if ((exists && !S_ISREG(status.st_mode)) || (toChange && locked)) {
+    if ((exists && !S_ISREG(status.st_mode)) || (purpose == Purpose::Changing && locked)) {
         fail(DosError::AccessDenied);
         return std::nullopt;
     }
@@ -65,6 +68,16 @@ bool writeAll(std::FILE* stream, ByteSpan bytes) {
     return (written && std::fflush(stream) == 0) || failAsHostDid();
 }
 
+// A rename is on the disk only once the directory that holds the name is.
+bool syncDirectoryOf(const std::string& hostPath) {
+    const std::string directory = std::filesystem::path(hostPath).parent_path();
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return failAsHostDid();
+    const bool synced = fsync(descriptor) == 0 || failAsHostDid();
+    ::close(descriptor);
+    return synced;
+}
+
 std::optional<char> getText(std::FILE* stream) {
     int c = std::getc(stream);
     if (c == kEndOfText) std::ungetc(c, stream);
@@ -81,7 +94,8 @@ std::optional<char> getText(std::FILE* stream) {
 
 File::File(std::string_view path, Access access, Content content) : content_(content) {
     const bool toPrinter = equalsIgnoringCase(path, kPrinter) && access != Access::Read;
-    const auto name = toPrinter ? drives().printerFile : hostFile(path, access != Access::Read);
+    const auto name = toPrinter ? drives().printerFile
+                                : hostFile(path, access == Access::Read ? Purpose::Reading : Purpose::Changing);
     if (!name) return;
     stream_.reset(std::fopen(name->c_str(), hostMode(toPrinter ? Access::Append : access)));
     if (stream_)
@@ -178,7 +192,7 @@ std::optional<std::string> readTextFile(std::string_view path) {
 }
 
 bool saveFile(std::string_view path, ByteSpan bytes) {
-    const auto name = hostFile(path, true);
+    const auto name = hostFile(path, Purpose::Changing);
     if (!name) return false;
     const std::string beside = *name + std::string(kUnfinishedSuffix);
     std::remove(beside.c_str());
@@ -186,7 +200,7 @@ bool saveFile(std::string_view path, ByteSpan bytes) {
     if (!stream) return failAsHostDid();
     const bool written = writeAll(stream, bytes) && (fsync(fileno(stream)) == 0 || failAsHostDid());
     std::fclose(stream);
-    if (written && (std::rename(beside.c_str(), name->c_str()) == 0 || failAsHostDid())) return true;
+    if (written && (std::rename(beside.c_str(), name->c_str()) == 0 || failAsHostDid())) return syncDirectoryOf(*name);
     std::remove(beside.c_str());
     return false;
 }
@@ -196,21 +210,21 @@ bool saveTextFile(std::string_view path, std::string_view text) {
 }
 
 bool removeFile(std::string_view path) {
-    const auto name = hostFile(path, true);
+    const auto name = hostFile(path, Purpose::Changing);
     return name && (unlink(name->c_str()) == 0 || failAsHostDid());
 }
 
 bool renameFile(std::string_view from, std::string_view to) {
-    const auto source = hostFile(from, true);
-    const auto target = hostFile(to, true);
+    const auto source = hostFile(from, Purpose::Changing);
+    const auto target = hostFile(to, Purpose::Changing);
     if (!source || !target) return false;
     if (access(target->c_str(), F_OK) == 0) return fail(DosError::AccessDenied);
     return std::rename(source->c_str(), target->c_str()) == 0 || failAsHostDid();
 }
 
 bool isSameFile(std::string_view a, std::string_view b) {
-    const auto first = hostFile(a, false);
-    const auto second = hostFile(b, false);
+    const auto first = hostFile(a, Purpose::Reading);
+    const auto second = hostFile(b, Purpose::Reading);
     struct stat x {};
     struct stat y {};
     return first && second && stat(first->c_str(), &x) == 0 && stat(second->c_str(), &y) == 0 && x.st_dev == y.st_dev &&

@@ -65,7 +65,8 @@ private:
 std::optional<Bytes> readFile(std::string_view path);
 std::optional<std::string> readTextFile(std::string_view path);
 
-// These write beside the file, check, and rename: whatever happens, the file is the old or the new.
+// These write beside the file, check, rename, and sync the directory: whatever happens, the file is
+// the old or the new.
 bool saveFile(std::string_view path, ByteSpan bytes);
 bool saveTextFile(std::string_view path, std::string_view text);
 

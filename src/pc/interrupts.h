@@ -21,8 +21,11 @@ inline constexpr std::uint16_t kMasterCommand = 0x20, kMasterMask = 0x21;
 inline constexpr std::uint16_t kSlaveCommand = 0xA0, kSlaveMask = 0xA1;
 inline constexpr std::uint8_t kEndOfInterrupt = 0x20;
 inline constexpr int kLinesEach = 8;
+inline constexpr std::uint8_t kMasterVectors = 0x08, kSlaveVectors = 0x70;  // those of each chip's line 0
 
-constexpr std::uint8_t vectorOfLine(int line) { return line < kLinesEach ? 0x08 + line : 0x68 + line; }
+constexpr std::uint8_t vectorOfLine(int line) {
+    return line < kLinesEach ? kMasterVectors + line : kSlaveVectors + (line - kLinesEach);
+}
 }  // namespace pic
 
 }  // namespace pc

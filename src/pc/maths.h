@@ -1,5 +1,5 @@
-// The maths functions that can fail, for a program that wants each failure to give 0; and the
-// conversion to an integer that is defined for every value.
+// A square root that gives 0 where it would fail, and a conversion to an integer that is defined
+// for every value.
 #pragma once
 
 #include <cmath>
@@ -15,8 +15,6 @@ Real zeroOnError(Real result) {
 }
 
 inline auto sqrtOrZero(std::floating_point auto x) { return zeroOnError(std::sqrt(x)); }
-inline auto asinOrZero(std::floating_point auto x) { return zeroOnError(std::asin(x)); }
-inline auto acosOrZero(std::floating_point auto x) { return zeroOnError(std::acos(x)); }
 
 // Towards zero; the nearest limit for what doesn't fit, 0 for what is no number.
 constexpr std::int32_t truncate(double value) {

@@ -3,8 +3,7 @@
 #pragma once
 
 #include <filesystem>
-
-#include "pc/machine/machine.h"
+#include <string_view>
 
 namespace cabinet {
 
@@ -17,14 +16,5 @@ std::filesystem::path builtFolder(std::string_view name);
 // Copies what is new on the disk into the home, and removes what the disk no longer has. A file that
 // has been changed in the home since it was put there is never touched. Throws if it can't.
 void refreshHome(const std::filesystem::path& home, const std::filesystem::path& disk);
-
-// Refreshes the home and mounts its drives. The environment is that of c:\autoexec.bat, and the
-// console's output goes to the host's.
-void boot(pc::Machine& machine);
-
-// Runs the program to its end and gives its exit status.
-int runProgram(int (*program)(int, char*[]), int argc, char* argv[]);
-
-std::int64_t hostCalendarTime();
 
 }  // namespace cabinet

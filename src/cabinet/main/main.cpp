@@ -2,9 +2,10 @@
 // environment, since the command line is the program's own.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
-#include "cabinet/home/home.h"
+#include "cabinet/home/boot.h"
 #include "cabinet/script/script.h"
 #include "cabinet/window/window.h"
 #include "pc/directory.h"

@@ -15,8 +15,8 @@ using Steps = std::vector<Step>;
 using Button = Seat::Button;
 
 constexpr pc::Duration kTapPhase = 200ms;
-constexpr double kFarthest = 10'000;  // millimetres
-constexpr double kWidestAngle = 36'000;
+constexpr double kFarthest = 10'000;     // millimetres
+constexpr double kWidestAngle = 36'000;  // degrees
 
 struct NamedButton {
     std::string_view name;
@@ -73,16 +73,26 @@ Steps type(Words& words) {
 
 Steps coin(Words& words) { return onFormatCard(words.seat(), &boards::FormatCard::insertCoin); }
 
-template <bool Down>
-Steps setButton(Words& words) {
+struct SeatButton {
+    int seat;
+    Button button;
+};
+
+SeatButton seatButton(Words& words) {
     const int seat = words.seat();
-    const Button button = words.oneOf("BUTTON", kButtons).button;
-    return onFormatCard(seat, [=](auto& card) { card.setButton(button, Down); });
+    return {seat, words.oneOf("BUTTON", kButtons).button};
 }
 
+std::function<void(Stage&)> setButton(SeatButton which, bool down) {
+    return [=](Stage& stage) { stage.pod.seats[which.seat].formatCard.setButton(which.button, down); };
+}
+
+Steps press(Words& words) { return act(setButton(seatButton(words), true)); }
+Steps release(Words& words) { return act(setButton(seatButton(words), false)); }
+
 Steps tap(Words& words) {
-    Words again = words;
-    return {{setButton<true>(words).front().action, kTapPhase}, {setButton<false>(again).front().action, kTapPhase}};
+    const SeatButton which = seatButton(words);
+    return {{setButton(which, true), kTapPhase}, {setButton(which, false), kTapPhase}};
 }
 
 Steps stick(Words& words) {
@@ -167,8 +177,8 @@ constexpr Command kCommands[] = {
     {"key", key},
     {"type", type},
     {"coin", coin},
-    {"press", setButton<true>},
-    {"release", setButton<false>},
+    {"press", press},
+    {"release", release},
     {"tap", tap},
     {"stick", stick},
     {"head", move<Sensor::Head>},

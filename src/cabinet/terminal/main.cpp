@@ -1,7 +1,8 @@
 // Starts a tool: the pod's drives and the host's terminal, with the host's current directory as drive h:.
 #include <cstdio>
+#include <filesystem>
 
-#include "cabinet/home/home.h"
+#include "cabinet/home/boot.h"
 #include "pc/runtime.h"
 
 int main(int argc, char* argv[]) try {

@@ -63,7 +63,7 @@ public:
         for (const unsigned char c : characters) {
             for (int row = 0; row < kCellHeight; ++row)
                 for (int column = 0; column < kCellWidth; ++column)
-                    if (pc::kFont8x16[c][row] << column & 0x80) plot(at.x + column, at.y + row, colour);
+                    if (pc::isInked(pc::kFont8x16[c][row], column)) plot(at.x + column, at.y + row, colour);
             at.x += kCellWidth;
         }
         return at;

@@ -44,7 +44,7 @@ private:
     Direction handFromHead_;
     double crouch_ = 0;  // millimetres
     bool coinHeld_ = false;
-    std::array<pc::Duration, 4> releaseAt_{};
+    std::array<pc::Duration, 4> releaseAt_{};  // of the buttons that workButtons() holds down, in its order
 };
 
 }  // namespace cabinet

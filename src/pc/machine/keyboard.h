@@ -16,7 +16,8 @@ struct KeyPress {
 };
 
 // "c", "C", "#", "F1", "ESC", "shift+ESC", "ctrl+alt+F5". The other names are RETURN (or ENTER), SPACE,
-// TAB, BACKSPACE, UP, DOWN, LEFT, RIGHT (each also with _ARROW), HOME, END, PGUP, PGDN, INSERT and DELETE.
+// TAB, BACKSPACE, UP, DOWN, LEFT, RIGHT (each also with _ARROW), HOME, END, PGUP, PGDN, INSERT, DELETE,
+// and the keypad's PLUS and MINUS, which "+" and "-" also name.
 std::optional<KeyPress> keyNamed(std::string_view name);
 
 class Keyboard {

@@ -68,7 +68,7 @@ void Vga::paintGlyph(int x, int y, char c, std::uint8_t ink, std::uint8_t paper)
     const auto& shape = kFont8x16[std::uint8_t(c)];
     for (int row = 0; row < kCellHeight; ++row)
         for (int column = 0; column < kCellWidth; ++column)
-            plot(x + column, y + row, shape[row] << column & 0x80 ? ink : paper);
+            plot(x + column, y + row, isInked(shape[row], column) ? ink : paper);
     noteCorner(x, y);
 }
 
