@@ -1,6 +1,8 @@
 #include "objects/handles.h"
+#include "objects/model_blocks.h"
 #include "pix_fixture.h"
 
+using namespace std::string_literals;
 using namespace test;
 
 namespace {
@@ -101,6 +103,29 @@ TEST_F(ModelFile, NoSingleBadByteUpsetsTheLoader) {
         EXPECT_THAT(loadModel(withBytes(good, offset, "\xFF")), testing::AnyOf(0, -1001, -1110, -1410)) << offset;
         PIX_Open("01.05.65");
     }
+}
+
+TEST_F(ModelFile, CanBeWritten) {
+    PIXI_MBIN_SetBinaryDestination(0);
+    PIXI_MBIN_SetBinaryFileName("nowhere\\new.bin");
+    EXPECT_EQ(PIXI_MBIN_StartLoadModel(), -1000);
+    EXPECT_EQ(PIXI_MBIN_FinishLoadModel(), -1000);
+
+    PIXI_MBIN_SetBinaryFileName("new.bin");
+    PIXI_MBIN_StartLoadModel();
+    PIXI_MBIN_StartLoadBlock(6, 24);
+    PIXI_MBIN_writeLong(1);
+    PIXI_MBIN_writeFloat(1);
+    PIXI_MBIN_writeFloat(-1e-17f);
+    PIXI_MBIN_writeLongLE(1);
+    PIXI_MBIN_writeFloatLE(1);
+    PIXI_MBIN_FinishLoadBlock();
+    EXPECT_EQ(PIXI_MBIN_FinishLoadModel(), 0);
+    EXPECT_EQ(pc.read("new.bin"), "BIN 0300" + bigLongs({12, 24, 6, 1, 0x3F800000, 0, 0x01000000, 0x0000803F}));
+
+    PIXI_MBIN_SetBinaryDestination(2);
+    EXPECT_LT(PIXI_MBIN_StartLoadModel(), 0);
+    EXPECT_EQ(pc.takeOutput(), "Illegal binary destination\n");
 }
 
 }  // namespace

@@ -1,151 +1,89 @@
 #include "objects/model_blocks.h"
 
-#include <algorithm>
-#include <optional>
-#include <string>
-#include <utility>
+#include <cmath>
+#include <memory>
 
-#include "link/channel_io.h"
-#include "objects/internal_config.h"
-#include "objects/texture_block.h"
+#include "objects/model_sinks.h"
+#include "pc/console.h"
 #include "pix_errors.h"
-#include "registers/model_file.h"
-
-using namespace pix;
-using namespace reg::model_file;
 
 namespace {
 
-constexpr UINT32 kLongSize = sizeof(UINT32);
+constexpr FLOAT32 kSmallestFloat = 1e-16f;
 
-// The first slot of the last texture block loaded, by this model or an earlier one.
-UINT32 texBase = 0;
-
-// Follows the offsets of the part at `start`.
-INT32 checkPart(pc::ByteSpan block, std::size_t start) {
-    pc::ByteReader in(block, std::endian::big);
-    const auto longAt = [&](std::size_t offset) {
-        in.seek(start + offset);
-        return in.u32();
-    };
-    const UINT32 limit = maxVertices(longAt(0));
-    const UINT32 vertices = longAt(longAt(kVertexListOffset));
-    const UINT32 normals = longAt(longAt(kNormalListOffset));
-    if (!in.ok()) return PIX_ERR_FILE_FORMAT;
-    return vertices > limit || normals > limit ? PIX_ERR_MODEL_SIZE : PIX_OK;
-}
-
-INT32 PIXI_TestModelSize(pc::ByteSpan block) {
-    pc::ByteReader in(block, std::endian::big);
-    if (!(in.u32() & kMultiPart)) return checkPart(block, 0);
-    for (UINT32 part = 0; part < kMaxParts; ++part) {
-        const UINT32 offset = in.u32();
-        if (offset == 0) continue;
-        if (const INT32 error = checkPart(block, offset)) return error;
-    }
-    return in.ok() ? PIX_OK : PIX_ERR_FILE_FORMAT;
-}
-
-// Keeps the model's last data block on the host, and sends it only when all is known to be sound.
-class ModelLoad {
-public:
-    // The handle is taken before the model's textures take theirs.
-    explicit ModelLoad(std::string textureDirectory)
-        : textureDirectory_(std::move(textureDirectory)), handle_(PIXI_AllocHandle()) {}
-
-    INT32 startBlock(UINT32 type, UINT32 size) {
-        const UINT32 kind = type & kBlockTypeBits;
-        if (kind < kFirstBlockType || kind > kLastBlockType || size < kLongSize) return PIX_ERR_FILE_FORMAT;
-        type_ = type;
-        size_ = size;
-        block_ = pc::ByteWriter(std::endian::big).u32(type).bytes();
-        return PIX_OK;
-    }
-
-    INT32 write(pc::ByteSpan data) {
-        block_.insert(block_.end(), data.begin(), data.begin() + std::min(data.size(), size_ - block_.size()));
-        return PIX_OK;
-    }
-
-    INT32 finishBlock() {
-        if (block_.size() != size_) return PIX_ERR_FILE_FORMAT;
-        size_ = 0;
-        const pc::Bytes block = std::exchange(block_, {});
-        if (type_ == ShortNameTextures || type_ == LongNameTextures) return takeTextures(block);
-        data_ = block;
-        dataTexBase_ = texBase;
-        return PIX_OK;
-    }
-
-    INT32 finish() {
-        if (const INT32 error = PIXI_TestModelSize(data_)) return error;
-        pc::ByteWriter image(std::endian::big);
-        image.zeros(kBoardTextureBase).u32(dataTexBase_).append(data_);
-        BoardBlock block((image.size() + kLongSize - 1) / kLongSize * kLongSize);
-        if (!block) return PIX_ERR_BOARD_MEMORY;
-        upload(block.address(), image.bytes());
-        fillHandle(handle_, {ObjectType::Model, block.release(), std::move(tables_)});
-        return handle_;
-    }
-
-    void abandon() { PIXI_FreeHandle(handle_); }
-
-private:
-    INT32 takeTextures(pc::ByteSpan block) {
-        const UINT32 firstSlot = internal().mappingCount;
-        auto tables = loadTextureBlock(type_, block, textureDirectory_);
-        if (!tables) return tables.error();
-        tables_ = std::move(*tables);
-        texBase = firstSlot;
-        return PIX_OK;
-    }
-
-    std::string textureDirectory_;
-    INT32 handle_;
-    UINT32 type_ = 0;  // these three of the block under way
-    std::size_t size_ = 0;
-    pc::Bytes block_;
-    pc::Bytes data_;
-    UINT32 dataTexBase_ = 0;
-    ModelTables tables_;
+struct PIXIMBINOPTIONS {
+    UINT32 destination = PIXI_MBIN_BOARDS;
+    std::string fileName;
 };
 
+PIXIMBINOPTIONS options;
 std::string srcPath;
-std::optional<ModelLoad> model;  // the one under way
+std::unique_ptr<pix::ModelSink> sink;  // of the model under way
 INT32 modelError = PIX_OK;
 
 INT32 step(auto action) {
-    if (!model) return PIX_ERR_ARGUMENT;
+    if (!sink) return PIX_ERR_ARGUMENT;
     if (modelError == PIX_OK) modelError = action();
     return modelError;
 }
 
+INT32 illegalDestination() {
+    pc::print("Illegal binary destination\n");
+    return PIX_ERR_ARGUMENT;
+}
+
+INT32 writeBits(UINT32 bits, std::endian order) {
+    pc::ByteWriter out(order);
+    out.u32(bits);
+    return PIXI_MBIN_LoadBlockData(out.bytes().data(), out.size());
+}
+
 }  // namespace
+
+VOID PIXI_MBIN_SetBinaryDestination(UINT32 destination) { options.destination = destination; }
+
+VOID PIXI_MBIN_SetBinaryFileName(std::string_view fileName) { options.fileName = fileName; }
 
 VOID PIXI_MBIN_SetBinarySourcePath(std::string_view path) { srcPath = path; }
 
 INT32 PIXI_MBIN_StartLoadModel() {
     modelError = PIX_OK;
-    model.emplace(srcPath);
-    return PIX_OK;
+    switch (options.destination) {
+        case PIXI_MBIN_FILE: sink = pix::makeFileSink(options.fileName); break;
+        case PIXI_MBIN_BOARDS: sink = pix::makeBoardSink(srcPath); break;
+        default: sink.reset(); return illegalDestination();
+    }
+    return step([] { return sink->start(); });
 }
 
 INT32 PIXI_MBIN_StartLoadBlock(UINT32 blockType, UINT32 size) {
-    return step([&] { return model->startBlock(blockType, size); });
+    return step([&] { return sink->startBlock(blockType, size); });
 }
 
 INT32 PIXI_MBIN_LoadBlockData(const UINT8* buffer, UINT32 nBytes) {
-    return step([&] { return model->write({buffer, nBytes}); });
+    return step([&] { return sink->write({buffer, nBytes}); });
 }
 
 INT32 PIXI_MBIN_FinishLoadBlock() {
-    return step([] { return model->finishBlock(); });
+    return step([] { return sink->finishBlock(); });
 }
 
 INT32 PIXI_MBIN_FinishLoadModel() {
-    if (!model) return PIX_ERR_ARGUMENT;
-    const INT32 result = modelError ? modelError : model->finish();
-    if (result < 0) model->abandon();
-    model.reset();
+    if (!sink) return illegalDestination();
+    const auto finished = std::move(sink);
+    const INT32 result = modelError ? modelError : finished->finish();
+    if (result < 0) finished->abandon();
     return result;
 }
+
+INT32 PIXI_MBIN_writeLong(INT32 value) { return writeBits(value, std::endian::big); }
+
+INT32 PIXI_MBIN_writeFloat(FLOAT32 value) {
+    return PIXI_MBIN_writeLong(std::abs(value) < kSmallestFloat ? 0 : std::bit_cast<INT32>(value));
+}
+
+INT32 PIXI_MBIN_writeLongLE(INT32 value) { return writeBits(value, std::endian::little); }
+
+INT32 PIXI_MBIN_writeFloatLE(FLOAT32 value) { return PIXI_MBIN_writeLongLE(std::bit_cast<INT32>(value)); }
+
+INT32 PIXI_MBIN_writeBlock(const UINT8* buffer, UINT32 nBytes) { return PIXI_MBIN_LoadBlockData(buffer, nBytes); }

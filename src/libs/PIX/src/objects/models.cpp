@@ -58,6 +58,7 @@ INT32 PIX_LoadModel(const CHAR* name) {
     const auto blocks = splitBlocks(*file);
     if (!blocks) return blocks.error();
 
+    PIXI_MBIN_SetBinaryDestination(PIXI_MBIN_BOARDS);
     PIXI_MBIN_SetBinarySourcePath(directoryOf(name));
     PIXI_MBIN_StartLoadModel();
     for (const auto& [type, data] : *blocks) {
