@@ -1,6 +1,7 @@
 #include "objects/handles.h"
 #include "objects/model_blocks.h"
 #include "pix_fixture.h"
+#include "tests/support/cut_short.h"
 
 using namespace std::string_literals;
 using namespace test;
@@ -122,6 +123,17 @@ TEST_F(ModelFile, CanBeWritten) {
     PIXI_MBIN_FinishLoadBlock();
     EXPECT_EQ(PIXI_MBIN_FinishLoadModel(), 0);
     EXPECT_EQ(pc.read("new.bin"), "BIN 0300" + bigLongs({12, 24, 6, 1, 0x3F800000, 0, 0x01000000, 0x0000803F}));
+
+    // A second model that can't be saved whole leaves the first file as it was.
+    const std::string first = pc.read("new.bin");
+    test::onFullDisk(first.size() + 1, [] {
+        PIXI_MBIN_StartLoadModel();
+        PIXI_MBIN_StartLoadBlock(6, 4096);
+        PIXI_MBIN_writeBlock(std::vector<UINT8>(4096).data(), 4096);
+        PIXI_MBIN_FinishLoadBlock();
+        EXPECT_EQ(PIXI_MBIN_FinishLoadModel(), -1020);
+    });
+    EXPECT_EQ(pc.read("new.bin"), first);
 
     PIXI_MBIN_SetBinaryDestination(2);
     EXPECT_LT(PIXI_MBIN_StartLoadModel(), 0);

@@ -3,6 +3,8 @@
 #include "link/channel_io.h"
 #include "objects/internal_config.h"
 #include "objects/texture_block.h"
+#include "pc/directory.h"
+#include "pc/file.h"
 #include "pix_errors.h"
 #include "registers/model_file.h"
 
@@ -108,12 +110,14 @@ private:
     ModelTables tables_;
 };
 
+// Gathers the file on the host and saves it whole at the finish, so that a model that fails part-way,
+// or a full disk, leaves whatever file had the name before.
 class FileSink final : public ModelSink {
 public:
-    explicit FileSink(std::string name) : name_(std::move(name)), file_(name_, pc::Access::Write), made_(file_) {}
+    explicit FileSink(std::string name) : name_(std::move(name)) {}
 
     INT32 start() override {
-        if (!made_) return PIX_ERR_FILE_OPEN;
+        if (!pc::fullPath(name_)) return PIX_ERR_FILE_OPEN;  // its directory is missing
         pc::ByteWriter header(std::endian::big);
         return write(header.text(kSignature, kLongSize).text(kVersion, kLongSize).u32(kFirstBlock).bytes());
     }
@@ -122,19 +126,23 @@ public:
         return write(pc::ByteWriter(std::endian::big).u32(size).u32(type).bytes());
     }
 
-    INT32 write(pc::ByteSpan data) override { return file_.write(data) ? PIX_OK : PIX_ERR_DISK_FULL; }
-    INT32 finishBlock() override { return PIX_OK; }
-    INT32 finish() override { return file_.close() ? PIX_OK : PIX_ERR_DISK_FULL; }
-
-    void abandon() override {
-        file_.close();
-        if (made_) pc::removeFile(name_);
+    INT32 write(pc::ByteSpan data) override {
+        file_.insert(file_.end(), data.begin(), data.end());
+        return PIX_OK;
     }
+
+    INT32 finishBlock() override { return PIX_OK; }
+
+    INT32 finish() override {
+        if (pc::saveFile(name_, file_)) return PIX_OK;
+        return pc::lastError() == pc::DosError::DiskFull ? PIX_ERR_DISK_FULL : PIX_ERR_FILE_OPEN;
+    }
+
+    void abandon() override {}
 
 private:
     std::string name_;
-    pc::File file_;
-    bool made_;
+    pc::Bytes file_;
 };
 
 }  // namespace
