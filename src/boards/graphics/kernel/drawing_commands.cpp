@@ -67,7 +67,7 @@ void translucentRectangle(Workspace& work, Parameters& in) {
 }
 
 void trapezoid(Workspace& work, Parameters& in) {
-    const std::int64_t right = std::int64_t{work.drawOffset.x} << 16, down = work.drawOffset.y;
+    const std::int64_t right = std::int64_t{work.drawOffset.x} << Trapezoid::kFractionBits, down = work.drawOffset.y;
     const Trapezoid shape{in.i32() + right, in.i32() + right, in.i32(), in.i32(), in.i32() + down, in.u16()};
     fillTrapezoid(canvas(work), shape, work.pen.colour);
 }
