@@ -30,6 +30,7 @@ std::optional<Layout> readLayout(const Dram& dram, std::uint32_t address) {
     const std::uint32_t format = in.u32();
     if (format != Texels32 && format != Texels16) return std::nullopt;
 
+    // The block counts its maps less two; the highest counts wrap round.
     const std::uint32_t mapCount = in.u32() + 2, logWidth = in.u32(), logHeight = in.u32();
     requireSound(mapCount > 0 && std::max(logWidth, logHeight) <= Texture::kMaxLogSide, address);
 
