@@ -98,6 +98,8 @@ void text(Workspace& work, Parameters& in) {
     if (font && font->isFont()) drawText(canvas(work), font->image, style, at, characters);
 }
 
+// The font, the mode, the colours and opacity that the mode asks for, the place, the count, and the characters two
+// to a word.
 std::size_t textLength(Words soFar) {
     const std::uint16_t mode = soFar[kLongWords];
     const std::size_t colours = std::popcount<unsigned>(mode & (FontMasked | FontPen | FontPaper));
