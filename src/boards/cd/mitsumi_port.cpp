@@ -37,23 +37,24 @@ void MitsumiPort::out8(std::uint16_t, std::uint8_t value) {
 
 void MitsumiPort::obey(std::uint8_t command) {
     switch (command) {
-        case GetStatus: return answer(false);
-        case Reset: drive_.stop(); return answer(false, kResetTime);
-        case Pause: drive_.pause(); return answer(false);
+        case GetStatus: return answer(Outcome::Done);
+        case Reset: drive_.stop(); return answer(Outcome::Done, kResetTime);
+        case Pause: drive_.pause(); return answer(Outcome::Done);
         case Play: range_.emplace(); return;
         case Stop: return drive_.stop();
-        default: return answer(true);
+        default: return answer(Outcome::Failed);
     }
 }
 
 void MitsumiPort::play(const std::vector<std::uint8_t>& range) {
     const std::uint32_t start = frameOf(range);
     const std::uint32_t end = frameOf(std::span(range).subspan(kAddressBytes));
-    answer(end < start || drive_.play(start, end - start));
+    const bool refused = end < start || drive_.play(start, end - start);
+    answer(refused ? Outcome::Failed : Outcome::Done);
 }
 
-void MitsumiPort::answer(bool failed, pc::Duration wait) {
-    failed_ = failed;
+void MitsumiPort::answer(Outcome outcome, pc::Duration wait) {
+    failed_ = outcome == Outcome::Failed;
     answerAt_ = clock_.now() + wait;
 }
 

@@ -19,12 +19,14 @@ public:
     MitsumiPort(const MitsumiPort&) = delete;
 
 private:
+    enum class Outcome { Done, Failed };
+
     std::uint8_t in8(std::uint16_t offset) override;
     void out8(std::uint16_t offset, std::uint8_t value) override;
 
     void obey(std::uint8_t command);
     void play(const std::vector<std::uint8_t>& range);
-    void answer(bool failed, pc::Duration wait = {});
+    void answer(Outcome outcome, pc::Duration wait = {});
 
     pc::Clock& clock_;
     CdDrive& drive_;

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "boards/audio/line.h"
+#include "registers/mscdex.h"
 
 namespace boards::cd {
 
-inline constexpr std::uint32_t kSamplesPerFrame = 588;  // 1/75 s
+inline constexpr std::uint32_t kSamplesPerFrame = audio::kSampleRate / reg::mscdex::kFramesPerSecond;
 
 struct TrackFile {
     // Nothing if the file is missing, empty, or for audio not a PCM WAV file.

@@ -1,5 +1,6 @@
 #include "boards/ethernet/ethernet_card.h"
 
+#include <bit>
 #include <numeric>
 
 namespace boards {
@@ -18,7 +19,7 @@ std::array<std::uint8_t, kRomBytes> stationRom(int node) {
                                             kSerialPrefix,
                                             static_cast<std::uint8_t>(node),
                                             0,
-                                            kRevision << 1 | ThickEthernet};
+                                            kRevision << std::countr_zero<unsigned>(RevisionBits) | ThickEthernet};
     rom.back() = static_cast<std::uint8_t>(kRomSum - std::accumulate(rom.begin(), rom.end(), 0));
     return rom;
 }

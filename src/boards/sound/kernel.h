@@ -7,15 +7,15 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "boards/sound/sound_bank.h"
+#include "pc/bytes.h"
 
 namespace boards::sound {
 
 class Kernel {
 public:
-    using Bytes = std::vector<std::uint8_t>;
+    using Bytes = pc::Bytes;
 
     // Null unless the image is a whole kernel file.
     static std::unique_ptr<Kernel> boot(std::span<const std::uint8_t> image);

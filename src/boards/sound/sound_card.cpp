@@ -6,7 +6,9 @@ using namespace reg::sound_card;
 
 namespace {
 
-constexpr pc::Duration kDmaByteTime{250};
+using namespace std::chrono_literals;
+
+constexpr pc::Duration kDmaByteTime = 250ns;
 constexpr std::size_t kProgramMemoryBytes = 256 << 10;
 constexpr std::size_t kReplyBufferBytes = 1024;
 

@@ -64,7 +64,7 @@ std::optional<Frame> alignmentOf(std::span<const double> inches) {
 
 // The boresight's three turns come in the opposite order to a record's.
 Frame boresightOf(std::span<const double> degrees) {
-    const auto radians = [&](int i) { return degrees[i] * pi / 180; };
+    const auto radians = [&](int i) { return degrees[i] * kRadiansPerDegree; };
     return Frame::aboutZ(radians(0)) * Frame::aboutX(radians(1)) * Frame::aboutY(radians(2));
 }
 

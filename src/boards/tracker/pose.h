@@ -2,8 +2,11 @@
 #pragma once
 
 #include <array>
+#include <numbers>
 
 namespace boards {
+
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 // Millimetres from the middle of the seat's floor: +x right, +y forward, +z up. Angles are radians.
 struct Pose {

@@ -11,7 +11,6 @@ using namespace std::chrono_literals;
 
 constexpr std::uint16_t kFirmware = 3 | 12 << 8;  // 3.12
 constexpr std::uint16_t kStatusRunning = 0x9000;
-constexpr std::uint16_t kFloatingWord = 0xFFFF;
 constexpr pc::Duration kNoiseScan = 16s;
 constexpr pc::Duration kCommandPatience = 50ms;  // a command that stops short is then forgotten
 
@@ -61,11 +60,11 @@ SpacePad::SpacePad(pc::Machine& machine, std::uint16_t port)
       claim_(machine.ports.claim(port, card::kPortCount, *this)) {}
 
 std::uint16_t SpacePad::in16(std::uint16_t offset) {
-    if (faults.absent) return kFloatingWord;
+    if (faults.absent) return pc::kFloatingWord;
     switch (offset) {
         case card::Data: return takeReply();
         case card::Status: return card::kAcceptsWord | (replyWaiting() ? card::kReplyWaiting : 0);
-        default: return kFloatingWord;
+        default: return pc::kFloatingWord;
     }
 }
 

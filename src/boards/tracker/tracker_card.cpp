@@ -9,7 +9,6 @@ namespace boards {
 namespace {
 
 constexpr std::size_t kQueueWords = 256;  // later words are lost
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 std::uint16_t nearestWord(double counts) {
     return static_cast<std::uint16_t>(std::clamp(pc::truncate(std::round(counts)), INT16_MIN, INT16_MAX));

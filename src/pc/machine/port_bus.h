@@ -9,6 +9,7 @@
 namespace pc {
 
 inline constexpr std::uint8_t kFloatingBus = 0xFF;
+inline constexpr std::uint16_t kFloatingWord = kFloatingBus << 8 | kFloatingBus;
 
 // Offsets count from the first port claimed. To a board that has only the byte calls, a word
 // access is two byte accesses, the low one first.

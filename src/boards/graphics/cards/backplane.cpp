@@ -20,7 +20,6 @@ void Backplane::write8(std::uint32_t offset, std::uint8_t value) {
 
 // Cards that are mapped together answer together, their bits ORed.
 std::uint16_t Backplane::read16(std::uint32_t offset) {
-    constexpr std::uint16_t kNoAnswer = 0xFFFF;
     std::uint16_t value = 0;
     bool answered = false;
     for (ProcessorCard* card : cards_) {
@@ -28,7 +27,7 @@ std::uint16_t Backplane::read16(std::uint32_t offset) {
         value |= card->readWindow(offset);
         answered = true;
     }
-    return answered ? value : kNoAnswer;
+    return answered ? value : pc::kFloatingWord;
 }
 
 void Backplane::write16(std::uint32_t offset, std::uint16_t value) {

@@ -29,10 +29,7 @@ public:
     Mat3 rows() { return {vector(), vector(), vector()}; }
     unsigned opacity() { return std::min<unsigned>(u16(), kOpaque); }
     std::uint32_t colour() { return swapRedAndBlue(u32()); }
-    std::uint32_t colourWithFlags() {
-        const std::uint32_t value = u32();
-        return swapRedAndBlue(value) | (value & ~kWhite);
-    }
+    std::uint32_t colourWithFlags() { return swapRedAndBlueUnderFlags(u32()); }
 
     // The entry of a table that the next word numbers.
     auto& entryOf(auto& table) { return entry(table, u16()); }

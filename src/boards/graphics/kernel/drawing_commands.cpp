@@ -67,7 +67,7 @@ void translucentRectangle(Workspace& work, Parameters& in) {
 }
 
 void trapezoid(Workspace& work, Parameters& in) {
-    const std::int64_t right = std::int64_t{work.drawOffset.x} << 16, down = work.drawOffset.y;
+    const std::int64_t right = std::int64_t{work.drawOffset.x} << Trapezoid::kFractionBits, down = work.drawOffset.y;
     const Trapezoid shape{in.i32() + right, in.i32() + right, in.i32(), in.i32(), in.i32() + down, in.u16()};
     fillTrapezoid(canvas(work), shape, work.pen.colour);
 }
@@ -98,6 +98,8 @@ void text(Workspace& work, Parameters& in) {
     if (font && font->isFont()) drawText(canvas(work), font->image, style, at, characters);
 }
 
+// The font, the mode, the colours and opacity that the mode asks for, the place, the count, and the characters two
+// to a word.
 std::size_t textLength(Words soFar) {
     const std::uint16_t mode = soFar[kLongWords];
     const std::size_t colours = std::popcount<unsigned>(mode & (FontMasked | FontPen | FontPaper));

@@ -12,7 +12,8 @@ public:
     FieldTimer(pc::Clock& clock, int fieldsPerFrame) : clock_(clock), fieldsPerFrame_(fieldsPerFrame) {}
 
     void bookSwap(bool ntsc) {
-        constexpr pc::Duration kPalField{20'000'000}, kNtscField{16'683'333};
+        using namespace std::chrono_literals;
+        constexpr pc::Duration kPalField = 20ms, kNtscField = 16'683'333ns;
         const pc::Duration field = ntsc ? kNtscField : kPalField;
         swapAt_ = std::max((clock_.now() / field + 1) * field, (swapAt_ / field + fieldsPerFrame_) * field);
     }

@@ -45,8 +45,8 @@ bool FlicDecoder::decode(pc::ByteSpan chunks, unsigned chunkCount, int width, in
 
 bool FlicDecoder::decodeChunk(std::uint16_t type, std::size_t size, pc::ByteReader& in) {
     switch (type) {
-        case Colours256: readColours(in, false); break;
-        case Colours64: readColours(in, true); break;
+        case Colours256: readColours(in, Components::EightBit); break;
+        case Colours64: readColours(in, Components::SixBit); break;
         case WordDelta: return readWordDelta(in);
         case ByteDelta: return readByteDelta(in);
         case Black: std::ranges::fill(indices_, 0); break;
@@ -56,10 +56,10 @@ bool FlicDecoder::decodeChunk(std::uint16_t type, std::size_t size, pc::ByteRead
     return true;  // thumbnails and the like are passed over
 }
 
-void FlicDecoder::readColours(pc::ByteReader& in, bool sixBit) {
+void FlicDecoder::readColours(pc::ByteReader& in, Components components) {
     const auto component = [&]() -> std::uint8_t {
         const std::uint8_t value = in.u8();
-        return sixBit ? value << 2 | (value >> 4 & 3) : value;
+        return components == Components::SixBit ? value << 2 | (value >> 4 & 3) : value;
     };
     std::size_t entry = 0;
     for (unsigned packets = in.u16(); packets > 0 && in.ok(); --packets) {

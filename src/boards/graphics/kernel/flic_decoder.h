@@ -17,8 +17,10 @@ public:
     pc::Image picture() const;
 
 private:
+    enum class Components { EightBit, SixBit };
+
     bool decodeChunk(std::uint16_t type, std::size_t size, pc::ByteReader& in);
-    void readColours(pc::ByteReader& in, bool sixBit);
+    void readColours(pc::ByteReader& in, Components components);
     void readWhole(pc::ByteReader& in, std::size_t size);
     void readRuns(pc::ByteReader& in);
     bool readByteDelta(pc::ByteReader& in);

@@ -17,7 +17,7 @@ void showFlicFrame(Workspace& work, Parameters& in) {
     }
     const int width = in.u16(), height = in.u16(), y = in.i16(), x = in.i16();
     const pc::ByteSpan chunks = work.dram.from(kFlicFrame).first(kFlicFrameEnd - kFlicFrame);
-    requireSound(work.flic.decoder.decode(chunks, in.u16(), width, height), kFlicFrame);
+    requireIntact(work.flic.decoder.decode(chunks, in.u16(), width, height), kFlicFrame);
 
     const std::uint32_t kind = destination & kFlicKindBits, address = destination & ~kFlicKindBits;
     if (kind == FlicToTexture) {

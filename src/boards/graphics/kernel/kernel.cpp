@@ -79,7 +79,7 @@ void Kernel::proceed() {
 }
 
 void Kernel::stop(const ProcessorException& exception) {
-    constexpr std::uint32_t kCulpritRegister = saved::kGeneral + 2 * sizeof(std::uint32_t);
+    constexpr std::uint32_t kCulpritRegister = saved::kGeneral + 2 * sizeof(std::uint32_t);  // R2
     const bool drawing = exception.number == DataAccess;
     const std::uint32_t registers = kSavedRegisters + (drawing ? saved::kSize : 0);
 

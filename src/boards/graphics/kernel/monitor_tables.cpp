@@ -25,8 +25,6 @@ struct Entry {
     std::uint32_t address;
 };
 
-std::uint32_t asSent(std::uint32_t colour) { return swapRedAndBlue(colour) | (colour & ~kWhite); }
-
 void fill(const Entry& entry, const View& view) {
     entry.put(view_entry::kRotation, view.rotation);
     entry.put(view_entry::kPosition, view.position);
@@ -65,7 +63,7 @@ void fill(const Entry& entry, const ModelSlot& slot) {
     entry.put(kMask, slot.mask);
     entry.put(model_entry::kLights, slot.lights);
     auto pens = slot.pens;
-    std::ranges::transform(pens, pens.begin(), asSent);
+    std::ranges::transform(pens, pens.begin(), swapRedAndBlueUnderFlags);
     entry.putAll(kPens, pens);
 }
 
@@ -76,7 +74,7 @@ void fill(const Entry& entry, const TextureSlot& slot) {
     entry.put(kMatrix, Mat3{slot.axisU(), slot.axisV(), {}});
     entry.put(kPosition, slot.position);
     entry.put(kRange, slot.range);
-    entry.put(kMask, asSent(slot.maskColour));
+    entry.put(kMask, swapRedAndBlueUnderFlags(slot.maskColour));
     entry.put(kTint, slot.tint);
 }
 
@@ -86,7 +84,7 @@ void fill(const Entry& entry, const Light& light) {
     entry.put(light_entry::kDirection, light.direction);
 }
 
-void fill(const Entry& entry, std::uint32_t pen) { entry.put(0, asSent(pen)); }
+void fill(const Entry& entry, std::uint32_t pen) { entry.put(0, swapRedAndBlueUnderFlags(pen)); }
 
 }  // namespace
 

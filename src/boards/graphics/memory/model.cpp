@@ -101,21 +101,21 @@ private:
 
     void readList(std::size_t start, std::uint32_t field, std::uint32_t limit, auto readItem) {
         const std::uint32_t count = longAt(start + longAt(start + field));
-        requireSound(count <= limit, address_);
+        requireIntact(count <= limit, address_);
         for (std::uint32_t i = 0; i < count; ++i) readItem();
         reached();
     }
 
     void readFace(ModelPart& part) {
         Face face{FaceKind{in_.u8()}, in_.u8(), in_.u8(), in_.u8()};
-        requireSound(face.kind <= FaceKind::GlobalPen && face.cornerCount >= 3 && face.cornerCount <= kMaxCorners,
-                     address_);
+        requireIntact(face.kind <= FaceKind::GlobalPen && face.cornerCount >= 3 && face.cornerCount <= kMaxCorners,
+                      address_);
 
         Corner storage[kMaxCorners];
         const std::span corners(storage, face.cornerCount);
         for (Corner& corner : corners) {
             corner = {in_.u16(), in_.u16(), in_.u32() & kWhite};
-            requireSound(corner.vertex < part.vertices.size() && corner.normal < part.normals.size(), address_);
+            requireIntact(corner.vertex < part.vertices.size() && corner.normal < part.normals.size(), address_);
         }
 
         if (shadedAlike(part, corners)) face.flags &= ~Gouraud;
@@ -138,7 +138,7 @@ private:
     }
 
     void reached() {
-        requireSound(in_.ok(), address_);
+        requireIntact(in_.ok(), address_);
         end_ = std::max(end_, in_.position());
     }
 

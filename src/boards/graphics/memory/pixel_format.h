@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "boards/graphics/render/canvas.h"
 #include "pc/image.h"
 
 namespace boards::graphics {
@@ -18,6 +19,11 @@ void packPixels(PixelFormat format, std::span<const std::uint32_t> pixels, std::
 // Commands carry a colour with red in the low byte.
 constexpr std::uint32_t swapRedAndBlue(std::uint32_t colour) {
     return pc::rgb(pc::blueOf(colour), pc::greenOf(colour), pc::redOf(colour));
+}
+
+// The same for a colour under a byte of flags, which stays where it is.
+constexpr std::uint32_t swapRedAndBlueUnderFlags(std::uint32_t value) {
+    return swapRedAndBlue(value) | (value & ~kWhite);
 }
 
 }  // namespace boards::graphics

@@ -10,8 +10,9 @@ struct ProcessorException {
     std::uint32_t culprit;  // the address, opcode or index at fault
 };
 
-inline void requireSound(bool sound, std::uint32_t address) {
-    if (!sound) throw ProcessorException{reg::processor_card::DataAccess, address};
+// For data in board memory, which a program may have damaged.
+inline void requireIntact(bool intact, std::uint32_t address) {
+    if (!intact) throw ProcessorException{reg::processor_card::DataAccess, address};
 }
 
 }  // namespace boards::graphics

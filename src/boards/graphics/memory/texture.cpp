@@ -30,13 +30,14 @@ std::optional<Layout> readLayout(const Dram& dram, std::uint32_t address) {
     const std::uint32_t format = in.u32();
     if (format != Texels32 && format != Texels16) return std::nullopt;
 
+    // The block counts its maps less two; the highest counts wrap round.
     const std::uint32_t mapCount = in.u32() + 2, logWidth = in.u32(), logHeight = in.u32();
-    requireSound(mapCount > 0 && std::max(logWidth, logHeight) <= Texture::kMaxLogSide, address);
+    requireIntact(mapCount > 0 && std::max(logWidth, logHeight) <= Texture::kMaxLogSide, address);
 
     Layout layout{format == Texels32 ? PixelFormat::Bits32 : PixelFormat::Bits16, 1u << logWidth, 1u << logHeight};
     for (std::uint32_t level = 0; level <= std::min({mapCount - 1, logWidth, logHeight}); ++level) {
         const std::uint64_t offset = std::uint64_t{in.u32()} + kMapHeaderSize;
-        requireSound(in.ok() && offset + layout.mapBytes(level) <= block.size(), address);
+        requireIntact(in.ok() && offset + layout.mapBytes(level) <= block.size(), address);
         layout.maps.push_back(address + offset);
         layout.end = std::max(layout.end, layout.maps.back() + layout.mapBytes(level));
     }

@@ -40,6 +40,15 @@ Palette inksFor(const Blit& blit, const Bitmap& bitmap, const Scene& scene, doub
 
 using Row = std::array<std::uint32_t, reg::processor_card::kWideStride>;  // indexed by x
 
+// Notes which of the bitmap's columns each of the area's shows, and returns the span of those that show one inside it.
+Span mapColumns(const Stretch& across, const Rect& area, int bitmapWidth, Row& columns) {
+    for (int x = area.left; x < area.right; ++x) columns[x] = across.source(x);
+    Span span{area.left, area.right};
+    while (span.left < span.right && columns[span.left] >= unsigned(bitmapWidth)) ++span.left;
+    while (span.left < span.right && columns[span.right - 1] >= unsigned(bitmapWidth)) --span.right;
+    return span;
+}
+
 LANES_FUNCTION void leaveOut(std::uint32_t maskColour, Span span, Row& colours) {
     for (int x = span.left; x < span.right; ++x) colours[x] = choose(colours[x] == maskColour, kNoColour, colours[x]);
 }
@@ -69,10 +78,7 @@ int drawBlit(const Canvas& canvas, const Blit& blit, const Scene& scene, Objects
     if (!bitmap) return 0;
 
     Row columns, colours;
-    for (int x = area.left; x < area.right; ++x) columns[x] = across.source(x);
-    Span span{area.left, area.right};
-    while (span.left < span.right && columns[span.left] >= unsigned(bitmap->image.width)) ++span.left;
-    while (span.left < span.right && columns[span.right - 1] >= unsigned(bitmap->image.width)) --span.right;
+    const Span span = mapColumns(across, area, bitmap->image.width, columns);
 
     const Texture* texture = blit.mode & BlitTextured ? objects.textures.at(blit.texture) : nullptr;
     const bool indexed = bitmap->indexed(), masked = blit.mode & (BlitMasked | BlitMaskedTransparent);

@@ -18,7 +18,8 @@ void Compositor::begin(const Canvas& canvas) {
 void Compositor::add(const Polygon& polygon, float depth) {
     const bool translucent = polygon.paint.opacity < kOpaque;
     if (translucent || polygon.paint.masked) {
-        turns_.push_back({translucent, polygon.layer, depth, false, polygons_.size()});
+        turns_.push_back(
+            {.translucent = translucent, .layer = polygon.layer, .depth = depth, .index = polygons_.size()});
     } else {
         for (int strip = polygon.coverage.top / kStripRows; strip * kStripRows < polygon.coverage.bottom; ++strip)
             opaqueByStrip_[strip].push_back(polygons_.size());
@@ -28,7 +29,7 @@ void Compositor::add(const Polygon& polygon, float depth) {
 }
 
 void Compositor::add(const Blit& blit, unsigned layer, float depth) {
-    turns_.push_back({true, layer, depth, true, blits_.size()});
+    turns_.push_back({.translucent = true, .layer = layer, .depth = depth, .isBlit = true, .index = blits_.size()});
     blits_.push_back(blit);
 }
 

@@ -32,7 +32,7 @@ private:
         bool translucent;  // a masked polygon is not: it goes first, since it leaves depth
         unsigned layer;
         float depth;
-        bool isBlit;
+        bool isBlit = false;
         std::size_t index;
     };
 

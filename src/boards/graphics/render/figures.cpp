@@ -95,7 +95,7 @@ void fillCircle(const Canvas& canvas, Point centre, int radius, std::uint32_t co
 
 void fillTrapezoid(const Canvas& canvas, const Trapezoid& shape, std::uint32_t colour) {
     const auto column = [&](std::int64_t fixed) -> int {
-        return std::min<std::int64_t>(std::max<std::int64_t>(fixed >> 16, -1), canvas.clip.right);
+        return std::min<std::int64_t>(std::max<std::int64_t>(fixed >> Trapezoid::kFractionBits, -1), canvas.clip.right);
     };
     for (int y = canvas.clip.top; y < canvas.clip.bottom; ++y) {
         const std::int64_t row = y - shape.top;

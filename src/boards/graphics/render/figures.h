@@ -15,8 +15,10 @@ struct Pen {
     std::uint32_t pattern = 0xFFFFFFFF;  // a bit a pixel along each line, from the top bit
 };
 
-// Its sides start at `left` and `right` and move by their steps each row, all in 16.16 fixed point.
+// Its sides start at `left` and `right` and move by their steps each row, all with kFractionBits below the point.
 struct Trapezoid {
+    static constexpr int kFractionBits = 16;
+
     std::int64_t left;
     std::int64_t right;
     std::int64_t leftStep;
