@@ -1,5 +1,6 @@
 #include "content/vk7/cast/moves.h"
 #include "content/vk7/cast/posing.h"
+#include "games/VK7/defs/animations.h"
 
 namespace cast {
 
@@ -25,7 +26,7 @@ Clip kneel() {
                       eggArm({48, 2, 52, 0, 40}) + gunArm({66, 10, 38});
     const Pose halfway = legs(380, {.ahead = 330, .out = 6}, {.ahead = -420, .lift = 50, .toe = -22}) + trunk(12, 5) +
                          eggArm({22, 12, 45, 0, 15}) + gunArm({34, 11, 66});
-    return Clip::once(30, {{0, standing()}, {12, halfway}, {24, down}});
+    return Clip::once(30, {{0, standing()}, {12, halfway}, {vk7::kKneelLowestFrame, down}});
 }
 
 // Braced, with the gun at arm's length.
@@ -34,16 +35,17 @@ Clip fire() {
     return Clip::once(25,
                       {{0, standing()},
                        {9, mix(standing(), braced, 0.6) + trunk(-3, 10) + gunArm({48, 5, 70}) + eggArm({-5, 10, 30})},
-                       {19, braced + trunk(5, 8) + gunArm({86, 0, 8}) + eggArm({-28, 24, 75})}});
+                       {vk7::kAimHeldFrame, braced + trunk(5, 8) + gunArm({86, 0, 8}) + eggArm({-28, 24, 75})}});
 }
 
 Clip getEgg() {
     const Pose lunge = legs(230, {.ahead = 480}, {.ahead = -480, .lift = 50, .toe = -16});
     const Pose holding = legs(20, {.ahead = 120}, {.ahead = -120}) + trunk(2) + carryingEgg() + gunArm({2, 13, 84});
-    return Clip::once(25, {{0, standing()},
-                           {6, lunge + trunk(16, -8) + look(-10) + eggArm({30, 14, 70}) + gunArm({-10, 18, 80})},
-                           {12, lunge + trunk(40, -20) + look(-22) + eggArm({84, 0, 12, 14}) + gunArm({-8, 26, 85})},
-                           {18, holding}});
+    return Clip::once(
+        25, {{0, standing()},
+             {6, lunge + trunk(16, -8) + look(-10) + eggArm({30, 14, 70}) + gunArm({-10, 18, 80})},
+             {vk7::kGraspEggFrame, lunge + trunk(40, -20) + look(-22) + eggArm({84, 0, 12, 14}) + gunArm({-8, 26, 85})},
+             {vk7::kGetEggEndFrame, holding}});
 }
 
 // It starts from the walk's first frame. The pose at 7 is the one that is left standing.
@@ -63,7 +65,8 @@ Clip taunt() {
         return legs(140, {.out = 12}, {.out = 12}) + trunk(20, 0, 15 * side) + look(4, 0, 20 * side) +
                eggArm({78, 8, 112, -45 + 25 * side, 42}) + gunArm({10, 62, 95 + 15 * side, 0, -70});
     };
-    return Clip::once(24, {{0, standing()}, {6, jeer(1)}, {10, jeer(-1)}, {14, jeer(1)}, {18, jeer(-1)}});
+    return Clip::once(24,
+                      {{0, standing()}, {6, jeer(1)}, {10, jeer(-1)}, {14, jeer(1)}, {vk7::kTauntTurnFrame, jeer(-1)}});
 }
 
 // Uncurls from a crouch, and salutes.

@@ -1,11 +1,11 @@
 #include "content/vk7/cast/moves.h"
 #include "content/vk7/cast/posing.h"
+#include "games/VK7/defs/animations.h"
 
 namespace cast {
 namespace {
 
 constexpr int kSpareFrames = 7;  // so that a slow pass cannot skip the frame that ends a state
-constexpr int kLyingFrame = 24;
 
 Pose bothArms(const Arm& arm) { return eggArm(arm) + gunArm(arm); }
 
@@ -19,8 +19,8 @@ Clip reaction(int end, const Pose& struck, const Pose& staggering) {
 Clip collapse(const Pose& struck, const Pose& falling, const Pose& lying) {
     const Pose bounce = trunk(0, 6) + look(0, 10) + bothArms({0, 10, 0});
     return Clip::once(
-        kLyingFrame + kSpareFrames,
-        {{0, standing()}, {4, struck}, {11, falling}, {17, lying}, {20, lying + bounce}, {kLyingFrame, lying}});
+        vk7::kLyingFrame + kSpareFrames,
+        {{0, standing()}, {4, struck}, {11, falling}, {17, lying}, {20, lying + bounce}, {vk7::kLyingFrame, lying}});
 }
 
 Pose blownBack() {
@@ -35,12 +35,12 @@ Pose blownForward() {
 
 Clip hitFront() {
     return reaction(
-        19, blownBack(),
+        vk7::kHitFrontEndFrame, blownBack(),
         legs(260, {-380, 30, -12}, {260}) + trunk(30) + look(-22) + eggArm({24, 6, 92, 0, 62}) + gunArm({10, 24, 70}));
 }
 
 Clip hitFrontLeft() {
-    return reaction(19,
+    return reaction(vk7::kHitFrontLeftEndFrame,
                     legs(90, {-430, 140, -20}, {160}) + trunk(-22, 48, -8) + look(24, 55) + eggArm({-45, 62, 25}) +
                         gunArm({50, 16, 70}),
                     legs(210, {-480, 0, 0, 12}, {220}) + trunk(14, 22, 10) + look(-14, 18) + eggArm({0, 8, 30}) +
@@ -48,7 +48,7 @@ Clip hitFrontLeft() {
 }
 
 Clip hitFrontRight() {
-    return reaction(15,
+    return reaction(vk7::kHitFrontRightEndFrame,
                     legs(70, {140}, {380, 300, 15, 14}) + trunk(-20, -44, 12) + look(26, -50) + eggArm({58, 24, 70}) +
                         gunArm({-30, 78, 40}),
                     legs(190, {200}, {-420, 0, 0, 12}) + trunk(10, -18, -8) + look(-10) + eggArm({42, 0, 108, 0, 58}) +
@@ -57,13 +57,13 @@ Clip hitFrontRight() {
 
 Clip hitBack() {
     return reaction(
-        19, blownForward(),
+        vk7::kHitBackEndFrame, blownForward(),
         legs(280, {-420, 60, -20}, {520}) + trunk(36) + look(-12) + eggArm({66, 26, 30}) + gunArm({54, 26, 50}));
 }
 
 Clip hitBackLeft() {
     return reaction(
-        18,
+        vk7::kHitBackLeftEndFrame,
         legs(120, {420, 240, 10}, {-180}) + trunk(30, -40, -10) + look(-36, -30) + eggArm({82, 40, 20}) +
             gunArm({-34, 34, 60}),
         legs(200, {470}, {-280}) + trunk(14, 16) + look(-8, 50) + eggArm({125, 30, 125}) + gunArm({8, 20, 70}));
@@ -71,7 +71,7 @@ Clip hitBackLeft() {
 
 // The worst of them: down on one knee, and a shake of the head before he gets up.
 Clip hitBackRight() {
-    constexpr int kEnd = 29;
+    constexpr int kEnd = vk7::kHitBackRightEndFrame;
     const Pose struck = legs(130, {-300, 40, -15}, {380, 220}) + trunk(34, 38, 10) + look(-40, 25) +
                         eggArm({-40, 44, 30}) + gunArm({84, 36, 25});
     const Pose down = legs(800, {-700, 170, -62}, {480}) + trunk(44) + eggArm({52, 14, 12}) + gunArm({40, 26, 80});
@@ -88,15 +88,16 @@ Clip stumble() {
     const Pose lurch = legs(220, {-720, 260, -45}, {560, 0, 10}) + trunk(32, -12);
     const Pose passing = legs(130, {60, 420, -25}, {-60}) + trunk(36);
     const Pose winded = legs(380, {140, 0, 0, 10}, {60, 0, 0, 10}) + eggArm({38, 14, 22}) + gunArm({30, 20, 70});
-    return Clip::once(41 + kSpareFrames, {{0, lurch + eggArm({130, 35, 20}) + gunArm({-40, 45, 40})},
-                                          {3.5, passing + bothArms({20, 85, 25})},
-                                          {7, lurch.mirrored() + eggArm({-45, 45, 20}) + gunArm({120, 35, 30})},
-                                          {10.5, passing.mirrored() + bothArms({30, 75, 30})},
-                                          {14, lurch + bothArms({75, 30, 25})},
-                                          {21, winded + trunk(46) + look(-14)},
-                                          {26, winded + trunk(36) + look(-6, 8)},
-                                          {31, winded + trunk(42) + look(-8, -8)},
-                                          {41, standing()}});
+    return Clip::once(vk7::kStumbleEndFrame + kSpareFrames,
+                      {{0, lurch + eggArm({130, 35, 20}) + gunArm({-40, 45, 40})},
+                       {3.5, passing + bothArms({20, 85, 25})},
+                       {7, lurch.mirrored() + eggArm({-45, 45, 20}) + gunArm({120, 35, 30})},
+                       {10.5, passing.mirrored() + bothArms({30, 75, 30})},
+                       {vk7::kStumbleStopFrame, lurch + bothArms({75, 30, 25})},
+                       {21, winded + trunk(46) + look(-14)},
+                       {26, winded + trunk(36) + look(-6, 8)},
+                       {31, winded + trunk(42) + look(-8, -8)},
+                       {vk7::kStumbleEndFrame, standing()}});
 }
 
 Clip fallBack() {

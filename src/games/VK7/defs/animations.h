@@ -11,37 +11,37 @@ namespace vk7 {
 // The number in a file's header.
 enum class Anim : std::int16_t {
     Still = 0,
-    Walk = 1,  // 24 frames: the right foot lands at 0, the left at 12
+    Walk = 1,
     WalkBack = 2,
     WyvornGlide = 3,
-    WyvornFly = 4,  // the wings beat at frame 6
+    WyvornFly = 4,
     SideStep = 5,
-    Kneel = 6,         // upright at 0, lowest at kKneelLowestFrame; also ducking
-    Fire = 7,          // the aim is held at 19
-    Flourish = 8,      // a chosen character shows off: forward to 19.5, back to 7.5
-    FallBack = 10,     // lies still from 24
-    FallForward = 11,  // lies still from 24
-    Taunt = 12,        // forward to 18, then back
+    Kneel = 6,  // also ducking
+    Fire = 7,
+    Flourish = 8,  // a chosen character shows off: forward, then back
+    FallBack = 10,
+    FallForward = 11,
+    Taunt = 12,  // forward, then back
     Materialise = 13,
-    Crumple = 14,  // lies still from 24
+    Crumple = 14,
     Plummet = 15,
     Struggle = 16,
     WyvornRise = 17,
     WyvornLift = 18,
     WyvornDive = 19,
-    HitFrontLeft = 20,   // ends at 19
-    HitFrontRight = 21,  // ends at 15
-    Stumble = 22,        // out of a pit: runs until 14, cries out at 3, ends at 41
-    HitFront = 23,       // ends at 19
-    HitBack = 24,        // ends at 19
-    HitBackLeft = 25,    // ends at 18
-    HitBackRight = 26,   // ends at 29
+    HitFrontLeft = 20,
+    HitFrontRight = 21,
+    Stumble = 22,  // out of a pit
+    HitFront = 23,
+    HitBack = 24,
+    HitBackLeft = 25,
+    HitBackRight = 26,
     GuideStill = 27,
     GuideWalk = 28,
-    WyvornHover = 29,  // the wings beat at frame 6
+    WyvornHover = 29,
     WyvornPerch = 30,
     WyvornRoll = 31,
-    GetEgg = 32,   // takes the egg at 12, ends at 18
+    GetEgg = 32,
     EggWalk = 33,  // as Walk
 };
 
@@ -91,10 +91,20 @@ inline constexpr AnimationFile kAnimationFiles[] = {
 inline constexpr EnumArray<FigureType, std::string_view, 2> kMantypeFiles{"animate\\mantype.dbs",
                                                                           "animate\\wyvtype.dbs"};
 
-inline constexpr int kRightStepFrame = 0;
-inline constexpr int kLeftStepFrame = 12;
-inline constexpr int kWingBeatFrame = 6;
-inline constexpr int kKneelLowestFrame = 24;
+// The frames that the game waits for; the clips are made to match them.
+inline constexpr int kRightStepFrame = 0, kLeftStepFrame = 12;  // the feet land in Walk and EggWalk
+inline constexpr int kWingBeatFrame = 6;                        // in WyvornFly and WyvornHover
+inline constexpr int kKneelLowestFrame = 24;                    // Kneel is upright at 0
+inline constexpr int kAimHeldFrame = 19;                        // Fire
+inline constexpr int kTauntTurnFrame = 18;
+inline constexpr float kFlourishTurnFrame = 19.5f, kFlourishStopFrame = 7.5f;
+inline constexpr int kLyingFrame = 24;  // FallBack, FallForward and Crumple lie still from it
+inline constexpr int kGraspEggFrame = 12, kGetEggEndFrame = 18;
+inline constexpr int kStumbleCryFrame = 3, kStumbleStopFrame = 14, kStumbleEndFrame = 41;  // it runs until the stop
+
+// Where the reactions to a hit end, standing again.
+inline constexpr int kHitFrontEndFrame = 19, kHitFrontLeftEndFrame = 19, kHitFrontRightEndFrame = 15;
+inline constexpr int kHitBackEndFrame = 19, kHitBackLeftEndFrame = 18, kHitBackRightEndFrame = 29;
 
 constexpr bool isWalk(Anim anim) { return anim == Anim::Walk || anim == Anim::EggWalk; }
 

@@ -11,8 +11,6 @@ namespace vk7 {
 namespace {
 
 constexpr float kStoopAnimSpeed = 1.4f;
-constexpr int kGraspFrame = 12;
-constexpr int kUprightFrame = 18;
 
 // The announcer explains the raid until the player has an egg or two to his name.
 bool needsCoaching(int row) { return playerScore[row] < (advancedGame[curGame] ? 1 : 2) * kPointsPerEgg; }
@@ -52,9 +50,9 @@ void PLAYER_get_egg(int row) {
     if (takeStateChange(player)) {
         startStoop(row);
     } else if (player.atNewFrame()) {
-        if (player.frame() >= kGraspFrame && !player.carriesEgg()) {
+        if (player.frame() >= kGraspEggFrame && !player.carriesEgg()) {
             EGG_pick_up(row);
-        } else if (player.frame() >= kUprightFrame) {
+        } else if (player.frame() >= kGetEggEndFrame) {
             walkOffWithEgg(row);
         }
     }

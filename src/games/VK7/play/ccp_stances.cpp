@@ -20,8 +20,8 @@ struct Stance {
     const char* complaint;  // about an animation that it can't start from
 };
 constexpr Stance kKneel{Anim::Kneel, kKneelLowestFrame, true, 3000, kPi / 2, kPi / 3, "Kneel error!\n"};
-constexpr Stance kFire{Anim::Fire, 19, true, 3000, 0.7f * kPi, kPi / 2, "Fire error!\n"};
-constexpr Stance kGesture{Anim::Taunt, 18, false, 1000, kPi, 0.8f * kPi, "Gesture Error!\n"};
+constexpr Stance kFire{Anim::Fire, kAimHeldFrame, true, 3000, 0.7f * kPi, kPi / 2, "Fire error!\n"};
+constexpr Stance kGesture{Anim::Taunt, kTauntTurnFrame, false, 1000, kPi, 0.8f * kPi, "Gesture Error!\n"};
 
 // The animation's speed is also the phase of the stance.
 constexpr float kGoingDown = 1;

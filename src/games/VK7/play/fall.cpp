@@ -33,9 +33,6 @@ constexpr float kFallSeconds = 1;
 constexpr float kStumbleAnimSpeed = 1.6f;
 constexpr float kStumbleLeap = 1500;  // upwards
 constexpr float kStumbleSpeed = 3500;
-constexpr int kStumbleCryFrame = 3;
-constexpr float kStumbleStopFrame = 14;
-constexpr float kStumbleEndFrame = 41;
 
 PerRow<PARTOBJ> fallObject;
 PerRow<int> fallZone;  // an index of kReturnPoints

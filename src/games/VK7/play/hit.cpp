@@ -22,8 +22,12 @@ struct Reactions {
     std::array<Reaction, 2> high;
 };
 
-constexpr Reactions kFromFront{{Anim::HitFront, 19}, {{{Anim::HitFrontRight, 15}, {Anim::HitFrontLeft, 19}}}};
-constexpr Reactions kFromBehind{{Anim::HitBack, 19}, {{{Anim::HitBackRight, 29}, {Anim::HitBackLeft, 18}}}};
+constexpr Reactions kFromFront{
+    {Anim::HitFront, kHitFrontEndFrame},
+    {{{Anim::HitFrontRight, kHitFrontRightEndFrame}, {Anim::HitFrontLeft, kHitFrontLeftEndFrame}}}};
+constexpr Reactions kFromBehind{
+    {Anim::HitBack, kHitBackEndFrame},
+    {{{Anim::HitBackRight, kHitBackRightEndFrame}, {Anim::HitBackLeft, kHitBackLeftEndFrame}}}};
 
 constexpr float kHighShot = 100;              // above the root
 constexpr float kAnimSpeedPerFrame = 0.125f;  // so that all the reactions take the same time

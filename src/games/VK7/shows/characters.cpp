@@ -30,9 +30,6 @@ constexpr float kSharedFlourishTime = 6;
 constexpr float kLoneFlourishTime = 10;
 constexpr float kClosingTime = 1;
 
-constexpr float kFlourishTurnFrame = 19.5f;
-constexpr float kFlourishStopFrame = 7.5f;
-
 enum class Stage { Choosing, Presenting, FlourishOut, FlourishBack, Posed };
 
 PerSeat<Stage> stage{};

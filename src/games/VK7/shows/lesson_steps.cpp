@@ -78,7 +78,6 @@ constexpr float kBlinksPerSecond = 4;
 constexpr float kRecoilAnimSpeed = 2;
 constexpr float kRecoilSpeed = 1500;
 constexpr int kRecoilCryFrame = 1;
-constexpr int kRecoilEndFrame = 19;
 
 template <int seconds>
 void wait(Lesson& lesson) {
@@ -126,7 +125,7 @@ void recoil(Lesson& lesson) {
         announceOverride = true;
         lesson.say(Speech::GoodShot);
         announceOverride = false;
-    } else if (guide.frame() >= kRecoilEndFrame) {
+    } else if (guide.frame() >= kHitFrontEndFrame) {
         guide.startAnim(Anim::GuideStill);
         lesson.stepTime = 0;
     }

@@ -17,8 +17,7 @@ namespace vk7 {
 namespace {
 
 constexpr float kLongestFall = 3;  // seconds
-constexpr float kLyingFrame = 24;
-constexpr float kFadeRate = 500;  // levels a second
+constexpr float kFadeRate = 500;   // levels a second
 constexpr float kInvisible = 255, kBackInSight = 10;
 constexpr float kElbowRoom = 2000;
 
