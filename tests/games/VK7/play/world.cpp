@@ -1,7 +1,6 @@
 #include "world.h"
 
 #include "games/VK7/core/animation.h"
-#include "games/VK7/core/atom_codec.h"
 #include "games/VK7/play/bullets.h"
 #include "games/VK7/play/machinery.h"
 #include "games/VK7/play/remote.h"
@@ -64,7 +63,7 @@ World::World() {
         type50Slots[side] = addObject(Zone::Centre, ObjectKind::Lamp, {0, 0, 20000}, {});
     }
 
-    atomSink = [](UINT8 id, std::span<const UINT8> data) { atoms.push_back(decodeAtom(id, data).value()); };
+    recordSentAtoms();
     frameTime = 0.01f;
     currentGames = 1;
     gameTimeLeft[0] = 90;
@@ -86,7 +85,7 @@ void World::startGame() {
     EGG_reset(0);
     NEST_init_targets(0);
     LIFT_init(0);
-    atoms.clear();
+    sentAtoms.clear();
 }
 
 void World::linkUp(Role role) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/fresh_game.h"
+#include "../core/sent_atoms.h"
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/atoms.h"
 #include "games/VK7/core/controls.h"
@@ -33,16 +34,6 @@ protected:
     static void run(int passes);
     static int passesUntil(const std::function<bool()>& done, int limit = 1000);  // -1 if never
 
-    template <class T>
-    static std::vector<T> sent() {
-        std::vector<T> found;
-        for (const Atom& atom : atoms) {
-            if (const T* each = std::get_if<T>(&atom)) found.push_back(*each);
-        }
-        return found;
-    }
-
-    static inline std::vector<Atom> atoms;
     test::Pc pc;
     PLAYERREC& first = players[0];
     PLAYERREC& second = players[1];

@@ -4,7 +4,6 @@
 
 #include "exp.h"
 #include "games/VK7/core/animation.h"
-#include "games/VK7/core/atom_codec.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/scene/arena_load.h"
 #include "games/VK7/scene/bitmaps.h"
@@ -55,7 +54,7 @@ Pod::Pod() {
     GFX_load_bitmaps();
     noCD = true;
 
-    atomSink = [](UINT8 id, std::span<const UINT8> data) { atoms.push_back(decodeAtom(id, data).value()); };
+    recordSentAtoms();
     for (int seat = 0; seat < kSeats; ++seat) {
         game_mode[seat] = GameMode::Attract;
         ATTRACT_start(seat);

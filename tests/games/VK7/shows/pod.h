@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "../core/sent_atoms.h"
 #include "boards/format/format_card.h"
 #include "boards/graphics/graphics_boards.h"
 #include "games/VK7/core/angles.h"
@@ -35,16 +36,6 @@ protected:
 
     int litPixels(int seat);  // of a fresh picture
 
-    template <class T>
-    static std::vector<T> sent() {
-        std::vector<T> found;
-        for (const Atom& atom : atoms) {
-            if (const T* each = std::get_if<T>(&atom)) found.push_back(*each);
-        }
-        return found;
-    }
-
-    static inline std::vector<Atom> atoms;
     test::Pc pc;
     boards::GraphicsBoards graphics{pc};
     boards::FormatCard cards[kSeats]{{pc, boards::FormatCard::kSeatPorts[0], boards::FormatCard::kSeatWindows[0]},
