@@ -11,8 +11,7 @@
 #include "games/VK7/scene/render.h"
 #include "games/VK7/shell/libraries.h"
 #include "games/VK7/shows/input.h"
-#include "games/VK7/shows/pregame.h"
-#include "games/VK7/shows/training.h"
+#include "games/VK7/shows/pregame_modes.h"
 #include "pc/console.h"
 
 namespace vk7 {
@@ -29,16 +28,9 @@ void readTrackers() {
 }
 
 void runMode(int slot) {
+    if (PREGAME_run_mode(slot)) return;
     switch (game_mode[slot]) {
         case GameMode::Attract: return ATTRACT_mode(slot);
-        case GameMode::LeaveAttract: return PREGAME_enter();
-        case GameMode::ReadyCountdown: return PREGAME_ready();
-        case GameMode::CharacterSetup: return PREGAME_characters();
-        case GameMode::CharacterChoice: return PREGAME_choose();
-        case GameMode::DifficultySetup: return TRAINING_setup();
-        case GameMode::DifficultyChoice: return TRAINING_choose();
-        case GameMode::LessonSetup: return TRAINING_guru_setup();
-        case GameMode::Lesson: return GURU_process();
         case GameMode::GameStart: return GAME_start(slot);
         case GameMode::Play: return GAME_play(slot);
         case GameMode::GameEnd: return GAME_end(slot);

@@ -13,8 +13,7 @@
 #include "games/VK7/shows/attract.h"
 #include "games/VK7/shows/credits.h"
 #include "games/VK7/shows/input.h"
-#include "games/VK7/shows/pregame.h"
-#include "games/VK7/shows/training.h"
+#include "games/VK7/shows/pregame_modes.h"
 #include "pc/directory.h"
 #include "pc/timing.h"
 #include "pix.h"
@@ -25,17 +24,10 @@ namespace {
 constexpr float kPassTime = 0.01f;
 
 void runMode(int slot) {
-    switch (game_mode[slot]) {
-        case GameMode::Attract: return ATTRACT_process(slot);
-        case GameMode::LeaveAttract: return PREGAME_enter();
-        case GameMode::ReadyCountdown: return PREGAME_ready();
-        case GameMode::CharacterSetup: return PREGAME_characters();
-        case GameMode::CharacterChoice: return PREGAME_choose();
-        case GameMode::DifficultySetup: return TRAINING_setup();
-        case GameMode::DifficultyChoice: return TRAINING_choose();
-        case GameMode::LessonSetup: return TRAINING_guru_setup();
-        case GameMode::Lesson: return GURU_process();
-        default: return;
+    if (game_mode[slot] == GameMode::Attract) {
+        ATTRACT_process(slot);
+    } else {
+        PREGAME_run_mode(slot);
     }
 }
 
@@ -62,6 +54,8 @@ Pod::Pod() {
     pc.takeOutput();
 }
 
+// The game loop's pass as far as the shows go: the program's own modes, from the start of a game on, are not here.
+// Nor is the demo, which the program's attract mode runs beside ATTRACT_process, nor the operator's keys and pause.
 void Pod::runPass() {
     frameTime = kPassTime;
     pc::delay(10);
