@@ -5,7 +5,7 @@
 #include "games/VK7/play/player.h"
 #include "games/VK7/play/remote.h"
 #include "games/VK7/play/wyvorn.h"
-#include "games/VK7/program/clock.h"
+#include "games/VK7/program/game_clock.h"
 #include "games/VK7/program/modes.h"
 #include "games/VK7/program/netgame.h"
 #include "games/VK7/scene/priorities.h"

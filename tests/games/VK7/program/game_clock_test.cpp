@@ -1,4 +1,4 @@
-#include "games/VK7/program/clock.h"
+#include "games/VK7/program/game_clock.h"
 
 #include <gtest/gtest.h>
 
