@@ -87,8 +87,8 @@ void loadData() {
 
 void startAttract() {
     for (int seat = 0; seat < kSeats; ++seat) ATTRACT_init(seat);
-    game_mode[0] = game_mode[1] = GameMode::Attract;
     for (int seat = 0; seat < kSeats; ++seat) {
+        game_mode[seat] = GameMode::Attract;
         ATTRACT_start(seat);
         SOUND_set_listener(cardOfSeat(seat), firstRowOf(seat));
     }
