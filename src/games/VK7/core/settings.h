@@ -14,7 +14,7 @@ inline bool isMaster = false;  // keeps its value while isLinked is off
 inline bool showBillboards = false;
 
 using MenuChoices = EnumArray<MenuGroup, MenuItem, kMenuGroupCount>;
-inline constexpr MenuChoices kBuiltInChoices{MenuItem::ThreeMinutes, MenuItem::ClearHiScores, MenuItem::NotLinked,
+inline constexpr MenuChoices kBuiltInChoices{MenuItem::Seconds180, MenuItem::ClearHiScores, MenuItem::NotLinked,
                                              MenuItem::BillboardsOff};
 inline MenuChoices menuChoices = kBuiltInChoices;
 

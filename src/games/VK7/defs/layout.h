@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "games/VK7/defs/bitmaps.h"
+#include "games/VK7/defs/enum_array.h"
 
 namespace vk7 {
 
@@ -15,9 +16,14 @@ struct Pixel {
 enum class MenuItem {
     SavedSettings,
     Start,
-    ShortestGame,
-    ThreeMinutes = ShortestGame + 2,
-    LongestGame = ShortestGame + 7,
+    Seconds60,  // the game lengths, by their labels
+    Seconds120,
+    Seconds180,
+    Seconds240,
+    Seconds270,
+    Seconds300,
+    Seconds330,
+    Seconds360,
     ClearHiScores,
     KeepHiScores,
     NotLinked,
@@ -26,7 +32,7 @@ enum class MenuItem {
     BillboardsOn,
     BillboardsOff,
 };
-inline constexpr int kMenuItemCount = 17;
+inline constexpr int kMenuItemCount = numberOf(MenuItem::BillboardsOff) + 1;
 
 // The labels are part of Bitmap::Menu, each centred in the place of its box; a box is a frame with a clear inside.
 struct MenuItemLayout {
@@ -57,7 +63,7 @@ inline constexpr EnumArray<MenuItem, MenuItemLayout, kMenuItemCount> kMenuItems{
 
 // The items of which one is chosen at a time.
 enum class MenuGroup { GameLength, HiScores, Network, Billboards };
-inline constexpr int kMenuGroupCount = 4;
+inline constexpr int kMenuGroupCount = numberOf(MenuGroup::Billboards) + 1;
 
 struct MenuGroupLayout {
     std::string_view heading;  // stands to the left of the first item
@@ -65,13 +71,13 @@ struct MenuGroupLayout {
 };
 
 inline constexpr EnumArray<MenuGroup, MenuGroupLayout, kMenuGroupCount> kMenuGroups{{
-    {"GAME LENGTH", MenuItem::ShortestGame, MenuItem::LongestGame},
+    {"GAME LENGTH", MenuItem::Seconds60, MenuItem::Seconds360},
     {"CLEAR HI-SCORES", MenuItem::ClearHiScores, MenuItem::KeepHiScores},
     {"LINKED", MenuItem::NotLinked, MenuItem::LinkedSlave},
     {"BILLBOARDS", MenuItem::BillboardsOn, MenuItem::BillboardsOff},
 }};
 
-// In seconds, from MenuItem::ShortestGame on.
+// In seconds, from MenuItem::Seconds60 on.
 inline constexpr int kGameLengths[] = {60, 120, 180, 240, 270, 300, 330, 360};
 
 // The lesson's pictures: the trigger must lie where the first arrow points, the top button where the second does.

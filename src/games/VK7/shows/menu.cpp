@@ -69,9 +69,7 @@ void chooseSetting(MenuItem item) {
     const MenuGroup group = groupOf(item);
     MENU_show_choice(group, item);
     switch (group) {
-        case MenuGroup::GameLength:
-            gameSeconds = kGameLengths[numberOf(item) - numberOf(MenuItem::ShortestGame)];
-            break;
+        case MenuGroup::GameLength: gameSeconds = kGameLengths[numberOf(item) - numberOf(MenuItem::Seconds60)]; break;
         case MenuGroup::HiScores: hiscoreReset = item == MenuItem::ClearHiScores; break;
         case MenuGroup::Network:
             isLinked = item != MenuItem::NotLinked;

@@ -24,10 +24,11 @@ Script glimpse(int seat, const std::string& name);  // a shot of such a pod, whi
 // Both from the same moment. Neither may hold an `until`.
 Script together(const Script& first, const Script& second);
 
+// As the game's own list has them. A game's clock starts at 90 s at least, whatever the length chosen.
 enum MenuItem {
     SavedSettings,
     Start,
-    Seconds60,  // any game lasts at least 90
+    Seconds60,
     Seconds120,
     Seconds180,
     Seconds240,
