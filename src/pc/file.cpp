@@ -222,14 +222,6 @@ bool removeFile(std::string_view path) {
     return name && (unlink(name->c_str()) == 0 || failAsHostDid());
 }
 
-bool renameFile(std::string_view from, std::string_view to) {
-    const auto source = hostFile(from, Purpose::Changing);
-    const auto target = hostFile(to, Purpose::Changing);
-    if (!source || !target) return false;
-    if (access(target->c_str(), F_OK) == 0) return fail(DosError::AccessDenied);
-    return std::rename(source->c_str(), target->c_str()) == 0 || failAsHostDid();
-}
-
 bool isSameFile(std::string_view a, std::string_view b) {
     const auto first = hostFile(a, Purpose::Reading);
     const auto second = hostFile(b, Purpose::Reading);

@@ -71,8 +71,7 @@ bool saveFile(std::string_view path, ByteSpan bytes);
 bool saveTextFile(std::string_view path, std::string_view text);
 
 bool removeFile(std::string_view path);
-bool renameFile(std::string_view from, std::string_view to);  // fails if `to` exists
-bool isSameFile(std::string_view a, std::string_view b);      // however each is spelt
+bool isSameFile(std::string_view a, std::string_view b);  // however each is spelt
 
 int openFileCount();
 
