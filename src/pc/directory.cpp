@@ -105,8 +105,6 @@ bool makeDirectory(std::string_view path) {
     return change(path, [](const char* name) { return mkdir(name, ACCESSPERMS); });
 }
 
-bool removeDirectory(std::string_view path) { return change(path, rmdir); }
-
 bool changeDirectory(std::string_view path) {
     const auto location = drives().locate(std::string(path) + (path.ends_with(':') ? "." : "\\."));
     if (location) drives().setDirectory(*location);

@@ -37,7 +37,6 @@ std::vector<DirectoryEntry> findFiles(std::string_view pattern, std::uint8_t att
 bool matchesWildcards(std::string_view name, std::string_view pattern);
 
 bool makeDirectory(std::string_view path);
-bool removeDirectory(std::string_view path);
 bool changeDirectory(std::string_view path);  // that drive's current directory; selects no drive
 std::string currentDirectory();               // "C:\VK7"
 

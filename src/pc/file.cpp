@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 #include "pc/machine/machine.h"
@@ -92,20 +93,27 @@ std::optional<char> getText(std::FILE* stream) {
 
 }  // namespace
 
+struct File::Stream {
+    std::FILE* host;
+};
+
 File::File(std::string_view path, Access access, Content content) : content_(content) {
     const bool toPrinter = equalsIgnoringCase(path, kPrinter) && access != Access::Read;
     const auto name = toPrinter ? drives().printerFile
                                 : hostFile(path, access == Access::Read ? Purpose::Reading : Purpose::Changing);
     if (!name) return;
-    stream_.reset(std::fopen(name->c_str(), hostMode(toPrinter ? Access::Append : access)));
-    if (stream_)
-        ++filesOpen;
-    else
+    std::FILE* host = std::fopen(name->c_str(), hostMode(toPrinter ? Access::Append : access));
+    if (!host) {
         failAsHostDid();
+        return;
+    }
+    stream_.reset(new Stream{host});
+    ++filesOpen;
 }
 
-void File::Closer::operator()(std::FILE* stream) const {
-    std::fclose(stream);
+void File::Closer::operator()(Stream* stream) const {
+    std::fclose(stream->host);
+    delete stream;
     --filesOpen;
 }
 
@@ -117,8 +125,8 @@ std::size_t File::read(std::span<std::uint8_t> bytes) {
         bytes[count++] = *c;
     }
     if (!stream_ || count == bytes.size()) return count;
-    count += std::fread(&bytes[count], 1, bytes.size() - count, stream_.get());
-    if (std::ferror(stream_.get())) failed_ = true;
+    count += std::fread(&bytes[count], 1, bytes.size() - count, stream_->host);
+    if (std::ferror(stream_->host)) failed_ = true;
     return count;
 }
 
@@ -131,10 +139,10 @@ std::optional<char> File::get() {
     if (!stream_) return std::nullopt;
     std::optional<char> c;
     if (content_ == Content::Text)
-        c = getText(stream_.get());
-    else if (const int byte = std::getc(stream_.get()); byte != EOF)
+        c = getText(stream_->host);
+    else if (const int byte = std::getc(stream_->host); byte != EOF)
         c = char(byte);
-    if (!c && std::ferror(stream_.get())) failed_ = true;
+    if (!c && std::ferror(stream_->host)) failed_ = true;
     return c;
 }
 
@@ -151,24 +159,24 @@ std::optional<std::string> File::readLine() {
 bool File::write(ByteSpan bytes) {
     if (!stream_) return false;
     spend(cost::kDosCall);
-    std::fseek(stream_.get(), 0, SEEK_CUR);  // the host's streams need this between a read and a write
+    std::fseek(stream_->host, 0, SEEK_CUR);  // the host's streams need this between a read and a write
     const bool written = content_ == Content::Text
-                             ? writeAll(stream_.get(), bytesOf(withDosLineEnds(charactersOf(bytes))))
-                             : writeAll(stream_.get(), bytes);
+                             ? writeAll(stream_->host, bytesOf(withDosLineEnds(charactersOf(bytes))))
+                             : writeAll(stream_->host, bytes);
     if (!written) failed_ = true;
     return written;
 }
 
 bool File::seek(std::int64_t position) {
     ungot_.clear();
-    return stream_ && std::fseek(stream_.get(), position, SEEK_SET) == 0;
+    return stream_ && std::fseek(stream_->host, position, SEEK_SET) == 0;
 }
 
-std::int64_t File::position() const { return stream_ ? std::ftell(stream_.get()) - std::ssize(ungot_) : 0; }
+std::int64_t File::position() const { return stream_ ? std::ftell(stream_->host) - std::ssize(ungot_) : 0; }
 
 std::int64_t File::size() const {
     struct stat status {};
-    return stream_ && fstat(fileno(stream_.get()), &status) == 0 ? status.st_size : 0;
+    return stream_ && fstat(fileno(stream_->host), &status) == 0 ? status.st_size : 0;
 }
 
 bool File::close() {
@@ -212,14 +220,6 @@ bool saveTextFile(std::string_view path, std::string_view text) {
 bool removeFile(std::string_view path) {
     const auto name = hostFile(path, Purpose::Changing);
     return name && (unlink(name->c_str()) == 0 || failAsHostDid());
-}
-
-bool renameFile(std::string_view from, std::string_view to) {
-    const auto source = hostFile(from, Purpose::Changing);
-    const auto target = hostFile(to, Purpose::Changing);
-    if (!source || !target) return false;
-    if (access(target->c_str(), F_OK) == 0) return fail(DosError::AccessDenied);
-    return std::rename(source->c_str(), target->c_str()) == 0 || failAsHostDid();
 }
 
 bool isSameFile(std::string_view a, std::string_view b) {

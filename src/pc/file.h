@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,11 +51,12 @@ public:
     bool close();                            // false if it wasn't open, or has failed
 
 private:
+    struct Stream;  // the host's, known only to file.cpp
     struct Closer {
-        void operator()(std::FILE* stream) const;
+        void operator()(Stream* stream) const;
     };
 
-    std::unique_ptr<std::FILE, Closer> stream_;
+    std::unique_ptr<Stream, Closer> stream_;
     Content content_ = Content::Binary;
     std::string ungot_;
     bool failed_ = false;
@@ -71,8 +71,7 @@ bool saveFile(std::string_view path, ByteSpan bytes);
 bool saveTextFile(std::string_view path, std::string_view text);
 
 bool removeFile(std::string_view path);
-bool renameFile(std::string_view from, std::string_view to);  // fails if `to` exists
-bool isSameFile(std::string_view a, std::string_view b);      // however each is spelt
+bool isSameFile(std::string_view a, std::string_view b);  // however each is spelt
 
 int openFileCount();
 

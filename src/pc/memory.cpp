@@ -22,7 +22,6 @@ std::uint16_t peek16(std::uint32_t address) { return busForReading(address).read
 std::uint32_t peek32(std::uint32_t address) { return busForReading(address).read32(address); }
 void poke8(std::uint32_t address, std::uint8_t value) { spend(cost::kWindow).memory.write8(address, value); }
 void poke16(std::uint32_t address, std::uint16_t value) { spend(cost::kWindow).memory.write16(address, value); }
-void poke32(std::uint32_t address, std::uint32_t value) { spend(cost::kWindow).memory.write32(address, value); }
 
 void peekBlock(std::uint32_t address, std::span<std::uint8_t> bytes) {
     busForBlock(bytes.size()).readBlock(address, bytes);

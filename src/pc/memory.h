@@ -16,7 +16,6 @@ std::uint16_t peek16(std::uint32_t address);
 std::uint32_t peek32(std::uint32_t address);
 void poke8(std::uint32_t address, std::uint8_t value);
 void poke16(std::uint32_t address, std::uint16_t value);
-void poke32(std::uint32_t address, std::uint32_t value);
 
 void peekBlock(std::uint32_t address, std::span<std::uint8_t> bytes);
 void pokeBlock(std::uint32_t address, std::span<const std::uint8_t> bytes);

@@ -14,7 +14,6 @@ Vga& vga() { return spend(cost::kDosCall).vga; }
 void setVideoMode(VideoMode mode) { vga().setMode(mode); }
 VideoMode videoMode() { return vga().mode(); }
 void setVideoPage(int page) { vga().setPage(page); }
-int videoPage() { return vga().page(); }
 
 void setCursor(TextPosition position) {
     Vga& screen = vga();

@@ -28,7 +28,6 @@ VideoMode videoMode();
 
 // Page 0 or 1 becomes the one that is shown and that the console and the calls below write on.
 void setVideoPage(int page);
-int videoPage();
 
 void setCursor(TextPosition position);
 TextPosition cursor();

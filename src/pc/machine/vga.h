@@ -32,7 +32,6 @@ public:
     VideoMode mode() const { return mode_; }
     int rows() const;
     void setPage(int page) { page_ = page & 1; }
-    int page() const { return page_; }
     void setPalette(int colour, std::uint32_t pixel) { palette_[colour & 15] = pixel; }
 
     TextPosition& cursor() { return cursors_[page_]; }

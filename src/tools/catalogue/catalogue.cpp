@@ -6,6 +6,7 @@
 #include "pc/console.h"
 #include "pc/directory.h"
 #include "pc/path.h"
+#include "pc/scan.h"
 #include "pc/text.h"
 
 namespace tools {
@@ -42,7 +43,7 @@ std::string restOfLine(pc::File* file) {
 
 void printRow(const ExperienceRow& row) {
     pc::print("\t%-10s %s", row.code + row.version, row.name);
-    if (!row.version.empty()) pc::print(" (v%.2f)", std::stoi(row.version) / 100.0);
+    if (!row.version.empty()) pc::print(" (v%.2f)", pc::Scanner(row.version).integer().value_or(0) / 100.0);
     pc::print("\n");
 }
 

@@ -1,8 +1,9 @@
 #include "tools/polywend/material.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
+
+#include "pc/scan.h"
 
 namespace polywend {
 namespace {
@@ -79,7 +80,7 @@ Rgb colourOf(std::string_view name) {
 // The number is read where it would stand if the name began with the word and one blank.
 std::uint8_t numberAfter(std::string_view word, const std::string& name) {
     const std::size_t start = std::min(word.size() + 1, name.size());
-    return static_cast<std::uint8_t>(std::strtol(name.c_str() + start, nullptr, 10));
+    return static_cast<std::uint8_t>(pc::Scanner(std::string_view(name).substr(start)).integer().value_or(0));
 }
 
 }  // namespace

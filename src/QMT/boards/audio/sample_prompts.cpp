@@ -4,6 +4,7 @@
 #include "QMT/boards/stepping.h"
 #include "QMT/screen/screen.h"
 #include "pc/directory.h"
+#include "pc/scan.h"
 #include "pc/text.h"
 #include "snd.h"
 
@@ -60,7 +61,7 @@ INT32 askForChannel() {
     while (channel < 1 || channel > SND_CHANNELS) {
         std::string digits;
         input_buffer(digits, 280, kPromptY, 2, "0123456789", 0);
-        channel = digits.empty() ? 0 : std::stoi(digits);
+        channel = pc::Scanner(digits).integer().value_or(0);
     }
     clearPrompt();
     return channel;

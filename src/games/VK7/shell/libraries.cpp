@@ -1,7 +1,5 @@
 #include "games/VK7/shell/libraries.h"
 
-#include <cctype>
-
 #include "cd.h"
 #include "ctrl.h"
 #include "exp.h"
@@ -13,6 +11,7 @@
 #include "misc.h"
 #include "net.h"
 #include "pc/console.h"
+#include "pc/text.h"
 #include "pix.h"
 
 namespace vk7 {
@@ -124,7 +123,7 @@ bool openNetwork() {
 
 char switchLetter(std::string_view argument) {
     if (argument.size() < 2 || argument[0] != '/') return 0;
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(argument[1])));
+    return pc::toLower(argument[1]);
 }
 
 void printTitle(std::string_view title) {

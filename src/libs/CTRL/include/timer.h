@@ -1,5 +1,5 @@
 // Stopwatches on the master clock: the first format card's 1 MHz counter once CTRL is open, the
-// process clock before that or without a card. The code is in the CTRL library.
+// process clock before that or without a card.
 #pragma once
 
 #include <iosfwd>

@@ -1,4 +1,4 @@
-// One key press from the PC keyboard, with the shift state at the time. Link MISC for the reading.
+// One key press from the PC keyboard, with the shift state at the time.
 #pragma once
 
 #include <iosfwd>
