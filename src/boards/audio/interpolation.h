@@ -1,4 +1,4 @@
-// Reads a recording between its samples, along a Catmull-Rom curve.
+// For the audio line: reads a recording between its samples, along a Catmull-Rom curve.
 #pragma once
 
 #include <array>

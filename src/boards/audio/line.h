@@ -1,4 +1,5 @@
-// The sound that runs along the pod's cables: blocks of 44.1 kHz stereo, with full scale at 1.
+// The audio line, which is no board: the sound that the sound card and the CD drive send along the pod's cables to
+// the cabinet, in blocks of 44.1 kHz stereo with full scale at 1.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// Samples as WAV files and the sound card hold them.
+// For the audio line: samples as WAV files and the sound card hold them.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// A volume that glides to each new value over one block, because a step would be heard as a click.
+// For the audio line: a volume that glides to each new value over one block, because a step would click.
 #pragma once
 
 #include "boards/audio/line.h"

@@ -15,6 +15,8 @@ namespace boards {
 
 class InsideTrak final : public TrackerCard, pc::PortDevice {
 public:
+    static constexpr std::array<std::uint16_t, 2> kSeatPorts = {0x260, 0x264};
+
     // The middle of the floor as the transmitter sees it, in the pods of console types BR and SV.
     static constexpr Pose kStandUpMounting{-60, 380, 890, std::numbers::pi, 0, std::numbers::pi};
     static constexpr Pose kSitDownMounting{0, -500, 1250};

@@ -14,6 +14,8 @@ namespace boards {
 
 class SpacePad final : public TrackerCard, pc::PortDevice {
 public:
+    static constexpr std::array<std::uint16_t, 2> kSeatPorts = {0x270, 0x278};  // the first has all four sensors
+
     using Noise = std::array<std::uint16_t, reg::spacepad::kFrequencies>;
 
     SpacePad(pc::Machine& machine, std::uint16_t port);

@@ -1,4 +1,5 @@
-// Starts a tool: the pod's drives and the host's terminal, with the host's current directory as drive h:.
+// Starts a tool: the pod's drives and the host's terminal, with the host's current directory as drive h:. A tool has
+// no boards, unless it links a library that plugs some in, as format_cards/ does.
 #include <cstdio>
 #include <filesystem>
 

@@ -2,6 +2,7 @@
 
 #include "config/config.h"
 #include "link/channel_io.h"
+#include "tests/support/graphics_files/sample_files.h"
 
 namespace test {
 namespace {
@@ -11,6 +12,8 @@ std::string longs(std::initializer_list<UINT32> values, std::endian order) {
     for (const UINT32 value : values) out.u32(value);
     return std::string(pc::charactersOf(out.bytes()));
 }
+
+std::string textOf(const pc::Bytes& bytes) { return std::string(pc::charactersOf(bytes)); }
 
 }  // namespace
 
@@ -71,16 +74,16 @@ std::string padded(std::string text, std::size_t size) {
     return text;
 }
 
-std::string textureFile(const std::string& payload) { return bigLongs({0, 0, 0, UINT32(payload.size())}) + payload; }
+std::string textureFile(const std::string& payload) { return textOf(blockFile("TEX 0103", {pc::bytesOf(payload)})); }
 
 std::string targaFile(int width, int height, int depth, const std::string& pixels) {
-    return littleLongs({0x020000, 0, 0, UINT32(width | height << 16)}) + char(depth) + '\0' + pixels;
+    return textOf(targaHeader(width, height, depth)) + pixels;
 }
 
 std::string modelFile(std::initializer_list<std::string> blocks) {
-    std::string file = "BIN 0300" + bigLongs({12});
-    for (const std::string& block : blocks) file += bigLongs({UINT32(block.size())}) + block;
-    return file;
+    std::vector<pc::ByteSpan> spans;
+    for (const std::string& block : blocks) spans.push_back(pc::bytesOf(block));
+    return textOf(blockFile("BIN 0300", spans));
 }
 
 std::string modelPart(UINT32 type, UINT32 vertices, UINT32 normals) {

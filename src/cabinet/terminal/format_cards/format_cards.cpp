@@ -1,4 +1,5 @@
-// Linked into a tool, this plugs the two seats' format cards into its machine before it starts.
+// The two seats' format cards, for a tool that drives them. The terminal's main knows no boards, so that a tool links
+// only those it uses; these are made with the program's other statics, and so are in the machine before main runs.
 #include "boards/format/format_card.h"
 
 namespace {

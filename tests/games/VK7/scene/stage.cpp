@@ -8,6 +8,7 @@
 #include "games/VK7/scene/view.h"
 #include "pc/timing.h"
 #include "pix.h"
+#include "tests/support/graphics_files/sample_files.h"
 
 namespace vk7 {
 namespace {
@@ -22,7 +23,6 @@ pc::Bytes squareModel(std::uint32_t colour, float half = 1000) {
         for (const float value : values) out.u32(std::bit_cast<UINT32>(value));
     };
 
-    longs({0x42494E20, 0x30333030, 12, 152});  // "BIN 0300", and one block
     longs({6, 40, 92, 108, 148, 0});
     floats({0, 0, 0, 2 * half});
     longs({4});
@@ -32,17 +32,15 @@ pc::Bytes squareModel(std::uint32_t colour, float half = 1000) {
     longs({1, kTwoSidedAndUnlit << 16 | 4});
     for (UINT32 corner = 0; corner < 4; ++corner) longs({corner << 16, colour});
     longs({0});
-    return {out.bytes().begin(), out.bytes().end()};
+    return test::blockFile("BIN 0300", {out.bytes()});
 }
 
 std::string solidBitmap(const BitmapFile& file) {
     const bool packed = file.format != BitmapFormat::FullColour;
     const int depth = !packed ? 32 : file.format == BitmapFormat::OneBit ? 1 : 2;
-    pc::ByteWriter header;
-    for (const int value : {0x020000, 0, 0, file.storedWidth() | file.height << 16}) header.u32(value);
-    header.u16(depth == 2 ? 4 : depth);  // a Targa header knows no depth of 2
-    return std::string(pc::charactersOf(header.bytes())) +
-           std::string(file.storedWidth() * file.height * depth / 8, '\xFF');
+    // A Targa header knows no depth of 2.
+    const pc::Bytes header = test::targaHeader(file.storedWidth(), file.height, depth == 2 ? 4 : depth);
+    return std::string(pc::charactersOf(header)) + std::string(file.storedWidth() * file.height * depth / 8, '\xFF');
 }
 
 std::string partList(int count, const std::string& file) {

@@ -1,7 +1,8 @@
-// Model, texture and Targa files made from small descriptions. Their numbers are spelt out, not taken from the
-// headers that the kernel reads them by.
+// Model, texture and Targa files for tests, made from small descriptions or from raw blocks. Their numbers are
+// spelt out, not taken from the headers that the kernel and the library read them by.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "matrix.h"
@@ -35,6 +36,11 @@ struct Part {
 
 // The corners of a rectangle that faces an eye at the origin.
 std::vector<QRCVEC> panel(float left, float right, float bottom, float top, float depth);
+
+// A model or texture file: its signature, where its first block begins, and the blocks, each led by its length.
+pc::Bytes blockFile(std::string_view signature, const std::vector<pc::ByteSpan>& blocks);
+// The 18 bytes before a Targa file's pixels: uncompressed, with no identification field, the bottom row first.
+pc::Bytes targaHeader(int width, int height, int depth);
 
 pc::Bytes modelFile(const std::vector<Part>& parts);
 pc::Bytes textureFile(const std::vector<pc::Image>& maps, int bitsPerTexel = 32);

@@ -1,4 +1,4 @@
-#include "tests/boards/graphics/stage/sample_files.h"
+#include "tests/support/graphics_files/sample_files.h"
 
 namespace test {
 
@@ -57,10 +57,6 @@ pc::Bytes multiPartBlock(const std::vector<Part>& parts) {
     return out.bytes();
 }
 
-pc::Bytes withHeader(std::string_view signature, const pc::Bytes& block) {
-    return pc::ByteWriter(std::endian::big).text(signature, 8).u32(12).u32(block.size()).append(block).bytes();
-}
-
 std::uint32_t logOf(int side) { return std::countr_zero<unsigned>(side); }
 
 }  // namespace
@@ -69,8 +65,22 @@ std::vector<QRCVEC> panel(float left, float right, float bottom, float top, floa
     return {{left, depth, bottom}, {right, depth, bottom}, {right, depth, top}, {left, depth, top}};
 }
 
+pc::Bytes blockFile(std::string_view signature, const std::vector<pc::ByteSpan>& blocks) {
+    constexpr std::size_t kSignatureSize = 8;
+    constexpr std::uint32_t kFirstBlock = 12;
+    pc::ByteWriter out(std::endian::big);
+    out.text(signature, kSignatureSize).u32(kFirstBlock);
+    for (const pc::ByteSpan block : blocks) out.u32(block.size()).append(block);
+    return out.bytes();
+}
+
+pc::Bytes targaHeader(int width, int height, int depth) {
+    constexpr std::uint8_t kTrueColour = 2;
+    return pc::ByteWriter().u16(0).u8(kTrueColour).zeros(9).u16(width).u16(height).u8(depth).u8(0).bytes();
+}
+
 pc::Bytes modelFile(const std::vector<Part>& parts) {
-    return withHeader("BIN 0300", parts.size() == 1 ? partBlock(parts[0]) : multiPartBlock(parts));
+    return blockFile("BIN 0300", {parts.size() == 1 ? partBlock(parts[0]) : multiPartBlock(parts)});
 }
 
 pc::Bytes textureFile(const std::vector<pc::Image>& maps, int bitsPerTexel) {
@@ -87,11 +97,11 @@ pc::Bytes textureFile(const std::vector<pc::Image>& maps, int bitsPerTexel) {
                 out.u8(pc::blueOf(texel) >> 4).u8((pc::greenOf(texel) & 0xF0) | pc::redOf(texel) >> 4);
         }
     }
-    return withHeader("TEX 0103", out.bytes());
+    return blockFile("TEX 0103", {out.bytes()});
 }
 
 pc::Bytes targaFile(int width, int height, int depth, const pc::Bytes& data) {
-    return pc::ByteWriter().u16(0).u8(2).zeros(9).u16(width).u16(height).u8(depth).u8(0).append(data).bytes();
+    return pc::ByteWriter().append(targaHeader(width, height, depth)).append(data).bytes();
 }
 
 pc::Bytes targaFile(const pc::Image& image) {
