@@ -32,23 +32,17 @@ bool renamed(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-bool replaceHostFile(const fs::path& path, const std::function<bool(const fs::path& beside)>& fill) {
+bool saveHostFile(const fs::path& path, ByteSpan bytes) {
     const fs::path beside = path.string() + ".new";
-    if (!fill(beside) || !sync(beside, O_RDONLY) || !renamed(beside, path)) {
+    std::ofstream file(beside, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    file.close();
+    if (!file.good() || !sync(beside, O_RDONLY) || !renamed(beside, path)) {
         std::error_code ignored;
         fs::remove(beside, ignored);
         return false;
     }
     return syncDirectoryOf(path);
-}
-
-bool saveHostFile(const fs::path& path, ByteSpan bytes) {
-    return replaceHostFile(path, [&](const fs::path& beside) {
-        std::ofstream file(beside, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-        file.close();
-        return file.good();
-    });
 }
 
 }  // namespace pc

@@ -3,17 +3,12 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
 #include "pc/bytes.h"
 
 namespace pc {
 
-// `fill` makes the file beside `path` whose name it is given, and says whether it could. False when a step fails;
-// then `path` is as it was and nothing is left beside it.
-bool replaceHostFile(const std::filesystem::path& path,
-                     const std::function<bool(const std::filesystem::path& beside)>& fill);
-
+// False when a step fails; then `path` is as it was, and nothing is left beside it.
 bool saveHostFile(const std::filesystem::path& path, ByteSpan bytes);
 
 }  // namespace pc
