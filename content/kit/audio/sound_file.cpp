@@ -3,23 +3,19 @@
 #include "content/kit/audio/sonogram.h"
 #include "pc/bytes.h"
 #include "pc/format.h"
+#include "registers/mscdex.h"
+#include "registers/wave_file.h"
 
 namespace kit {
 namespace {
 
-constexpr std::size_t kSectorSize = 2048;
+using reg::mscdex::kSectorSize;
 constexpr std::size_t kMaxTracks = 99;
 
 Bytes wavFile(int channels, int rate, int bytesPerSample, const Bytes& data) {
-    constexpr std::uint32_t kFormatSize = 16, kRiffOverhead = 36;
-    constexpr std::uint16_t kPcm = 1;
-    const int frameSize = channels * bytesPerSample;
-    const std::size_t padding = data.size() % 2;
     pc::ByteWriter file;
-    file.append(pc::bytesOf("RIFF")).u32(kRiffOverhead + data.size() + padding).append(pc::bytesOf("WAVE"));
-    file.append(pc::bytesOf("fmt ")).u32(kFormatSize).u16(kPcm).u16(channels).u32(rate).u32(rate * frameSize);
-    file.u16(frameSize).u16(8 * bytesPerSample);
-    file.append(pc::bytesOf("data")).u32(data.size()).append(data).zeros(padding);
+    reg::wave_file::writeHeader(file, channels, rate, 8 * bytesPerSample, data.size());
+    file.append(data).zeros(data.size() % 2);
     return file.bytes();
 }
 

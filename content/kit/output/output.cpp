@@ -5,6 +5,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "pc/machine/host_file.h"
+
 namespace kit {
 
 namespace fs = std::filesystem;
@@ -55,12 +57,7 @@ void Output::writeOnce(const fs::path& path, std::span<const std::uint8_t> bytes
         written_.push_back(path);
         fs::create_directories(path.parent_path());
     }
-    const fs::path draft = path.string() + ".new";
-    std::ofstream file(draft, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-    file.close();
-    require(file.good(), path.string(), "cannot write");
-    fs::rename(draft, path);
+    require(pc::saveHostFile(path, bytes), path.string(), "cannot write");
 }
 
 void Output::preview(const std::string& sheet, const std::string& label, const std::function<Picture()>& draw) {

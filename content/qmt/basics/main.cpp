@@ -7,6 +7,7 @@
 #include "content/kit/bitmap/bitmap_file.h"
 #include "pc/format.h"
 #include "pc/machine/font.h"
+#include "registers/mscdex.h"
 
 using namespace kit;
 
@@ -74,10 +75,11 @@ Stereo tones() {
 
 // Each line of the data view says where it is, so a wrong seek shows.
 Bytes numberedSectors() {
-    constexpr int kSectors = 150, kSectorSize = 2048, kLineSize = 16;
+    constexpr int kSectors = 150;
+    constexpr std::uint32_t kLineSize = 16;
     std::string text;
     for (int sector = 0; sector < kSectors; ++sector) {
-        for (int offset = 0; offset < kSectorSize; offset += kLineSize)
+        for (std::uint32_t offset = 0; offset < reg::mscdex::kSectorSize; offset += kLineSize)
             text += pc::format("FRAME %03d +%03X\r\n", sector, offset);
     }
     return {text.begin(), text.end()};

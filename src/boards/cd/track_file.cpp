@@ -8,18 +8,19 @@
 #include "boards/audio/pcm.h"
 #include "pc/bytes.h"
 #include "registers/mscdex.h"
+#include "registers/wave_file.h"
 
 namespace boards::cd {
 namespace {
 
 using reg::mscdex::kFramesPerSecond;
 using reg::mscdex::kSectorSize;
+using reg::wave_file::kChunkHeaderSize;
+using reg::wave_file::kFormatSize;
+using reg::wave_file::kIdSize;
+using reg::wave_file::kRiffHeaderSize;
 
 constexpr std::size_t kCacheBytes = 64 << 10;
-constexpr std::size_t kChunkHeaderBytes = 8;
-constexpr std::size_t kRiffHeaderBytes = 12;
-constexpr std::size_t kFormatBytes = 16;
-constexpr std::uint16_t kPcm = 1;
 constexpr std::uint32_t kMaxRate = 192'000;
 
 std::uint64_t divideUp(std::uint64_t value, std::uint64_t unit) { return (value + unit - 1) / unit; }
@@ -46,8 +47,8 @@ bool readFormat(pc::ByteReader& in, TrackFile& track) {
     in.skip(sizeof(std::uint32_t) + sizeof(std::uint16_t));  // bytes a second and a frame, which follow from the rest
     const std::uint16_t bits = in.u16();
     track.sampleBytes = bits / 8;
-    return in.ok() && tag == kPcm && (bits == 8 || bits == 16) && (track.channels == 1 || track.channels == 2) &&
-           track.rate > 0 && track.rate <= kMaxRate;
+    return in.ok() && tag == reg::wave_file::kPcm && (bits == 8 || bits == 16) &&
+           (track.channels == 1 || track.channels == 2) && track.rate > 0 && track.rate <= kMaxRate;
 }
 
 }  // namespace
@@ -59,17 +60,17 @@ std::optional<TrackFile> TrackFile::openData(const std::string& path) {
 }
 
 std::optional<TrackFile> TrackFile::openAudio(const std::string& path) {
-    const pc::Bytes header = readAt(path, 0, kRiffHeaderBytes);
+    const pc::Bytes header = readAt(path, 0, kRiffHeaderSize);
     if (!pc::charactersOf(header).starts_with("RIFF") || !pc::charactersOf(header).ends_with("WAVE")) return {};
 
     TrackFile track{.path = path};
     const std::uint64_t size = sizeOf(path);
-    for (std::uint64_t position = kRiffHeaderBytes; position + kChunkHeaderBytes <= size;) {
-        const pc::Bytes chunk = readAt(path, position, kChunkHeaderBytes + kFormatBytes);
+    for (std::uint64_t position = kRiffHeaderSize; position + kChunkHeaderSize <= size;) {
+        const pc::Bytes chunk = readAt(path, position, kChunkHeaderSize + kFormatSize);
         pc::ByteReader in(chunk);
-        const std::string_view id = in.text(4);
+        const std::string_view id = in.text(kIdSize);
         const std::uint64_t length = in.u32();
-        position += kChunkHeaderBytes;
+        position += kChunkHeaderSize;
         if (id == "fmt " && !readFormat(in, track)) break;
         if (id == "data") {
             track.offset = position;

@@ -6,8 +6,10 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "cabinet/home/home.h"
+#include "pc/machine/host_file.h"
 
 namespace cabinet {
 namespace {
@@ -50,18 +52,19 @@ Ledger readLedger(const fs::path& home) {
 }
 
 void writeLedger(const fs::path& home, const Ledger& ledger) {
-    const fs::path beside = home / "installed.new";
-    std::ofstream out(beside);
+    std::ostringstream out;
     for (const auto& [name, stamp] : ledger) out << stamp.size << ' ' << stamp.time << ' ' << name << '\n';
-    if (!out.flush()) throw std::runtime_error("cannot write " + beside.string());
-    fs::rename(beside, home / kLedgerName);
+    const fs::path path = home / kLedgerName;
+    if (!pc::saveHostFile(path, pc::bytesOf(out.str()))) throw std::runtime_error("cannot write " + path.string());
 }
 
+// A copy is not synced on its own, which would make a fresh home's first start several times slower; the
+// ledger, which tells the build's files from the player's, is.
 Stamp install(const fs::path& source, const fs::path& target) {
     const fs::path beside = target.string() + ".new";
     fs::create_directories(target.parent_path());
     fs::copy_file(source, beside, fs::copy_options::overwrite_existing);
-    fs::permissions(beside, fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(beside, fs::perms::owner_write, fs::perm_options::add);  // the player's to change
     fs::last_write_time(beside, fs::last_write_time(source));
     fs::rename(beside, target);
     return stampOf(target);

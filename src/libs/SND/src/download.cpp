@@ -4,6 +4,7 @@
 #include "host_command.h"
 #include "log.h"
 #include "pc/console.h"
+#include "registers/wave_file.h"
 #include "snd_dma.h"
 #include "snd_records.h"
 
@@ -12,7 +13,6 @@ using sndi::HostCommand;
 
 namespace {
 
-constexpr UINT16 kPcm = 1;
 constexpr UINT8 kFull = 0x7F;
 constexpr UINT8 kPlainSampleFlags = 0x30;
 constexpr UINT8 kFullMixLevel = 0xFF;
@@ -23,7 +23,7 @@ sampleheader lastheader{};
 
 bool isPlayable(const WAVEFMT& format) {
     const bool width = format.nBitsPerSample == 8 || format.nBitsPerSample == 16;
-    return format.formatTag == kPcm && width && format.nSamplesPerSec != 0;
+    return format.formatTag == reg::wave_file::kPcm && width && format.nSamplesPerSec != 0;
 }
 
 // The card knows no stereo: it takes the two channels' samples as one sound of twice the length.

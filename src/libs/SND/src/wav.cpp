@@ -5,13 +5,15 @@
 
 #include "pc/console.h"
 #include "pc/file.h"
+#include "registers/wave_file.h"
 #include "snd.h"
 
 namespace {
 
-constexpr std::size_t kIdBytes = 4;
-constexpr std::int64_t kChunkHeaderBytes = 8;
-constexpr UINT16 kHighestFormatTag = 1;
+using reg::wave_file::kChunkHeaderSize;
+using reg::wave_file::kIdSize;
+
+constexpr UINT16 kHighestFormatTag = reg::wave_file::kPcm;
 constexpr UINT16 kMostChannels = 2;
 
 struct CHUNK {
@@ -26,10 +28,10 @@ std::optional<pc::Bytes> readExactly(pc::File& file, std::size_t count) {
 }
 
 std::optional<CHUNK> readChunk(pc::File& file) {
-    const auto bytes = readExactly(file, kChunkHeaderBytes);
+    const auto bytes = readExactly(file, kChunkHeaderSize);
     if (!bytes) return std::nullopt;
     pc::ByteReader in(*bytes);
-    return CHUNK{std::string(in.text(kIdBytes)), in.u32()};
+    return CHUNK{std::string(in.text(kIdSize)), in.u32()};
 }
 
 std::optional<WAVEFMT> readFormat(pc::File& file) {
@@ -56,7 +58,7 @@ std::optional<SOUND_REC> findData(pc::File& file, std::int64_t end) {
             format = readFormat(file);
             if (!format) break;
         }
-        position += kChunkHeaderBytes + chunk->chkSize + chunk->chkSize % 2;
+        position += kChunkHeaderSize + chunk->chkSize + chunk->chkSize % 2;
     }
     return std::nullopt;
 }
@@ -71,10 +73,10 @@ INT32 SND_LoadHeader(const CHAR* filename, SOUND_REC* soundInfo, UINT32* DataOff
     }
     const auto riff = readChunk(file);
     if (!riff) return SND_ERR_FILE_HEADER;
-    const auto form = readExactly(file, kIdBytes);
+    const auto form = readExactly(file, kIdSize);
     if (riff->chkID != "RIFF" || !form || pc::charactersOf(*form) != "WAVE") return SND_ERR_FILE_TYPE;
 
-    const auto sound = findData(file, kChunkHeaderBytes + riff->chkSize);
+    const auto sound = findData(file, kChunkHeaderSize + riff->chkSize);
     if (!sound) return SND_ERR_FILE_TYPE;
     *soundInfo = *sound;
     *DataOffset = static_cast<UINT32>(file.position());

@@ -1,0 +1,45 @@
+#include "pc/machine/host_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+TEST(HostFiles, AreReplacedWhole) {
+    test::ScratchFolder folder;
+    folder.write("ledger", "old");
+    ASSERT_TRUE(pc::saveHostFile(folder.path("ledger"), pc::bytesOf("new")));
+    EXPECT_EQ(folder.read("ledger"), "new");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"ledger"});
+}
+
+TEST(HostFiles, StayAsTheyWereWhenTheDiskFills) {
+    test::ScratchFolder folder;
+    folder.write("ledger", "old");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{10, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = pc::saveHostFile(folder.path("ledger"), pc::bytesOf("more than ten bytes"));
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(folder.read("ledger"), "old");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"ledger"});
+}
+
+}  // namespace
