@@ -7,6 +7,7 @@
 #include "pc/file.h"
 #include "pix.h"
 #include "stage.h"
+#include "tests/support/fresh_process.h"
 
 namespace vk7 {
 namespace {
@@ -30,13 +31,17 @@ TEST_F(Loading, AnyPalModeBecomesWidePal) {
     EXPECT_EQ(channelMask, 3U);
 }
 
+// The graphics library keeps the channels of each configuration that it has read, so the one that declares a
+// single channel is read in a process of its own.
 TEST_F(Loading, OneNtscChannelIsEnough) {
-    startGraphics("WIDENTSC_DUAL_16", 1);
-    EXPECT_THAT(pc.takeOutput(), HasSubstr("One video channel active\nNTSC Video \n"));
-    EXPECT_EQ(syncOfChannelOne(), 0x24);
-    EXPECT_TRUE(videoIsNTSC);
-    EXPECT_EQ(channelMask, 1U);
-    EXPECT_EQ(middleOf(0), kNothing);
+    test::inFreshProcess([&] {
+        startGraphics("WIDENTSC_DUAL_16", 1);
+        EXPECT_THAT(pc.takeOutput(), HasSubstr("One video channel active\nNTSC Video \n"));
+        EXPECT_EQ(syncOfChannelOne(), 0x24);
+        EXPECT_TRUE(videoIsNTSC);
+        EXPECT_EQ(channelMask, 1U);
+        EXPECT_EQ(middleOf(0), kNothing);
+    });
 }
 
 TEST_F(Loading, AMissingFileIsFatalAndNamed) {

@@ -8,6 +8,8 @@
 #include "games/VK7/scene/announcer.h"
 #include "games/VK7/scene/beacons.h"
 #include "games/VK7/scene/voice_table.h"
+#include "../core/fresh_game.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/sound/sound_rig.h"
 
 namespace vk7 {
@@ -17,7 +19,7 @@ using cabinet::AudioOutput;
 
 constexpr Sound kHum = Sound::Thunder;  // loops in these tests; the others last a second
 
-struct GameSounds : testing::Test {
+struct GameSounds : FreshGame {
     GameSounds() {
         rig.configure(rig.kSoundSection);
         rig.write("c:\\tone.wav", test::wavOf({}));
@@ -29,6 +31,7 @@ struct GameSounds : testing::Test {
         SOUND_set_listener(1, 0);
         for (UINT8& volume : volumes) volume = kFullVolume;
     }
+    ~GameSounds() override { SOUND_close(); }
 
     test::StereoTrace listen() {
         SOUND_update();
@@ -136,16 +139,19 @@ TEST_F(GameSounds, ALineTurnsTheEffectsDownAndHoldsOtherLinesOff) {
     EXPECT_TRUE(SOUND_announce(0, Speech::Welcome));
 }
 
+// The beacons' pulse runs on for the program's life, so this test starts it in a process of its own.
 TEST_F(GameSounds, AFlaggedBeaconSoundsOnceAPulseForAGameWithOpenPits) {
-    SOUND_set_listener(2, 2);
-    game_mode = {GameMode::Play, GameMode::Play};
-    beaconsMuted[1] = true;
-    beaconFlag[3] = true;
-    for (int pass = 0; pass < 98; ++pass) GFX_beacon_pulse();
-    EXPECT_EQ(rig.cards[0].voicesPlaying(), 0U);
+    test::inFreshProcess([&] {
+        SOUND_set_listener(2, 2);
+        game_mode = {GameMode::Play, GameMode::Play};
+        beaconsMuted[1] = true;
+        beaconFlag[3] = true;
+        for (int pass = 0; pass < 98; ++pass) GFX_beacon_pulse();
+        EXPECT_EQ(rig.cards[0].voicesPlaying(), 0U);
 
-    for (int pass = 0; pass < 200; ++pass) GFX_beacon_pulse();
-    EXPECT_EQ(std::tuple(rig.cards[0].voicesPlaying(), rig.cards[1].voicesPlaying()), std::tuple(1U, 0U));
+        for (int pass = 0; pass < 200; ++pass) GFX_beacon_pulse();
+        EXPECT_EQ(std::tuple(rig.cards[0].voicesPlaying(), rig.cards[1].voicesPlaying()), std::tuple(1U, 0U));
+    });
 }
 
 }  // namespace

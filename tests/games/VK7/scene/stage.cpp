@@ -66,6 +66,8 @@ Stage::Stage() {
     for (const auto file : kModelFiles) pc.write("c:\\" + std::string(file), dot);
 }
 
+Stage::~Stage() { PIX_Close(); }
+
 void Stage::startGraphics(const std::string& video, int channels) {
     pc.write("c:\\config.qrc", "[PIX]\nBROADCASTFIFO 0x230\nPROCMEM 0xE0000\nVIDEO1 0x240 " + video +
                                    "\nCHANNEL1\nVIDEO1 BUSA\nPROC 0x200\n" +

@@ -63,6 +63,13 @@ Pod::Pod() {
     pc.takeOutput();
 }
 
+Pod::~Pod() {
+    PIX_Close();
+    CTRL_Close();
+    EXP_Close();
+    atoms.clear();
+}
+
 void Pod::runPass() {
     frameTime = kPassTime;
     pc::delay(10);

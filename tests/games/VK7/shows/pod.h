@@ -9,6 +9,7 @@
 
 #include "boards/format/format_card.h"
 #include "boards/graphics/graphics_boards.h"
+#include "../core/fresh_game.h"
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/atoms.h"
 #include "games/VK7/core/controls.h"
@@ -19,9 +20,10 @@ namespace vk7 {
 
 using Button = boards::FormatCard::Button;
 
-class Pod : public testing::Test {
+class Pod : public FreshGame {
 protected:
     Pod();
+    ~Pod() override;
 
     void run(float seconds);
     float secondsUntil(const std::function<bool()>& done, float limit = 200);  // fails the test at the limit
