@@ -63,6 +63,8 @@ inline void clearGame() {
     joy = {};
     creditWaiting = {};
     trackersOpen = false;
+    trackerCards = 0;
+    trackingOn = true;
 
     game_mode = {};
     currentGames = numPlayers = slotsToRun = 2;

@@ -15,10 +15,12 @@
 #include "games/VK7/shows/credits.h"
 #include "games/VK7/shows/input.h"
 #include "games/VK7/shows/pregame.h"
+#include "games/VK7/shows/seat_lights.h"
 #include "games/VK7/shows/training.h"
 #include "pc/directory.h"
 #include "pc/timing.h"
 #include "pix.h"
+#include "trk.h"
 
 namespace vk7 {
 namespace {
@@ -63,7 +65,10 @@ Pod::Pod() {
     pc.takeOutput();
 }
 
+// The seats' lamps are set only when they change, so they are put out as start-up leaves them.
 Pod::~Pod() {
+    for (const Light light : {Light::SinglePlay, Light::LinkUp}) INPUT_set_both_lights(light, Lit::Off);
+    TRK_Close();
     PIX_Close();
     CTRL_Close();
     EXP_Close();
