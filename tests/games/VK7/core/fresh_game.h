@@ -14,6 +14,7 @@
 #include "games/VK7/core/game.h"
 #include "games/VK7/core/hiscores.h"
 #include "games/VK7/core/link.h"
+#include "games/VK7/core/look_points.h"
 #include "games/VK7/core/player.h"
 #include "games/VK7/core/settings.h"
 #include "games/VK7/core/timing.h"
@@ -101,6 +102,7 @@ inline void clearGame() {
     isLinked = isMaster = false;
     waitForFrame = guruDone = partnerLost = false;
     atomSink = nullptr;
+    lookPoints = {{{0, 100, 0}, {0, 0, 0}}};
     hiScoreTables = kBuiltInHiScores;
     hiScoreEntries = {};
 }

@@ -6,13 +6,17 @@
 #include "games/VK7/core/animation.h"
 #include "games/VK7/core/atom_codec.h"
 #include "games/VK7/core/timing.h"
+#include "games/VK7/scene/announcer.h"
 #include "games/VK7/scene/arena_load.h"
 #include "games/VK7/scene/bitmaps.h"
+#include "games/VK7/scene/flic.h"
 #include "games/VK7/scene/graphics.h"
 #include "games/VK7/scene/music.h"
 #include "games/VK7/scene/render.h"
 #include "games/VK7/shows/attract.h"
+#include "games/VK7/shows/attract_scenes.h"
 #include "games/VK7/shows/credits.h"
+#include "games/VK7/shows/difficulty_scene.h"
 #include "games/VK7/shows/input.h"
 #include "games/VK7/shows/pregame.h"
 #include "games/VK7/shows/seat_lights.h"
@@ -42,9 +46,24 @@ void runMode(int slot) {
     }
 }
 
+// What the tests change of the shows' own state, put back as the program starts with it.
+void clearShows() {
+    attract_mode = {};
+    attractScene = {};
+    titleReady = {};
+    choiceSigns = {};
+    flicEnabled = true;
+    flicDelay = 0;
+    flicInterval = 0.01f;
+    announceOverride = false;
+    cdUsable = {};
+    gameMusic = {};
+}
+
 }  // namespace
 
 Pod::Pod() {
+    clearShows();
     for (const char* path : {"config.qrc", "system", "VK7"}) pc.install(path);
     pc::changeDirectory("c:\\VK7");
     EXP_Open(EXP_VERSION);
