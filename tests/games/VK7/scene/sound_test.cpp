@@ -121,22 +121,26 @@ TEST_F(GameSounds, APitchedSoundFollowsItsValue) {
     EXPECT_NEAR(listen().left.hertz(), 220.5, 10);
 }
 
+// The announcer keeps its last line, and the time that it ends, for the program's life; so this test speaks in a
+// process of its own.
 TEST_F(GameSounds, ALineTurnsTheEffectsDownAndHoldsOtherLinesOff) {
-    SOUND_play_2d(1, kHum, 5, kFullVolume);
-    const double full = listen().left.peak();
+    test::inFreshProcess([&] {
+        SOUND_play_2d(1, kHum, 5, kFullVolume);
+        const double full = listen().left.peak();
 
-    EXPECT_TRUE(SOUND_announce(0, Speech::Welcome));
-    EXPECT_NEAR(listen().left.peak(), 0.6 * full, 0.01);
-    EXPECT_FALSE(SOUND_announce(0, Speech::Welcome));
-    EXPECT_TRUE(SOUND_announce(1, Speech::Welcome));
-    EXPECT_TRUE(SOUND_announce_3d(0, Speech::Welcome, {}));
-    EXPECT_TRUE(SOUND_announce_now(0, Speech::Welcome));
-    EXPECT_FALSE(announceOverride);
+        EXPECT_TRUE(SOUND_announce(0, Speech::Welcome));
+        EXPECT_NEAR(listen().left.peak(), 0.6 * full, 0.01);
+        EXPECT_FALSE(SOUND_announce(0, Speech::Welcome));
+        EXPECT_TRUE(SOUND_announce(1, Speech::Welcome));
+        EXPECT_TRUE(SOUND_announce_3d(0, Speech::Welcome, {}));
+        EXPECT_TRUE(SOUND_announce_now(0, Speech::Welcome));
+        EXPECT_FALSE(announceOverride);
 
-    rig.wait(1.1);
-    SOUND_update();
-    EXPECT_NEAR(listen().left.peak(), full, 0.01);
-    EXPECT_TRUE(SOUND_announce(0, Speech::Welcome));
+        rig.wait(1.1);
+        SOUND_update();
+        EXPECT_NEAR(listen().left.peak(), full, 0.01);
+        EXPECT_TRUE(SOUND_announce(0, Speech::Welcome));
+    });
 }
 
 // The beacons' pulse runs on for the program's life, so this test starts it in a process of its own.

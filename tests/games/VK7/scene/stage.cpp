@@ -55,6 +55,14 @@ std::string partList(int count, const std::string& file) {
 }  // namespace
 
 Stage::Stage() {
+    // Not one of the game's own: the bitmaps that an earlier test may have loaded.
+    blits = {};
+    charBlits = {};
+    timerDigitBlits = {};
+    characterNameBlits = {};
+    flourBlits = {};
+    scoreBoardBlits = {};
+
     pc.install("system");
     pc.write("c:\\red.bin", squareModel(kRedPixel));
     pc.write("c:\\green.bin", squareModel(kGreenPixel));
