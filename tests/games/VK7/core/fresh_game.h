@@ -60,6 +60,8 @@ inline void clearGame() {
     shotsFired = {};
     eggs = {};
     headRec = handRec = {};
+    headPrev = {};
+    handLift = 0;
     bodyHeading = standHeight = walkX = walkY = {};
     joy = {};
     creditWaiting = {};
