@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "../core/fresh_game.h"
 #include "games/VK7/core/arena.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/core/views.h"
 #include "games/VK7/scene/announcer.h"
 #include "games/VK7/scene/beacons.h"
 #include "games/VK7/scene/voice_table.h"
-#include "../core/fresh_game.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/sound/sound_rig.h"
 

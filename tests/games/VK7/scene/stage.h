@@ -4,10 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include "../core/fresh_game.h"
 #include "boards/graphics/graphics_boards.h"
 #include "games/VK7/core/arena.h"
 #include "games/VK7/core/views.h"
-#include "../core/fresh_game.h"
 #include "tests/support/test_pc.h"
 
 namespace vk7 {

@@ -27,8 +27,8 @@ TEST_F(Attract, BothSeatsGoThroughTheScenesTogether) {
             float seconds;
         };
         const Scene hiScores{Show, 54}, credits{Show, 44.5f}, title{Title, 14.9f}, demo{Demo, 35};
-        for (const Scene& scene :
-             {title, hiScores, title, demo, title, credits, title, demo, title, hiScores, title, demo, title, hiScores}) {
+        for (const Scene& scene : {title, hiScores, title, demo, title, credits, title, demo, title, hiScores, title,
+                                   demo, title, hiScores}) {
             run(0.5f);
             ASSERT_EQ(attract_mode, (PerSeat<AttractMode>{scene.mode, scene.mode}));
             EXPECT_GT(litPixels(1), 500);

@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "../core/fresh_game.h"
 #include "boards/format/format_card.h"
 #include "boards/graphics/graphics_boards.h"
-#include "../core/fresh_game.h"
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/atoms.h"
 #include "games/VK7/core/controls.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "../core/fresh_game.h"
 #include "games/VK7/core/edition.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/play/remote.h"
@@ -10,7 +11,6 @@
 #include "games/VK7/watch/receive.h"
 #include "games/VK7/watch/received_players.h"
 #include "games/VK7/watch/watched.h"
-#include "../core/fresh_game.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/run.h"
 #include "tests/support/test_pc.h"
