@@ -19,6 +19,10 @@ struct Screen : testing::Test {
         EXP_UpdateConfig(&config);
         EXP_Open(EXP_VERSION);
     }
+    ~Screen() override {
+        closeErrorLog();
+        EXP_Close();
+    }
 
     static auto pixels() { return pc::graphics::getImage(0, 0, 639, 479).pixels; }
     static bool black() { return std::ranges::count(pixels(), 0) == 640 * 480; }

@@ -63,6 +63,7 @@ void serve() {
 }
 
 TEST_F(Hardware, InterruptsWaitForMaskAndFlagAndComeByPriority) {
+    served.clear();
     pc::setInterruptVector(0x0F, serve<7>);
     pc::setInterruptVector(0x77, serve<15>);
     machine.interrupts.raise(7);

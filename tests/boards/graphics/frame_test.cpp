@@ -1,6 +1,7 @@
 // The frame cycle, from the render to what the outputs show.
 #include "tests/boards/graphics/looks_like.h"
 #include "tests/boards/graphics/stage/stage.h"
+#include "tests/support/fresh_process.h"
 
 namespace test {
 namespace {
@@ -131,13 +132,17 @@ TEST_F(Frames, EachBusHasItsOwnGammaAndChangesAreCounted) {
     EXPECT_EQ(at(105, 95, 1), kBlack);
 }
 
+// What the library has read of a multi-video card outlasts the next reading of a configuration that has none,
+// so this card is declared in a process of its own.
 TEST(Outputs, MultiVideoCardShowsAFlippedChannel) {
-    Stage stage("MULTIVIDEO1 0x250 MULTI_32 c:\\fpga.bit\nCHANNEL1\nYFLIP\nMULTIVIDEO1 BUSA\nPROC 0x200\n");
-    stage.show({panel(0, 10, 0, 10, 100), {0x400000}});
-    stage.frame();
-    EXPECT_EQ(stage.picture().width, 400);
-    EXPECT_EQ(stage.at(105, 379 - 95), 0x7F0000u);
-    EXPECT_EQ(stage.picture(1).width, 0);
+    inFreshProcess([] {
+        Stage stage("MULTIVIDEO1 0x250 MULTI_32 c:\\fpga.bit\nCHANNEL1\nYFLIP\nMULTIVIDEO1 BUSA\nPROC 0x200\n");
+        stage.show({panel(0, 10, 0, 10, 100), {0x400000}});
+        stage.frame();
+        EXPECT_EQ(stage.picture().width, 400);
+        EXPECT_EQ(stage.at(105, 379 - 95), 0x7F0000u);
+        EXPECT_EQ(stage.picture(1).width, 0);
+    });
 }
 
 TEST(Outputs, TwoCardsGiveThePictureOfOneWhileTheirBandsMove) {

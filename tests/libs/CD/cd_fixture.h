@@ -14,6 +14,10 @@ struct CdFixture : testing::Test {
                            test::wavOf({.hertz = 300, .seconds = 61, .rate = 4000}),
                            test::wavOf({.hertz = 400, .seconds = 0.6, .rate = 48000, .bits = 16})});
     }
+    ~CdFixture() override {
+        CD_Close();
+        CD_Quiet(TRUE);
+    }
 
     test::SoundRig rig;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "cd_fixture.h"
+#include "tests/support/fresh_process.h"
 
 namespace {
 
@@ -34,17 +35,20 @@ TEST_F(CdDrives, OpenFindsTheDrivesAndTheirTracks) {
     EXPECT_THAT(end, testing::FieldsAre(1, 2, 20));
 }
 
+// The library keeps the drives that it found once, so the never-opened one is asked in a process of its own.
 TEST_F(CdDrives, RefusesWhatDoesNotExist) {
-    UINT8 sector[2048];
-    EXPECT_EQ(CD_PlayTrack(1, 2, 0, 0), -5026);
-    EXPECT_EQ(CD_Stop(1), -5023);
-    EXPECT_EQ(CD_Close(), -5026);
+    test::inFreshProcess([&] {
+        EXPECT_EQ(CD_PlayTrack(1, 2, 0, 0), -5026);
+        EXPECT_EQ(CD_Stop(1), -5023);
+        EXPECT_EQ(CD_Close(), -5026);
+    });
     EXPECT_EQ(CD_Open("00.01.34"), -5050);
     CD_PrintError(-5999);
     EXPECT_EQ(rig.takeOutput(),
               "CD Error : (-5050) Bad H file version !\nCD Error : (-5999) unrecognised cd error code\n");
     EXPECT_EQ(CD_GetErrorText(-5999), nullptr);
 
+    UINT8 sector[2048];
     ASSERT_EQ(CD_Open(CD_VERSION), 0);
     for (const INT32 drive : {0, 3, 5}) {
         EXPECT_EQ(CD_PlayTrack(drive, 2, 0, 0), -5027);

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "exp.h"
 #include "misc.h"
 #include "tests/support/cut_short.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/test_pc.h"
 
 namespace {
@@ -200,20 +200,14 @@ TEST_F(Stat, MisuseIsRefused) {
 // Once opened, the library stays open until the program ends; so the game that could not open it, and
 // closes it all the same, is played in a process of its own.
 TEST(StatNeverOpened, CloseWritesNothing) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            const bool wrote = [] {
-                test::Pc pc;
-                STAT_Open("00.01.12");
-                STAT_StartTimer(1);
-                STAT_StopTimer(1);
-                STAT_Close();
-                return pc.exists("c:\\stats");
-            }();
-            std::exit(wrote ? 1 : 0);
-        },
-        testing::ExitedWithCode(0), "");
+    test::inFreshProcess([] {
+        test::Pc pc;
+        STAT_Open("00.01.12");
+        STAT_StartTimer(1);
+        STAT_StopTimer(1);
+        STAT_Close();
+        EXPECT_FALSE(pc.exists("c:\\stats"));
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "tests/support/fresh_process.h"
 #include "two_seats.h"
 
 namespace {
@@ -9,16 +10,19 @@ namespace {
 using Timer = TwoSeats;
 constexpr double kClose = 1e-4;
 
+// The library keeps to the card's clock from its first opening on.
 TEST_F(Timer, CarriesOnFromTheProcessClockToTheCard) {
-    const QrcTimer timer;
-    pc.clock.spend(3004ms);
-    EXPECT_FLOAT_EQ(timer.time(), 3);
+    test::inFreshProcess([&] {
+        const QrcTimer timer;
+        pc.clock.spend(3004ms);
+        EXPECT_FLOAT_EQ(timer.time(), 3);
 
-    ASSERT_EQ(open(), 0);
-    const float opened = timer.time();
-    EXPECT_NEAR(opened, pc::toSeconds(pc.clock.now()), 0.01);
-    pc.clock.spend(1500us);
-    EXPECT_NEAR(timer.time() - opened, 0.0015, 2e-5);
+        ASSERT_EQ(open(), 0);
+        const float opened = timer.time();
+        EXPECT_NEAR(opened, pc::toSeconds(pc.clock.now()), 0.01);
+        pc.clock.spend(1500us);
+        EXPECT_NEAR(timer.time() - opened, 0.0015, 2e-5);
+    });
 }
 
 TEST_F(Timer, StillTimesAFrameAfterADayOfWraps) {

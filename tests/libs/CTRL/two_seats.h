@@ -16,6 +16,12 @@ protected:
     static constexpr char kCard2[] = "FORMAT2 FORMAT_CARD IO_ADDRESS 0x308 MEM_ADDRESS 0xC8800\n";
 
     TwoSeats() { configure(std::string(kCard1) + kCard2); }
+    // The library keeps its credit mode, and the configuration that it has read until it is closed.
+    ~TwoSeats() override {
+        CTRL_SetCreditMode(CTRL_CREDIT_COIN);
+        if (!config().open) open();
+        CTRL_Close();
+    }
 
     void configure(const std::string& section) { pc.write("c:\\config.qrc", "[CTRL]\n" + section + "\n[TRK]\nX\n"); }
     static INT32 open() { return CTRL_Open(CTRL_VERSION); }

@@ -24,6 +24,8 @@ std::string shortWave() {
 
 class Disc : public Frame {
 protected:
+    ~Disc() override { CD_Close(); }
+
     void insert(const std::vector<std::string>& dataTracks, int audioTracks) {
         std::string list;
         for (std::size_t i = 0; i < dataTracks.size(); ++i) {

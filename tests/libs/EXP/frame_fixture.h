@@ -20,13 +20,24 @@ protected:
         EXPECT_EQ(CTRL_Open(CTRL_VERSION), 0);
         EXPECT_EQ(EXP_Open("01.02.26"), 0);
     }
+    // The frame keeps its screen mode and the experience's code after a close.
+    ~Frame() override {
+        EXP_Close();
+        setScreenMode(EXP_SCREEN_TEXT);
+        EXP_DefineExperience("", "");
+        CTRL_Close();
+    }
+
+    static void setScreenMode(UINT32 mode) {
+        EXPCONFIG config;
+        EXP_GetConfig(&config);
+        config.screenMode = mode;
+        EXP_UpdateConfig(&config);
+    }
 
     void reopen(UINT32 screenMode) {
         EXP_Close();
-        EXPCONFIG config;
-        EXP_GetConfig(&config);
-        config.screenMode = screenMode;
-        EXP_UpdateConfig(&config);
+        setScreenMode(screenMode);
         EXP_Open(EXP_VERSION);
     }
 

@@ -1,4 +1,5 @@
 #include "frame_fixture.h"
+#include "tests/support/fresh_process.h"
 
 namespace {
 
@@ -12,16 +13,19 @@ EXPBACKLIGHT backlights() {
     return values;
 }
 
+// The frame keeps its backlights after a close, so the never-opened one is in a process of its own.
 TEST(ClosedFrame, RefusesAnotherVersionAndLeavesNoTrace) {
-    test::Pc pc;
-    EXPECT_EQ(EXP_Open("01.02.25"), -15212);
-    EXP_PrintVersion();
-    EXPECT_EQ(pc.takeOutput(), "EXP ERROR (-15212) : Bad version.\nEXP library v01.02.26\n");
-    EXP_PrintAt(0, 160, EXP_WHITE, "unseen");
-    EXPECT_THAT(pc.vga.text(), testing::Not(testing::HasSubstr("unseen")));
-    EXPECT_EQ(EXP_Close(), -15001);
-    EXPECT_FALSE(pc.exists("expexit.bat"));
-    EXPECT_THAT(backlights(), FieldsAre(0, 0, 0, 0));
+    test::inFreshProcess([] {
+        test::Pc pc;
+        EXPECT_EQ(EXP_Open("01.02.25"), -15212);
+        EXP_PrintVersion();
+        EXPECT_EQ(pc.takeOutput(), "EXP ERROR (-15212) : Bad version.\nEXP library v01.02.26\n");
+        EXP_PrintAt(0, 160, EXP_WHITE, "unseen");
+        EXPECT_THAT(pc.vga.text(), testing::Not(testing::HasSubstr("unseen")));
+        EXPECT_EQ(EXP_Close(), -15001);
+        EXPECT_FALSE(pc.exists("expexit.bat"));
+        EXPECT_THAT(backlights(), FieldsAre(0, 0, 0, 0));
+    });
 }
 
 TEST_F(Frame, TakesOnlyItsOwnSwitches) {
@@ -61,18 +65,21 @@ TEST_F(Frame, AnErrorTextCannotBecomeACommand) {
               "set qrcexit=ERROR\r\nset qrcerror=bad  del x _y__z_" + std::string(182, '.') + "\r\nset qrcexp=\r\n");
 }
 
+// The checks are timed from the first of the program's life, so this one is in a process of its own.
 TEST_F(Frame, APulledPlugSoundsTheSirenAtTheNextCheck) {
-    EXP_CheckExit();
-    pc.clock.spend(20ms);
-    EXP_CheckExit();
-    seat2.faults.headsetUnplugged = true;
-    pc.clock.spend(4900ms);
-    EXP_CheckExit();
-    EXPECT_FALSE(seat2.sirenSounding());
-    pc.clock.spend(200ms);
-    EXPECT_FALSE(EXP_CheckExit());
-    EXPECT_TRUE(seat2.sirenSounding());
-    EXPECT_FALSE(seat1.sirenSounding());
+    test::inFreshProcess([&] {
+        EXP_CheckExit();
+        pc.clock.spend(20ms);
+        EXP_CheckExit();
+        seat2.faults.headsetUnplugged = true;
+        pc.clock.spend(4900ms);
+        EXP_CheckExit();
+        EXPECT_FALSE(seat2.sirenSounding());
+        pc.clock.spend(200ms);
+        EXPECT_FALSE(EXP_CheckExit());
+        EXPECT_TRUE(seat2.sirenSounding());
+        EXPECT_FALSE(seat1.sirenSounding());
+    });
 }
 
 TEST_F(Frame, FreePlayComesBeforeKeyboardCreditsAndThoseBeforeCoins) {

@@ -1,5 +1,6 @@
 #include "frame_fixture.h"
 #include "pc/memory.h"
+#include "tests/support/fresh_process.h"
 
 namespace {
 
@@ -60,22 +61,25 @@ TEST_F(Frame, TheCreditScreenFollowsKeysAndCoins) {
     }
 }
 
+// The screen keeps its player, signal and limit for the program's life, so this one starts in a process of its own.
 TEST_F(Frame, TheVolumeScreenWorksTheMixer) {
-    strike({"F10", "DOWN", "F1", "shift+-", "-", "+", "+"});
-    EXPECT_TRUE(EXP_UsingScreen());
-    EXPECT_THAT(pc.vga.text(), ContainsRegex("CD +246 +246"));
+    test::inFreshProcess([&] {
+        strike({"F10", "DOWN", "F1", "shift+-", "-", "+", "+"});
+        EXPECT_TRUE(EXP_UsingScreen());
+        EXPECT_THAT(pc.vga.text(), ContainsRegex("CD +246 +246"));
 
-    strike({"F4", "F3", "shift++", "RIGHT", "shift++"});
-    EXPECT_THAT(pc.vga.text(), ContainsRegex("CD +10 +255"));
-    EXPECT_EQ(volume(1, CTRL_SIGNAL_CD, CTRL_LIMIT_MIN), 10);
+        strike({"F4", "F3", "shift++", "RIGHT", "shift++"});
+        EXPECT_THAT(pc.vga.text(), ContainsRegex("CD +10 +255"));
+        EXPECT_EQ(volume(1, CTRL_SIGNAL_CD, CTRL_LIMIT_MIN), 10);
 
-    strike({"UP", "UP", "F2"});
-    EXPECT_EQ(volume(1, CTRL_SIGNAL_EXTERNAL_MASTER, CTRL_LIMIT_MAX), 128);
+        strike({"UP", "UP", "F2"});
+        EXPECT_EQ(volume(1, CTRL_SIGNAL_EXTERNAL_MASTER, CTRL_LIMIT_MAX), 128);
 
-    EXPECT_TRUE(strike({"c", "x", "F10"}));
-    EXPECT_FALSE(EXP_UsingScreen());
-    EXPECT_FALSE(EXP_GetCredit(1));
-    EXPECT_THAT(pc.vga.text(), Not(HasSubstr("Set volumes")));
+        EXPECT_TRUE(strike({"c", "x", "F10"}));
+        EXPECT_FALSE(EXP_UsingScreen());
+        EXPECT_FALSE(EXP_GetCredit(1));
+        EXPECT_THAT(pc.vga.text(), Not(HasSubstr("Set volumes")));
+    });
 }
 
 TEST_F(Frame, VolumesAreCopiedSavedAndLoaded) {

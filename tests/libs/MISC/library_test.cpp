@@ -19,7 +19,15 @@ MISCCONFIG config() {
     return record;
 }
 
-TEST(Misc, ReadsItsOwnSection) {
+// The library keeps the configuration that it has read until it is closed, open or not.
+class Misc : public testing::Test {
+protected:
+    ~Misc() override { MISC_Close(); }
+
+    test::Pc pc;
+};
+
+TEST_F(Misc, ReadsItsOwnSection) {
     struct Case {
         std::string text;
         INT32 status;
@@ -35,7 +43,6 @@ TEST(Misc, ReadsItsOwnSection) {
         {"[MISC]\nSITE ; alone\n[CTRL]\nSOLVANE", 0, 1},
         {"[MISC]\nSITE " + std::string(300, 'x') + " TAVREL\n", 0, 1},
     };
-    test::Pc pc;
     pc.write("c:\\keyword.qrc", "[MISC] site LAMP*\n[CTRL] FOREIGN");
     for (const Case& c : cases) {
         pc.write("c:\\config.qrc", c.text);
@@ -47,8 +54,7 @@ TEST(Misc, ReadsItsOwnSection) {
     EXPECT_EQ(pc.takeOutput(), "");
 }
 
-TEST(Misc, TheEnvironmentNamesTheConfigurationFile) {
-    test::Pc pc;
+TEST_F(Misc, TheEnvironmentNamesTheConfigurationFile) {
     EXPECT_STREQ(FILE_GetConfigFileName(), "c:\\config.qrc");
     pc.write("d:\\other.qrc", "[MISC] IBBICK");
     pc.setEnvironment("QRCCONFIGFILE", "d:\\other.qrc");
@@ -56,8 +62,7 @@ TEST(Misc, TheEnvironmentNamesTheConfigurationFile) {
     EXPECT_STREQ(FILE_GetConfigFileName(), "d:\\other.qrc");
 }
 
-TEST(Misc, OpensWithoutAFileButNotWithAnotherVersion) {
-    test::Pc pc;
+TEST_F(Misc, OpensWithoutAFileButNotWithAnotherVersion) {
     EXPECT_EQ(MISC_Open("HEIST", "00.01.05"), -3);
     MISC_PrintError(-99);
     EXPECT_EQ(pc.takeOutput(), "MISC ERROR (-3) : Bad version.\nMISC ERROR (-99) : Unknown error code.\n");
@@ -73,8 +78,7 @@ TEST(Misc, OpensWithoutAFileButNotWithAnotherVersion) {
     EXPECT_EQ(pc.takeOutput(), "Error in FILE_Close, unbalanced open / close\n");
 }
 
-TEST(Misc, UpdateTakesOnlyTheTimerCount) {
-    test::Pc pc;
+TEST_F(Misc, UpdateTakesOnlyTheTimerCount) {
     MISC_Open(nullptr, "00.01.07");
     TIME_SetTimer(3, 42);
     MISCCONFIG wanted = config();
@@ -94,8 +98,7 @@ TEST(Misc, UpdateTakesOnlyTheTimerCount) {
     MISC_Close();
 }
 
-TEST(Misc, ItsMarkersAreInTheProgramFile) {
-    test::Pc pc;
+TEST_F(Misc, ItsMarkersAreInTheProgramFile) {
     MISC_PrintVersion();
     EXPECT_EQ(pc.takeOutput(), "MISC library v00.01.07\n");
 
@@ -161,6 +164,7 @@ TEST(Logs, TheDebugLogGoesToTheConsoleUntilNamed) {
     EXPECT_EQ(pc.read("debug.log"), "a12\r\n");
     DBG_SetDebugFile("missing\\debug.log");
     EXPECT_EQ(DBG_Printf("lost"), 0);
+    DBG_SetDebugFile(nullptr);  // back to the console, for the tests that follow
 }
 
 }  // namespace

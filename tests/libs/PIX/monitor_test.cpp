@@ -2,6 +2,7 @@
 #include "pc/file.h"
 #include "pc/scan.h"
 #include "pix_fixture.h"
+#include "tests/support/fresh_process.h"
 
 using namespace std::string_literals;
 using testing::HasSubstr;
@@ -51,14 +52,18 @@ TEST_F(Monitor, LeavesTheProgramsScreenAsItWas) {
     }
 }
 
+// The monitor keeps the card that it was given for the program's life, so this test starts it in a process of its own.
 TEST_F(Monitor, NeedsACardAndThenRemembersIt) {
-    EXPECT_EQ(say("db 0\rgr a\rdmod 0\rsb 0x123"),
-              "ERROR : No processor card selected.\n\nERROR : No processor card selected.\n"
-              "ERROR : No processor base address set.\nERROR : Could not find processor card at 0x123.\n");
-    EXPECT_EQ(say("sb\rdb"),
-              "\nChannel : 2   Board : 1    Addr : 0x210\n\nProcessor A : STILL RUNNING\nProcessor B : STILL RUNNING\n"
-              "ERROR : Not enough parameters.\n");
-    EXPECT_EQ(say("act"), "Channel 1\n    proc  1 : 0x0200\nChannel 2\n    proc  1 : 0x0210 *\n");
+    test::inFreshProcess([&] {
+        EXPECT_EQ(say("db 0\rgr a\rdmod 0\rsb 0x123"),
+                  "ERROR : No processor card selected.\n\nERROR : No processor card selected.\n"
+                  "ERROR : No processor base address set.\nERROR : Could not find processor card at 0x123.\n");
+        EXPECT_EQ(
+            say("sb\rdb"),
+            "\nChannel : 2   Board : 1    Addr : 0x210\n\nProcessor A : STILL RUNNING\nProcessor B : STILL RUNNING\n"
+            "ERROR : Not enough parameters.\n");
+        EXPECT_EQ(say("act"), "Channel 1\n    proc  1 : 0x0200\nChannel 2\n    proc  1 : 0x0210 *\n");
+    });
 }
 
 TEST_F(Monitor, PatchesAndDumpsMemory) {

@@ -5,6 +5,7 @@
 #include "pc/ports.h"
 #include "snd_dma.h"
 #include "snd_driver.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/sound/sound_rig.h"
 
 namespace {
@@ -13,6 +14,7 @@ using testing::HasSubstr;
 
 struct SoundOpen : testing::Test {
     SoundOpen() { rig.configure(rig.kSoundSection); }
+    ~SoundOpen() override { SND_Close(); }
 
     static SNDCONFIG config() {
         SNDCONFIG copy;
@@ -101,14 +103,17 @@ TEST_F(SoundOpen, LogsAKernelFileThatIsMissingOrDamaged) {
     EXPECT_THAT(rig.read("c:\\snd.log"), HasSubstr("Kernel Load returning -7306"));
 }
 
+// A changed configuration stands for the program's life, so this test changes it in a process of its own.
 TEST_F(SoundOpen, SendsAnOddKernelThroughASmallWorkspaceInWords) {
-    rig.configure("[SND]\ndma 5\nsound1\n");
-    rig.write("c:\\SNDSCAPE.COD", rig.read("c:\\system\\SNDSCAPE.COD") + std::string("\x01\x00\xFF", 3));
-    SNDCONFIG wanted = config();
-    wanted.dmaAllocation = 101;
-    SND_UpdateConfig(&wanted);
-    EXPECT_EQ(SND_Open(SND_VERSION), 0);
-    EXPECT_EQ(+config().player1.kernalSize, 515);
+    test::inFreshProcess([&] {
+        rig.configure("[SND]\ndma 5\nsound1\n");
+        rig.write("c:\\SNDSCAPE.COD", rig.read("c:\\system\\SNDSCAPE.COD") + std::string("\x01\x00\xFF", 3));
+        SNDCONFIG wanted = config();
+        wanted.dmaAllocation = 101;
+        SND_UpdateConfig(&wanted);
+        EXPECT_EQ(SND_Open(SND_VERSION), 0);
+        EXPECT_EQ(+config().player1.kernalSize, 515);
+    });
 }
 
 TEST_F(SoundOpen, GivesBackWhatItTookEvenWhenOpenedTwice) {

@@ -15,6 +15,7 @@ struct SoundPlay : testing::Test {
         rig.configure(rig.kSoundSection);
         EXPECT_EQ(SND_Open(SND_VERSION), 0);
     }
+    ~SoundPlay() override { SND_Close(); }
 
     INT32 loadFile(const std::string& wav, UINT16 number, VBOOL loop = FALSE, UINT8 card = 1) {
         rig.write("c:\\sound.wav", wav);

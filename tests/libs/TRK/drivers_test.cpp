@@ -1,4 +1,5 @@
 // The bytes that each driver sends, as its log shows them, and what is peculiar to each card.
+#include "tests/support/fresh_process.h"
 #include "tracked_pod.h"
 
 namespace {
@@ -108,16 +109,19 @@ TEST_F(SpacePad, KeepsItsFrequencyWithoutANoiseReply) {
     EXPECT_THAT(log(), Not(HasSubstr("Change SpacePad frequency")));
 }
 
+// The counts of good and bad records run for the program's life, so this test counts in a process of its own.
 TEST_F(SpacePad, ARequestIsAnsweredByTheNextReading) {
-    ASSERT_EQ(open(kSpacePad), 0);
-    pad.setPose(1, {1, 2, 3});
-    EXPECT_EQ(TRK_RequestPointRecord(2), 0);
-    pad.setPose(1, {4, 5, 6});
-    EXPECT_EQ(TRK_RequestPointRecord(2), 0);
-    EXPECT_THAT(read(2), isAt({1, 2, 3}));
-    EXPECT_THAT(read(2), isAt({4, 5, 6}));
-    EXPECT_EQ(TRKI_SP_NGoodRecords(), 2u);
-    EXPECT_EQ(TRKI_SP_NBadRecords(), 0u);
+    test::inFreshProcess([&] {
+        ASSERT_EQ(open(kSpacePad), 0);
+        pad.setPose(1, {1, 2, 3});
+        EXPECT_EQ(TRK_RequestPointRecord(2), 0);
+        pad.setPose(1, {4, 5, 6});
+        EXPECT_EQ(TRK_RequestPointRecord(2), 0);
+        EXPECT_THAT(read(2), isAt({1, 2, 3}));
+        EXPECT_THAT(read(2), isAt({4, 5, 6}));
+        EXPECT_EQ(TRKI_SP_NGoodRecords(), 2u);
+        EXPECT_EQ(TRKI_SP_NBadRecords(), 0u);
+    });
 }
 
 TEST_F(SpacePad, TheEnvironmentCanSpareTheCardItsResets) {

@@ -40,6 +40,8 @@ inline TRKREC wrapped(TRKREC record) {
 
 class TrackedPod : public testing::Test {
 protected:
+    ~TrackedPod() override { TRK_Close(); }  // which also forgets the configuration read
+
     void configure(const std::string& section) { pc.write("c:\\config.qrc", "[TRK]\n" + section + "\n[PIX]\nX\n"); }
     INT32 open(const std::string& section) {
         configure(section);

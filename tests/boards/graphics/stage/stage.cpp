@@ -1,5 +1,6 @@
 #include "tests/boards/graphics/stage/stage.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace test {
@@ -26,7 +27,16 @@ Stage::Stage(std::string_view cards, int fieldsPerFrame) : boards(pc, fieldsPerF
     PIX_SetView(PIX_VIEW1, &view);
 }
 
-Stage::~Stage() { PIX_Close(); }
+// The library adds the channels of each configuration that it reads to those that it read before, so the
+// test's channels are taken back for the next one.
+Stage::~Stage() {
+    PIX_Close();
+    const auto config = std::make_unique<PIXCONFIG>();
+    PIX_GetConfig(config.get());
+    config->validChannels = config->activeChannels = 0;
+    PIX_UpdateConfig(config.get());
+    PIX_Close();
+}
 
 const char* Stage::file(const pc::Bytes& bytes) {
     fileName_ = "c:\\sample" + std::to_string(++files_);

@@ -14,6 +14,7 @@ namespace vk7 {
 namespace {
 
 using Figures = FreshGame;
+using LookPoints = FreshGame;
 
 // A text with one passage changed, and the reason for which that ends the program.
 struct Fault {
@@ -190,7 +191,7 @@ TEST_F(Figures, AFaultEndsTheProgram) {
     EXPECT_EQ(exitReasonOf([] { ANIM_load_anim(kAnim); }), "Attempt to redefine animation 4");
 }
 
-TEST(LookPoints, TheTableIsNeverEmptyOrOverfull) {
+TEST_F(LookPoints, TheTableIsNeverEmptyOrOverfull) {
     test::Pc pc;
     const auto read = [&](std::string_view text) {
         pc.write("c:\\runfiles\\look.dat", text);

@@ -17,7 +17,8 @@ TEST(Exit, OnlyAFaultGivesAFailingStatus) {
 
 TEST(Exit, AFaultWhileClosingDoesNotCloseAgain) {
     test::Pc pc;
-    static int closings = 0;
+    static int closings;
+    closings = 0;
     hooks.shutDown = [](std::string_view) {
         if (++closings == 1) VK7_fatal_exit("again");
     };

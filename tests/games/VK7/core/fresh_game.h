@@ -9,13 +9,16 @@
 #include "games/VK7/core/atoms.h"
 #include "games/VK7/core/bullet.h"
 #include "games/VK7/core/controls.h"
+#include "games/VK7/core/edition.h"
 #include "games/VK7/core/eggs.h"
 #include "games/VK7/core/game.h"
 #include "games/VK7/core/hiscores.h"
 #include "games/VK7/core/link.h"
+#include "games/VK7/core/look_points.h"
 #include "games/VK7/core/player.h"
 #include "games/VK7/core/settings.h"
 #include "games/VK7/core/timing.h"
+#include "games/VK7/core/views.h"
 
 namespace vk7 {
 
@@ -28,6 +31,8 @@ inline void clearArena(int slot) {
     }
     zoneCount[slot] = {};
     platformCount[slot] = 0;
+    lifts[slot] = {};
+    nestTargets[slot] = {};
 }
 
 inline void clearGame() {
@@ -41,17 +46,36 @@ inline void clearGame() {
     gauge = {};
     playerScore = {};
     bullets = {};
+    bulletZone = {};
+    bulletPriority = {};
+    hitFromFront = {};
+    shotCount = shotSoundCount = {};
+    guruShot = {};
+    thrownEggs = {};
+    goldenEgg = {};
+    wyvornZone = {Zone::NorthRamp, Zone::NorthRamp};
+    wyvornNewZone = {};
+    wyvornHitCry = {};
     basicGun = {};
     shotsFired = {};
     eggs = {};
     headRec = handRec = {};
+    headPrev = {};
+    handLift = 0;
     bodyHeading = standHeight = walkX = walkY = {};
     joy = {};
     creditWaiting = {};
     trackersOpen = false;
+    trackerCards = 0;
+    trackingOn = true;
 
     game_mode = {};
     currentGames = numPlayers = slotsToRun = 2;
+    seatsInPlay = gamesPlayed = 0;
+    demoRunning = {};
+    demoStartPoint = {};
+    guideFlag = {true, true};
+    paused = autoPlay = false;
     gameSeconds = kBuiltInGameSeconds;
     gameTimeLeft = {};
     introClock = introLength = {};
@@ -60,9 +84,27 @@ inline void clearGame() {
     frameTime = 0.01f;
     frameRendered = false;
 
+    channelsUsed = 1;
+    channelMask = PIX_CHANNEL1;
+    videoIsNTSC = false;
+    screenWidth = screenHeight = screenCentreX = screenCentreY = 0;
+    viewFov = viewConeCos = {};
+    views = {};
+    ownFigureHidden = {};
+    viewZone = {};
+    followedPlayer = {};
+    choiceTimer = {};
+    viewDirty = playerDirty = bulletDirty = {};
+
+    edition = {};
+    hooks = {};
+    showBillboards = false;
+    linkState = otherLinkState = LinkState::None;
+    linkWait = 0;
     isLinked = isMaster = false;
     waitForFrame = guruDone = partnerLost = false;
     atomSink = nullptr;
+    lookPoints = {{{0, 100, 0}, {0, 0, 0}}};
     hiScoreTables = kBuiltInHiScores;
     hiScoreEntries = {};
 }

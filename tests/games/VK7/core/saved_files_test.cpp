@@ -107,6 +107,7 @@ TEST_F(SavedFiles, OutliveAFullDiskAndAKilledSave) {
 TEST_F(HiScores, OnlyASlaveSendsItsEntry) {
     test::Pc pc;
     static std::optional<Atom> sent;
+    sent.reset();
     atomSink = [](UINT8 id, pc::ByteSpan data) { sent = decodeAtom(id, data); };
     hiScoreEntries[1] = {{1, 2, 3}, 700};
     HISCORE_insert(1);

@@ -7,6 +7,7 @@
 #include "pc/file.h"
 #include "pix.h"
 #include "stage.h"
+#include "tests/support/fresh_process.h"
 
 namespace vk7 {
 namespace {
@@ -30,13 +31,17 @@ TEST_F(Loading, AnyPalModeBecomesWidePal) {
     EXPECT_EQ(channelMask, 3U);
 }
 
+// The graphics library keeps the channels of each configuration that it has read, so the one that declares a
+// single channel is read in a process of its own.
 TEST_F(Loading, OneNtscChannelIsEnough) {
-    startGraphics("WIDENTSC_DUAL_16", 1);
-    EXPECT_THAT(pc.takeOutput(), HasSubstr("One video channel active\nNTSC Video \n"));
-    EXPECT_EQ(syncOfChannelOne(), 0x24);
-    EXPECT_TRUE(videoIsNTSC);
-    EXPECT_EQ(channelMask, 1U);
-    EXPECT_EQ(middleOf(0), kNothing);
+    test::inFreshProcess([&] {
+        startGraphics("WIDENTSC_DUAL_16", 1);
+        EXPECT_THAT(pc.takeOutput(), HasSubstr("One video channel active\nNTSC Video \n"));
+        EXPECT_EQ(syncOfChannelOne(), 0x24);
+        EXPECT_TRUE(videoIsNTSC);
+        EXPECT_EQ(channelMask, 1U);
+        EXPECT_EQ(middleOf(0), kNothing);
+    });
 }
 
 TEST_F(Loading, AMissingFileIsFatalAndNamed) {
@@ -111,24 +116,27 @@ TEST_F(Loading, AnOverfullArenaIsReportedAndAStrayObjectIsFatal) {
               "Object of type 19 at 20000 20000 0 is over no platform");
 }
 
+// The centrepiece keeps its turn until a game colours the arena anew, so this test turns it in a process of its own.
 TEST_F(Loading, TheCentrepieceTurnsAndItsBoardsGrow) {
-    startGraphics();
-    loadBitmaps();
-    loadArena("0 0 0 0 18 1 1 1\n" + times(4, "0 0 400 0 40 1 1 1\n0 0 0 0 41 1 1 1\n"));
+    test::inFreshProcess([&] {
+        startGraphics();
+        loadBitmaps();
+        loadArena("0 0 0 0 18 1 1 1\n" + times(4, "0 0 400 0 40 1 1 1\n0 0 0 0 41 1 1 1\n"));
 
-    SCORE_BOARD_set(1, Character::Stealth, 2);
-    frameTime = 1.25f;  // a quarter of a turn
-    ARENA_spin_objects(1);
-    EXPECT_THAT(scoreBoard(1, Character::Stealth).position(), isAt(0, -1550, 1023 + 324));
-    EXPECT_THAT(arenaObjects[1][0][type40Slots[0]].position(), isAt(-1300, 0, 400));
-    EXPECT_THAT(scoreBoard(0, Character::Stealth).position(), isAt(0, 0, 1023));
+        SCORE_BOARD_set(1, Character::Stealth, 2);
+        frameTime = 1.25f;  // a quarter of a turn
+        ARENA_spin_objects(1);
+        EXPECT_THAT(scoreBoard(1, Character::Stealth).position(), isAt(0, -1550, 1023 + 324));
+        EXPECT_THAT(arenaObjects[1][0][type40Slots[0]].position(), isAt(-1300, 0, 400));
+        EXPECT_THAT(scoreBoard(0, Character::Stealth).position(), isAt(0, 0, 1023));
 
-    look(2, {0, -6000, 1347}, {0, 0, 1347});
-    ARENA_show_score_boards(1);
-    EXPECT_EQ(middleOf(1), kNothing);
-    players[3].character = Character::Stealth;
-    ARENA_show_score_boards(1);
-    EXPECT_EQ(middleOf(1), kBluePixel);
+        look(2, {0, -6000, 1347}, {0, 0, 1347});
+        ARENA_show_score_boards(1);
+        EXPECT_EQ(middleOf(1), kNothing);
+        players[3].character = Character::Stealth;
+        ARENA_show_score_boards(1);
+        EXPECT_EQ(middleOf(1), kBluePixel);
+    });
 }
 
 }  // namespace

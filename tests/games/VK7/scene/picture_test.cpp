@@ -229,6 +229,7 @@ TEST_F(Picture, TheFlicBorrowsTheScreenAndGivesItBack) {
     EXPECT_FALSE(FLIC_is_open());
 
     static std::vector<int> restored;
+    restored.clear();
     hooks.restoreAttractDisplay = [](int seat) { restored.push_back(seat); };
     pc.write("c:\\runfiles\\wyvflic.flc", emptyFlic(5));
     FLIC_open();

@@ -9,7 +9,7 @@ namespace vk7 {
 namespace {
 
 // A chain of parts, each 300 ahead of the one before. In frame f the root alone is turned f quarters to the left.
-struct Posing : testing::Test {
+struct Posing : FreshGame {
     Posing() {
         MANTYPE chain;
         for (int i = 0; i < kFigureParts; ++i) chain.parts.push_back({.offset = {0, 300, 0}, .parent = i - 1});

@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "../core/fresh_game.h"
 #include "games/VK7/core/arena.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/core/views.h"
 #include "games/VK7/scene/announcer.h"
 #include "games/VK7/scene/beacons.h"
 #include "games/VK7/scene/voice_table.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/sound/sound_rig.h"
 
 namespace vk7 {
@@ -17,7 +19,7 @@ using cabinet::AudioOutput;
 
 constexpr Sound kHum = Sound::Thunder;  // loops in these tests; the others last a second
 
-struct GameSounds : testing::Test {
+struct GameSounds : FreshGame {
     GameSounds() {
         rig.configure(rig.kSoundSection);
         rig.write("c:\\tone.wav", test::wavOf({}));
@@ -29,6 +31,7 @@ struct GameSounds : testing::Test {
         SOUND_set_listener(1, 0);
         for (UINT8& volume : volumes) volume = kFullVolume;
     }
+    ~GameSounds() override { SOUND_close(); }
 
     test::StereoTrace listen() {
         SOUND_update();
@@ -118,34 +121,41 @@ TEST_F(GameSounds, APitchedSoundFollowsItsValue) {
     EXPECT_NEAR(listen().left.hertz(), 220.5, 10);
 }
 
+// The announcer keeps its last line, and the time that it ends, for the program's life; so this test speaks in a
+// process of its own.
 TEST_F(GameSounds, ALineTurnsTheEffectsDownAndHoldsOtherLinesOff) {
-    SOUND_play_2d(1, kHum, 5, kFullVolume);
-    const double full = listen().left.peak();
+    test::inFreshProcess([&] {
+        SOUND_play_2d(1, kHum, 5, kFullVolume);
+        const double full = listen().left.peak();
 
-    EXPECT_TRUE(SOUND_announce(0, Speech::Welcome));
-    EXPECT_NEAR(listen().left.peak(), 0.6 * full, 0.01);
-    EXPECT_FALSE(SOUND_announce(0, Speech::Welcome));
-    EXPECT_TRUE(SOUND_announce(1, Speech::Welcome));
-    EXPECT_TRUE(SOUND_announce_3d(0, Speech::Welcome, {}));
-    EXPECT_TRUE(SOUND_announce_now(0, Speech::Welcome));
-    EXPECT_FALSE(announceOverride);
+        EXPECT_TRUE(SOUND_announce(0, Speech::Welcome));
+        EXPECT_NEAR(listen().left.peak(), 0.6 * full, 0.01);
+        EXPECT_FALSE(SOUND_announce(0, Speech::Welcome));
+        EXPECT_TRUE(SOUND_announce(1, Speech::Welcome));
+        EXPECT_TRUE(SOUND_announce_3d(0, Speech::Welcome, {}));
+        EXPECT_TRUE(SOUND_announce_now(0, Speech::Welcome));
+        EXPECT_FALSE(announceOverride);
 
-    rig.wait(1.1);
-    SOUND_update();
-    EXPECT_NEAR(listen().left.peak(), full, 0.01);
-    EXPECT_TRUE(SOUND_announce(0, Speech::Welcome));
+        rig.wait(1.1);
+        SOUND_update();
+        EXPECT_NEAR(listen().left.peak(), full, 0.01);
+        EXPECT_TRUE(SOUND_announce(0, Speech::Welcome));
+    });
 }
 
+// The beacons' pulse runs on for the program's life, so this test starts it in a process of its own.
 TEST_F(GameSounds, AFlaggedBeaconSoundsOnceAPulseForAGameWithOpenPits) {
-    SOUND_set_listener(2, 2);
-    game_mode = {GameMode::Play, GameMode::Play};
-    beaconsMuted[1] = true;
-    beaconFlag[3] = true;
-    for (int pass = 0; pass < 98; ++pass) GFX_beacon_pulse();
-    EXPECT_EQ(rig.cards[0].voicesPlaying(), 0U);
+    test::inFreshProcess([&] {
+        SOUND_set_listener(2, 2);
+        game_mode = {GameMode::Play, GameMode::Play};
+        beaconsMuted[1] = true;
+        beaconFlag[3] = true;
+        for (int pass = 0; pass < 98; ++pass) GFX_beacon_pulse();
+        EXPECT_EQ(rig.cards[0].voicesPlaying(), 0U);
 
-    for (int pass = 0; pass < 200; ++pass) GFX_beacon_pulse();
-    EXPECT_EQ(std::tuple(rig.cards[0].voicesPlaying(), rig.cards[1].voicesPlaying()), std::tuple(1U, 0U));
+        for (int pass = 0; pass < 200; ++pass) GFX_beacon_pulse();
+        EXPECT_EQ(std::tuple(rig.cards[0].voicesPlaying(), rig.cards[1].voicesPlaying()), std::tuple(1U, 0U));
+    });
 }
 
 }  // namespace

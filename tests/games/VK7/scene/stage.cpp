@@ -53,6 +53,14 @@ std::string partList(int count, const std::string& file) {
 }  // namespace
 
 Stage::Stage() {
+    // Not one of the game's own: the bitmaps that an earlier test may have loaded.
+    blits = {};
+    charBlits = {};
+    timerDigitBlits = {};
+    characterNameBlits = {};
+    flourBlits = {};
+    scoreBoardBlits = {};
+
     pc.install("system");
     pc.write("c:\\red.bin", squareModel(kRedPixel));
     pc.write("c:\\green.bin", squareModel(kGreenPixel));
@@ -63,6 +71,8 @@ Stage::Stage() {
     pc.write("c:\\" + std::string(kBillboardModelFile), dot);
     for (const auto file : kModelFiles) pc.write("c:\\" + std::string(file), dot);
 }
+
+Stage::~Stage() { PIX_Close(); }
 
 void Stage::startGraphics(const std::string& video, int channels) {
     pc.write("c:\\config.qrc", "[PIX]\nBROADCASTFIFO 0x230\nPROCMEM 0xE0000\nVIDEO1 0x240 " + video +

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "../core/fresh_game.h"
 #include "boards/graphics/graphics_boards.h"
 #include "games/VK7/core/arena.h"
 #include "games/VK7/core/views.h"
@@ -21,7 +22,7 @@ MATCHER_P(IsNear, expected, "") {
 
 inline auto isAt(float x, float y, float z) { return IsNear(QRCVEC{x, y, z}); }
 
-class Stage : public testing::Test {
+class Stage : public FreshGame {
 protected:
     // Of the objects: walls (23) are red, lifts (22) green, blocks (19) blue, and the rest too small to see.
     // Figures are white from near and blue from far; the creature is green.
@@ -33,6 +34,7 @@ protected:
         "-30500 0 3000 90 1 12500 12500 1\n0 -30500 3000 180 1 12500 12500 1\n";
 
     Stage();
+    ~Stage() override;
 
     void startGraphics(const std::string& video = "WIDEPAL_DUAL_16", int channels = 2);
     void loadBitmaps();  // each is solid

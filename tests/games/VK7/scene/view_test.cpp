@@ -10,7 +10,7 @@
 namespace vk7 {
 namespace {
 
-struct Views : testing::Test {
+struct Views : FreshGame {
     Views() {
         for (int row = 0; row < kRows; ++row) stand(players[row], {1000.0f * row, 0, 1750});
     }

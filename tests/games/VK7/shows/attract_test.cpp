@@ -3,6 +3,7 @@
 #include "games/VK7/scene/flic.h"
 #include "pix.h"
 #include "pod.h"
+#include "tests/support/fresh_process.h"
 
 namespace vk7 {
 namespace {
@@ -14,59 +15,71 @@ protected:
     }
 };
 
+// The shows keep their place in the running order for the program's life, so this test starts them in a process
+// of its own.
 TEST_F(Attract, BothSeatsGoThroughTheScenesTogether) {
-    using enum AttractMode;
-    flicEnabled = false;
-    flicDelay = kFlicNever;
-    struct Scene {
-        AttractMode mode;
-        float seconds;
-    };
-    const Scene hiScores{Show, 54}, credits{Show, 44.5f}, title{Title, 14.9f}, demo{Demo, 35};
-    for (const Scene& scene :
-         {title, hiScores, title, demo, title, credits, title, demo, title, hiScores, title, demo, title, hiScores}) {
-        run(0.5f);
-        ASSERT_EQ(attract_mode, (PerSeat<AttractMode>{scene.mode, scene.mode}));
-        EXPECT_GT(litPixels(1), 500);
-        EXPECT_EQ(playStarted[0], scene.mode == Demo);
-        EXPECT_NEAR(secondsUntil([&] { return attract_mode[0] != scene.mode; }) + 0.5, scene.seconds, 1.5);
-    }
-    EXPECT_EQ(sent<AttractSceneAtom>().at(3).scene, 3);
+    test::inFreshProcess([&] {
+        using enum AttractMode;
+        flicEnabled = false;
+        flicDelay = kFlicNever;
+        struct Scene {
+            AttractMode mode;
+            float seconds;
+        };
+        const Scene hiScores{Show, 54}, credits{Show, 44.5f}, title{Title, 14.9f}, demo{Demo, 35};
+        for (const Scene& scene : {title, hiScores, title, demo, title, credits, title, demo, title, hiScores, title,
+                                   demo, title, hiScores}) {
+            run(0.5f);
+            ASSERT_EQ(attract_mode, (PerSeat<AttractMode>{scene.mode, scene.mode}));
+            EXPECT_GT(litPixels(1), 500);
+            EXPECT_EQ(playStarted[0], scene.mode == Demo);
+            EXPECT_NEAR(secondsUntil([&] { return attract_mode[0] != scene.mode; }) + 0.5, scene.seconds, 1.5);
+        }
+        EXPECT_EQ(sent<AttractSceneAtom>().at(3).scene, 3);
+    });
 }
 
+// The demo's turn in the running order is kept for the program's life, so a test that waits for it runs in a
+// process of its own.
 TEST_F(Attract, AGameBegunInTheDemoHoldsTheOtherSeatAtTheTitle) {
-    secondsUntilScene(AttractMode::Demo);
-    run(1);
-    ASSERT_TRUE(demoRunning[0]);
-    startAlone(1);
-    EXPECT_FALSE(demoRunning[0] || playStarted[0]);
+    test::inFreshProcess([&] {
+        secondsUntilScene(AttractMode::Demo);
+        run(1);
+        ASSERT_TRUE(demoRunning[0]);
+        startAlone(1);
+        EXPECT_FALSE(demoRunning[0] || playStarted[0]);
 
-    game_mode[1] = GameMode::Play;
-    run(60);
-    EXPECT_EQ(attract_mode[0], AttractMode::Title);
+        game_mode[1] = GameMode::Play;
+        run(60);
+        EXPECT_EQ(attract_mode[0], AttractMode::Title);
 
-    game_mode[1] = GameMode::Attract;
-    ATTRACT_start(1);
-    EXPECT_NEAR(secondsUntilScene(AttractMode::Show), 14.9, 0.5);
-    run(0.02f);
-    EXPECT_EQ(attract_mode[1], AttractMode::Show);
+        game_mode[1] = GameMode::Attract;
+        ATTRACT_start(1);
+        EXPECT_NEAR(secondsUntilScene(AttractMode::Show), 14.9, 0.5);
+        run(0.02f);
+        EXPECT_EQ(attract_mode[1], AttractMode::Show);
+    });
 }
 
+// The demo's turn in the running order is kept for the program's life, so a test that waits for it runs in a
+// process of its own.
 TEST_F(Attract, ADemoCutShortInALightningFlashLeavesThePictureAsItWas) {
-    const auto panoramaPixel = [&] {
-        run(0.5f);
-        litPixels(0);
-        const pc::Image& picture = graphics.picture(0);
-        return picture.pixels[20 * picture.width + 20];
-    };
-    const auto normal = panoramaPixel();
-    ASSERT_NE(normal, 0u);
+    test::inFreshProcess([&] {
+        const auto panoramaPixel = [&] {
+            run(0.5f);
+            litPixels(0);
+            const pc::Image& picture = graphics.picture(0);
+            return picture.pixels[20 * picture.width + 20];
+        };
+        const auto normal = panoramaPixel();
+        ASSERT_NE(normal, 0u);
 
-    secondsUntilScene(AttractMode::Demo);
-    run(1);
-    PIX_SetGammaCorrection(channelMask, 5);
-    startAlone(1);
-    EXPECT_EQ(panoramaPixel(), normal);
+        secondsUntilScene(AttractMode::Demo);
+        run(1);
+        PIX_SetGammaCorrection(channelMask, 5);
+        startAlone(1);
+        EXPECT_EQ(panoramaPixel(), normal);
+    });
 }
 
 TEST_F(Attract, AnIdleHeadsetGoesDarkUntilAGameBegins) {

@@ -5,18 +5,26 @@
 #include "exp.h"
 #include "games/VK7/core/animation.h"
 #include "games/VK7/core/timing.h"
+#include "games/VK7/scene/announcer.h"
 #include "games/VK7/scene/arena_load.h"
 #include "games/VK7/scene/bitmaps.h"
+#include "games/VK7/scene/flic.h"
 #include "games/VK7/scene/graphics.h"
 #include "games/VK7/scene/music.h"
 #include "games/VK7/scene/render.h"
 #include "games/VK7/shows/attract.h"
+#include "games/VK7/shows/attract_scenes.h"
 #include "games/VK7/shows/credits.h"
+#include "games/VK7/shows/difficulty_scene.h"
 #include "games/VK7/shows/input.h"
+#include "games/VK7/shows/pregame.h"
 #include "games/VK7/shows/pregame_modes.h"
+#include "games/VK7/shows/seat_lights.h"
+#include "games/VK7/shows/training.h"
 #include "pc/directory.h"
 #include "pc/timing.h"
 #include "pix.h"
+#include "trk.h"
 
 namespace vk7 {
 namespace {
@@ -31,9 +39,24 @@ void runMode(int slot) {
     }
 }
 
+// What the tests change of the shows' own state, put back as the program starts with it.
+void clearShows() {
+    attract_mode = {};
+    attractScene = {};
+    titleReady = {};
+    choiceSigns = {};
+    flicEnabled = true;
+    flicDelay = 0;
+    flicInterval = 0.01f;
+    announceOverride = false;
+    cdUsable = {};
+    gameMusic = {};
+}
+
 }  // namespace
 
 Pod::Pod() {
+    clearShows();
     for (const char* path : {"config.qrc", "system", "VK7"}) pc.install(path);
     pc::changeDirectory("c:\\VK7");
     EXP_Open(EXP_VERSION);
@@ -52,6 +75,16 @@ Pod::Pod() {
         ATTRACT_start(seat);
     }
     pc.takeOutput();
+}
+
+// The seats' lamps are set only when they change, so they are put out as start-up leaves them.
+Pod::~Pod() {
+    for (const Light light : {Light::SinglePlay, Light::LinkUp}) INPUT_set_both_lights(light, Lit::Off);
+    TRK_Close();
+    PIX_Close();
+    CTRL_Close();
+    EXP_Close();
+    sentAtoms.clear();
 }
 
 // The game loop's pass as far as the shows go: the program's own modes, from the start of a game on, are not here.

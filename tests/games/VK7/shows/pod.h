@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "../core/fresh_game.h"
 #include "../core/sent_atoms.h"
 #include "boards/format/format_card.h"
 #include "boards/graphics/graphics_boards.h"
@@ -20,9 +21,10 @@ namespace vk7 {
 
 using Button = boards::FormatCard::Button;
 
-class Pod : public testing::Test {
+class Pod : public FreshGame {
 protected:
     Pod();
+    ~Pod() override;
 
     void run(float seconds);
     float secondsUntil(const std::function<bool()>& done, float limit = 200);  // fails the test at the limit

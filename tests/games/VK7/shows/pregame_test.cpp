@@ -8,6 +8,7 @@
 #include "games/VK7/shows/selection_scene.h"
 #include "games/VK7/shows/training.h"
 #include "pod.h"
+#include "tests/support/fresh_process.h"
 
 namespace vk7 {
 namespace {
@@ -166,13 +167,17 @@ TEST_F(Pregame, ALostPartnerEndsTheWait) {
     EXPECT_NE(players[0].character, players[1].character);
 }
 
+// How an earlier lesson split the pods is kept for the program's life, so this test links them in a process of
+// its own.
 TEST_F(Pregame, APartnerThatStartsAloneSendsThisPodBackToTheCountDown) {
-    startLinked(Role::Master);
-    skipTo(GameMode::CharacterChoice);
-    LINK_on_two_seat_start();
-    EXPECT_THAT(pc.takeOutput(), testing::HasSubstr("Caught 2Player, 4Player lock"));
-    EXPECT_FALSE(waitForFrame);
-    EXPECT_NEAR(secondsUntil(GameMode::CharacterSetup), 31, 0.2);
+    test::inFreshProcess([&] {
+        startLinked(Role::Master);
+        skipTo(GameMode::CharacterChoice);
+        LINK_on_two_seat_start();
+        EXPECT_THAT(pc.takeOutput(), testing::HasSubstr("Caught 2Player, 4Player lock"));
+        EXPECT_FALSE(waitForFrame);
+        EXPECT_NEAR(secondsUntil(GameMode::CharacterSetup), 31, 0.2);
+    });
 }
 
 }  // namespace

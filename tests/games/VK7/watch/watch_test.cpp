@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "../core/fresh_game.h"
 #include "games/VK7/core/edition.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/play/remote.h"
@@ -10,6 +11,7 @@
 #include "games/VK7/watch/receive.h"
 #include "games/VK7/watch/received_players.h"
 #include "games/VK7/watch/watched.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/run.h"
 #include "tests/support/test_pc.h"
 
@@ -21,9 +23,10 @@ using enum GameMode;
 constexpr QRCVEC kAboveEveryFloor{0, 0, 5000};
 
 // A spectator in attract, over the arena's bare platforms. There are no boards.
-class Spectator : public testing::Test {
+class Spectator : public FreshGame {
 protected:
     Spectator() {
+        clearWatch();
         edition.spectator = true;
         game_mode.fill(Attract);
         frameTime = 0.1f;
@@ -35,6 +38,22 @@ protected:
                                                   eastWest ? platform.halfWidth : platform.halfLength, 0},
                                      .centre = platform.centre};
         }
+    }
+
+    // What the tests change of the spectator's own state, as the program starts with it.
+    static void clearWatch() {
+        machines = {};
+        activeGames = {};
+        machine_game_mode = {};
+        machine_id = rx_machine = Role::Unlinked;
+        rx_waiting = true;
+        rx_announced = fourPlayerGame = figureBurst = false;
+        rx_game = humanPlayers = watchedPlayer = 0;
+        holdTime = clockSilence = 0;
+        lostEggToHit = {};
+        cameras = {};
+        closeUpHold = {};
+        cameraZone = Zone::Centre;
     }
 
     static void packet(Role role, int games, PerSlot<GameMode> modes, std::initializer_list<Atom> atoms = {}) {
@@ -58,12 +77,16 @@ protected:
     const SpectatorCamera& camera = cameras[kCameraView];
 };
 
+// The spectator remembers each pod of a pair that it has heard for the program's life, so this test listens
+// in a process of its own.
 TEST_F(Spectator, WaitsForBothPodsOfAPair) {
-    packet(Role::Slave, 2, {Attract, Attract});
-    EXPECT_TRUE(rx_waiting);
-    packet(Role::Master, 2, {Attract, Attract});
-    EXPECT_FALSE(rx_waiting);
-    EXPECT_EQ(rx_machine, Role::Master);
+    test::inFreshProcess([] {
+        packet(Role::Slave, 2, {Attract, Attract});
+        EXPECT_TRUE(rx_waiting);
+        packet(Role::Master, 2, {Attract, Attract});
+        EXPECT_FALSE(rx_waiting);
+        EXPECT_EQ(rx_machine, Role::Master);
+    });
 }
 
 TEST_F(Spectator, TakesAPodsSecondGameIntoItsFirstRowsAndHoldsIt) {
