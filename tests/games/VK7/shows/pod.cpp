@@ -46,7 +46,7 @@ Pod::Pod() {
     GFX_load_bitmaps();
     noCD = true;
 
-    recordSentAtoms();
+    test::recordSentAtoms();
     for (int seat = 0; seat < kSeats; ++seat) {
         game_mode[seat] = GameMode::Attract;
         ATTRACT_start(seat);
