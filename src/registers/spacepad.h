@@ -13,6 +13,9 @@ enum Port : std::uint16_t {
 };
 inline constexpr std::uint16_t kPortCount = 4;
 
+// The card that has all four sensors; the diagnostics ask it whatever the configuration says.
+inline constexpr std::uint16_t kDiagnosticsPort = 0x270;
+
 inline constexpr std::uint16_t kAcceptsWord = 0x01;
 inline constexpr std::uint16_t kReplyWaiting = 0x02;
 

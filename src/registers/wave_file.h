@@ -23,6 +23,7 @@ constexpr std::uint32_t kFormatSize = 16;  // of a PCM "fmt " chunk
 constexpr std::size_t kHeaderSize = kRiffHeaderSize + kChunkHeaderSize + kFormatSize + kChunkHeaderSize;
 
 // The header for `dataBytes` of PCM data, which the caller writes next, with the pad byte when they are odd.
+// It stands here, on pc::ByteWriter, so that the cabinet and the kit write the layout above from one place.
 inline void writeHeader(pc::ByteWriter& out, std::uint16_t channels, std::uint32_t rate, std::uint16_t sampleBits,
                         std::uint32_t dataBytes) {
     const auto frameBytes = static_cast<std::uint16_t>(channels * sampleBits / 8);

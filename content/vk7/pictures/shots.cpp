@@ -17,8 +17,9 @@ namespace {
 using vk7::Character;
 
 constexpr double kFacingCamera = 180, kFacingLeft = 90, kFacingRight = -90;
-constexpr double kBeatRate = 28, kWalkRate = 34;      // frames of a clip a second
-constexpr double kHeroFrame = 7, kTriumphFrame = 18;  // of the flourish
+constexpr double kBeatRate = 28, kWalkRate = 34;  // frames of a clip a second
+// Poses of the flourish picked for the stills; they need not meet the game's kFlourishStopFrame and kFlourishTurnFrame.
+constexpr double kHeroFrame = 7, kTriumphFrame = 18;
 
 // A curve from the first point to the last, drawn towards the two between.
 struct Flight {

@@ -21,6 +21,9 @@ constexpr std::string_view kTitle = "CALCULATE SENSOR OFFSET";
 constexpr INT32 kLabelX = 8, kNumberX = 136, kPoseX = 200, kKeysX = 96, kNudgeKeysX = 456;
 constexpr INT32 kMainY = 48, kActualY = 80, kOffsetY = 112, kResultY = 144;
 constexpr INT32 kSecondY = 192, kSecondActualY = 224, kRelativeY = 256;
+constexpr INT32 kKeysY = 320;  // the first of the keys' rows
+constexpr INT32 kNudgeHeadingX = 408, kNudgeHeadingY = 304, kNudgeKeysY = 336;
+constexpr INT32 kWaitY = 192;
 constexpr UINT32 kFirstTwoPlayers = 0x3;
 
 // A millimetre along one of the tracker's axes.
@@ -68,7 +71,7 @@ void writeToConfigFile(const Sensor& sensor) {
 
 void showPleaseWait(std::string_view text) {
     setupScreen(kTitle);
-    SCR_PrintAt(kCentred, 192, ink::kText, "%s", text);
+    SCR_PrintAt(kCentred, kWaitY, ink::kText, "%s", text);
 }
 
 void displayCalculateSensorOffsetScreen(VBOOL showSecondSensor) {
@@ -83,13 +86,14 @@ void displayCalculateSensorOffsetScreen(VBOOL showSecondSensor) {
         SCR_PrintAt(kLabelX, kRelativeY, ink::kLabel, "Main %c second offset", kRightGlyph);
     }
 
-    displayKey(kKeysX, 320, "F1", "Toggle second sensor");
-    displayKey(kKeysX, 336, "F2", "Toggle tracker world");
-    displayKey(kKeysX, 352, "F3", "Align main offset position with axes");
-    displayKey(kKeysX, 384, "RETURN", "Pause");
-    displayKey(kKeysX, 400, "PgUp PgDn", showSecondSensor ? "Select second sensor" : "Select main sensor  ");
-    SCR_PrintAt(408, 304, ink::kLabel, "Adjust sensor position:");
-    for (INT32 y = 336; const Nudge& nudge : kNudges) {
+    const auto keyRow = [](INT32 row) { return kKeysY + row * SCR_CharY; };
+    displayKey(kKeysX, keyRow(0), "F1", "Toggle second sensor");
+    displayKey(kKeysX, keyRow(1), "F2", "Toggle tracker world");
+    displayKey(kKeysX, keyRow(2), "F3", "Align main offset position with axes");
+    displayKey(kKeysX, keyRow(4), "RETURN", "Pause");  // after a blank row
+    displayKey(kKeysX, keyRow(5), "PgUp PgDn", showSecondSensor ? "Select second sensor" : "Select main sensor  ");
+    SCR_PrintAt(kNudgeHeadingX, kNudgeHeadingY, ink::kLabel, "Adjust sensor position:");
+    for (INT32 y = kNudgeKeysY; const Nudge& nudge : kNudges) {
         displayKey(kNudgeKeysX, y, nudge.keyName, nudge.text);
         y += SCR_CharY;
     }

@@ -14,7 +14,8 @@ namespace boards {
 
 class SpacePad final : public TrackerCard, pc::PortDevice {
 public:
-    static constexpr std::array<std::uint16_t, 2> kSeatPorts = {0x270, 0x278};  // the first has all four sensors
+    // The first has all four sensors.
+    static constexpr std::array<std::uint16_t, 2> kSeatPorts = {reg::spacepad::kDiagnosticsPort, 0x278};
 
     using Noise = std::array<std::uint16_t, reg::spacepad::kFrequencies>;
 

@@ -2,7 +2,7 @@
 
 #include "config/config.h"
 #include "link/channel_io.h"
-#include "tests/support/graphics_files/sample_files.h"
+#include "tests/support/graphics_files/graphics_files.h"
 
 namespace test {
 namespace {

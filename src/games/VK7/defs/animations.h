@@ -91,7 +91,7 @@ inline constexpr AnimationFile kAnimationFiles[] = {
 inline constexpr EnumArray<FigureType, std::string_view, 2> kMantypeFiles{"animate\\mantype.dbs",
                                                                           "animate\\wyvtype.dbs"};
 
-// The frames that the game waits for; the clips are made to match them.
+// The frames that both the game and the clips rely on.
 inline constexpr int kRightStepFrame = 0, kLeftStepFrame = 12;  // the feet land in Walk and EggWalk
 inline constexpr int kWingBeatFrame = 6;                        // in WyvornFly and WyvornHover
 inline constexpr int kKneelLowestFrame = 24;                    // Kneel is upright at 0

@@ -27,6 +27,7 @@ constexpr Stance kGesture{Anim::Taunt, kTauntTurnFrame, false, 1000, kPi, 0.8f *
 constexpr float kGoingDown = 1;
 constexpr float kHolding = 0;
 constexpr float kGettingUp = -1;
+// A frame short of Kneel's upright 0: getting up below 0 wraps to the last frame, and a long pass could skip 0.
 constexpr int kUprightFrame = 1;
 constexpr float kHurriedStride = 2;
 

@@ -77,7 +77,7 @@ constexpr float kBlinksPerSecond = 4;
 
 constexpr float kRecoilAnimSpeed = 2;
 constexpr float kRecoilSpeed = 1500;
-constexpr int kRecoilCryFrame = 1;
+constexpr int kRecoilCryFrame = 1;  // in HitFront: once the recoil is under way, not on the hit itself
 
 template <int seconds>
 void wait(Lesson& lesson) {
@@ -235,7 +235,7 @@ void lead(Lesson& lesson) {
 // The egg
 
 constexpr float kReachAnimSpeed = 1.4f;
-constexpr int kEggInHandFrame = 17;
+constexpr int kEggInHandFrame = 17;  // in GetEgg: well in hand, later than the game's kGraspEggFrame
 constexpr float kNestLingerTime = 2;
 constexpr float kEggTalkTime = 5;
 constexpr float kScoreTalkTime = 3;

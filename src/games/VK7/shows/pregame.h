@@ -1,4 +1,5 @@
 // From leaving attract to the choice of character. The four modes act on the current slot and move game_mode on.
+// The game loop reaches them through PREGAME_run_mode (pregame_modes.h), which also runs the training and the lesson.
 #pragma once
 
 namespace vk7 {

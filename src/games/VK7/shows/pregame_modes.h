@@ -1,4 +1,5 @@
-// The modes after attract and before the game starts, as the game loop runs them: one pass of the current slot.
+// The game loop's one door to every mode between attract and the game: the four of pregame.h, and the
+// training's choice of difficulty and its lesson (training.h). One pass of the current slot.
 #pragma once
 
 namespace vk7 {

@@ -3,6 +3,7 @@
 #include "games/VK7/core/chance.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/core/views.h"
+#include "games/VK7/defs/animations.h"
 #include "games/VK7/play/body_sounds.h"
 #include "games/VK7/play/bullets.h"
 #include "games/VK7/play/bursts.h"
@@ -21,7 +22,8 @@ constexpr int kLeadThatCounts = 200;  // points
 
 constexpr int kMeetingRemarkPercent = 30;
 constexpr float kWatchedExplosionSize = 500;
-constexpr int kRightFootFrame = 2, kLeftFootFrame = 14;
+// The spectator sounds each step two frames after the pod's own kRightStepFrame and kLeftStepFrame.
+constexpr int kRightFootFrame = kRightStepFrame + 2, kLeftFootFrame = kLeftStepFrame + 2;
 
 PerRow<int> lastSoundedFrame{};
 

@@ -8,7 +8,6 @@ namespace sp = reg::spacepad;
 using trk::SpacePadCommand;
 using trk::Words;
 
-constexpr UINT32 kFixedPort = 0x270;  // the diagnostics ask here, whatever the configuration says
 constexpr int kCheckedReceivers[] = {1, 2};
 constexpr FLOAT32 kExamineSeconds = 2;
 constexpr FLOAT32 kDrainSeconds = 0.5f;
@@ -27,8 +26,8 @@ constexpr struct {
 };
 
 Words readCompensation(int receiver) {
-    SpacePadCommand::to(receiver).examine(sp::Compensation).send(kFixedPort);
-    return TRKI_SP_GetDataTimed(trk::kReplySeconds, kFixedPort, sp::kCompensationWords);
+    SpacePadCommand::to(receiver).examine(sp::Compensation).send(sp::kDiagnosticsPort);
+    return TRKI_SP_GetDataTimed(trk::kReplySeconds, sp::kDiagnosticsPort, sp::kCompensationWords);
 }
 
 void logCompensation(int receiver) {
@@ -48,7 +47,7 @@ void TRKI_SP_GetConfiguration(UINT32 address) {
 }
 
 void TRKI_SP_ReadCompensation() {
-    const Words stale = TRKI_SP_GetDataTimed(kDrainSeconds, kFixedPort, kDrainWords);
+    const Words stale = TRKI_SP_GetDataTimed(kDrainSeconds, sp::kDiagnosticsPort, kDrainWords);
     if (!stale.empty()) TRKI_PrintToLogFile("%ld words cleared from buffer\n", stale.size());
     TRKI_PrintToLogFile("Reading compensation settings\n");
     for (const int receiver : kCheckedReceivers) logCompensation(receiver);
@@ -61,7 +60,7 @@ void TRKI_SP_TestCompensation() {
             .change(sp::Compensation)
             .word(kTestParallel)
             .word(kTestPerpendicular)
-            .send(kFixedPort);
+            .send(sp::kDiagnosticsPort);
         logCompensation(receiver);
     }
 }

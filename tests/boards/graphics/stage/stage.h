@@ -6,7 +6,7 @@
 
 #include "boards/graphics/graphics_boards.h"
 #include "pix.h"
-#include "tests/support/graphics_files/sample_files.h"
+#include "tests/support/graphics_files/graphics_files.h"
 #include "tests/support/test_pc.h"
 
 namespace test {

@@ -8,23 +8,25 @@
 #include "games/VK7/core/atom_codec.h"
 #include "games/VK7/core/atoms.h"
 
-namespace vk7 {
+namespace test {
 
-inline std::vector<Atom> sentAtoms;
+inline std::vector<vk7::Atom> sentAtoms;
 
 // Empties the record and keeps it from now on.
 inline void recordSentAtoms() {
     sentAtoms.clear();
-    atomSink = [](UINT8 id, std::span<const UINT8> data) { sentAtoms.push_back(decodeAtom(id, data).value()); };
+    vk7::atomSink = [](UINT8 id, std::span<const UINT8> data) {
+        sentAtoms.push_back(vk7::decodeAtom(id, data).value());
+    };
 }
 
 template <class T>
 std::vector<T> sent() {
     std::vector<T> found;
-    for (const Atom& atom : sentAtoms) {
+    for (const vk7::Atom& atom : sentAtoms) {
         if (const T* each = std::get_if<T>(&atom)) found.push_back(*each);
     }
     return found;
 }
 
-}  // namespace vk7
+}  // namespace test

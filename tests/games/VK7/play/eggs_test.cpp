@@ -33,7 +33,7 @@ TEST_F(Eggs, ANestGivesAnEggOfHisColourOnlyToOneWhoFacesIt) {
     EXPECT_EQ(first.egg, EggKind::Yellow);
     EXPECT_EQ(westYellow.state, EggState::Taken);
     EXPECT_EQ(playerScore[0], 100);
-    EXPECT_EQ(sent<EggCarriedAtom>().at(0).event.index, 11);
+    EXPECT_EQ(test::sent<EggCarriedAtom>().at(0).event.index, 11);
 
     const PIXMODEL& lamp = arenaObjects[0][Zone::Centre][type50Slots[2]].model;
     EXPECT_EQ(lamp.pen[3].red, 50);
@@ -56,8 +56,8 @@ TEST_F(Eggs, ADeliveryScoresAndAnEggFallsBackToTheNest) {
     reach({2400, 0, 0});
     EXPECT_EQ(playerScore[0], 1000);
     EXPECT_FALSE(first.carriesEgg());
-    EXPECT_EQ(sent<EggDeliveredAtom>().size(), 1u);
-    EXPECT_EQ(sent<EggTargetAtom>().at(0).egg, 11);
+    EXPECT_EQ(test::sent<EggDeliveredAtom>().size(), 1u);
+    EXPECT_EQ(test::sent<EggTargetAtom>().at(0).egg, 11);
 
     EXPECT_NEAR(passesUntil([&] { return westYellow.state == EggState::AtRest; }), 759, 2);
     EXPECT_TRUE(isAt(westYellow.position(), {-30700, 200, 4953}, 0));
@@ -70,7 +70,7 @@ TEST_F(Eggs, AColourThatHasRunOutIsTheOneToComeBack) {
         EGG_pick_up(0);
     }
     EGG_choose_target();
-    EXPECT_EQ(sent<EggTargetAtom>().at(0).kind, EggKind::Green);
+    EXPECT_EQ(test::sent<EggTargetAtom>().at(0).kind, EggKind::Green);
 }
 
 TEST_F(Eggs, AHitFromAfarSlowsACarrierAndOneFromNearByCostsHimTheEgg) {
@@ -85,7 +85,7 @@ TEST_F(Eggs, AHitFromAfarSlowsACarrierAndOneFromNearByCostsHimTheEgg) {
     hitCarrierFrom(10749);
     EXPECT_FALSE(first.carriesEgg());
     EXPECT_EQ(playerScore[1], 125);
-    EXPECT_EQ(sent<HitAtom>().size(), 1u);
+    EXPECT_EQ(test::sent<HitAtom>().size(), 1u);
     EXPECT_EQ(westYellow.state, EggState::Falling);
     run(100);
     EXPECT_TRUE(isAt(thrownEggs[0][0].position(), {-25000, 8000, 3000}));
@@ -132,7 +132,7 @@ TEST_F(Eggs, AShotOpensACageForTenSecondsAndItsEggCanBeTakenOnce) {
     put(0, {-30000, -8000, 3000}, kPi / 2);
     bullets[0].type = BulletType::Flying;
     ASSERT_GT(passesUntil([&] { return target.state == LiftState::Rising; }), 0);
-    EXPECT_EQ(sent<NestObjectAtom>().at(0).side, 2);
+    EXPECT_EQ(test::sent<NestObjectAtom>().at(0).side, 2);
     EXPECT_NEAR(passesUntil([&] { return target.state == LiftState::Up; }), 110, 1);
 
     reach(besideTarget);

@@ -95,12 +95,12 @@ TEST_F(Linked, TheSlaveAsksForAnEggBackUntilItHasLostItsMaster) {
     remote.eggEvent = {.source = EggEvent::Source::Nest, .index = 5};
     EGG_pick_up(2);
     EXPECT_EQ(remote.egg, EggKind::Green);
-    EXPECT_TRUE(sent<EggCarriedAtom>().empty());
+    EXPECT_TRUE(test::sent<EggCarriedAtom>().empty());
 
     PLAYER_on_hit(2);
     run(1);
     EXPECT_FALSE(remote.carriesEgg());
-    EXPECT_EQ(sent<EggPlaceAtom>().size(), 1u);
+    EXPECT_EQ(test::sent<EggPlaceAtom>().size(), 1u);
     EXPECT_EQ(eggs[0][5].state, EggState::Taken);
 
     partnerLost = true;
@@ -111,7 +111,7 @@ TEST_F(Linked, TheSlaveAsksForAnEggBackUntilItHasLostItsMaster) {
 TEST_F(Linked, AReportedLossOfAnEggThatWeNeverSawIsIgnored) {
     PLAYER_on_hit(2);
     run(1);
-    EXPECT_TRUE(sent<EggPlaceAtom>().empty());
+    EXPECT_TRUE(test::sent<EggPlaceAtom>().empty());
 }
 
 }  // namespace

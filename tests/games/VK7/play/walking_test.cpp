@@ -141,13 +141,13 @@ TEST_F(Walking, ClimbsARampAndThroughTheDoorWhichShutsBehindHim) {
     ASSERT_GT(passesUntil([] { return playerZone[0] == Zone::NorthRamp; }), 0);
     const Lift& door = lifts[0][1];
     EXPECT_NEAR(passesUntil([&] { return door.state == LiftState::Up; }), 77, 1);
-    EXPECT_EQ(sent<LiftAtom>().front().side, 1);
+    EXPECT_EQ(test::sent<LiftAtom>().front().side, 1);
     EXPECT_EQ(zoneBoxes[0][Zone::North][type22SlotByZone[Zone::North]].centre.z, 11000);
 
     ASSERT_GT(passesUntil([&] { return first.pos.y >= 24000; }), 0);
     joy[0].buttons = 0;
     EXPECT_NEAR(first.pos.z, 4750, 1);
-    EXPECT_EQ(sent<NestEggsAtom>().size(), 1u);
+    EXPECT_EQ(test::sent<NestEggsAtom>().size(), 1u);
     EXPECT_NEAR(passesUntil([&] { return door.state == LiftState::Down; }), 478, 3);
 }
 

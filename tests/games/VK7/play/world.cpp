@@ -63,7 +63,7 @@ World::World() {
         type50Slots[side] = addObject(Zone::Centre, ObjectKind::Lamp, {0, 0, 20000}, {});
     }
 
-    recordSentAtoms();
+    test::recordSentAtoms();
     frameTime = 0.01f;
     currentGames = 1;
     gameTimeLeft[0] = 90;
@@ -85,7 +85,7 @@ void World::startGame() {
     EGG_reset(0);
     NEST_init_targets(0);
     LIFT_init(0);
-    sentAtoms.clear();
+    test::sentAtoms.clear();
 }
 
 void World::linkUp(Role role) {

@@ -14,9 +14,9 @@ namespace {
 
 using Ranking = FreshGame;
 
-class Clock : public FreshGame {
+class GameClock : public FreshGame {
 protected:
-    Clock() { frameTime = 0.25f; }
+    GameClock() { frameTime = 0.25f; }
 
     static void introPass(UINT32 firstSeat, UINT32 secondSeat) {
         joy[0].buttons = firstSeat;
@@ -27,7 +27,7 @@ protected:
     test::Pc pc;
 };
 
-TEST_F(Clock, ABeginnerLosesTheLessonsTimeAndNoGameIsShorterThanNinetySeconds) {
+TEST_F(GameClock, ABeginnerLosesTheLessonsTimeAndNoGameIsShorterThanNinetySeconds) {
     const struct {
         int setting;
         bool advanced;
@@ -41,7 +41,7 @@ TEST_F(Clock, ABeginnerLosesTheLessonsTimeAndNoGameIsShorterThanNinetySeconds) {
     }
 }
 
-TEST_F(Clock, ASharedIntroEndsOnceBothSeatsHaveFiredAfterItsFirstSecond) {
+TEST_F(GameClock, ASharedIntroEndsOnceBothSeatsHaveFiredAfterItsFirstSecond) {
     currentGames = 1;
     GAME_set_clock(0);
     for (int pass = 0; pass < 4; ++pass) introPass(CTRL_JOY_TRIGGER, CTRL_JOY_TRIGGER);
@@ -54,7 +54,7 @@ TEST_F(Clock, ASharedIntroEndsOnceBothSeatsHaveFiredAfterItsFirstSecond) {
     EXPECT_FALSE(GAME_in_intro(0));
 }
 
-TEST_F(Clock, FourPlayersSitThroughTheWholeIntro) {
+TEST_F(GameClock, FourPlayersSitThroughTheWholeIntro) {
     currentGames = 1;
     numPlayers = 4;
     advancedGame[0] = true;
@@ -64,7 +64,7 @@ TEST_F(Clock, FourPlayersSitThroughTheWholeIntro) {
     EXPECT_EQ(passes, 100);
 }
 
-TEST_F(Clock, TheGameEndsASecondAfterZeroUnlessAMasterKeepsTheTime) {
+TEST_F(GameClock, TheGameEndsASecondAfterZeroUnlessAMasterKeepsTheTime) {
     currentGames = 1;
     numPlayers = 4;
     isLinked = true;

@@ -8,7 +8,7 @@
 #include "games/VK7/scene/view.h"
 #include "pc/timing.h"
 #include "pix.h"
-#include "tests/support/graphics_files/sample_files.h"
+#include "tests/support/graphics_files/graphics_files.h"
 
 namespace vk7 {
 namespace {

@@ -35,7 +35,7 @@ TEST_F(Attract, BothSeatsGoThroughTheScenesTogether) {
             EXPECT_EQ(playStarted[0], scene.mode == Demo);
             EXPECT_NEAR(secondsUntil([&] { return attract_mode[0] != scene.mode; }) + 0.5, scene.seconds, 1.5);
         }
-        EXPECT_EQ(sent<AttractSceneAtom>().at(3).scene, 3);
+        EXPECT_EQ(test::sent<AttractSceneAtom>().at(3).scene, 3);
     });
 }
 

@@ -44,8 +44,8 @@ TEST_F(Credits, TheLinkButtonJoinsTwoSeatsThatBothHaveACoin) {
 
 TEST_F(Credits, TwoPodsThatAskEachOtherPlayTogether) {
     startLinked(Role::Master);
-    EXPECT_EQ(sent<LinkRequestAtom>().size(), 1u);
-    EXPECT_TRUE(sent<LinkAnswerAtom>().at(0).agreed);
+    EXPECT_EQ(test::sent<LinkRequestAtom>().size(), 1u);
+    EXPECT_TRUE(test::sent<LinkAnswerAtom>().at(0).agreed);
     EXPECT_THAT(pc.takeOutput(), HasSubstr("Initialising 4-Player game"));
     EXPECT_EQ(numPlayers, 4);
     EXPECT_TRUE(waitForFrame);
@@ -68,7 +68,7 @@ TEST_P(LoneRequest, BecomesATwoSeatGameAfterTenSecondsAndCostsNoMore) {
 TEST_F(Credits, RefusalsAndStaleRequestsLeadToNoLinkedGame) {
     otherPodWaits();
     LINK_on_request();
-    EXPECT_FALSE(sent<LinkAnswerAtom>().at(0).agreed);
+    EXPECT_FALSE(test::sent<LinkAnswerAtom>().at(0).agreed);
     LINK_on_answer(false);
     EXPECT_EQ(game_mode[0], GameMode::Attract) << "this pod had not asked";
 

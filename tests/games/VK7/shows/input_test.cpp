@@ -30,7 +30,7 @@ TEST_F(Input, TrackersAreTurnedIntoTheArena) {
     EXPECT_NEAR(handRec[2].y, 0, 8);
 
     INPUT_tracker(3);
-    EXPECT_EQ(sent<TrackersAtom>().size(), 1u) << "a computer player has no trackers";
+    EXPECT_EQ(test::sent<TrackersAtom>().size(), 1u) << "a computer player has no trackers";
 }
 
 TEST_F(Input, AHeldTriggerRepeatsOnlyInPlay) {
@@ -40,7 +40,7 @@ TEST_F(Input, AHeldTriggerRepeatsOnlyInPlay) {
     run(0.2f);
 
     PerSeat<int> presses{};
-    for (const ButtonsAtom& atom : sent<ButtonsAtom>()) presses[atom.seat] += atom.buttons & 1;
+    for (const ButtonsAtom& atom : test::sent<ButtonsAtom>()) presses[atom.seat] += atom.buttons & 1;
     EXPECT_EQ(presses[0], 1);
     EXPECT_GE(presses[1], 18);
 }

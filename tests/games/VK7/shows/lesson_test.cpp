@@ -43,7 +43,7 @@ TEST_F(Lesson, ALinkedGameIsSplitForItAndJoinedWhenBothPodsAreDone) {
     EXPECT_EQ(players[2].character, std::get<1>(chosen));
 
     run(150);
-    EXPECT_FALSE(sent<GuruAtom>().empty());
+    EXPECT_FALSE(test::sent<GuruAtom>().empty());
     EXPECT_EQ(game_mode[0], GameMode::Lesson);
     guruDone = true;
     EXPECT_LT(secondsUntil(GameMode::GameStart), 0.1);

@@ -69,7 +69,7 @@ Pod::Pod() {
     GFX_load_bitmaps();
     noCD = true;
 
-    recordSentAtoms();
+    test::recordSentAtoms();
     for (int seat = 0; seat < kSeats; ++seat) {
         game_mode[seat] = GameMode::Attract;
         ATTRACT_start(seat);
@@ -84,7 +84,7 @@ Pod::~Pod() {
     PIX_Close();
     CTRL_Close();
     EXP_Close();
-    sentAtoms.clear();
+    test::sentAtoms.clear();
 }
 
 // The game loop's pass as far as the shows go: the program's own modes, from the start of a game on, are not here.

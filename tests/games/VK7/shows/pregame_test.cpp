@@ -97,19 +97,19 @@ TEST_F(Pregame, TheMasterGrantsEachCharacterOnce) {
     startLinked(Role::Master);
     run(40);
     EXPECT_EQ(game_mode[0], GameMode::ReadyCountdown);
-    EXPECT_EQ(sent<StepAtom>().back().step, LinkState::Ready);
+    EXPECT_EQ(test::sent<StepAtom>().back().step, LinkState::Ready);
 
     PREGAME_on_request(1, 3);  // the other pod is ahead
     PREGAME_on_request(0, 3);
-    ASSERT_EQ(sent<CharReplyAtom>().size(), 1u);
+    ASSERT_EQ(test::sent<CharReplyAtom>().size(), 1u);
     skipTo(GameMode::CharacterChoice);
     tap(0, Button::Trigger);
     EXPECT_EQ(players[3].character, Character::Vega);
-    EXPECT_TRUE(sent<CharacterAtom>().empty());
+    EXPECT_TRUE(test::sent<CharacterAtom>().empty());
 
     run(1);
     tap(1, Button::Trigger);
-    EXPECT_EQ(sent<CharacterAtom>().at(0).choice, 0);
+    EXPECT_EQ(test::sent<CharacterAtom>().at(0).choice, 0);
 }
 
 TEST_F(Pregame, ASeatThatMissesTheAnswerAndAsksAgainGetsTheSameCharacter) {
@@ -117,18 +117,18 @@ TEST_F(Pregame, ASeatThatMissesTheAnswerAndAsksAgainGetsTheSameCharacter) {
     skipTo(GameMode::CharacterChoice);
     PREGAME_on_request(0, 3);
     PREGAME_on_request(0, 0);
-    EXPECT_EQ(sent<CharReplyAtom>().at(1).choice, 3);
+    EXPECT_EQ(test::sent<CharReplyAtom>().at(1).choice, 3);
     EXPECT_EQ(players[2].character, Character::Vega);
 
     PREGAME_on_request(1, 0);
-    EXPECT_EQ(sent<CharReplyAtom>().at(2).choice, 0);
+    EXPECT_EQ(test::sent<CharReplyAtom>().at(2).choice, 0);
 }
 
 TEST_F(Pregame, TheSlaveWaitsForTheMastersAnswer) {
     startLinked(Role::Slave);
     skipTo(GameMode::CharacterChoice);
     tap(1, Button::Trigger);
-    EXPECT_EQ(sent<CharRequestAtom>().at(0).choice, 3);
+    EXPECT_EQ(test::sent<CharRequestAtom>().at(0).choice, 3);
     EXPECT_EQ(views[2].mode, ViewMode::CharacterOrbit);
 
     PREGAME_on_reply(1, 3);
@@ -148,7 +148,7 @@ TEST_F(Pregame, TheOtherPodsDifficultyIsTakenAndTheWalkButtonOverturnsIt) {
     EXPECT_TRUE(advancedGame[0]);
 
     tap(1, Button::Top);
-    EXPECT_TRUE(sent<DifficultyAtom>().at(0).byWalkButton);
+    EXPECT_TRUE(test::sent<DifficultyAtom>().at(0).byWalkButton);
     EXPECT_FALSE(advancedGame[0]);
     EXPECT_TRUE(difficultyChosen[0]);
 

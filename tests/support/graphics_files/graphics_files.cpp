@@ -1,4 +1,4 @@
-#include "tests/support/graphics_files/sample_files.h"
+#include "tests/support/graphics_files/graphics_files.h"
 
 namespace test {
 
