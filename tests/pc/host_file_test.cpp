@@ -21,9 +21,12 @@ std::vector<std::string> namesIn(const std::string& folder) {
 TEST(HostFiles, AreReplacedWhole) {
     test::ScratchFolder folder;
     folder.write("ledger", "old");
-    ASSERT_TRUE(pc::saveHostFile(folder.path("ledger"), pc::bytesOf("new")));
-    EXPECT_EQ(folder.read("ledger"), "new");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"ledger"});
+    for (const pc::Sync sync : {pc::Sync::ToDisk, pc::Sync::None}) {
+        const std::string bytes = sync == pc::Sync::ToDisk ? "synced" : "unsynced";
+        ASSERT_TRUE(pc::saveHostFile(folder.path("ledger"), pc::bytesOf(bytes), sync));
+        EXPECT_EQ(folder.read("ledger"), bytes);
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"ledger"});
+    }
 }
 
 TEST(HostFiles, StayAsTheyWereWhenTheDiskFills) {
@@ -34,7 +37,7 @@ TEST(HostFiles, StayAsTheyWereWhenTheDiskFills) {
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit small{10, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = pc::saveHostFile(folder.path("ledger"), pc::bytesOf("more than ten bytes"));
+    const bool saved = pc::saveHostFile(folder.path("ledger"), pc::bytesOf("more than ten bytes"), pc::Sync::ToDisk);
     setrlimit(RLIMIT_FSIZE, &limit);
 
     EXPECT_FALSE(saved);
