@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/support/scratch_folder.h"
 
@@ -32,13 +34,14 @@ TEST(HostFiles, AreReplacedWhole) {
 TEST(HostFiles, StayAsTheyWereWhenTheDiskFills) {
     test::ScratchFolder folder;
     folder.write("ledger", "old");
-    std::signal(SIGXFSZ, SIG_IGN);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit small{10, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &small);
     const bool saved = pc::saveHostFile(folder.path("ledger"), pc::bytesOf("more than ten bytes"), pc::Sync::ToDisk);
     setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(folder.read("ledger"), "old");
