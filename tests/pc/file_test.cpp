@@ -69,13 +69,14 @@ TEST_F(Files, AreSearchedAsDosWould) {
 
 TEST_F(Files, StayWholeWhenTheDiskFillsDuringASave) {
     machine.write("scores", "old");
-    std::signal(SIGXFSZ, SIG_IGN);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit small{10, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &small);
     const bool saved = pc::saveTextFile("scores", "more than ten bytes");
     setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(pc::lastError(), pc::DosError::DiskFull);
