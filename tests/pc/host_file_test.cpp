@@ -1,13 +1,12 @@
 #include "pc/machine/host_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/support/cut_short.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -34,14 +33,10 @@ TEST(HostFiles, AreReplacedWhole) {
 TEST(HostFiles, StayAsTheyWereWhenTheDiskFills) {
     test::ScratchFolder folder;
     folder.write("ledger", "old");
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{10, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = pc::saveHostFile(folder.path("ledger"), pc::bytesOf("more than ten bytes"), pc::Sync::ToDisk);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, handler);
+    bool saved = true;
+    test::onFullDisk(10, [&] {
+        saved = pc::saveHostFile(folder.path("ledger"), pc::bytesOf("more than ten bytes"), pc::Sync::ToDisk);
+    });
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(folder.read("ledger"), "old");
