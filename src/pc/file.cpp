@@ -1,6 +1,5 @@
 #include "pc/file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "pc/machine/host_file.h"
 #include "pc/machine/machine.h"
 #include "pc/text.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr char kEndOfText = 0x1A;
 constexpr std::string_view kPrinter = "PRN";
-constexpr std::string_view kUnfinishedSuffix = ".$$$";
 
 int filesOpen = 0;
 
@@ -69,14 +68,16 @@ bool writeAll(std::FILE* stream, ByteSpan bytes) {
     return (written && std::fflush(stream) == 0) || failAsHostDid();
 }
 
-// A rename is on the disk only once the directory that holds the name is.
-bool syncDirectoryOf(const std::string& hostPath) {
-    const std::string directory = std::filesystem::path(hostPath).parent_path();
-    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0) return failAsHostDid();
-    const bool synced = fsync(descriptor) == 0 || failAsHostDid();
-    ::close(descriptor);
-    return synced;
+// Made afresh ("x"): never written through whatever a save cut short left under the name.
+bool writeNew(const std::filesystem::path& hostPath, ByteSpan bytes) {
+    std::remove(hostPath.c_str());
+    std::FILE* stream = std::fopen(hostPath.c_str(), "wbx");
+    if (!stream) return false;
+    const bool written = writeAll(stream, bytes);
+    const int error = errno;
+    std::fclose(stream);
+    errno = error;
+    return written;
 }
 
 std::optional<char> getText(std::FILE* stream) {
@@ -201,16 +202,9 @@ std::optional<std::string> readTextFile(std::string_view path) {
 
 bool saveFile(std::string_view path, ByteSpan bytes) {
     const auto name = hostFile(path, Purpose::Changing);
-    if (!name) return false;
-    const std::string beside = *name + std::string(kUnfinishedSuffix);
-    std::remove(beside.c_str());
-    std::FILE* stream = std::fopen(beside.c_str(), "wbx");
-    if (!stream) return failAsHostDid();
-    const bool written = writeAll(stream, bytes) && (fsync(fileno(stream)) == 0 || failAsHostDid());
-    std::fclose(stream);
-    if (written && (std::rename(beside.c_str(), name->c_str()) == 0 || failAsHostDid())) return syncDirectoryOf(*name);
-    std::remove(beside.c_str());
-    return false;
+    return name && (replaceWhole(*name, kUnfinishedProgramFile, Sync::ToDisk,
+                                 [&](const std::filesystem::path& beside) { return writeNew(beside, bytes); }) ||
+                    failAsHostDid());
 }
 
 bool saveTextFile(std::string_view path, std::string_view text) {

@@ -1,9 +1,7 @@
 #include "pc/file.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "pc/directory.h"
@@ -69,13 +67,8 @@ TEST_F(Files, AreSearchedAsDosWould) {
 
 TEST_F(Files, StayWholeWhenTheDiskFillsDuringASave) {
     machine.write("scores", "old");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{10, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = pc::saveTextFile("scores", "more than ten bytes");
-    setrlimit(RLIMIT_FSIZE, &limit);
+    bool saved = true;
+    test::onFullDisk(10, [&] { saved = pc::saveTextFile("scores", "more than ten bytes"); });
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(pc::lastError(), pc::DosError::DiskFull);

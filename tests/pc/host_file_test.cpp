@@ -1,11 +1,12 @@
 #include "pc/machine/host_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "tests/support/cut_short.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -21,21 +22,21 @@ std::vector<std::string> namesIn(const std::string& folder) {
 TEST(HostFiles, AreReplacedWhole) {
     test::ScratchFolder folder;
     folder.write("ledger", "old");
-    ASSERT_TRUE(pc::saveHostFile(folder.path("ledger"), pc::bytesOf("new")));
-    EXPECT_EQ(folder.read("ledger"), "new");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"ledger"});
+    for (const pc::Sync sync : {pc::Sync::ToDisk, pc::Sync::None}) {
+        const std::string bytes = sync == pc::Sync::ToDisk ? "synced" : "unsynced";
+        ASSERT_TRUE(pc::saveHostFile(folder.path("ledger"), pc::bytesOf(bytes), sync));
+        EXPECT_EQ(folder.read("ledger"), bytes);
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"ledger"});
+    }
 }
 
 TEST(HostFiles, StayAsTheyWereWhenTheDiskFills) {
     test::ScratchFolder folder;
     folder.write("ledger", "old");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{10, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = pc::saveHostFile(folder.path("ledger"), pc::bytesOf("more than ten bytes"));
-    setrlimit(RLIMIT_FSIZE, &limit);
+    bool saved = true;
+    test::onFullDisk(10, [&] {
+        saved = pc::saveHostFile(folder.path("ledger"), pc::bytesOf("more than ten bytes"), pc::Sync::ToDisk);
+    });
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(folder.read("ledger"), "old");

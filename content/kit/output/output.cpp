@@ -57,7 +57,8 @@ void Output::writeOnce(const fs::path& path, std::span<const std::uint8_t> bytes
         written_.push_back(path);
         fs::create_directories(path.parent_path());
     }
-    require(pc::saveHostFile(path, bytes), path.string(), "cannot write");
+    // Not synced: a build that is cut short is made again.
+    require(pc::saveHostFile(path, bytes, pc::Sync::None), path.string(), "cannot write");
 }
 
 void Output::preview(const std::string& sheet, const std::string& label, const std::function<Picture()>& draw) {

@@ -55,18 +55,22 @@ void writeLedger(const fs::path& home, const Ledger& ledger) {
     std::ostringstream out;
     for (const auto& [name, stamp] : ledger) out << stamp.size << ' ' << stamp.time << ' ' << name << '\n';
     const fs::path path = home / kLedgerName;
-    if (!pc::saveHostFile(path, pc::bytesOf(out.str()))) throw std::runtime_error("cannot write " + path.string());
+    if (!pc::saveHostFile(path, pc::bytesOf(out.str()), pc::Sync::ToDisk))
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 // A copy is not synced on its own, which would make a fresh home's first start several times slower; the
 // ledger, which tells the build's files from the player's, is.
 Stamp install(const fs::path& source, const fs::path& target) {
-    const fs::path beside = target.string() + ".new";
     fs::create_directories(target.parent_path());
-    fs::copy_file(source, beside, fs::copy_options::overwrite_existing);
-    fs::permissions(beside, fs::perms::owner_write, fs::perm_options::add);  // the player's to change
-    fs::last_write_time(beside, fs::last_write_time(source));
-    fs::rename(beside, target);
+    const bool installed =
+        pc::replaceWhole(target, pc::kUnfinishedHostFile, pc::Sync::None, [&](const fs::path& beside) {
+            fs::copy_file(source, beside, fs::copy_options::overwrite_existing);
+            fs::permissions(beside, fs::perms::owner_write, fs::perm_options::add);  // the player's to change
+            fs::last_write_time(beside, fs::last_write_time(source));
+            return true;
+        });
+    if (!installed) throw std::runtime_error("cannot install " + target.string());
     return stampOf(target);
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 namespace pc {
@@ -10,39 +11,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool sync(const fs::path& path, int flags) {
+bool synced(const fs::path& path, int flags) {
     const int descriptor = open(path.c_str(), flags);
     if (descriptor < 0) return false;
-    const bool synced = fsync(descriptor) == 0;
+    const bool done = fsync(descriptor) == 0;
+    const int error = errno;
     close(descriptor);
-    return synced;
+    errno = error;
+    return done;
 }
 
 // A rename is on the disk only once the directory that holds the name is.
-bool syncDirectoryOf(const fs::path& path) {
+bool directorySynced(const fs::path& path) {
     const fs::path directory = path.parent_path();
-    return sync(directory.empty() ? "." : directory, O_RDONLY | O_DIRECTORY);
+    return synced(directory.empty() ? "." : directory, O_RDONLY | O_DIRECTORY);
 }
 
 bool renamed(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
+    if (error) errno = error.value();
     return !error;
+}
+
+void removeKeepingErrno(const fs::path& path) {
+    const int error = errno;
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    errno = error;
 }
 
 }  // namespace
 
-bool saveHostFile(const fs::path& path, ByteSpan bytes) {
-    const fs::path beside = path.string() + ".new";
-    std::ofstream file(beside, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-    file.close();
-    if (!file.good() || !sync(beside, O_RDONLY) || !renamed(beside, path)) {
-        std::error_code ignored;
-        fs::remove(beside, ignored);
+bool replaceWhole(const fs::path& path, std::string_view unfinishedSuffix, Sync sync,
+                  const std::function<bool(const fs::path& beside)>& fill) {
+    const fs::path beside = path.string() + std::string(unfinishedSuffix);
+    bool ready = false;
+    try {
+        ready = fill(beside) && (sync == Sync::None || synced(beside, O_RDONLY)) && renamed(beside, path);
+    } catch (...) {
+        removeKeepingErrno(beside);
+        throw;
+    }
+    if (!ready) {
+        removeKeepingErrno(beside);
         return false;
     }
-    return syncDirectoryOf(path);
+    return sync == Sync::None || directorySynced(path);
+}
+
+bool saveHostFile(const fs::path& path, ByteSpan bytes, Sync sync) {
+    return replaceWhole(path, kUnfinishedHostFile, sync, [&](const fs::path& beside) {
+        std::ofstream file(beside, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+        file.close();
+        return file.good();
+    });
 }
 
 }  // namespace pc

@@ -1,14 +1,34 @@
-// Saving a file of the host so that it is never half written: the bytes go to a file beside it, onto the disk,
-// and only then take its name. For the host's own files; a program's files are saved by pc::saveFile.
+// Saving a file of the host so that it is never half written: the bytes go to a file beside it and only then take
+// its name, so whatever happens the file is the old or the new. pc::saveFile saves a program's files this way too.
+//
+// Sync::ToDisk also puts the file and then its folder onto the disk, so that the new file outlives a power cut.
+// Those two fsyncs cost a millisecond or two a file, and far more on a busy disk: take them for the few files that
+// matter, such as a program's saves and the home's ledger. Files that are made again from the build (the built
+// content, the home's copies of it) take Sync::None; syncing the copies made a fresh home's first start take about
+// 1 s in place of 0.2 s.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "pc/bytes.h"
 
 namespace pc {
 
-// False when a step fails; then `path` is as it was, and nothing is left beside it.
-bool saveHostFile(const std::filesystem::path& path, ByteSpan bytes);
+enum class Sync { ToDisk, None };
+
+// What the unfinished file beside the target is called. A program's files are on its DOS drives, where ".$$$" is
+// the old mark of a scratch file; the host's own files take the plainer ".new".
+constexpr std::string_view kUnfinishedProgramFile = ".$$$";
+constexpr std::string_view kUnfinishedHostFile = ".new";
+
+// `fill` makes the file that it is given, beside `path`; then that file takes the name `path`. False when a step
+// fails; then `path` is as it was, nothing is left beside it (nor when `fill` throws), and errno says why.
+bool replaceWhole(const std::filesystem::path& path, std::string_view unfinishedSuffix, Sync sync,
+                  const std::function<bool(const std::filesystem::path& beside)>& fill);
+
+// False when a step fails, as for replaceWhole.
+bool saveHostFile(const std::filesystem::path& path, ByteSpan bytes, Sync sync);
 
 }  // namespace pc
