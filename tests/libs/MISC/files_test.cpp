@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "misc.h"
+#include "tests/support/cut_short.h"
 #include "tests/support/test_pc.h"
 
 namespace {
@@ -55,14 +52,7 @@ TEST(Files, AFailedCopyHarmsNothing) {
     EXPECT_EQ(pc.read("c:\\config.qrc"), "precious");
 
     pc.write("c:\\big", std::string(100, 'b'));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{50, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    const INT32 full = FILE_Copy("c:\\big", "c:\\config.qrc", FALSE);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    EXPECT_EQ(full, -10005);
+    test::onFullDisk(50, [] { EXPECT_EQ(FILE_Copy("c:\\big", "c:\\config.qrc", FALSE), -10005); });
     EXPECT_EQ(pc.read("c:\\config.qrc"), "precious");
 }
 
