@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "misc.h"
 #include "tests/support/cut_short.h"
 #include "tests/support/test_pc.h"
