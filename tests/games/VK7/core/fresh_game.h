@@ -35,9 +35,7 @@ inline void clearArena(int slot) {
     nestTargets[slot] = {};
 }
 
-inline void clearGame() {
-    for (int slot = 0; slot < kSlots; ++slot) clearArena(slot);
-    ANIM_free_all();
+inline void clearPlayers() {
     players = {};
     wyvorns = {};
     playerZone = lastZone = {};
@@ -68,7 +66,9 @@ inline void clearGame() {
     trackersOpen = false;
     trackerCards = 0;
     trackingOn = true;
+}
 
+inline void clearRound() {
     game_mode = {};
     currentGames = numPlayers = slotsToRun = 2;
     seatsInPlay = gamesPlayed = 0;
@@ -83,7 +83,9 @@ inline void clearGame() {
     frameNow = 0;
     frameTime = 0.01f;
     frameRendered = false;
+}
 
+inline void clearScreens() {
     channelsUsed = 1;
     channelMask = PIX_CHANNEL1;
     videoIsNTSC = false;
@@ -95,7 +97,9 @@ inline void clearGame() {
     followedPlayer = {};
     choiceTimer = {};
     viewDirty = playerDirty = bulletDirty = {};
+}
 
+inline void clearLinkAndSettings() {
     edition = {};
     hooks = {};
     showBillboards = false;
@@ -107,6 +111,15 @@ inline void clearGame() {
     lookPoints = {{{0, 100, 0}, {0, 0, 0}}};
     hiScoreTables = kBuiltInHiScores;
     hiScoreEntries = {};
+}
+
+inline void clearGame() {
+    for (int slot = 0; slot < kSlots; ++slot) clearArena(slot);
+    ANIM_free_all();
+    clearPlayers();
+    clearRound();
+    clearScreens();
+    clearLinkAndSettings();
 }
 
 class FreshGame : public testing::Test {
