@@ -92,6 +92,30 @@ TEST_F(Config, IsReadOnceUntilTheCloseOrAnError) {
     EXPECT_STREQ(copy.binPath, "second");
 }
 
+// The second channel's card stands where the recorder listens, so any word the library still sends it is seen.
+TEST_F(Config, AReopeningForgetsTheChannelsThatTheFileNoLongerDeclares) {
+    open("VIDEO1 0x240 WIDEPAL_DUAL_32\nCHANNEL1\nVIDEO1 BUSA\nPROC 0x200\nCHANNEL2\nVIDEO1 BUSB\nPROC 0x238\n");
+    ASSERT_EQ(PIX_InitChannel(1, PIX_CONFIGURED_MODE), 0);
+    PIX_Close();
+    pc.write("c:\\config.qrc",
+             "[PIX]\nBROADCASTFIFO 0x230\nPROCMEM 0xE0000\nVIDEO1 0x240 WIDEPAL_DUAL_32\n"
+             "CHANNEL1\nVIDEO1 BUSA\nPROC 0x200\n");
+    recorder.take();
+
+    ASSERT_EQ(PIX_GetConfig(&copy), 0);
+    EXPECT_EQ(std::pair(copy.validChannels, copy.activeChannels), std::pair(1u, 0u));
+    EXPECT_EQ(copy.channel[1].noProc, 0u);
+    EXPECT_EQ(copy.channel[1].videoCard, nullptr);
+    copy.videoCard[0].videoMode = 0x24;  // a change taken back before the open outlives it
+    ASSERT_EQ(PIX_UpdateConfig(&copy), 0);
+    ASSERT_EQ(PIX_Open("01.05.65"), 0);
+    EXPECT_EQ(config().videoCard[0].videoMode, 0x24);
+    EXPECT_EQ(PIX_InitChannel(PIX_ALL_CHANNELS, PIX_CONFIGURED_MODE), 0);
+    EXPECT_EQ(config().activeChannels, 1u);
+    PIX_Close();
+    EXPECT_THAT(recorder.take(), testing::IsEmpty());
+}
+
 TEST_F(Config, TakesBackOnlyWhatMayChange) {
     read(kTwoChannels);
     copy.videoCard[0].videoMode = 0x24;

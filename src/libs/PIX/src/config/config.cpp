@@ -15,7 +15,10 @@ constexpr UINT32 kDefaultCacheBufferSize = 4096;
 PIXCONFIG pixConfig;
 bool configRead = false;
 
+// Each reading describes the pod afresh, so that nothing declared by an earlier file is still driven after a
+// reopening, and no kernel counts as started until the channels are initialised again.
 void setDefaults(PIXCONFIG& config) {
+    config = {.open = config.open};
     qrc::setVersion(config, PIX_VERSION);
     pc::copyText(config.binPath, ".");
     config.currentChannels = PIX_ALL_CHANNELS;

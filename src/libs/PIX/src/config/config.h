@@ -9,7 +9,8 @@
 
 PIXCONFIG* PIXI_GetConfigAddress();
 
-// Reads the [PIX] section, unless that has been done since the last PIXI_ConfigReset.
+// Reads the [PIX] section into a record set back to its defaults, unless that has been done since the last
+// PIXI_ConfigReset.
 INT32 PIXI_ReadConfig();
 VOID PIXI_ConfigReset();
 
