@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "tests/support/cut_short.h"
 #include "two_seats.h"
 
 namespace {
@@ -92,6 +93,26 @@ TEST_F(Mixer, SavedSettingsComeBackAtTheNextOpen) {
     EXPECT_EQ(pc.read("c:\\again"), saved);
     EXPECT_EQ(CTRL_SaveAudio("nowhere\\volumes"), -6216);
     EXPECT_EQ(CTRL_LoadAudio("missing"), -6216);
+}
+
+TEST_F(Mixer, SavedSettingsOutliveAFullDiskAndAKilledSave) {
+    constexpr char kVolumes[] = "c:\\runfiles\\volumes";
+    pc.write(kVolumes, "earlier");
+    ASSERT_EQ(open(), 0);
+    test::onFullDisk(10, [] { EXPECT_EQ(CTRL_SaveAudio(nullptr), -6216); });
+    EXPECT_EQ(pc.read(kVolumes), "earlier");
+
+    ASSERT_EQ(CTRL_SaveAudio(nullptr), 0);
+    const std::string later = pc.read(kVolumes);
+    pc.write(kVolumes, "earlier");
+    test::killAtEveryStep([] { CTRL_SaveAudio(nullptr); }, 0, later.size() - 1,
+                          [&] {
+                              const std::string now = pc.read(kVolumes);
+                              EXPECT_TRUE(now == "earlier" || now == later) << now;
+                              pc.write(kVolumes, "earlier");
+                          });
+    ASSERT_EQ(CTRL_SaveAudio(nullptr), 0);
+    EXPECT_EQ(pc.read(kVolumes), later);
 }
 
 TEST_F(Mixer, LoadingPassesOverNonsenseAndStopsAtAMalformedLine) {

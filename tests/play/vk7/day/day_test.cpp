@@ -19,7 +19,9 @@ using namespace std::chrono_literals;
 using steps::Script;
 using testing::IsEmpty;
 
-constexpr int kShortDayMinutes = 7;
+// Long enough for three games on each seat, however long each lasts; on this seed's day two of them are shared.
+constexpr int kShortDayMinutes = 21;
+constexpr int kShortDaySeed = 6;
 constexpr int kDrawnPercent = 10;
 constexpr long kHostSlackKilobytes = 4096;  // for what is first drawn or heard in the afternoon
 
@@ -103,7 +105,7 @@ void expectSamePace(const Logbook& log, double closingTime) {
 
 TEST(ArcadeDay, EndsAsItBeganWithEveryCoinPlayedAndBooked) {
     const double closingTime = 60.0 * setting("POD_DAY_MINUTES", kShortDayMinutes);
-    Customers customers = inventCustomers(setting("POD_DAY_SEED", 1), closingTime);
+    Customers customers = inventCustomers(setting("POD_DAY_SEED", kShortDaySeed), closingTime);
     addRollCalls(customers.actions, closingTime);
     spareTheDrawing(customers.actions, closingTime, setting("POD_DAY_DRAWN", kDrawnPercent));
     customers.actions.emplace(closingTime / 2, "screen halfway.txt\n");
