@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "boards/ethernet/ethernet_card.h"
+#include "boards/format/format_card.h"
 #include "cd.h"
 #include "config/config.h"
+#include "ctrl.h"
 #include "exp.h"
 #include "games/VK7/core/animation.h"
 #include "games/VK7/core/atom_codec.h"
@@ -27,6 +29,7 @@
 #include "stat.h"
 #include "tests/boards/graphics/stage/stage.h"
 #include "tests/support/sound/sound_rig.h"
+#include "tools/gratten/targa/targa.h"
 #include "tools/polywend/asc_reader.h"
 #include "tools/polywend/mff_writer.h"
 
@@ -118,6 +121,15 @@ void targa(pc::ByteSpan bytes) {
     });
 }
 
+// The bitmap that the texture tool converts, with all its mipmaps.
+void grattenTarga(pc::ByteSpan bytes) {
+    const auto targa = gratten::TGA_read_header(bytes);
+    if (!targa) return;
+    const auto bitmap = gratten::TGA_read(*targa);
+    if (!bitmap) return;
+    gratten::TEX_encode(gratten::TEX_make_maps(*bitmap, gratten::TexelSize::Bits16, true), gratten::TexelSize::Bits16);
+}
+
 void coff(pc::ByteSpan bytes) {
     onTheBoards(bytes, [] {
         PIXI_GetFileVersion(kInputFile);
@@ -157,6 +169,19 @@ void wav(pc::ByteSpan bytes) {
         rig.wait(0.1);
     }
     SND_Close();
+}
+
+// The mixer's settings, which the controls library reads as it opens, and saves again as the volume screen does.
+void mixerSettings(pc::ByteSpan bytes) {
+    test::Pc pc;
+    boards::FormatCard seat1{pc, 0x300, 0xC8000};
+    boards::FormatCard seat2{pc, 0x308, 0xC8800};
+    pc.write("c:\\config.qrc",
+             "[CTRL]\nFORMAT1 FORMAT_CARD IO_ADDRESS 0x300 MEM_ADDRESS 0xC8000\n"
+             "FORMAT2 FORMAT_CARD IO_ADDRESS 0x308 MEM_ADDRESS 0xC8800\n");
+    pc.write("c:\\runfiles\\volumes", bytes);
+    if (CTRL_Open(CTRL_VERSION) == CTRL_OK) CTRL_SaveAudio(nullptr);
+    CTRL_Close();
 }
 
 void asc(pc::ByteSpan bytes) {
@@ -241,10 +266,12 @@ constexpr Entry kEntries[] = {
     {"model", ".bin", model},
     {"texture", ".tex", texture},
     {"targa", ".vst", targa},
+    {"gratten-targa", ".vst", grattenTarga},
     {"coff", ".out", coff},
     {"flic", ".flc", flic},
     {"kernel-fifo", "", kernelFifo},
     {"wav", ".wav", wav},
+    {"mixer-settings", "volumes", mixerSettings},
     {"asc", "", asc},
     {"statistics", "", statistics},
     {"vk7-data", ".vk7 .dbs .anm .dat", vk7Data},

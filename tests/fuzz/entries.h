@@ -11,7 +11,7 @@ namespace fuzz {
 
 struct Entry {
     std::string_view name;
-    std::string_view seeds;  // the suffixes of built files that make a good start, parted by blanks: ".vk7 .dat"
+    std::string_view seeds;  // the suffixes, or whole names, of built files that make a good start: ".vk7 .dat"
     void (*run)(pc::ByteSpan bytes);
 };
 

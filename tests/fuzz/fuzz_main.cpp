@@ -13,12 +13,13 @@ namespace fs = std::filesystem;
 
 const fuzz::Entry* entry = nullptr;
 
-bool isSeed(const fs::path& file, std::string_view suffixes) {
+// A seed is named by its suffix, ".vk7", or by its whole name, for a file that has no suffix.
+bool isSeed(const fs::path& file, std::string_view seeds) {
     const std::string suffix = file.extension().string();
-    if (suffix.empty()) return false;
-    for (std::size_t at = suffixes.find(suffix); at != suffixes.npos; at = suffixes.find(suffix, at + 1)) {
-        const std::size_t end = at + suffix.size();
-        if (end == suffixes.size() || suffixes[end] == ' ') return true;
+    const std::string name = suffix.empty() ? file.filename().string() : suffix;
+    for (std::size_t at = seeds.find(name); at != seeds.npos; at = seeds.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || seeds[at - 1] == ' ') && (end == seeds.size() || seeds[end] == ' ')) return true;
     }
     return false;
 }

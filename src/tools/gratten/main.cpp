@@ -6,7 +6,7 @@
 #include "pc/path.h"
 #include "pc/runtime.h"
 #include "qrcversion.h"
-#include "tools/gratten/targa.h"
+#include "tools/gratten/targa/targa.h"
 
 namespace gratten {
 namespace {

@@ -19,6 +19,10 @@ struct Sum {
     std::uint32_t red = 0, green = 0, blue = 0;
 };
 
+Texel texelOf(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
+}
+
 std::uint32_t exponentOf(std::uint32_t powerOfTwo) { return std::countr_zero(powerOfTwo); }
 
 TexMap clipped(const TexMap& bitmap, TexelSize size) {
@@ -27,7 +31,7 @@ TexMap clipped(const TexMap& bitmap, TexelSize size) {
     map.texels.reserve(map.width * map.height);
     for (std::size_t y = 0; y < map.height; ++y) {
         for (const Texel texel : std::span(bitmap.texels).subspan(y * bitmap.width, map.width)) {
-            map.texels.push_back(Texel(texel.red >> shift, texel.green >> shift, texel.blue >> shift));
+            map.texels.push_back(texelOf(texel.red >> shift, texel.green >> shift, texel.blue >> shift));
         }
     }
     return map;
@@ -80,7 +84,8 @@ std::vector<TexMap> TEX_make_maps(const TexMap& bitmap, TexelSize size, bool mip
         sums = sums.empty() ? boxSums(larger.texels, larger) : boxSums(sums, larger);
         const std::uint32_t shift = exponentOf(maps[0].texels.size() / sums.size());
         TexMap map{(larger.width + 1) / 2, (larger.height + 1) / 2};
-        for (const Sum sum : sums) map.texels.push_back(Texel(sum.red >> shift, sum.green >> shift, sum.blue >> shift));
+        for (const Sum sum : sums)
+            map.texels.push_back(texelOf(sum.red >> shift, sum.green >> shift, sum.blue >> shift));
         maps.push_back(std::move(map));
     }
     return maps;

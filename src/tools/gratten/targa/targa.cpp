@@ -1,4 +1,4 @@
-#include "tools/gratten/targa.h"
+#include "tools/gratten/targa/targa.h"
 
 namespace gratten {
 namespace {
