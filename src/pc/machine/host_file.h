@@ -24,7 +24,8 @@ constexpr std::string_view kUnfinishedProgramFile = ".$$$";
 constexpr std::string_view kUnfinishedHostFile = ".new";
 
 // `fill` makes the file that it is given, beside `path`; then that file takes the name `path`. False when a step
-// fails; then `path` is as it was, nothing is left beside it (nor when `fill` throws), and errno says why.
+// fails, and errno says why; nothing is left beside it (nor when `fill` throws), and `path` is as it was, unless
+// only the last step failed, the folder's sync, when `path` is already the new file.
 bool replaceWhole(const std::filesystem::path& path, std::string_view unfinishedSuffix, Sync sync,
                   const std::function<bool(const std::filesystem::path& beside)>& fill);
 
