@@ -10,7 +10,7 @@
 #include "matrix.h"
 #include "pc/bytes.h"
 
-namespace vk7 {
+namespace games {
 
 class Wire {
 public:
@@ -51,4 +51,4 @@ private:
     bool sound_ = true;
 };
 
-}  // namespace vk7
+}  // namespace games

@@ -1,6 +1,6 @@
-#include "games/VK7/core/wire.h"
+#include "games/shared/wire.h"
 
-namespace vk7 {
+namespace games {
 
 INT32 Wire::carry32(INT32 value, INT32 least, INT32 most) {
     if (reader_) {
@@ -44,4 +44,4 @@ void Wire::vector(QRCVEC& field, float limit) {
     for (int axis = 0; axis < 3; ++axis) real(field[axis], limit);
 }
 
-}  // namespace vk7
+}  // namespace games

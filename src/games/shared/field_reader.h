@@ -7,7 +7,7 @@
 #include "matrix.h"
 #include "pc/scan.h"
 
-namespace vk7 {
+namespace games {
 
 class FieldReader {
 public:
@@ -42,4 +42,4 @@ private:
 
 constexpr bool isIndex(int value, int count) { return value >= 0 && value < count; }
 
-}  // namespace vk7
+}  // namespace games
