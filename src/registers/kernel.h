@@ -140,6 +140,7 @@ enum FlicDestination : std::uint32_t {
     FlicToBitmap = 0x40000000,
     FlicToTexture = 0x80000000,
 };
+constexpr std::uint16_t kFlicLargestSide = 2048;  // in pixels; a frame of a larger picture is refused
 
 // A bitmap or a font: halfwords at these offsets, and then its rows from the top.
 namespace bitmap {

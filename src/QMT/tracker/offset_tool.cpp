@@ -99,9 +99,8 @@ void displayCalculateSensorOffsetScreen(VBOOL showSecondSensor) {
     }
 }
 
-void drawNumber(INT32 y, const Sensor& sensor) {
-    SCR_PrintAt(kNumberX, y, ink::kText, "%ld   ", sensor.sensorIndex + 1);
-}
+// The logical number, from 0, where the other screens count from 1.
+void drawNumber(INT32 y, const Sensor& sensor) { SCR_PrintAt(kNumberX, y, ink::kText, "%ld   ", sensor.sensorIndex); }
 
 void drawPose(INT32 y, const TRKREC& pose) { SCR_PrintAt(kPoseX, y, ink::kText, "%s", poseText(pose)); }
 

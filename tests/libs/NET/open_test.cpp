@@ -17,9 +17,10 @@ TEST_F(Network, ReportsItsCardAndVersion) {
     EXPECT_EQ(pc.takeOutput(),
               "NET library v00.02.29\n"
               "NET Error : (-3013) The NET library says - No, wrong HPP version, try again\n"
-              "NET Error : (-3012) Unable to map network card memory\n"
+              "NET Error : (-3012) Unrecognized error occurred\n"
               "NET Error : (-77) Unrecognized error occurred\n");
     EXPECT_EQ(NET_GetErrorText(-77), nullptr);
+    EXPECT_EQ(NET_GetErrorText(-3012), nullptr);  // a window that can't be mapped has no text of its own
 }
 
 TEST_F(Network, IsUsableOnlyWithAGoodSectionAndACardThatAnswers) {

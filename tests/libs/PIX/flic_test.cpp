@@ -1,5 +1,8 @@
+#include "content/kit/base/random.h"
+#include "content/kit/flic/flic_file.h"
 #include "pc/file.h"
 #include "pix_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 using namespace test;
 using testing::ElementsAre;
@@ -106,6 +109,143 @@ TEST_F(Flic, AnOversizedFrameIsReplacedByTheOneBefore) {
     EXPECT_EQ(show(), 50);
     EXPECT_EQ(frameArea(0x11000), padded(largest, 0x11000));
     EXPECT_EQ(buffer[0], 'c');
+}
+
+// Films made by the content kit, played by the kernels.
+class Film : public PixTest {
+protected:
+    static constexpr int kSide = 16;
+    static constexpr std::size_t kHeaderSize = 128, kFrameHeaderSize = 16, kChunkHeaderSize = 6;
+
+    Film() { start(); }
+
+    // Two frames: a red square, then one with a blue corner. The first frame is a palette and runs, the second a delta.
+    static std::string film() {
+        const ScratchFolder folder;
+        kit::Output out({}, {folder.path(), folder.path(), folder.path()});
+        kit::saveFlic(out, "a.flc", 2, 70, [](int frame) {
+            kit::Picture picture(kSide, kSide, kit::Color(0xFF0000));
+            if (frame == 1) picture.set(0, 0, kit::Color(0x0000FF));
+            return picture;
+        });
+        return folder.read("a.flc");
+    }
+
+    // Where the payload of each sub-chunk of `type` lies, and how long it is.
+    static std::vector<std::pair<std::size_t, std::size_t>> payloads(const std::string& file, UINT16 type) {
+        std::vector<std::pair<std::size_t, std::size_t>> found;
+        pc::ByteReader in(pc::bytesOf(file));
+        for (std::size_t frame = kHeaderSize; frame + kFrameHeaderSize <= file.size();) {
+            in.seek(frame);
+            const std::size_t frameSize = in.u32();
+            in.skip(2);
+            for (std::size_t chunks = in.u16(), at = frame + kFrameHeaderSize; chunks > 0; --chunks) {
+                in.seek(at);
+                const std::size_t size = in.u32();
+                if (in.u16() == type) found.emplace_back(at + kChunkHeaderSize, size - kChunkHeaderSize);
+                at += size;
+            }
+            frame += frameSize;
+        }
+        return found;
+    }
+
+    static std::string withSide(std::string file, std::size_t offset, UINT16 side) {
+        file[offset] = static_cast<char>(side & 0xFF);
+        file[offset + 1] = static_cast<char>(side >> 8);
+        return file;
+    }
+
+    INT32 open(const std::string& file) {
+        pc.write("c:\\a.flc", file);
+        return PIX_OpenFlic("a.flc", PIX_FLIC_SCREEN, &info);
+    }
+
+    // Shows frames until one fails, and returns its error, or 0 if none did.
+    INT32 play(int frames) {
+        for (; frames > 0; --frames)
+            if (const INT32 result = PIX_ShowFlicFrame(0, 0, FALSE, &info); result < 0) return result;
+        return PIX_OK;
+    }
+
+    // The colour of the screen's top left pixel after a render.
+    UINT32 corner() {
+        PIX_RenderSwap();
+        PIX_SyncRenderFLIC();
+        return boards.picture(0).pixels[0];
+    }
+
+    PIXFLICINFO info{};
+};
+
+TEST_F(Film, APictureTheKernelsCannotDrawIsRefusedAtOpen) {
+    const std::tuple<std::size_t, UINT16, INT32> cases[] = {
+        {8, 2049, PIX_ERR_FLIC_SIZE}, {10, 2049, PIX_ERR_FLIC_SIZE}, {8, 2048, PIX_OK}, {10, 2048, PIX_OK}};
+    for (const auto& [offset, side, error] : cases) {
+        EXPECT_EQ(open(withSide(film(), offset, side)), error) << offset << " " << side;
+        PIX_CloseFlic();
+        EXPECT_EQ(pc::openFileCount(), 0);
+    }
+    EXPECT_STREQ(PIX_GetErrorText(PIX_ERR_FLIC_SIZE), "FLIC picture is too big for the boards");
+}
+
+TEST_F(Film, AFrameTheKernelsRefuseEndsTheFilmAndLeavesTheCardsDrawing) {
+    ASSERT_EQ(open(film()), 0);
+    ASSERT_EQ(play(1), 0);
+    EXPECT_EQ(corner(), 0xFF0000u);
+    PIX_CloseFlic();
+
+    // A palette's count of packets, a delta's first line, every byte of the runs.
+    const std::tuple<UINT16, std::size_t, std::string> damages[] = {
+        {4, 0, "\xFF\xFF"}, {12, 0, std::string{0, 0x40}}, {15, 0, std::string(kSide * 2, '\0')}};
+    for (const auto& [type, offset, bytes] : damages) {
+        std::string file = film();
+        const auto [at, size] = payloads(file, type).at(0);
+        ASSERT_LE(offset + bytes.size(), size) << type;
+        file.replace(at + offset, bytes.size(), bytes);
+
+        ASSERT_EQ(open(file), 0) << type;
+        EXPECT_EQ(play(3), PIX_ERR_FLIC_FRAME) << type;
+        EXPECT_EQ(PIX_GetProcessorStatus(), 0) << type;
+        EXPECT_EQ(play(1), PIX_ERR_FLIC_INACTIVE) << type;
+        EXPECT_EQ(pc::openFileCount(), 0) << type;
+        EXPECT_EQ(corner(), 0u) << type;  // the film has left the screen
+
+        ASSERT_EQ(open(film()), 0) << type;
+        ASSERT_EQ(play(1), 0) << type;
+        EXPECT_EQ(corner(), 0xFF0000u) << type;
+        PIX_CloseFlic();
+    }
+}
+
+// However a hundredth of its payload is changed, a film either plays on or ends, and the cards go on.
+TEST_F(Film, LightDamageNeverStopsTheCards) {
+    const std::string whole = film();
+    std::vector<std::size_t> payload;
+    for (const UINT16 type : {4, 12, 15})
+        for (const auto& [at, size] : payloads(whole, type))
+            for (std::size_t i = 0; i < size; ++i) payload.push_back(at + i);
+
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        kit::Random random(seed);
+        std::string file = whole;
+        for (std::size_t n = 0; n <= payload.size() / 100; ++n)
+            file[payload[random.below(static_cast<int>(payload.size()))]] = static_cast<char>(random.below(256));
+        ASSERT_EQ(open(file), 0) << seed;
+        const INT32 result = play(4);
+        EXPECT_TRUE(result == PIX_OK || result == PIX_ERR_FLIC_FRAME) << seed << ": " << result;
+        EXPECT_EQ(PIX_GetProcessorStatus(), 0) << seed;
+        PIX_CloseFlic();
+    }
+}
+
+// A processor stopped by something else stays stopped, for the program to find.
+TEST_F(Film, AnEarlierFaultIsLeftStanding) {
+    PIX_WriteBCFIFO(0x230, 0x1234);  // no such command
+    ASSERT_NE(PIX_GetProcessorStatus(), 0);
+    ASSERT_EQ(open(film()), 0);
+    EXPECT_EQ(play(1), 0);
+    EXPECT_NE(PIX_GetProcessorStatus(), 0);
 }
 
 }  // namespace

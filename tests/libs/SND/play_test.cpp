@@ -35,7 +35,7 @@ TEST_F(SoundPlay, ASoundKeepsItsPitchLengthAndLevel) {
                                    {.seconds = 0.25, .rate = 22050, .bits = 16},
                                    {.hertz = 1000, .seconds = 2, .rate = 48000, .bits = 16}}) {  // several DMA blocks
         SCOPED_TRACE(tone.rate);
-        EXPECT_NEAR(load(tone, 127), tone.seconds * 100, 1);
+        EXPECT_NEAR(load(tone, 127), tone.seconds * 100 * tone.bits / 8, 1);  // the bytes over the rate
         const auto heard = rig.record([&] {
             SND_StartSound(9, 127, 127, 1);
             rig.wait(tone.seconds + 0.2);

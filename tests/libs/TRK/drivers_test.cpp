@@ -44,7 +44,7 @@ TEST_F(InsideTrak, APulledSensorIsLeftOutAtOpenAndAnErrorAfterwards) {
     seat2.setPlugged(0, false);
     INT32 errors[4];
     EXPECT_EQ(TRK_GetSensorError(15, errors), 0);
-    EXPECT_THAT(errors, ElementsAre(0, 0, 'e', 0));
+    EXPECT_THAT(errors, ElementsAre(0, 'e', 0, 0));  // the slots count the active sensors alone
     seat2.faults.mute = true;
     EXPECT_EQ(TRK_GetSensorError(4, errors), -2150);
 }

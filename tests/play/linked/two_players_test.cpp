@@ -28,6 +28,17 @@ TEST(TwoPlayers, OnOnePodOfAPairAreShownAsADuelWhileTheOtherPodStaysFree) {
     EXPECT_LT(changeIn(kFloor), 0.1);
 }
 
+// The second monitor has no camera of its own, so it shows the first one's.
+TEST(TwoPlayers, AreShownOnBothOfTheSpectatorsMonitors) {
+    const Script both = kDraw + wait(0.1) + shot(1, "first") + shot(2, "second") + kStopDrawing;
+    const Site site({.master = switchOn(Master) + wait(25) + awaitAttract(1) + quit(),
+                     .slave = switchOn(Slave) + startAdvancedGameForTwo() + wait(30) + quit(),
+                     .spectator = kStopDrawing + awaitGame(2, 60) + wait(20) + both + "key ESC\n"});
+    const pc::Image first = site.picture(Spectator, "first");
+    EXPECT_GT(test::coloursIn(first), 50);
+    EXPECT_EQ(test::shareDiffering(first, site.picture(Spectator, "second")), 0);
+}
+
 // A pod that runs a game on each seat sets its one player against the computer.
 TEST(OnePlayer, OnTheSecondSeatIsShownAgainstTheComputer) {
     const Script watch = glimpse(1, "first") + wait(0.22) + glimpse(1, "second");

@@ -101,6 +101,7 @@ TEST_F(Boards, BasicAudioPlaysToOnePlayerAndPutsTheMixerBack) {
     EXPECT_LT(heard("two").loudness(6.5, 7.5), kSilent);
     EXPECT_THAT(seen("second"), ContainsRegex("FX +201 +GLOAMCAP"));
     EXPECT_THAT(seen("second"), ContainsRegex("CD +180 +EXTERNAL"));
+    EXPECT_THAT(seen("second"), HasSubstr("F9  Toggle gloamcap / external\n"));  // whole, at the edge
 
     const std::string afterTest = folder.read("home/c/QMT/testvols");
     folder.write("home/c/QMT/testvols", "");
@@ -110,12 +111,14 @@ TEST_F(Boards, BasicAudioPlaysToOnePlayerAndPutsTheMixerBack) {
 
 TEST_F(Boards, AdvancedAudioRepeatsTheTrackUntilItIsStopped) {
     play(kAdvancedMenu + keys("F2 F5") + "wait 2\n" + listen("1", "track") + keys("DOWN DOWN F1 F9 F5") + "wait 30\n" +
-         keys("F6") + "wait 3\n" + keys("F4 LEFT F3 LEFT F1") + look("volumes"));
+         keys("F6") + "wait 3\n" + keys("F4 LEFT F3 LEFT F1") + look("volumes") + keys("F7") + look("fx"));
     EXPECT_GT(heard("track").loudness(2, 6), kAudible);
     EXPECT_GT(heard("track").loudness(24, 28), kAudible);
     EXPECT_LT(heard("track").loudness(32.5, 34), kSilent);
     EXPECT_THAT(seen("volumes"), ContainsRegex("CD +255 [^\n]* 0 +CD"));
     EXPECT_THAT(seen("volumes"), ContainsRegex("128 +GLOAMCAP +255"));
+    EXPECT_THAT(seen("fx"), HasSubstr("+ -  Change signal volume\n"));  // "FX playing" goes a row lower
+    EXPECT_THAT(seen("fx"), ContainsRegex("PgDn  Next player +FX playing"));
 }
 
 TEST_F(Boards, SampleLoadsAndSoundsOnTheFirstAndLastChannel) {

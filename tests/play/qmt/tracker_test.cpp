@@ -91,6 +91,7 @@ TEST_P(EitherTracker, SavesAnOffsetThatLevelsTheSensorAndChangesOneLine) {
     play(tilted + kAdvanced + "key F8\nuntil \"Main sensor :\" 5\nkey F9\nkey F9\nkey F9\nkey PGDN\n" +
          "wait 0.2\ntap 2 fire\nkey F5\nkey F5\nkey F5\nkey 1\n" + look("tool") + "key ESC\n" +
          "until \"TRACKER TEST MENU\" 5\nkey F9\nkey F1\nkey 9\nkey ESC\n" + showSensors + look("after"));
+    EXPECT_THAT(numbersAfter("tool", "Main sensor :", 1), testing::ElementsAre(1));  // the second, counted from 0
     EXPECT_THAT(numbersAfter("tool", "Offset sensor position"), reads({63, 270, 1000, 0, 0, 0}));
     EXPECT_THAT(numbersAfter("after", "\n +1 ", 3), reads({0, 120, 1400}));
     EXPECT_THAT(numbersAfter("after", "\n +2 ", 5), reads({63, 270, 1000, 0, 0}));

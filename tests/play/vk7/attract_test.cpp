@@ -45,5 +45,52 @@ TEST_F(Attract, TheTitleAlternatesWithHiScoresCreditsDemoAndFilm) {
     expectHeard("ears", {"call"});
 }
 
+std::uint32_t littleLong(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// The first frame is a palette and then runs; nothing in the runs may be 0.
+std::string withZeroRuns(std::string film) {
+    constexpr std::size_t kFirstChunk = 128 + 16, kChunkHeader = 6, kZeros = 64;
+    film.replace(kFirstChunk + littleLong(film, kFirstChunk) + kChunkHeader, kZeros, std::string(kZeros, '\0'));
+    return film;
+}
+
+std::string withWidth4000(std::string film) { return film.replace(8, 2, std::string{'\xA0', '\x0F'}); }
+
+TEST_F(Attract, AFilmTheBoardsCannotDrawIsPassedOverAndACoinStillStartsAGame) {
+    constexpr const char* kFilm = "home/c/VK7/runfiles/wyvflic.flc";
+    constexpr int kShots = 90, kInterval = 5, kFullPage = 4;
+    const std::pair<std::string (*)(std::string), const char*> films[] = {
+        {withWidth4000, "PIX ERROR (-1857) : FLIC picture is too big for the boards."},
+        {withZeroRuns, "PIX ERROR (-1858) : FLIC frame refused by the boards."},
+    };
+    ASSERT_EQ(test::run(folder, {"vk7", {}, "off\n"}).status, 0);  // fills the home
+    const std::string original = folder.read(kFilm);
+
+    for (const auto& [damage, message] : films) {
+        folder.write(kFilm, damage(original));
+        Script script = startUp();
+        for (int i = 0; i < kShots; ++i)
+            script += kStopDrawing + wait(kInterval - 0.1) + kDraw + wait(0.1) + shot(1, std::to_string(i));
+        const test::Outcome outcome =
+            test::run(folder, {"vk7", {}, script + kStopDrawing + payAndStart(1) + awaitGame(1, 220) + "off\n"});
+        ASSERT_EQ(outcome.status, 0) << message << outcome.errors;
+        EXPECT_THAT(outcome.output, testing::HasSubstr(message));
+
+        const pc::Image page = picture(std::to_string(kFullPage));
+        std::vector<std::string> scenes;
+        for (int i = 0; i < kShots; ++i) {
+            const std::string scene = sceneOf(picture(std::to_string(i)), page);
+            if (!scene.empty() && (scenes.empty() || scenes.back() != scene)) scenes.push_back(scene);
+        }
+        EXPECT_THAT(scenes, testing::ElementsAre("title", "page", "title", "demo", "title", "page", "title", "demo",
+                                                 "title", "page", "title", "demo", "title", "demo", "title", "page"))
+            << message;
+    }
+}
+
 }  // namespace
 }  // namespace steps

@@ -1,4 +1,5 @@
 // Whole games, from the coin to the hi-score table.
+#include <algorithm>
 #include <functional>
 
 #include "vk7_fixture.h"
@@ -111,6 +112,35 @@ TEST_F(Game, TwoSeatsRaidEachOtherAndBothEnterTheirInitials) {
     expectHeard("second", {"place2", "hit"}, {"place1"});
     EXPECT_GT(change("first", "second"), 0.5);
     EXPECT_THAT(printed, AllOf(HasSubstr("Initialising 2-Player game"), HasSubstr("Games played = 1 ")));
+}
+
+// The tunnel's walls are of teal light, which nothing in the arena or the sky shows.
+double tealShare(const pc::Image& picture) {
+    const auto teal = [](std::uint32_t pixel) {
+        const int red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+        return red < 100 && green > 150 && blue > 150;
+    };
+    return static_cast<double>(std::ranges::count_if(picture.pixels, teal)) / picture.pixels.size();
+}
+
+TEST_F(Game, InASharedGameTheSecondSeatHearsAndSeesItsOwnFall) {
+    constexpr Place kPit{-12000, -12000};
+    constexpr int kShots = 24;
+    Script shots;
+    for (int i = 0; i < kShots; ++i)
+        shots += wait(0.2) + shot(1, "first" + std::to_string(i)) + shot(2, "second" + std::to_string(i));
+    playOnNewPod(kStopDrawing + startUp() + startAdvancedGameForTwo() + record(1, "first") + record(2, "second") +
+                 kDraw + together(Walker(2, kStartPlaces[1]).walkTo(kPit), shots) + wait(3));
+
+    expectHeard("second", {"falling"});
+    expectHeard("first", {}, {"falling", "fall"});
+    double first = 0, second = 0;
+    for (int i = 0; i < kShots; ++i) {
+        first = std::max(first, tealShare(picture("first" + std::to_string(i))));
+        second = std::max(second, tealShare(picture("second" + std::to_string(i))));
+    }
+    EXPECT_LT(first, 0.05) << second;
+    EXPECT_GT(second, 0.08) << first;
 }
 
 TEST_F(Game, EachSeatPlaysAGameOfItsOwn) {

@@ -23,6 +23,16 @@ int greenInGauge(const pc::Image& picture) {
     return green;
 }
 
+TEST_F(Operator, IsToldWhenTheStatisticsCannotBeSaved) {
+    constexpr const char* kStatistics = "home/c/stats/stats.dat";
+    ASSERT_EQ(test::run(folder, {"vk7", {}, "off\n"}).status, 0);  // fills the home
+    std::filesystem::remove(folder.path(kStatistics));
+    std::filesystem::create_directory(folder.path(kStatistics));  // which no program can write
+    const test::Outcome outcome = test::run(folder, {"vk7", {}, kStopDrawing + startUp() + quit() + "off\n"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.output, testing::HasSubstr("STAT Error : (-15001) File creation failed\n"));
+}
+
 TEST_F(Operator, EveryMenuItemIsSavedAndComesBack) {
     const std::pair<Script, const char*> visits[] = {
         {startUp({Seconds60, ClearHiScores}), "2 10 12 15 60 1 0 0 1"},

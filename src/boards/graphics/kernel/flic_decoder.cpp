@@ -1,5 +1,7 @@
 #include "boards/graphics/kernel/flic_decoder.h"
 
+#include "registers/kernel.h"
+
 namespace boards::graphics {
 
 namespace {
@@ -15,7 +17,6 @@ enum ChunkType : std::uint16_t {
 };
 
 constexpr std::size_t kChunkHeaderSize = 6;
-constexpr int kMaxSide = 2048;
 
 // The top two bits of the words that open a line of a word delta.
 constexpr std::uint16_t kLineWordKind = 0xC000;
@@ -25,7 +26,7 @@ constexpr std::uint16_t kLastPixel = 0x8000;
 }  // namespace
 
 bool FlicDecoder::decode(pc::ByteSpan chunks, unsigned chunkCount, int width, int height) {
-    if (width > kMaxSide || height > kMaxSide) return false;
+    if (width > reg::kernel::kFlicLargestSide || height > reg::kernel::kFlicLargestSide) return false;
     if (width != width_ || height != height_) {
         width_ = width;
         height_ = height;

@@ -110,6 +110,10 @@ std::uint16_t Kernel::hostRead(std::uint32_t address) {
 
 void Kernel::hostWrote(std::uint32_t address) {
     if (address >= VideoWord1 && address <= VideoFlags + kLowHalf) readParameterBlock();
+    // The exception handler waits for the host to clear both words, and then returns to the command loop.
+    const bool exceptionWord = (address & ~kLowHalf) == ExceptionA || (address & ~kLowHalf) == ExceptionB;
+    if (exceptionWord && work_.dram.read32(ExceptionA) == NoException && work_.dram.read32(ExceptionB) == NoException)
+        stopped_ = false;
 }
 
 }  // namespace boards::graphics

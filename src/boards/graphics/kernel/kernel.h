@@ -33,7 +33,7 @@ private:
     std::vector<std::uint16_t> words_;
     std::size_t wordsWanted_ = 0;
     bool tablesStale_ = true;  // they are written only when the host looks
-    bool stopped_ = false;     // by an exception; the FIFO still drains, so that the host gets to see it
+    bool stopped_ = false;     // by an exception, until the host clears it; the FIFO drains meanwhile, its words lost
 };
 
 }  // namespace boards::graphics

@@ -43,7 +43,7 @@ void shutDown(std::string_view reason) {
     closeGraphics();
     SOUND_close();
     ANIM_free_all();
-    STAT_Close();
+    STAT_PrintError(STAT_Close());
     pc::print("\nProgram terminated successfully\n");
     pc::print("Games played = %d \n", gamesPlayed);
 }

@@ -66,8 +66,10 @@ void FLIC_open() {
     if (playback) return;
     playback.emplace();
     playedThrough = false;
-    if (PIX_OpenFlic(std::string(kFlicFile).c_str(), PIX_FLIC_SCREEN, &playback->info) >= 0) return;
+    const INT32 result = PIX_OpenFlic(std::string(kFlicFile).c_str(), PIX_FLIC_SCREEN, &playback->info);
+    if (result >= 0) return;
 
+    PIX_PrintError(result);
     PIX_CloseFlic();  // the player counts as active even after a failed open
     playback.reset();
     playedThrough = true;
@@ -91,6 +93,7 @@ void FLIC_show_frame() {
 
     playback->sinceFrame.time(0);
     const INT32 result = PIX_ShowFlicFrame((screenWidth - kFlicWidth) / 2, 0, false, &playback->info);
+    if (result == PIX_ERR_FLIC_FRAME) PIX_PrintError(result);  // and the film has ended
     if (result < 0 || playback->info.loopCount > 0) playedThrough = true;
 }
 

@@ -16,7 +16,7 @@ void FLIC_report_delay();                          // the start-up line, if ther
 void FLIC_count_down_delay();                      // each pass
 
 // The first render after this blanks the screen, and calls hooks.restoreAttractDisplay for each seat.
-// If the file can't be opened, the FLIC counts as played through.
+// If the file can't be opened, or the boards refuse a frame, the FLIC says why and counts as played through.
 void FLIC_open();  // does nothing if it is open
 bool FLIC_is_open();
 bool FLIC_played_through();

@@ -22,7 +22,6 @@ constexpr games::EnumArray<Character, Place, kPlayableCharacters> kPlaces{{
     {-2000, 0, 0},
 }};
 constexpr float kSignHeight = 3600;
-constexpr int kNearestSignPriority = 1;  // or its owner's head would hide it
 constexpr int kStandPriority = priority::kStarField + 1;
 
 // The centre platform of the seat's own copy of the arena.
@@ -76,12 +75,7 @@ void SELECTION_build(int seat) {
 
 void SELECTION_animate(int seat, float standHeading) {
     turnStand(seat, standHeading);
-    const Character nearest = kCharacterInSector[SELECTION_sector(standHeading)];
-    for (auto& [figure, nameSign] : selectionFigures[seat]) {
-        ANIM_set_pose(figure);
-        nameSign.setPriority(figure.character == nearest ? kNearestSignPriority : 0);
-        nameSign.send();
-    }
+    for (SelectionFigure& candidate : selectionFigures[seat]) ANIM_set_pose(candidate.figure);
 }
 
 void SELECTION_hide(int seat, Character character) {

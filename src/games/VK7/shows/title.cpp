@@ -131,8 +131,8 @@ void showCopyright(int seat) {
 void countCycle() {
     if (++titleCycles <= kCyclesPerSave) return;
     titleCycles = 0;
-    STAT_Save();
     pc::print("Saving stats !\n");
+    STAT_PrintError(STAT_Save());  // the counts that can't be saved are kept for the next time
 }
 
 // This is where the two seats fall into step, and where one waits for as long as the other plays.

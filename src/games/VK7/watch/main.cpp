@@ -52,8 +52,16 @@ void becomeSpectator() {
              .remotePowerBullet = WATCH_bullet_update};
 }
 
+// The second monitor shows the camera's window too, since nothing drives the second view.
+void mirrorCamera() {
+    if (channelsUsed < 2) return;
+    PIX_SwitchWindow(PIX_CHANNEL2, PIX_WINDOW2, PIX_OFF);
+    PIX_SwitchWindow(PIX_CHANNEL2, PIX_WINDOW1, PIX_ON);
+}
+
 void openBoards() {
     openGraphics();
+    mirrorCamera();
     openControlBoard();
     openAudio(CTRL_TO_EXTERNAL);  // the audience hears the players talk
     openCd(true);

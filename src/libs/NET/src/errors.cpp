@@ -17,7 +17,6 @@ constexpr qrc::ErrorText kTexts[] = {
     {NET_ERR_NO_CARD_CONFIG, "No Network Card Config found"},
     {NET_ERR_NO_CARD, "No Network Card"},
     {NET_ERR_BAD_CONFIG, "Bad Configuration File"},
-    {NET_ERR_MAP_WINDOW, "Unable to map network card memory"},
     {NET_ERR_VERSION, "The NET library says - No, wrong HPP version, try again"},
     {NET_ERR_UNRECOGNIZED, qrc::kUnrecognizedError},
 };

@@ -26,6 +26,7 @@ struct PIXFLICINFO {
 INT32 PIX_OpenFlic(const CHAR* file, INT32 dest, PIXFLICINFO* info, UINT8* buffer = nullptr);
 
 // Shows a frame and reads the next. Returns the frame's delay in milliseconds, which `wait` spends here.
+// A frame that the kernels refuse closes the player, with PIX_ERR_FLIC_FRAME, and leaves them running.
 INT32 PIX_ShowFlicFrame(INT16 x, INT16 y, VBOOL wait, PIXFLICINFO* info);
 
 INT32 PIX_CloseFlic();

@@ -55,6 +55,8 @@ constexpr qrc::ErrorText kTexts[] = {
     {PIX_ERR_FLIC_CHUNK_SIZE, "Chunk size is too big"},
     {PIX_ERR_FLIC_ACTIVE, "FLIC file is already active"},
     {PIX_ERR_FLIC_INACTIVE, "No FLIC file active"},
+    {PIX_ERR_FLIC_SIZE, "FLIC picture is too big for the boards"},
+    {PIX_ERR_FLIC_FRAME, "FLIC frame refused by the boards"},
     {PIX_ERR_OBJECT_TYPE, "Wrong object type"},
 };
 constexpr qrc::ErrorTable kErrors{"PIX", kTexts};

@@ -29,8 +29,9 @@ bool isPlayable(const WAVEFMT& format) {
 // The card knows no stereo: it takes the two channels' samples as one sound of twice the length.
 UINT32 sampleCount(const SOUND_REC& sound) { return sound.size / (sound.waveFmt.nBitsPerSample / 8); }
 
+// Of 8-bit data; the bytes are divided, so 16-bit data gives twice its length.
 INT32 hundredthsOfASecond(const SOUND_REC& sound) {
-    return static_cast<INT32>(static_cast<FLOAT32>(sampleCount(sound)) / sound.waveFmt.nSamplesPerSec * 100.0F);
+    return static_cast<INT32>(static_cast<FLOAT32>(sound.size) / sound.waveFmt.nSamplesPerSec * 100.0F);
 }
 
 sampleheader headerOf(const SOUND_REC& sound, bool loop) {

@@ -154,13 +154,14 @@ INT32 TRKI_IT_GetRawTrackerRecord(UINT32 sensors, TRKREC* records) {
     return TRK_OK;
 }
 
+// Unlike a record's, an error's slot counts only the mask's active sensors.
 INT32 TRKI_IT_GetSensorError(UINT32 sensors, INT32* errors) {
     INT32 result = TRK_OK;
     for (const int sensor : bitsOf(sensors & TRKI_IT_activeSensors)) {
         if (const Words words = requestRecord(sensor); words.empty())
             result = TRK_ERR_NOT_RESPONDING;
         else
-            errors[qrc::slotOf(sensor, sensors)] = static_cast<UINT8>(words[it::Error]);
+            errors[qrc::slotOf(sensor, sensors & TRKI_config.activeSensors)] = static_cast<UINT8>(words[it::Error]);
     }
     return result;
 }

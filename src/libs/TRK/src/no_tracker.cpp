@@ -46,6 +46,7 @@ INT32 TRKI_NT_GetRawTrackerRecord(UINT32 sensors, TRKREC* records) {
 }
 
 INT32 TRKI_NT_GetSensorError(UINT32 sensors, INT32* errors) {
-    for (const int sensor : qrc::bitsOf(sensors & TRKI_NT_activeSensors)) errors[qrc::slotOf(sensor, sensors)] = 0;
+    for (const int sensor : qrc::bitsOf(sensors & TRKI_NT_activeSensors))
+        errors[qrc::slotOf(sensor, sensors & TRKI_config.activeSensors)] = 0;
     return TRK_OK;
 }

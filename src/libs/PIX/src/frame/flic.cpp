@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "config/config.h"
+#include "link/card.h"
 #include "link/channel_io.h"
 #include "link/fifo.h"
 #include "objects/handles.h"
@@ -20,6 +22,9 @@ constexpr std::size_t kMagicOffset = 4;
 constexpr std::size_t kSpeedOffset = 16;
 constexpr UINT16 kFliMagic = 0xAF11;
 constexpr UINT16 kFlcMagic = 0xAF12;
+
+// The kernels draw no picture wider or taller than this.
+constexpr UINT16 kLargestSide = reg::kernel::kFlicLargestSide;
 
 constexpr UINT32 kChunkHeaderSize = 16;
 constexpr UINT16 kFrameChunk = 0xF1FA;
@@ -121,7 +126,8 @@ INT32 readFileHeader(Player& p) {
     for (UINT16* field : {&p.magic, &p.frames, &p.width, &p.height}) *field = in.u16();
     in.seek(kSpeedOffset);
     p.speed = in.u32();
-    return p.magic == kFliMagic || p.magic == kFlcMagic ? PIX_OK : PIX_ERR_FLIC_FORMAT;
+    if (p.magic != kFliMagic && p.magic != kFlcMagic) return PIX_ERR_FLIC_FORMAT;
+    return p.width > kLargestSide || p.height > kLargestSide ? PIX_ERR_FLIC_SIZE : PIX_OK;
 }
 
 INT32 start(const CHAR* name, PIXFLICINFO* info, UINT8* buffer) {
@@ -148,6 +154,21 @@ VOID PIXI_FlicMapBoardMemory(UINT32 channel) {
     PIXI_EnableChannelMemory(channel);
 }
 
+bool anyProcessorStopped() {
+    bool stopped = false;
+    forEachCard(PIX_ALL_CHANNELS, [&](const PIXPROCCARD& card) {
+        for (const UINT32 word : {proc::ExceptionA, proc::ExceptionB}) stopped |= PIXI_ReadLong(&card, word) != 0;
+    });
+    return stopped;
+}
+
+// A kernel that refuses a frame stops until its exception words are cleared, and then takes commands again.
+void resumeProcessors() {
+    forEachCard(PIX_ALL_CHANNELS, [](const PIXPROCCARD& card) {
+        for (const UINT32 word : {proc::ExceptionA, proc::ExceptionB}) writeLong(card, word, proc::NoException);
+    });
+}
+
 }  // namespace
 
 INT32 PIX_OpenFlic(const CHAR* file, INT32 dest, PIXFLICINFO* info, UINT8* buffer) {
@@ -165,9 +186,15 @@ INT32 PIX_ShowFlicFrame(INT16 x, INT16 y, VBOOL wait, PIXFLICINFO* info) {
     PIXI_FlicMapBoardMemory(PIX_ALL_CHANNELS);
     upload(proc::kFlicFrame, {player->buffer, player->buffered.size - kChunkHeaderSize});
     PIXI_FlicUnmapBoardMemory();
+    const bool runningBefore = !anyProcessorStopped();  // a fault of something else is left for the program to see
     sendPaced(Opcode::FlicFrame)
         .longs(boardDestination(player->dest))
         .words(player->width, player->height, y, x, player->buffered.subChunks);
+    if (runningBefore && anyProcessorStopped()) {
+        resumeProcessors();
+        PIX_CloseFlic();
+        return PIX_ERR_FLIC_FRAME;
+    }
 
     const INT32 delay = frameDelay();
     if (wait) pc::delay(delay);
