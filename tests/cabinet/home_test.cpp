@@ -1,10 +1,20 @@
 #include "cabinet/home/home.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "cabinet/home/home_error.h"
+#include "tests/support/cut_short.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(Home, FollowsTheBuildButKeepsWhatWasSavedInIt) {
     test::ScratchFolder folder;
@@ -40,6 +50,77 @@ TEST(Home, LeavesADeletedFileDeletedButRefillsADeletedDrive) {
     EXPECT_TRUE(refreshWithout("home"));
     EXPECT_FALSE(refreshWithout("home/c/config.qrc"));
     EXPECT_TRUE(refreshWithout("home/c"));
+}
+
+// The ledger's own line for a file, so that the refresh would take the file for one of its untouched copies.
+std::string ledgerLine(const fs::path& file, const std::string& name) {
+    return std::to_string(fs::file_size(file)) + ' ' +
+           std::to_string(fs::last_write_time(file).time_since_epoch().count()) + ' ' + name + '\n';
+}
+
+// Each trap is something that the host keeps outside the home and that a planted line or link would reach.
+struct Traps {
+    explicit Traps(const test::ScratchFolder& folder) : folder(folder) {
+        for (const char* name : {"victim", "absolute", "through-link", "config", "ledger"})
+            folder.write(std::string("outside/") + name, "mine");
+        fs::create_directories(folder.path("home/c"));
+        fs::create_symlink(folder.path("outside"), folder.path("home/c/way-out"));
+        fs::create_symlink("loop", folder.path("home/c/loop"));
+        fs::create_symlink(folder.path("outside/config"), folder.path("home/c/config.qrc.new"));
+        fs::create_symlink(folder.path("outside/ledger"), folder.path("home/installed.txt.new"));
+        folder.write("home/installed.txt",
+                     ledgerLine(folder.path("outside/victim"), "c/../../outside/victim") +
+                         ledgerLine(folder.path("outside/absolute"), folder.path("outside/absolute")) +
+                         ledgerLine(folder.path("outside/through-link"), "c/way-out/through-link") +
+                         "1 2 c/loop/file\nnot a line of the ledger\n1 2 c/" + std::string(5000, 'x') + '\n');
+    }
+
+    void expectUntouched() const {
+        for (const char* name : {"victim", "absolute", "through-link", "config", "ledger"})
+            EXPECT_EQ(folder.read(std::string("outside/") + name), "mine") << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("outside")), {}), 5);
+    }
+
+    const test::ScratchFolder& folder;
+};
+
+TEST(Home, TouchesNothingOutsideItselfWhateverItsLedgerOrItsLinksSay) {
+    test::ScratchFolder folder;
+    const Traps traps(folder);
+    folder.write("disk/c/config.qrc", "built");
+    folder.write("disk/c/way-out/planted", "built");
+
+    const auto warnings = cabinet::refreshHome(folder.path("home"), folder.path("disk"));
+    traps.expectUntouched();
+    EXPECT_EQ(folder.read("home/c/config.qrc"), "built");
+    EXPECT_FALSE(fs::is_symlink(folder.path("home/c/config.qrc")));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("line 1 names c/../../outside/victim, which lies outside the home"),
+                                      HasSubstr("line 2 names /"), HasSubstr("line 5 is not a size, a time and a name"),
+                                      AllOf(HasSubstr("line 6"), HasSubstr("which is too long")), HasSubstr("c/way-out/planted is left alone"),
+                                      HasSubstr("c/loop/file is left alone: Too many levels of symbolic links"),
+                                      HasSubstr("c/way-out/through-link is left alone")));
+
+    // The lines that can't be used are gone from the ledger, and only the link that still leads out is mentioned.
+    EXPECT_THAT(cabinet::refreshHome(folder.path("home"), folder.path("disk")),
+                ElementsAre(HasSubstr("c/way-out/planted is left alone, since it leads outside the home")));
+    traps.expectUntouched();
+}
+
+TEST(Home, OnAFullDiskSaysHowMuchItNeeds) {
+    test::ScratchFolder folder;
+    folder.write("disk/c/model", std::string(3 << 20, 'm'));
+    std::string reason;
+    test::onFullDisk(1000, [&] {
+        try {
+            cabinet::refreshHome(folder.path("home"), folder.path("disk"));
+        } catch (const cabinet::HomeError& failure) {
+            reason = failure.what();
+        }
+    });
+    EXPECT_EQ(reason, "the home " + folder.path("home") +
+                          " needs 3 MB for the pod's drives, but its disk is full; --home DIR puts them elsewhere");
+    EXPECT_THAT(cabinet::refreshHome(folder.path("home"), folder.path("disk")), IsEmpty());
+    EXPECT_EQ(folder.read("home/c/model").size(), 3u << 20);
 }
 
 }  // namespace

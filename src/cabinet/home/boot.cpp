@@ -28,7 +28,8 @@ void readEnvironment(pc::Machine& machine) {
 
 void boot(pc::Machine& machine) {
     const std::filesystem::path home = homeFolder();
-    refreshHome(home, builtFolder("disk"));
+    for (const std::string& warning : refreshHome(home, builtFolder("disk")))
+        std::fprintf(stderr, "pod: %s\n", warning.c_str());
     machine.drives.mount('c', home / "c");
     machine.drives.mount('d', home / "d");
     machine.drives.printerFile = home / "printer.txt";

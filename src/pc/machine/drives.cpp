@@ -37,6 +37,13 @@ bool follow(std::string_view path, std::vector<std::string>& names) {
     return std::ranges::all_of(names, isLegal);
 }
 
+// C:\ and the names with a backslash between each two.
+std::size_t lengthFromRoot(const std::vector<std::string>& names) {
+    std::size_t length = std::string_view("C:\\").size() + (names.empty() ? 0 : names.size() - 1);
+    for (const std::string& name : names) length += name.size();
+    return length;
+}
+
 std::string spellingIn(const fs::path& folder, const std::string& name) {
     std::error_code error;
     if (fs::exists(fs::symlink_status(folder / name, error))) return name;
@@ -55,6 +62,16 @@ bool leadsOutside(const fs::path& path, const fs::path& root) {
 }
 
 }  // namespace
+
+std::optional<Device> deviceNamed(std::string_view path) {
+    constexpr std::pair<std::string_view, Device> kDevices[] = {
+        {"PRN", Device::Printer}, {"NUL", Device::Null}, {"CON", Device::Console}};
+    const auto name = path.substr(path.find_last_of("\\/:") + 1);
+    const auto stem = name.substr(0, name.find('.'));
+    for (const auto& [device, which] : kDevices)
+        if (equalsIgnoringCase(stem, device)) return which;
+    return std::nullopt;
+}
 
 void Drives::mount(char letter, std::string hostFolder, bool readOnly) {
     drives_[toUpper(letter)] = {std::move(hostFolder), readOnly, {}};
@@ -90,7 +107,11 @@ std::optional<Drives::Location> Drives::locate(std::string_view path) {
     if (!drive) return std::nullopt;
 
     std::vector<std::string> names = drive->directory;
-    if (!follow(path.substr(hasDrive ? 2 : 0), names)) return notFound();
+    if (!follow(path.substr(hasDrive ? 2 : 0), names) || lengthFromRoot(names) > kLongestPath) return notFound();
+    if (std::ranges::any_of(names, [](const std::string& name) { return deviceNamed(name).has_value(); })) {
+        error = deviceNamed(names.back()) ? DosError::AccessDenied : DosError::PathNotFound;
+        return std::nullopt;
+    }
 
     std::error_code ignored;
     fs::path host = *drive->folder;
