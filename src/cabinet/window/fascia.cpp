@@ -23,7 +23,7 @@ constexpr Control kSeatControls[] = {
     {"Mouse", "look and aim"},
     {"Click", "FIRE"},
     {"Space", "FIRE"},
-    {"W", "WALK"},
+    {"W", "WALK, TOP BUTTON"},
     {"S", "walk backwards"},
     {"A D", "turn"},
     {"X", "duck"},

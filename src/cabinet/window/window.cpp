@@ -31,7 +31,7 @@ public:
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0 || fellBackToNoDisplay()) {
+        if (!namesADisplay() || SDL_Init(SDL_INIT_VIDEO) != 0 || fellBackToNoDisplay()) {
             SDL_Quit();
             throw std::runtime_error("there is no display for the window; --script FILE runs the pod without one");
         }
@@ -41,6 +41,11 @@ public:
     ~SdlSession() { SDL_Quit(); }
 
 private:
+    // Without one, SDL would go on to try each of its ways in, and their libraries print complaints of their own.
+    static bool namesADisplay() {
+        return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    }
+
     static bool fellBackToNoDisplay() {
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
