@@ -8,6 +8,7 @@
 #include "cabinet/window/gamepads.h"
 #include "cabinet/window/loudspeaker.h"
 #include "cabinet/window/pacer.h"
+#include "cabinet/site/site_list.h"
 #include "pc/machine/code_page.h"
 #include "pc/scan.h"
 #include "pc/text.h"
@@ -52,15 +53,27 @@ private:
     }
 };
 
+// Each pod of the site whose address is this machine's loopback takes its turn on the desktop.
+DesktopPlace placeOnDesktop(const Site& site) {
+    if (site.list.empty()) return {};
+    const std::vector<Endpoint> pods = parseSiteList(site.list);
+    constexpr std::uint32_t kLoopbackNetwork = 127;  // the top byte of each of this machine's own addresses
+    const auto isHere = [](const Endpoint& pod) { return pod.address >> 24 == kLoopbackNetwork; };
+    if (site.node < 1 || site.node > std::ssize(pods) || !isHere(pods[site.node - 1])) return {};
+    const auto here = std::count_if(pods.begin(), pods.end(), isHere);
+    const auto before = std::count_if(pods.begin(), pods.begin() + site.node - 1, isHere);
+    return {int(before), int(here)};
+}
+
 bool isFullScreenKey(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && event.key.keysym.mod & KMOD_ALT;
 }
 
 class Window final : public Attendant {
 public:
-    Window(Cabinet& pod, PowerSwitch switchOff)
+    Window(Cabinet& pod, PowerSwitch switchOff, DesktopPlace place)
         : pod_(pod),
-          display_(pod, std::string(pod.profile.title)),
+          display_(pod, std::string(pod.profile.title), place),
           loudspeaker_(pod.audio),
           desk_(pod.machine.keyboard),
           players_{Player(pod, 0), Player(pod, 1)},
@@ -124,6 +137,9 @@ private:
             askToExit();
         } else if (event.type == SDL_WINDOWEVENT) {
             display_.invalidate();
+        } else if (event.type == SDL_MOUSEBUTTONDOWN && !desk_.seat()) {
+            display_.takeKeyboard();
+            desk_.handle(event, intents);
         } else if (isFullScreenKey(event)) {
             if (!event.key.repeat) display_.toggleFullScreen();
         } else {
@@ -176,8 +192,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Attendant> openWindow(Cabinet& pod, PowerSwitch switchOff) {
-    return std::make_unique<Window>(pod, switchOff);
+std::unique_ptr<Attendant> openWindow(Cabinet& pod, PowerSwitch switchOff, const Site& site) {
+    return std::make_unique<Window>(pod, switchOff, placeOnDesktop(site));
 }
 
 }  // namespace cabinet
