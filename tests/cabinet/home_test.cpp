@@ -1,11 +1,13 @@
 #include "cabinet/home/home.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 
 #include "cabinet/home/home_error.h"
 #include "tests/support/cut_short.h"
+#include "tests/support/run.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -96,7 +98,8 @@ TEST(Home, TouchesNothingOutsideItselfWhateverItsLedgerOrItsLinksSay) {
     EXPECT_FALSE(fs::is_symlink(folder.path("home/c/config.qrc")));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("line 1 names c/../../outside/victim, which lies outside the home"),
                                       HasSubstr("line 2 names /"), HasSubstr("line 5 is not a size, a time and a name"),
-                                      AllOf(HasSubstr("line 6"), HasSubstr("which is too long")), HasSubstr("c/way-out/planted is left alone"),
+                                      AllOf(HasSubstr("line 6"), HasSubstr("which is too long")),
+                                      HasSubstr("c/way-out/planted is left alone"),
                                       HasSubstr("c/loop/file is left alone: Too many levels of symbolic links"),
                                       HasSubstr("c/way-out/through-link is left alone")));
 
@@ -121,6 +124,39 @@ TEST(Home, OnAFullDiskSaysHowMuchItNeeds) {
                           " needs 3 MB for the pod's drives, but its disk is full; --home DIR puts them elsewhere");
     EXPECT_THAT(cabinet::refreshHome(folder.path("home"), folder.path("disk")), IsEmpty());
     EXPECT_EQ(folder.read("home/c/model").size(), 3u << 20);
+}
+
+// The programs start as the pod's window or a tool would, from a home that this test leaves empty.
+struct Starting : testing::Test {
+    test::Outcome runWithin(rlim_t bytes, const std::string& program) const {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit limited{bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const test::Outcome outcome = test::run(folder, {program});
+        setrlimit(RLIMIT_FSIZE, &usual);
+        return outcome;
+    }
+
+    test::ScratchFolder folder;
+};
+
+TEST_F(Starting, OnAFullDiskEveryProgramSaysSoInTheSameWords) {
+    const std::string reason = "pod: the home " + folder.path("home") + " needs ";
+    for (const char* program : {"probe", "info"}) {
+        const test::Outcome outcome = runWithin(1000, program);
+        EXPECT_EQ(outcome.status, 2) << program;
+        EXPECT_THAT(outcome.errors, testing::StartsWith(reason)) << program;
+        EXPECT_THAT(outcome.errors, testing::EndsWith(" MB for the pod's drives, but its disk is full; --home DIR puts "
+                                                      "them elsewhere\n"))
+            << program;
+    }
+}
+
+TEST_F(Starting, WithoutADisplaySaysOnlyThat) {
+    const test::Outcome outcome = test::run(folder, {"probe"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.errors, "pod: there is no display for the window; --script FILE runs the pod without one\n");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void readEnvironment(pc::Machine& machine) {
 }  // namespace
 
 void boot(pc::Machine& machine) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes is to look like a full disk
     const std::filesystem::path home = homeFolder();
     for (const std::string& warning : refreshHome(home, builtFolder("disk")))
         std::fprintf(stderr, "pod: %s\n", warning.c_str());
@@ -35,7 +36,6 @@ void boot(pc::Machine& machine) {
     machine.drives.printerFile = home / "printer.txt";
     readEnvironment(machine);
     machine.onConsoleOutput = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
-    std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes is to look like a full disk
 }
 
 int runProgram(int (*program)(int, char*[]), int argc, char* argv[]) {

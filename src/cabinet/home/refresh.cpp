@@ -172,7 +172,8 @@ Stamp install(const fs::path& source, const fs::path& target) {
             errno = copied ? errno : error;
             return copied && closed;
         });
-    if (!installed) throw fs::filesystem_error("cannot install", target, std::error_code(errno, std::generic_category()));
+    if (!installed)
+        throw fs::filesystem_error("cannot install", target, std::error_code(errno, std::generic_category()));
     return stampOf(target);
 }
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "cabinet/site/site_list.h"
 #include "cabinet/window/desk.h"
 #include "cabinet/window/display.h"
 #include "cabinet/window/gamepads.h"
 #include "cabinet/window/loudspeaker.h"
 #include "cabinet/window/pacer.h"
-#include "cabinet/site/site_list.h"
 #include "pc/machine/code_page.h"
 #include "pc/scan.h"
 #include "pc/text.h"
