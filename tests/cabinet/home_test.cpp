@@ -126,6 +126,13 @@ TEST(Home, OnAFullDiskSaysHowMuchItNeeds) {
     EXPECT_EQ(folder.read("home/c/model").size(), 3u << 20);
 }
 
+TEST(Home, OnAReadOnlyDiskSaysSo) {
+    const fs::filesystem_error failure("cannot create directories", "/elsewhere/home",
+                                       std::make_error_code(std::errc::read_only_file_system));
+    EXPECT_STREQ(cabinet::HomeError("/elsewhere/home", "/nowhere", failure).what(),
+                 "the home /elsewhere/home is on a read-only disk; --home DIR puts the pod's drives elsewhere");
+}
+
 // The programs start as the pod's window or a tool would, from a home that this test leaves empty.
 struct Starting : testing::Test {
     test::Outcome runWithin(rlim_t bytes, const std::string& program) const {
