@@ -96,8 +96,6 @@ std::optional<char> getText(std::FILE* stream) {
     return char(c);
 }
 
-}  // namespace
-
 // Appended to, but never through a link, nor into a file that is also known by another name.
 std::FILE* openPrinter() {
     const std::string& name = machine().drives.printerFile;
@@ -148,6 +146,8 @@ std::FILE* openDevice(Device device, Access access) {
     }
     return nullptr;
 }
+
+}  // namespace
 
 struct File::Stream {
     std::FILE* host;

@@ -14,7 +14,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <span>
 #include <sstream>
 #include <vector>
 
@@ -126,27 +125,18 @@ bool Refresh::isUntouched(const std::string& name) {
            before_.at(name) == stampOf(home_ / name);
 }
 
-bool writeAll(int descriptor, std::span<const char> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        bytes = bytes.subspan(count);
-    }
-    return true;
-}
-
 // Into a file that createAfresh() has just made, so that nothing planted beside the target is written through.
 // The copy keeps the source's time, and is the player's to change.
 bool copyInto(int target, const fs::path& source) {
     const int from = open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0) return false;
     constexpr std::size_t kBlock = 1 << 16;
-    std::vector<char> block(kBlock);
+    std::vector<std::uint8_t> block(kBlock);
     bool copied = true;
     for (ssize_t count = 1; copied && count != 0;) {
         count = read(from, block.data(), block.size());
-        copied = (count < 0 && errno == EINTR) || (count >= 0 && writeAll(target, {block.data(), std::size_t(count)}));
+        copied =
+            (count < 0 && errno == EINTR) || (count >= 0 && pc::writeWhole(target, {block.data(), std::size_t(count)}));
     }
     struct stat status {};
     copied = copied && fstat(from, &status) == 0;
@@ -169,7 +159,7 @@ Stamp install(const fs::path& source, const fs::path& target) {
             const bool copied = copyInto(descriptor, source);
             const int error = errno;
             const bool closed = close(descriptor) == 0;
-            errno = copied ? errno : error;
+            if (!copied) errno = error;
             return copied && closed;
         });
     if (!installed)

@@ -65,17 +65,21 @@ int createAfresh(const fs::path& path) {
     return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kEveryoneMayReadAndWrite);
 }
 
+bool writeWhole(int descriptor, ByteSpan bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes = bytes.subspan(count);
+    }
+    return true;
+}
+
 bool saveHostFile(const fs::path& path, ByteSpan bytes, Sync sync) {
     return replaceWhole(path, kUnfinishedHostFile, sync, [&](const fs::path& beside) {
         const int descriptor = createAfresh(beside);
         if (descriptor < 0) return false;
-        bool written = true;
-        for (ByteSpan rest = bytes; written && !rest.empty();) {
-            const ssize_t count = ::write(descriptor, rest.data(), rest.size());
-            if (count < 0 && errno == EINTR) continue;
-            written = count > 0;
-            if (written) rest = rest.subspan(count);
-        }
+        const bool written = writeWhole(descriptor, bytes);
         const int error = errno;
         const bool closed = close(descriptor) == 0;
         if (!written) errno = error;

@@ -34,6 +34,9 @@ bool replaceWhole(const std::filesystem::path& path, std::string_view unfinished
 // when it can't.
 int createAfresh(const std::filesystem::path& path);
 
+// Writes every byte, however many calls it takes. False, and errno says why, when one fails.
+bool writeWhole(int descriptor, ByteSpan bytes);
+
 // False when a step fails, as for replaceWhole.
 bool saveHostFile(const std::filesystem::path& path, ByteSpan bytes, Sync sync);
 
