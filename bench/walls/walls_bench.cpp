@@ -59,6 +59,7 @@ int main() {
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
-    std::printf("%d of %d pixels drawn\n", kWidth * kHeight - stage.count(test::kBlack), kWidth * kHeight);
+    std::printf("%d of %d pixels drawn; milliseconds the middle frame took:\n",
+                kWidth * kHeight - stage.count(test::kBlack), kWidth * kHeight);
     std::printf("%.3f\n", times[kFrames / 2]);
 }

@@ -1,12 +1,16 @@
 #include "pc/file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
+#include "pc/console.h"
+#include "pc/directory.h"
 #include "pc/machine/host_file.h"
 #include "pc/machine/machine.h"
 #include "pc/text.h"
@@ -15,7 +19,7 @@ namespace pc {
 namespace {
 
 constexpr char kEndOfText = 0x1A;
-constexpr std::string_view kPrinter = "PRN";
+constexpr const char* kNowhere = "/dev/null";
 
 int filesOpen = 0;
 
@@ -92,6 +96,57 @@ std::optional<char> getText(std::FILE* stream) {
     return char(c);
 }
 
+// Appended to, but never through a link, nor into a file that is also known by another name.
+std::FILE* openPrinter() {
+    const std::string& name = machine().drives.printerFile;
+    if (name.empty()) return std::fopen(kNowhere, "wb");
+    constexpr mode_t kEveryoneMayReadAndWrite = 0666;  // less the umask
+    const int descriptor =
+        open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kEveryoneMayReadAndWrite);
+    struct stat status {};
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1)
+        return fdopen(descriptor, "ab");
+    if (descriptor >= 0) {
+        close(descriptor);
+        errno = EACCES;
+    }
+    return nullptr;
+}
+
+// Reading the console gives the keys already struck, as DOS's line input would have them, and ends where
+// they do: an unattended pod never waits for a key.
+ssize_t readConsole(void*, char* buffer, std::size_t size) {
+    std::size_t count = 0;
+    while (count + 2 <= size && keyWaiting()) {
+        const std::uint8_t c = readRawKey();
+        if (c == 0) {
+            readRawKey();  // the scan code of a key without a character
+            continue;
+        }
+        if (c == kEndOfText) break;
+        const char character = char(c);
+        const std::string_view typed = c == '\r' ? std::string_view("\r\n") : std::string_view(&character, 1);
+        std::ranges::copy(typed, &buffer[count]);
+        pc::write(typed);
+        count += typed.size();
+    }
+    return ssize_t(count);
+}
+
+ssize_t writeConsole(void*, const char* buffer, std::size_t size) {
+    pc::write(std::string_view(buffer, size));
+    return ssize_t(size);
+}
+
+std::FILE* openDevice(Device device, Access access) {
+    switch (device) {
+        case Device::Printer: return access == Access::Read ? std::fopen(kNowhere, "rb") : openPrinter();
+        case Device::Null: return std::fopen(kNowhere, hostMode(access));
+        case Device::Console: return fopencookie(nullptr, "r+", {readConsole, writeConsole, nullptr, nullptr});
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 struct File::Stream {
@@ -99,11 +154,14 @@ struct File::Stream {
 };
 
 File::File(std::string_view path, Access access, Content content) : content_(content) {
-    const bool toPrinter = equalsIgnoringCase(path, kPrinter) && access != Access::Read;
-    const auto name = toPrinter ? drives().printerFile
-                                : hostFile(path, access == Access::Read ? Purpose::Reading : Purpose::Changing);
-    if (!name) return;
-    std::FILE* host = std::fopen(name->c_str(), hostMode(toPrinter ? Access::Append : access));
+    std::FILE* host = nullptr;
+    if (const auto device = deviceNamed(path)) {
+        host = openDevice(*device, access);
+    } else if (const auto name = hostFile(path, access == Access::Read ? Purpose::Reading : Purpose::Changing)) {
+        host = std::fopen(name->c_str(), hostMode(access));
+    } else {
+        return;
+    }
     if (!host) {
         failAsHostDid();
         return;
@@ -186,21 +244,33 @@ bool File::close() {
     return sound;
 }
 
-std::optional<Bytes> readFile(std::string_view path) {
+OutOfMemory::OutOfMemory(std::string_view path) : path(fullPath(path).value_or(std::string(path))) {}
+
+std::optional<Bytes> readFile(std::string_view path) try {
     File file(path, Access::Read);
     Bytes bytes(file.size());
     bytes.resize(file.read(bytes));
     return file.close() ? std::optional(std::move(bytes)) : std::nullopt;
+} catch (const std::bad_alloc&) {
+    throw OutOfMemory(path);
 }
 
-std::optional<std::string> readTextFile(std::string_view path) {
+std::optional<std::string> readTextFile(std::string_view path) try {
     File file(path, Access::Read, Content::Text);
     std::string text;
+    text.reserve(file.size());
     while (const auto c = file.get()) text += *c;
     return file.close() ? std::optional(std::move(text)) : std::nullopt;
+} catch (const std::bad_alloc&) {
+    throw OutOfMemory(path);
 }
 
+// A device is written as it stands: it has nothing that could be left half written.
 bool saveFile(std::string_view path, ByteSpan bytes) {
+    if (deviceNamed(path)) {
+        File device(path, Access::Write);
+        return device.write(bytes) && device.close();
+    }
     const auto name = hostFile(path, Purpose::Changing);
     return name && (replaceWhole(*name, kUnfinishedProgramFile, Sync::ToDisk,
                                  [&](const std::filesystem::path& beside) { return writeNew(beside, bytes); }) ||

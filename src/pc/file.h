@@ -1,9 +1,11 @@
 // DOS files. A path may have a drive letter and either kind of slash, and letter case doesn't count.
-// In text mode "\n" is CR LF on the disk and Ctrl-Z ends the file. "PRN" is the printer.
+// In text mode "\n" is CR LF on the disk and Ctrl-Z ends the file. "PRN" is the printer, "NUL" is
+// nothing, and "CON" is the console, in any directory and with any extension, as on DOS.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,8 +64,16 @@ private:
     bool failed_ = false;
 };
 
+// These throw OutOfMemory when the file is too big to be held.
 std::optional<Bytes> readFile(std::string_view path);
 std::optional<std::string> readTextFile(std::string_view path);
+
+struct OutOfMemory : std::bad_alloc {
+    explicit OutOfMemory(std::string_view path);
+    const char* what() const noexcept override { return "Insufficient memory"; }
+
+    std::string path;  // from the root of its drive, where it can be found
+};
 
 // These write beside the file, check, rename, and sync the directory: whatever happens, the file is
 // the old or the new.

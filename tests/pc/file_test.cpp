@@ -89,6 +89,58 @@ TEST_F(Files, StayWholeWhenTheProgramIsKilledDuringASave) {
     EXPECT_THAT(found("*.*"), ElementsAre("scores"));
 }
 
+TEST_F(Files, OfTheDevicesAreTheDevicesInEveryDirectory) {
+    machine.write("sub\\x", "");
+    EXPECT_TRUE(pc::saveTextFile("PRN", "one\n"));
+    EXPECT_TRUE(pc::File("c:\\sub\\prn.txt", pc::Access::Write).write("two"));
+    EXPECT_EQ(machine.folder.read("printer.txt"), "one\r\ntwo");
+
+    EXPECT_TRUE(pc::saveFile("nul", pc::bytesOf("gone")));
+    EXPECT_EQ(pc::readFile("sub\\NUL.DAT"), pc::Bytes{});
+
+    EXPECT_TRUE(pc::File("CON", pc::Access::Write).write("shown"));
+    EXPECT_EQ(machine.takeOutput(), "shown");
+    machine.type("ab\r");
+    EXPECT_EQ(pc::readTextFile("con"), "ab\n");  // and then it ends, for no more keys are waiting
+    EXPECT_EQ(machine.takeOutput(), "ab\r\n");
+
+    EXPECT_FALSE(pc::removeFile("NUL"));
+    EXPECT_FALSE(pc::makeDirectory("CON"));
+    EXPECT_FALSE(pc::File("prn\\x", pc::Access::Write));
+    EXPECT_THAT(found("*.*", pc::Subdirectory), ElementsAre("sub"));
+    EXPECT_THAT(found("sub\\*.*"), ElementsAre("x"));
+}
+
+TEST_F(Files, GoToAPrinterFileOnlyWhenItIsNoLinkToAnother) {
+    machine.folder.write("other", "kept");
+    std::filesystem::create_symlink(machine.folder.path("other"), machine.folder.path("printer.txt"));
+    EXPECT_FALSE(pc::File("PRN", pc::Access::Write));
+    std::filesystem::remove(machine.folder.path("printer.txt"));
+    std::filesystem::create_hard_link(machine.folder.path("other"), machine.folder.path("printer.txt"));
+    EXPECT_FALSE(pc::File("PRN", pc::Access::Write));
+    EXPECT_EQ(machine.folder.read("other"), "kept");
+}
+
+// DOS takes 80 characters from the root, and its own "C:\".
+TEST_F(Files, HaveNoLongerPathsThanDosAllows) {
+    const std::string folder = "c:\\" + std::string(60, 'f'), longest = folder + "\\" + std::string(16, 'n');
+    ASSERT_EQ(longest.size(), pc::kLongestPath);
+    ASSERT_TRUE(pc::makeDirectory(folder));
+    EXPECT_TRUE(pc::saveFile(longest, pc::bytesOf("x")));
+    for (const std::string& path : {longest + "n", longest + "\\..\\" + std::string(17, 'n')}) {
+        EXPECT_FALSE(pc::File(path, pc::Access::Write)) << path;
+        EXPECT_EQ(pc::lastError(), pc::DosError::PathNotFound);
+    }
+    ASSERT_TRUE(pc::changeDirectory(folder));
+    EXPECT_TRUE(pc::readFile(std::string(16, 'n')));
+    EXPECT_FALSE(pc::readFile(std::string(17, 'n')));
+
+    std::string deep;
+    for (int level = 0; level < 3000; ++level) deep += "d\\";
+    EXPECT_FALSE(pc::makeDirectory(deep + "d"));
+    EXPECT_EQ(pc::lastError(), pc::DosError::PathNotFound);
+}
+
 TEST_F(Files, OnADiscAreReadOnlyAndAnEmptyDriveIsACriticalError) {
     machine.drives.mount('e', machine.folder.path("d"), true);
     EXPECT_FALSE(pc::File("e:a", pc::Access::Write));

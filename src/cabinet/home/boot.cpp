@@ -27,14 +27,15 @@ void readEnvironment(pc::Machine& machine) {
 }  // namespace
 
 void boot(pc::Machine& machine) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes is to look like a full disk
     const std::filesystem::path home = homeFolder();
-    refreshHome(home, builtFolder("disk"));
+    for (const std::string& warning : refreshHome(home, builtFolder("disk")))
+        std::fprintf(stderr, "pod: %s\n", warning.c_str());
     machine.drives.mount('c', home / "c");
     machine.drives.mount('d', home / "d");
     machine.drives.printerFile = home / "printer.txt";
     readEnvironment(machine);
     machine.onConsoleOutput = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
-    std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes is to look like a full disk
 }
 
 int runProgram(int (*program)(int, char*[]), int argc, char* argv[]) {

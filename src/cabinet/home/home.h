@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace cabinet {
 
@@ -14,7 +16,9 @@ std::filesystem::path homeFolder();
 std::filesystem::path builtFolder(std::string_view name);
 
 // Copies what is new on the disk into the home, and removes what the disk no longer has. A file that
-// has been changed in the home since it was put there is never touched. Throws if it can't.
-void refreshHome(const std::filesystem::path& home, const std::filesystem::path& disk);
+// has been changed in the home since it was put there is never touched, and nothing outside the home
+// ever is. Gives what it had to leave alone, such as lines of the ledger that it can't use; throws a
+// HomeError if the home can't be filled.
+std::vector<std::string> refreshHome(const std::filesystem::path& home, const std::filesystem::path& disk);
 
 }  // namespace cabinet

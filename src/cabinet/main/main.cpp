@@ -55,7 +55,8 @@ void switchOn(std::string_view program) {
     pc::Machine& machine = pc::machine();
     if (!script) machine.calendarStart = hostCalendarTime();
     boot(machine);
-    pod = std::make_unique<Cabinet>(machine, profileOf(program), siteFromOptions(script.has_value()));
+    const Site site = siteFromOptions(script.has_value());
+    pod = std::make_unique<Cabinet>(machine, profileOf(program), site);
     pc::changeDirectory(pod->profile.directory);
     if (!pod->profile.disc.empty())
         for (Seat& seat : pod->seats)
@@ -65,7 +66,7 @@ void switchOn(std::string_view program) {
     if (script)
         attendant = std::make_unique<ScriptAttendant>(*pod, std::move(*script), switchOff);
     else
-        attendant = openWindow(*pod, switchOff);
+        attendant = openWindow(*pod, switchOff, site);
 }
 
 }  // namespace

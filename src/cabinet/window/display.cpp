@@ -23,13 +23,35 @@ Object* orThrow(Object* made) {
     return made;
 }
 
-SDL_Window* makeWindow(const std::string& title) {
-    float scale = 1;
-    if (SDL_Rect desktop;
-        SDL_GetDisplayUsableBounds(0, &desktop) == 0 && (desktop.w < kDesignWidth || desktop.h < kDesignHeight))
-        scale = kMostOfTheDesktop * std::min(float(desktop.w) / kDesignWidth, float(desktop.h) / kDesignHeight);
-    return orThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesignWidth * scale,
-                                    kDesignHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+struct Placement {
+    SDL_Rect area;
+    float scale;
+};
+
+// Pods that share the desktop get a cell each of the grid in which they stand largest, in rows from the top left.
+Placement placementOf(SDL_Rect desktop, DesktopPlace place) {
+    Placement best{desktop, 0};
+    for (int columns = 1; columns <= place.count; ++columns) {
+        const int rows = (place.count + columns - 1) / columns;
+        const SDL_Rect cell{desktop.x + place.index % columns * (desktop.w / columns),
+                            desktop.y + place.index / columns * (desktop.h / rows), desktop.w / columns,
+                            desktop.h / rows};
+        const float scale = std::min(float(cell.w) / kDesignWidth, float(cell.h) / kDesignHeight);
+        if (scale > best.scale) best = {cell, scale};
+    }
+    best.scale = std::min(1.0f, best.scale * (place.count > 1 || best.scale < 1 ? kMostOfTheDesktop : 1));
+    return best;
+}
+
+SDL_Window* makeWindow(const std::string& title, DesktopPlace place) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop = {0, 0, kDesignWidth, kDesignHeight};
+    const auto [cell, scale] = placementOf(desktop, place);
+    const int width = kDesignWidth * scale, height = kDesignHeight * scale;
+    const bool alone = place.count == 1;
+    return orThrow(SDL_CreateWindow(title.c_str(), alone ? SDL_WINDOWPOS_CENTERED : cell.x + (cell.w - width) / 2,
+                                    alone ? SDL_WINDOWPOS_CENTERED : cell.y + (cell.h - height) / 2, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 
 // Where OpenGL is only imitated by the processor, SDL's own drawing is many times cheaper.
@@ -53,9 +75,9 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
 
 }  // namespace
 
-Display::Display(Cabinet& pod, const std::string& title)
+Display::Display(Cabinet& pod, const std::string& title, DesktopPlace place)
     : pod_(pod),
-      window_(makeWindow(title)),
+      window_(makeWindow(title, place)),
       renderer_(makeRenderer(window_.get())),
       fascia_(renderer_.get()),
       operatorScreen_(renderer_.get()),
@@ -114,6 +136,12 @@ void Display::draw() {
     for (int seat = 0; seat < kSeats; ++seat)
         headsets_[seat].monitor.draw(layout.seats[seat].headset, headsets_[seat].brightness);
     SDL_RenderPresent(renderer_.get());
+}
+
+// A window manager may leave the keyboard with another window when a click is taken by this one.
+void Display::takeKeyboard() {
+    SDL_RaiseWindow(window_.get());
+    SDL_SetWindowInputFocus(window_.get());
 }
 
 void Display::toggleFullScreen() {

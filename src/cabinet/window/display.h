@@ -7,11 +7,18 @@
 
 namespace cabinet {
 
+// Where the window opens among the pods that share the desktop: the first of one has it to itself.
+struct DesktopPlace {
+    int index = 0;
+    int count = 1;
+};
+
 class Display {
 public:
-    Display(Cabinet& pod, const std::string& title);  // throws std::runtime_error
+    Display(Cabinet& pod, const std::string& title, DesktopPlace place);  // throws std::runtime_error
 
     void update(const FasciaState& fascia);
+    void takeKeyboard();
     void invalidate() { stale_ = fasciaStale_ = true; }
     void toggleFullScreen();
 

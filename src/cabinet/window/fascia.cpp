@@ -23,7 +23,7 @@ constexpr Control kSeatControls[] = {
     {"Mouse", "look and aim"},
     {"Click", "FIRE"},
     {"Space", "FIRE"},
-    {"W", "WALK"},
+    {"W", "WALK, TOP BUTTON"},
     {"S", "walk backwards"},
     {"A D", "turn"},
     {"X", "duck"},
@@ -43,7 +43,7 @@ constexpr Control kGamepadControls[] = {
 };
 
 constexpr int kKeyColumns = 8;
-constexpr int kSecondTableX = 192, kGamepadTableX = 448;
+constexpr int kSecondTableX = 216, kGamepadTableX = 448;
 constexpr int kRowsInOverview = 7;
 
 class Painter {

@@ -15,6 +15,9 @@ constexpr double kSteepestLook = 1.35;
 constexpr double kSteepestWalkingHand = 0.75, kHandWalkingBack = 1.0;
 constexpr double kFarthestHandTurn = 1.2;
 constexpr double kHandReturnRate = 15;  // a second
+// Moved alone, the hand goes at this share of the head's pace, which gives a letter of the initials' grid a
+// fingertip's travel of the mouse and a quarter of a second of a key.
+constexpr double kHandAloneGain = 0.6;
 
 // Millimetres from the head: a gun held here shows in the lower right of the picture.
 constexpr double kHandRight = 70, kHandAhead = 210, kHandBelow = 290;
@@ -44,14 +47,25 @@ void Player::act(const Intent& intent, double seconds) {
     pod_.setStick(seat_, std::clamp(intent.stickRight, -1.0f, 1.0f), std::clamp(intent.stickForward, -1.0f, 1.0f));
 }
 
+// The hand moved alone reaches as high and as low as a hand can, wherever the head looks. It stays where it was put
+// until a shot has been taken from there, and then comes back in front of the head.
 void Player::turn(const Intent& intent, double seconds) {
-    const bool handAlone = intent.wants(Action::AimHand);
-    Direction& turned = handAlone ? handFromHead_ : head_;
-    turned.azimuth += intent.turnLeft;
-    turned.elevation = std::clamp(turned.elevation + intent.lookUp, -kSteepestLook, kSteepestLook);
-
+    if (intent.wants(Action::AimHand)) {
+        handFromHead_.azimuth += intent.turnLeft * kHandAloneGain;
+        handFromHead_.elevation = std::clamp(handFromHead_.elevation + intent.lookUp * kHandAloneGain,
+                                             -kSteepestLook - head_.elevation, kSteepestLook - head_.elevation);
+        handPlaced_ = true;
+        shotFromPlace_ = false;
+    } else {
+        head_.azimuth += intent.turnLeft;
+        head_.elevation = std::clamp(head_.elevation + intent.lookUp, -kSteepestLook, kSteepestLook);
+        if (intent.wants(Action::Fire))
+            shotFromPlace_ = handPlaced_;
+        else if (shotFromPlace_)
+            handPlaced_ = shotFromPlace_ = false;
+    }
     head_.azimuth = std::remainder(head_.azimuth, 2 * pi);
-    const double kept = handAlone ? 1 : std::exp(-kHandReturnRate * seconds);
+    const double kept = handPlaced_ ? 1 : std::exp(-kHandReturnRate * seconds);
     handFromHead_.azimuth = std::clamp(handFromHead_.azimuth * kept, -kFarthestHandTurn, kFarthestHandTurn);
     handFromHead_.elevation *= kept;
 }

@@ -42,7 +42,9 @@ private:
     int seat_;
     Direction head_;
     Direction handFromHead_;
-    double crouch_ = 0;  // millimetres
+    bool handPlaced_ = false;     // moved alone, and not yet back in front of the head
+    bool shotFromPlace_ = false;  // the trigger is down since it was put there
+    double crouch_ = 0;           // millimetres
     bool coinHeld_ = false;
     std::array<pc::Duration, 4> releaseAt_{};  // of the buttons that workButtons() holds down, in its order
 };

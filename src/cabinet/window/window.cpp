@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "cabinet/site/site_list.h"
 #include "cabinet/window/desk.h"
 #include "cabinet/window/display.h"
 #include "cabinet/window/gamepads.h"
@@ -31,7 +32,7 @@ public:
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0 || fellBackToNoDisplay()) {
+        if (!namesADisplay() || SDL_Init(SDL_INIT_VIDEO) != 0 || fellBackToNoDisplay()) {
             SDL_Quit();
             throw std::runtime_error("there is no display for the window; --script FILE runs the pod without one");
         }
@@ -41,11 +42,28 @@ public:
     ~SdlSession() { SDL_Quit(); }
 
 private:
+    // Without one, SDL would go on to try each of its ways in, and their libraries print complaints of their own.
+    static bool namesADisplay() {
+        return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    }
+
     static bool fellBackToNoDisplay() {
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
     }
 };
+
+// Each pod of the site whose address is this machine's loopback takes its turn on the desktop.
+DesktopPlace placeOnDesktop(const Site& site) {
+    if (site.list.empty()) return {};
+    const std::vector<Endpoint> pods = parseSiteList(site.list);
+    constexpr std::uint32_t kLoopbackNetwork = 127;  // the top byte of each of this machine's own addresses
+    const auto isHere = [](const Endpoint& pod) { return pod.address >> 24 == kLoopbackNetwork; };
+    if (site.node < 1 || site.node > std::ssize(pods) || !isHere(pods[site.node - 1])) return {};
+    const auto here = std::count_if(pods.begin(), pods.end(), isHere);
+    const auto before = std::count_if(pods.begin(), pods.begin() + site.node - 1, isHere);
+    return {int(before), int(here)};
+}
 
 bool isFullScreenKey(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && event.key.keysym.mod & KMOD_ALT;
@@ -53,9 +71,9 @@ bool isFullScreenKey(const SDL_Event& event) {
 
 class Window final : public Attendant {
 public:
-    Window(Cabinet& pod, PowerSwitch switchOff)
+    Window(Cabinet& pod, PowerSwitch switchOff, DesktopPlace place)
         : pod_(pod),
-          display_(pod, std::string(pod.profile.title)),
+          display_(pod, std::string(pod.profile.title), place),
           loudspeaker_(pod.audio),
           desk_(pod.machine.keyboard),
           players_{Player(pod, 0), Player(pod, 1)},
@@ -119,6 +137,9 @@ private:
             askToExit();
         } else if (event.type == SDL_WINDOWEVENT) {
             display_.invalidate();
+        } else if (event.type == SDL_MOUSEBUTTONDOWN && !desk_.seat()) {
+            display_.takeKeyboard();
+            desk_.handle(event, intents);
         } else if (isFullScreenKey(event)) {
             if (!event.key.repeat) display_.toggleFullScreen();
         } else {
@@ -171,8 +192,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Attendant> openWindow(Cabinet& pod, PowerSwitch switchOff) {
-    return std::make_unique<Window>(pod, switchOff);
+std::unique_ptr<Attendant> openWindow(Cabinet& pod, PowerSwitch switchOff, const Site& site) {
+    return std::make_unique<Window>(pod, switchOff, placeOnDesktop(site));
 }
 
 }  // namespace cabinet

@@ -7,7 +7,7 @@
 
 namespace cabinet {
 
-// Throws std::runtime_error if there is no display.
-std::unique_ptr<Attendant> openWindow(Cabinet& pod, PowerSwitch switchOff);
+// Throws std::runtime_error if there is no display. The pods of the site that run on this machine open side by side.
+std::unique_ptr<Attendant> openWindow(Cabinet& pod, PowerSwitch switchOff, const Site& site);
 
 }  // namespace cabinet

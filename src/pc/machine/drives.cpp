@@ -1,5 +1,10 @@
 #include "pc/machine/drives.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -37,17 +42,60 @@ bool follow(std::string_view path, std::vector<std::string>& names) {
     return std::ranges::all_of(names, isLegal);
 }
 
-std::string spellingIn(const fs::path& folder, const std::string& name) {
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(folder / name, error))) return name;
-    for (const auto& candidate : hostNamesIn(folder))
-        if (equalsIgnoringCase(candidate, name)) return candidate;
-    return name;
+// C:\ and the names with a backslash between each two.
+std::size_t lengthFromRoot(const std::vector<std::string>& names) {
+    std::size_t length = std::string_view("C:\\").size() + (names.empty() ? 0 : names.size() - 1);
+    for (const std::string& name : names) length += name.size();
+    return length;
 }
+
+// Each directory is opened from the one before, so that a step costs the same however deep it lies, and a
+// whole path costs as much as it is long.
+class DirectoryWalk {
+public:
+    explicit DirectoryWalk(const std::string& root) : handle_(open(root.c_str(), kDirectory)) {}
+    DirectoryWalk(const DirectoryWalk&) = delete;
+    ~DirectoryWalk() { closeHandle(); }
+
+    bool atDirectory() const { return handle_ >= 0; }
+
+    // Spelt as on the disk: as it stands if so, or else its first spelling in directory order.
+    std::string spelling(const std::string& name) const {
+        struct stat status {};
+        if (fstatat(handle_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return name;
+        std::optional<std::string> found;
+        const auto order = [](const std::string& text) { return std::pair(toUpper(text), text); };
+        DIR* listing = fdopendir(openat(handle_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        for (const dirent* entry; listing && (entry = readdir(listing));)
+            if (equalsIgnoringCase(entry->d_name, name) && (!found || order(entry->d_name) < order(*found)))
+                found = entry->d_name;
+        if (listing) closedir(listing);
+        return found.value_or(name);
+    }
+
+    bool isLink(const std::string& name) const {
+        struct stat status {};
+        return fstatat(handle_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+    }
+
+    void enter(const std::string& name) {
+        const int next = openat(handle_, name.c_str(), kDirectory);
+        closeHandle();
+        handle_ = next;
+    }
+
+private:
+    static constexpr int kDirectory = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
+    void closeHandle() const {
+        if (handle_ >= 0) close(handle_);
+    }
+
+    int handle_;
+};
 
 bool leadsOutside(const fs::path& path, const fs::path& root) {
     std::error_code error;
-    if (!fs::is_symlink(path, error)) return false;
     const fs::path target = fs::canonical(path, error);
     if (error) return true;
     const fs::path realRoot = fs::canonical(root, error);
@@ -55,6 +103,16 @@ bool leadsOutside(const fs::path& path, const fs::path& root) {
 }
 
 }  // namespace
+
+std::optional<Device> deviceNamed(std::string_view path) {
+    constexpr std::pair<std::string_view, Device> kDevices[] = {
+        {"PRN", Device::Printer}, {"NUL", Device::Null}, {"CON", Device::Console}};
+    const auto name = path.substr(path.find_last_of("\\/:") + 1);
+    const auto stem = name.substr(0, name.find('.'));
+    for (const auto& [device, which] : kDevices)
+        if (equalsIgnoringCase(stem, device)) return which;
+    return std::nullopt;
+}
 
 void Drives::mount(char letter, std::string hostFolder, bool readOnly) {
     drives_[toUpper(letter)] = {std::move(hostFolder), readOnly, {}};
@@ -90,18 +148,23 @@ std::optional<Drives::Location> Drives::locate(std::string_view path) {
     if (!drive) return std::nullopt;
 
     std::vector<std::string> names = drive->directory;
-    if (!follow(path.substr(hasDrive ? 2 : 0), names)) return notFound();
+    if (!follow(path.substr(hasDrive ? 2 : 0), names) || lengthFromRoot(names) > kLongestPath) return notFound();
+    if (std::ranges::any_of(names, [](const std::string& name) { return deviceNamed(name).has_value(); })) {
+        error = deviceNamed(names.back()) ? DosError::AccessDenied : DosError::PathNotFound;
+        return std::nullopt;
+    }
 
-    std::error_code ignored;
+    DirectoryWalk walk(*drive->folder);
     fs::path host = *drive->folder;
     for (std::string& name : names) {
-        if (!fs::is_directory(host, ignored)) return notFound();
-        name = spellingIn(host, name);
+        if (!walk.atDirectory()) return notFound();
+        name = walk.spelling(name);
         host /= name;
-        if (leadsOutside(host, *drive->folder)) return notFound();
+        if (walk.isLink(name) && leadsOutside(host, *drive->folder)) return notFound();
+        walk.enter(name);
     }
     const bool mustBeDirectory = splitPath(path).name == ".";
-    if (mustBeDirectory && !fs::is_directory(host, ignored)) return notFound();
+    if (mustBeDirectory && !walk.atDirectory()) return notFound();
     return Location{letter, std::move(names), host, drive->readOnly};
 }
 

@@ -1,4 +1,5 @@
-// The DOS drives, each a folder of the host. No DOS path leads out of its drive's folder.
+// The DOS drives, each a folder of the host. No DOS path leads out of its drive's folder, nor grows
+// longer than DOS allows.
 #pragma once
 
 #include <map>
@@ -11,6 +12,14 @@
 #include "pc/file.h"
 
 namespace pc {
+
+inline constexpr std::size_t kLongestPath = 80;  // characters from the root, C:\ included
+
+// The devices that DOS finds by their names, in any directory and whatever the extension: "PRN" is the
+// printer, "NUL" takes everything and gives nothing, "CON" is the console.
+enum class Device { Printer, Null, Console };
+
+std::optional<Device> deviceNamed(std::string_view path);
 
 class Drives {
 public:
@@ -25,14 +34,15 @@ public:
     void mountEmpty(char letter);  // a drive without its medium
     void unmount(char letter);
 
-    // The last name of the path need not exist. Nothing, and `error` says why, if the rest doesn't.
+    // The last name of the path need not exist. Nothing, and `error` says why, if the rest doesn't,
+    // if the path is too long, or if it names a device, which has no place on the disk.
     std::optional<Location> locate(std::string_view path);
 
     char current() const { return current_; }
     void select(char letter);
     void setDirectory(const Location& directory);
 
-    std::string printerFile = "/dev/null";  // on the host
+    std::string printerFile;  // on the host; none takes what is printed and keeps nothing
     CriticalErrorHandler onCriticalError;
     DosError error = DosError::None;
 

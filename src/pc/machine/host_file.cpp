@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 
 namespace pc {
 namespace {
@@ -60,12 +59,31 @@ bool replaceWhole(const fs::path& path, std::string_view unfinishedSuffix, Sync 
     return sync == Sync::None || directorySynced(path);
 }
 
+int createAfresh(const fs::path& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+    constexpr mode_t kEveryoneMayReadAndWrite = 0666;  // less the umask
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kEveryoneMayReadAndWrite);
+}
+
+bool writeWhole(int descriptor, ByteSpan bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes = bytes.subspan(count);
+    }
+    return true;
+}
+
 bool saveHostFile(const fs::path& path, ByteSpan bytes, Sync sync) {
     return replaceWhole(path, kUnfinishedHostFile, sync, [&](const fs::path& beside) {
-        std::ofstream file(beside, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-        file.close();
-        return file.good();
+        const int descriptor = createAfresh(beside);
+        if (descriptor < 0) return false;
+        const bool written = writeWhole(descriptor, bytes);
+        const int error = errno;
+        const bool closed = close(descriptor) == 0;
+        if (!written) errno = error;
+        return written && closed;
     });
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 TEST(Files, TheSearchPathIsTriedInOrder) {
     test::Pc pc;
-    const std::string deep = "d:\\" + std::string(200, 'x') + "\\";
+    const std::string deep = "d:\\" + std::string(70, 'x') + "\\";
     for (const std::string& path : {deep + "both", deep + "second"}) pc.write(path, "");
     pc.write("c:\\first\\both", "");
     pc.setEnvironment("HEISPATH", "c:\\first;" + deep);
