@@ -14,28 +14,28 @@ TEST_F(StartUp, TheHelpPageEndsTheProgramInOrderAfterAKey) {
     for (const char* help : {"/?", "/H"}) {
         run(kLeave + until("PELICAN HEIST   Version 01.25.02", 5), {"/vd", help});
         EXPECT_EQ(outcome.status, 0) << outcome.errors;
-        EXPECT_THAT(outcome.output, HasSubstr("Pelican Heist implemented arguments :\n\n\n        /? /h       This Screen"));
+        EXPECT_THAT(outcome.output,
+                    HasSubstr("Pelican Heist implemented arguments :\n\n\n        /? /h       This Screen"));
         EXPECT_THAT(outcome.output, HasSubstr("/fixcd      1st CD Audio track set by sound.dbs entry"));
         EXPECT_THAT(outcome.output, HasSubstr("\t***** Only wanted help. *****\nPress a key to exit program....."));
     }
 }
 
 TEST_F(StartUp, CAtThePromptGoesOn) {
-    run(until("Press a key to exit program", 10) + key("c") + until("Runtime Statistics", 30) + key("ESC") +
-            kLeave + until("PELICAN HEIST   Version", 5),
+    run(until("Press a key to exit program", 10) + key("c") + until("Runtime Statistics", 30) + key("ESC") + kLeave +
+            until("PELICAN HEIST   Version", 5),
         {"/?"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.output, HasSubstr("***** Exit *****"));
 }
 
 TEST_F(StartUp, EachSwitchIsShownAndTheRestAreNamed) {
-    const Script script = until("/vd         Diagnostics Mode", 10) +
-                          until("/acc        Using current configuration", 1) +
-                          until("/brix       Using Bricks in start rooms", 1) +
-                          until("/fixcd      CD audio start set by sound.dbs", 1) +
-                          until("Non-game specific argument  ", 1) +  // "/vcc", which the frame has taken
-                          until("Non-game specific argument /other", 1) + until("Calling Operator screen", 20) +
-                          screen("status") + until("Runtime Statistics", 30) + key("ESC") + kLeave;
+    const Script script =
+        until("/vd         Diagnostics Mode", 10) + until("/acc        Using current configuration", 1) +
+        until("/brix       Using Bricks in start rooms", 1) + until("/fixcd      CD audio start set by sound.dbs", 1) +
+        until("Non-game specific argument  ", 1) +  // "/vcc", which the frame has taken
+        until("Non-game specific argument /other", 1) + until("Calling Operator screen", 20) + screen("status") +
+        until("Runtime Statistics", 30) + key("ESC") + kLeave;
     run(script, {"/vd", "/acc", "/brix", "/fixcd", "/vcc", "/other", "/D"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     const std::string status = text("status");

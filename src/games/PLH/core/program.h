@@ -51,8 +51,8 @@ inline std::array<FLOAT32, kUnits> ChannelFade{1.0f, 1.0f};
 
 // The game clock, counting up from the program's load.
 inline QrcTimer FrameTimer;
-inline FLOAT32 Now = 0;        // seconds, read once a frame
-inline FLOAT32 FrameTime = 0;  // since the previous frame
+inline FLOAT32 Now = 0;         // seconds, read once a frame
+inline FLOAT32 FrameTime = 0;   // since the previous frame
 inline bool NewSecond = false;  // in the first frame of each whole second
 
 // The experience frame's control-board player of a display unit.

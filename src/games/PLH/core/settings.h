@@ -21,9 +21,9 @@ inline bool CameraFitted = false;
 std::optional<ConfigValues> ParseConfig(pc::ByteSpan bytes);
 pc::Bytes ConfigBytes(const ConfigValues& values);
 
-void LoadConfig();  // Config keeps the built-in values when the file is missing or short
-void SaveConfig();  // whole or not at all; a failure is logged
-void ApplyConfig(); // LoadConfig, then the settings taken from Config
-void TakeConfig();  // only the settings taken from Config
+void LoadConfig();   // Config keeps the built-in values when the file is missing or short
+void SaveConfig();   // whole or not at all; a failure is logged
+void ApplyConfig();  // LoadConfig, then the settings taken from Config
+void TakeConfig();   // only the settings taken from Config
 
 }  // namespace plh

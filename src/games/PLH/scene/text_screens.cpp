@@ -54,9 +54,9 @@ struct CreditLine {
 };
 
 constexpr CreditLine kCredits[] = {
-    {0, "Programming:", "The Pod games team"},   {1, "Graphics:", "The Pod art department"},
-    {2, "Libraries:", "The Pod platform team"},  {4, "Producers:", "The Pod authors"},
-    {6, "Programming:", "The Pod games team"},   {7, "Graphics:", "The Pod content kit"},
+    {0, "Programming:", "The Pod games team"},  {1, "Graphics:", "The Pod art department"},
+    {2, "Libraries:", "The Pod platform team"}, {4, "Producers:", "The Pod authors"},
+    {6, "Programming:", "The Pod games team"},  {7, "Graphics:", "The Pod content kit"},
 };
 
 // The loading bars: textures and bitmaps, then sounds.
@@ -120,11 +120,21 @@ void ShowStatisticsScreen() {
     TXT_PrintCentreString(30, "Message Window");
     ShowCredits(1);
     TXT_SetAttr(TXT_Attr(kFrameAttribute, kStatisticsBackground));
-    printLabels({{1, 22, "Frame: "},      {13, 22, "Models Used: "}, {35, 22, "Net: "},
-                 {47, 22, "Sounds: "},    {62, 22, "Spare: "},       {1, 28, "PIX memory: "},
-                 {30, 28, "SND memory: "}, {59, 28, "DOS memory: "}, {1, 11, "Game Mode: "},
-                 {41, 11, "Game Mode: "}, {1, 12, "Game Idx: "},     {41, 12, "Game Idx: "},
-                 {16, 12, "Level: "},     {56, 12, "Level: "},       {26, 12, "Players: "},
+    printLabels({{1, 22, "Frame: "},
+                 {13, 22, "Models Used: "},
+                 {35, 22, "Net: "},
+                 {47, 22, "Sounds: "},
+                 {62, 22, "Spare: "},
+                 {1, 28, "PIX memory: "},
+                 {30, 28, "SND memory: "},
+                 {59, 28, "DOS memory: "},
+                 {1, 11, "Game Mode: "},
+                 {41, 11, "Game Mode: "},
+                 {1, 12, "Game Idx: "},
+                 {41, 12, "Game Idx: "},
+                 {16, 12, "Level: "},
+                 {56, 12, "Level: "},
+                 {26, 12, "Players: "},
                  {66, 12, "Players: "}});
 }
 
@@ -132,14 +142,14 @@ void ShowGameMode(int record) {
     const GAMEDATA& game = GameRecords[record];
     const int column = record == 0 ? 12 : 52;
     TXT_PrintAt(column, 11, "%s", std::string_view("                    "));
-    const char* mode = game.GameNumber == kDeadGame    ? "DEAD"
-                       : game.Attract                  ? "ATTRACT"
-                       : game.LevelInitStep < 128      ? "INITIALISING LEVEL"
-                       : game.Induction                ? "INDUCTION"
-                       : game.EndLevelState >= 1       ? "END OF LEVEL"
-                       : game.GameOver                 ? "GAME OVER"
-                       : game.Playing                  ? "PLAYING LEVEL"
-                                                       : "";
+    const char* mode = game.GameNumber == kDeadGame ? "DEAD"
+                       : game.Attract               ? "ATTRACT"
+                       : game.LevelInitStep < 128   ? "INITIALISING LEVEL"
+                       : game.Induction             ? "INDUCTION"
+                       : game.EndLevelState >= 1    ? "END OF LEVEL"
+                       : game.GameOver              ? "GAME OVER"
+                       : game.Playing               ? "PLAYING LEVEL"
+                                                    : "";
     TXT_PrintAt(column, 11, "%s", mode);
 }
 
@@ -174,8 +184,10 @@ void AdvanceSpinner() {
     }
     TXT_PrintAt(1, 19 + spinnerRow, "\xDB");
     TXT_PrintAt(78, 19 + spinnerRow, "\xDB");
-    if (spinnerRow + spinnerStep < 0 || spinnerRow + spinnerStep >= kRows) spinnerStep = -spinnerStep;
-    else spinnerRow += spinnerStep;
+    if (spinnerRow + spinnerStep < 0 || spinnerRow + spinnerStep >= kRows)
+        spinnerStep = -spinnerStep;
+    else
+        spinnerRow += spinnerStep;
 }
 
 void AdvanceLoadingBar(LoadingBar bar) {

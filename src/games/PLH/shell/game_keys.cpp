@@ -46,8 +46,10 @@ void giveExtraTime(GAMEDATA& game) {
 
 void finishLevel(GAMEDATA& game) {
     constexpr INT32 kLastSelectStage = 21;
-    if (game.Level > 0) game.LevelWinner = 1;
-    else game.Select[0].SelectStage = kLastSelectStage;
+    if (game.Level > 0)
+        game.LevelWinner = 1;
+    else
+        game.Select[0].SelectStage = kLastSelectStage;
     for (int seat = 1; seat < kSeats; ++seat) game.Select[seat].SelectStage = kLastSelectStage;
 }
 
@@ -71,13 +73,17 @@ void toggle(INT16& value) { value = !value; }
 
 void cdKey(QrcKeyCode key) {
     if (key == 'p') {
-        if (CD_GetStatus(kCdDrive, CD_STATUS_PLAYING) == kCdPlaying) CD_Pause(kCdDrive);
-        else CD_Resume(kCdDrive);
+        if (CD_GetStatus(kCdDrive, CD_STATUS_PLAYING) == kCdPlaying)
+            CD_Pause(kCdDrive);
+        else
+            CD_Resume(kCdDrive);
         return;
     }
     if (key == 'P') {
-        if (CD_GetStatus(kCdDrive, CD_STATUS_PLAYING) != 0) CD_Stop(kCdDrive);
-        else CD_PlayTrack(kCdDrive, CDTestTrack, CD_CHANNELS_BOTH, CD_PRIORITY_NOW);
+        if (CD_GetStatus(kCdDrive, CD_STATUS_PLAYING) != 0)
+            CD_Stop(kCdDrive);
+        else
+            CD_PlayTrack(kCdDrive, CDTestTrack, CD_CHANNELS_BOTH, CD_PRIORITY_NOW);
         return;
     }
     CDTestTrack = std::clamp(CDTestTrack + (key == ']' ? 1 : -1), 1, kLastTestTrack);

@@ -63,8 +63,10 @@ bool cameraKey(QrcKeyCode code) {
         return true;
     }
     if (AutoCamera || code < '1' || code > '8') return false;
-    if (code <= '4') followGame(code - '1');
-    else followSeat(code - '5');
+    if (code <= '4')
+        followGame(code - '1');
+    else
+        followSeat(code - '5');
     return true;
 }
 

@@ -120,9 +120,7 @@ void extendedKey(std::uint8_t scanCode) {
             StandardKeys = true;
             LogMessage("\nUsing EXP keys\n");
             return;
-        default:
-            DebugPrint("Special Key %i Hit\n", scanCode);
-            PrintKeyHelp();
+        default: DebugPrint("Special Key %i Hit\n", scanCode); PrintKeyHelp();
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 struct Switch {
     std::string_view name;
     bool* setting;
-    bool* also;  // a second setting that the switch sets
+    bool* also;               // a second setting that the switch sets
     std::string_view option;  // on the status screen, at column 5 of its row
     int row;
     std::string_view diagnostic;

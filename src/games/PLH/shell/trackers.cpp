@@ -10,7 +10,7 @@ namespace plh {
 namespace {
 
 constexpr std::array<UINT32, kUnits> kSensorsOfUnit{0x3, 0xC};  // head and hand of each unit
-constexpr INT32 kNoticedMove = 100;                               // of the head's height, in whole millimetres
+constexpr INT32 kNoticedMove = 100;                             // of the head's height, in whole millimetres
 constexpr INT32 kWokenBrightness = 150;
 constexpr INT32 kDimming = 8;  // a second
 

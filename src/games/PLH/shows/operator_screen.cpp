@@ -20,8 +20,8 @@ namespace {
 // Colours of the character bitmap: each has its cell in the sheet's first row.
 enum MenuColour { EntryColour = 1, HeadingColour = 2, CursorColour = 3, HelpColour = 4 };
 
-constexpr int kCell = 8;       // pixels of a character
-constexpr int kMiddle = 175;   // of the headset's picture
+constexpr int kCell = 8;      // pixels of a character
+constexpr int kMiddle = 175;  // of the headset's picture
 constexpr int kTopRow = 25;
 constexpr int kRowStep = 35;
 constexpr int kTimeOutPasses = 1000;
@@ -174,9 +174,19 @@ bool select(const Cursor& cursor) {
 void loadCharacters() {
     const INT32 handle = PIX_LoadBitmap(kConfigTextBitmap, 1);
     if (handle < 0) FatalExitNow("Failed to load config text bitmap");
-    glyph = {.mode = PIX_BLIT_MASK, .bitmap = handle, .srcdx = kCell, .srcdy = kCell, .dstdx = kCell,
-             .dstdy = kCell, .maskcolor = kWhite};
-    background = {.mode = 0, .bitmap = handle, .srcdx = kCell, .srcdy = kCell, .dstdx = kCell, .dstdy = kCell,
+    glyph = {.mode = PIX_BLIT_MASK,
+             .bitmap = handle,
+             .srcdx = kCell,
+             .srcdy = kCell,
+             .dstdx = kCell,
+             .dstdy = kCell,
+             .maskcolor = kWhite};
+    background = {.mode = 0,
+                  .bitmap = handle,
+                  .srcdx = kCell,
+                  .srcdy = kCell,
+                  .dstdx = kCell,
+                  .dstdy = kCell,
                   .maskcolor = kBlack};
 }
 

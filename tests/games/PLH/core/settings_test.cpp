@@ -28,7 +28,7 @@ TEST_F(Settings, EachFieldOutOfItsRangeTakesItsBuiltInValue) {
         {stored({1, 5, 0, 1, 0}), {1, 2, 0, 1, 0}},
         {stored({0, 0xFFFFFFFF, 2, 3, 1}), {0, 2, 1, 0, 1}},
         {stored({7, 3, 1, 1, 2}), {1, 3, 1, 1, 0}},
-        {stored({0, 0, 0, 2, 0, 99}), {0, 0, 0, 2, 0}},  // only the first twenty bytes count
+        {stored({0, 0, 0, 2, 0, 99}), {0, 0, 0, 2, 0}},      // only the first twenty bytes count
         {stored({0, 0, 0, 2}) + "\1\0\0", {1, 2, 1, 0, 0}},  // short: nothing of it is taken
         {"", {1, 2, 1, 0, 0}},
     };
