@@ -74,5 +74,22 @@ TEST_F(StartUp, TheStatisticsShowTheFrameRateAndEscEndsInOrder) {
     EXPECT_THAT(outcome.output, HasSubstr("***** Exit *****"));
 }
 
+// A status word stuck busy: every wait gives up after its bound, and the menu and the frames go on.
+TEST_F(StartUp, ABoardThatStaysBusyHoldsNothingUp) {
+    constexpr const char* kStuckStatus = "fault dram-bit 1 8536\n";  // the channel status of channel 1's first card
+    // Each pass of the menu now waits its longest, so the buttons are held for a few of them.
+    const auto hold = [](const char* button) {
+        return std::string("press 1 ") + button + '\n' + wait(2) + "release 1 " + button + '\n' + wait(2);
+    };
+    run(kAwaitMenu + kStuckStatus + wait(1) + screen("menu") + hold("walk") + hold("fire") +
+            until("Runtime Statistics", 60) + wait(3) + screen("statistics") + key("ESC") + kLeave,
+        {"/d"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(settings(), "1 2 1 0 0");
+    EXPECT_THAT(text("menu"), HasSubstr("ChannelStatus timeout (settings screen)"));
+    EXPECT_THAT(text("statistics"), HasSubstr("ChannelStatus timeout (before RenderSync)"));
+    EXPECT_THAT(text("statistics"), HasSubstr("Spare: 50000"));
+}
+
 }  // namespace
 }  // namespace play

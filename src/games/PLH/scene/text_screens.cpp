@@ -159,7 +159,7 @@ void UpdateStatistics() {
     TXT_PrintAt(8, 22, "%2d", FramesPerSecond);
     TXT_PrintAt(27, 22, "%3d,%3d", ModelsInView[0], ModelsInView[1]);
     TXT_PrintAt(40, 22, "%5d", NetBytesPerFrame);
-    TXT_PrintAt(69, 22, "%4d", PollCount);
+    TXT_PrintAt(69, 22, "%4d ", PollCount);  // 50000 after a wait that gave up
     TXT_PrintAt(55, 22, "%2d,%2d", SoundChannelsBusy[0], SoundChannelsBusy[1]);
     TXT_PrintAt(13, 28, "%ld ", PIX_GetFreeMemory());
     TXT_PrintAt(42, 28, "%ld ", SoundCardFreeMemory);
