@@ -10,4 +10,10 @@ inline bool ModelViewCheck = true;
 inline bool AICompass = true;
 inline bool BodgeViewUpdate = true;
 
+// How a player's walk finds its direction, and how fast the body turns towards the head while walking
+// (0 not at all, else by 1/ViewAlign of the angle a tick).
+enum MoveMethods : int { AlongVision, AlongVisionAligned, TowardsHand, AlongGun, AlongGunAligned, HeadAndGun };
+inline int MoveMethod = HeadAndGun;
+inline int ViewAlign = 0;
+
 }  // namespace plh

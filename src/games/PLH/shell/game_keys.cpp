@@ -1,7 +1,10 @@
 // The operator's keys for the game that the keys act on. They work only once that game has started.
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "cd.h"
+#include "games/PLH/core/debug_switches.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
@@ -71,6 +74,28 @@ bool viewOffsetKey(GAMEDATA& game, QrcKeyCode key) {
 
 void toggle(INT16& value) { value = !value; }
 
+struct Method {
+    std::string_view shown;
+    int align;
+};
+
+constexpr std::array<Method, 6> kMethods{{
+    {"Method 0 : Move in direction of vision                    \n", 0},
+    {"Method 1 : Move in direction of vision + alignment        \n", 75},
+    {"Method 2 : Move towards hand                              \n", 0},
+    {"Move Method = Move in direction pointed to by gun         \n", 0},
+    {"Move Method = Move in direction pointed to by gun + align \n", 100},
+    {"Move Method = Average angle of head and gun                \n", 0},
+}};
+
+// From the last method round to the first of the three that follow the gun.
+void nextMoveMethod(GAMEDATA& game) {
+    MoveMethod = MoveMethod + 1 == static_cast<int>(kMethods.size()) ? AlongGun : MoveMethod + 1;
+    DebugPrint("%s", kMethods[MoveMethod].shown);
+    ViewAlign = kMethods[MoveMethod].align;
+    game.TurnCount.fill(0);
+}
+
 void cdKey(QrcKeyCode key) {
     if (key == 'p') {
         if (CD_GetStatus(kCdDrive, CD_STATUS_PLAYING) == kCdPlaying)
@@ -100,6 +125,10 @@ bool debugKey(GAMEDATA& game, QrcKeyCode key) {
     switch (key) {
         case '/': toggle(game.AIEnabled); return true;
         case '5': game.TurnCount.fill(0); return true;
+        case 'g': nextMoveMethod(game); return true;
+        case '3': ViewAlign = std::min(ViewAlign + 1, 150); return true;
+        case '9': ViewAlign = std::max(ViewAlign - 1, 1); return true;
+        case 'n': toggle(game.DoorsOpen); return true;
         case 'f': toggle(game.CameraViewMode); return true;
         case 'm':
         case 'e':

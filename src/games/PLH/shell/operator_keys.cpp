@@ -35,6 +35,9 @@ const std::array<Toggle, 7> kToggles{{
 }};
 
 constexpr QrcKeyCode kPoundKey = 156;
+constexpr QrcKeyCode kTwinkleKey = 170;
+
+UINT8 TwinkleFrame = 0;
 
 struct Volume {
     char up, down;
@@ -91,6 +94,16 @@ void pauseProgram() {
     DebugPrint("PAUSE OFF\n");
 }
 
+void markVisibilityDirty() {
+    for (GAMEDATA& game : GameRecords) game.VisibilityDirty = 1;
+}
+
+void twinkle() {
+    DebugPrint("Twinkle = %i\n", TwinkleFrame);
+    PIX_SetTwinkleFrame(TwinkleFrame++);
+    // TODO(world): all update bits of the key game's twinkling model entry.
+}
+
 void nextOpenGame() {
     for (int step = 1; step <= kGameNumbers; ++step) {
         const INT32 number = (KeyGame + step) % kGameNumbers;
@@ -135,6 +148,8 @@ bool plainKey(QrcKeyCode key) {
             DebugPrint("%s", NetOutput ? "NetOutput ON  \n" : "NetOutput OFF \n");
             return true;
         case 'w': PIX_RunDebugger(); return true;
+        case '\r': markVisibilityDirty(); return true;
+        case kTwinkleKey: twinkle(); return true;
     }
     return toggleKey(key) || volumeKey(key);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fresh_records.h"
+#include "games/PLH/core/debug_switches.h"
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/main_loop.h"
 #include "tests/support/test_pc.h"
@@ -87,6 +88,47 @@ TEST_F(GameKeys, TheKeysFindTheNextOpenGameOneStepAFrame) {
         FindKeyGame();
         EXPECT_EQ(KeyGame, expected);
     }
+}
+
+TEST_F(GameKeys, TheMoveMethodGoesRoundTheThreeThatFollowTheGun) {
+    const std::pair<int, int> methods[] = {{AlongGun, 0}, {AlongGunAligned, 100}, {HeadAndGun, 0}, {AlongGun, 0}};
+    game().TurnCount = {3, -2, 1, 0};
+    for (const auto& [method, align] : methods) {
+        HandleGameKey('g');
+        EXPECT_EQ(std::pair(MoveMethod, ViewAlign), std::pair(method, align));
+    }
+    EXPECT_EQ(game().TurnCount, (std::array<INT16, kSeats>{}));
+}
+
+struct OperatorKeys : FreshRecords {
+    void press(char key, int times) {
+        for (int time = 0; time < times; ++time) {
+            pc.type(std::string(1, key));
+            HandleOperatorKeys();
+        }
+    }
+
+    test::Pc pc;
+};
+
+TEST_F(OperatorKeys, VolumesStopAtTheirEnds) {
+    EXPECT_EQ(MicVolume, 100);
+    press('j', 200);
+    EXPECT_EQ(MicVolume, 255);
+    press('h', 300);
+    EXPECT_EQ(MicVolume, 0);
+    press('J', 2);
+    EXPECT_EQ(MicNetVolume, 102);
+}
+
+TEST_F(OperatorKeys, F12ChangesToTheOtherSet) {
+    StandardKeys = false;
+    pc.press("F12");
+    HandleOperatorKeys();
+    EXPECT_TRUE(StandardKeys);
+    pc.press("F12");
+    HandleStandardKeys();
+    EXPECT_FALSE(StandardKeys);
 }
 
 }  // namespace
