@@ -33,9 +33,6 @@ struct SeatSelect {
     INT32 values[2]{};
 };
 
-// Joystick buttons as a seat's Buttons word holds them.
-enum Button : UINT16 { Trigger = 0x1, MoveButton = 0x2 };
-
 struct GAMEDATA {
     std::array<std::array<INT16, kViewEntries>, kGridCells> ViewTable{};
     std::array<UINT8, kRouteBytes> RouteGrid{};
@@ -73,7 +70,7 @@ struct GAMEDATA {
     INT16 GameMachineBase = 0;
     INT16 NetworkGame = 0;
     INT16 CoreRate = 0;
-    std::array<UINT16, kSeats> Buttons{};  // by console
+    std::array<UINT16, kSeats> Buttons{};  // by console: bit 0 the trigger, bit 1 the move button
     std::array<INT16, kSeats> HeadAzimuth{};
     std::array<INT16, kSeats> TurnCount{};
     std::array<INT16, kBodies> BodyGridX{};

@@ -38,7 +38,7 @@ INT32 FindFreeGame();
 void SwitchGame(INT32 n, bool on);
 void PrintGameTables();
 
-// The record a camera machine keeps game n in, a player PC's first free one otherwise.
+// Record 0 to 3: the two of every PC, then the camera records; null for one that does not exist here.
 GAMEDATA* RecordAt(INT32 index);
 
 }  // namespace plh
