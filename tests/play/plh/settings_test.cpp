@@ -52,6 +52,32 @@ TEST_F(Settings, TheChoicesAreSavedInConfigBin) {
     }
 }
 
+// A pass of the menu takes more than 0.2 s, and a press of a twentieth of that still counts, once.
+TEST_F(Settings, AShortPressCountsOnce) {
+    const auto quick = [](const char* button, int times) {
+        Script script;
+        for (int time = 0; time < times; ++time)
+            script += std::string("press 1 ") + button + '\n' + wait(0.01) + "release 1 " + button + '\n' + wait(0.3);
+        return script;
+    };
+    run(kAwaitMenu + quick("walk", 3) + quick("fire", 1) + quick("walk", 12) + quick("fire", 1) +
+            until("Runtime Statistics", 30) + key("ESC") + kLeave,
+        {"/d"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(settings(), "1 1 1 0 0");
+}
+
+TEST_F(Settings, LeftAloneTheMenuTakesTheStoredSettings) {
+    run(kLeave, {"/?"});  // makes the home
+    folder.write(kConfigFile, stored({1, 3, 0, 0, 0}));
+    run("fault no-scene\n" + until("IN OPERATOR SCREEN", 30) + wait(195) + screen("still") +
+            until("Runtime Statistics", 60) + key("ESC") + kLeave,
+        {"/vd", "/d"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(text("still"), testing::HasSubstr("IN OPERATOR SCREEN"));  // the menu was still up
+    EXPECT_EQ(settings(), "1 3 0 0 0");
+}
+
 TEST_F(Settings, ADamagedFileFallsBackFieldByField) {
     run(kLeave, {"/?"});  // makes the home
     const std::pair<std::string, const char*> files[] = {

@@ -126,24 +126,31 @@ void renderPass(Draw draw) {
     PIX_RenderSwap();
 }
 
-void pause() {
-    const QrcTimer clock;
-    while (clock.time() < kPassPause) continue;
-}
-
 enum Press : UINT32 { NoPress = 0, Select = CTRL_JOY_TRIGGER, Move = CTRL_JOY_TOP };
 
-// What the operator has pressed since the last pass: a button that goes down, or SPACE or ENTER.
-UINT32 readPresses(UINT32& held) {
+// The buttons that go down: a press counts once, however long it is held.
+UINT32 buttonPresses(UINT32& held) {
     UINT32 buttons = 0;
     for (const UINT32 player : {1u, 2u}) {
         CTRLJOYDATA joystick{};
         CTRL_GetJoystick(player, CTRL_JOYSTICK3, &joystick);
         buttons |= joystick.buttons & (Select | Move);
     }
-    UINT32 presses = buttons & ~held;
+    const UINT32 presses = buttons & ~held;
     held = buttons;
+    return presses;
+}
 
+// The pause between passes, watching the buttons all through it, so that a short press is not missed.
+UINT32 pauseForPresses(UINT32& held) {
+    UINT32 presses = NoPress;
+    for (const QrcTimer clock; clock.time() < kPassPause;) presses |= buttonPresses(held);
+    return presses;
+}
+
+// SPACE moves and ENTER selects; the keys struck meanwhile are dropped.
+UINT32 keyPresses() {
+    UINT32 presses = NoPress;
     QrcKey key;
     if (key.getKey()) {
         if (key == SPACE) presses |= Move;
@@ -190,20 +197,21 @@ void loadCharacters() {
                   .maskcolor = kBlack};
 }
 
-void runMenu() {
+// Where the cursor was left.
+Cursor runMenu() {
     Cursor cursor;
     int timeOut = kTimeOutPasses;
     UINT32 held = ~0u;  // a button already down when the menu opens is no press
     for (bool done = AcceptConfig; !done;) {
         if (timeOut > 0 && --timeOut == 0) done = true;
         renderPass([&] { DrawConfigMenu(cursor); });
-        pause();
-        const UINT32 presses = readPresses(held);
+        const UINT32 presses = pauseForPresses(held) | keyPresses();
         if (presses != NoPress) timeOut = 0;
         if (presses & Move) move(cursor);
         if (presses & Select) done = select(cursor) || done;
     }
     if (AcceptConfig) renderPass([&] { DrawConfigMenu(cursor); });
+    return cursor;
 }
 
 }  // namespace
@@ -213,13 +221,15 @@ void OperatorScreen() {
     PIX_SetBufferClearMode(PIX_CLEAR_COLOUR, &kBlack);
     LoadConfig();
     loadCharacters();
-    runMenu();
+    const Cursor last = runMenu();
 
     TakeConfig();
     SaveConfig();
+    // The last frames tell a linked PC's operator what it waits for, alone, since over the menu it can't be read.
     for (int frame = 1; frame <= kClosingFrames; ++frame) {
         renderPass([&] {
-            if (frame >= kFirstRoleFrame && LinkRoleSetting != LinkNone) drawRoles();
+            if (frame >= kFirstRoleFrame && LinkRoleSetting != LinkNone) return drawRoles();
+            DrawConfigMenu(last);
         });
     }
 }
