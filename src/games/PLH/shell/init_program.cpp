@@ -1,6 +1,4 @@
 // InitProgram: the libraries, the hardware they found, the settings and the game records, in their order.
-#include <bit>
-
 #include "cd.h"
 #include "ctrl.h"
 #include "exp.h"
@@ -16,6 +14,7 @@
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shows/operator_screen.h"
+#include "games/shared/bits.h"
 #include "pc/directory.h"
 #include "pc/runtime.h"
 #include "pc/timing.h"
@@ -61,7 +60,8 @@ void openGraphics() {
     DebugPrint("PIX Opened OK\n");
     PIXCONFIG config;
     PIX_GetConfig(&config);
-    const int validChannels = std::popcount(config.validChannels & 0x7FFFFFFF);
+    constexpr int kCountedChannelBits = 31;
+    const int validChannels = games::BIT_count(config.validChannels, kCountedChannelBits);
     setVideoModes(config, validChannels);
     for (UINT32 channel = 1; channel <= 2; ++channel) {
         if (channel == 2 && validChannels != 2) break;
