@@ -33,6 +33,7 @@ constexpr std::array<ViewKey, 6> kViewKeys{{
     {'^', Spin, "Spin View\n"},
 }};
 
+// TODO(world): these two become the camera's own switches of game and seat, which check and tidy up first.
 void followGame(INT32 number) {
     KeyGame = number;
     DebugPrint("Switch Camera Game : %i \n", number);
