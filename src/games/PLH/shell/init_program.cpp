@@ -26,7 +26,7 @@ namespace plh {
 namespace {
 
 constexpr INT32 kOperatorLineY = 688;
-constexpr UINT32 kOperatorLineColour = EXP_Colour(EXP_WHITE, EXP_BLUE);
+constexpr UINT32 kOperatorLineColour = EXP_WHITE | EXP_BLINK;
 constexpr std::int32_t kModeSyncBits = 0x1F;
 constexpr std::int32_t kNtscBit = 0x4;
 constexpr std::int32_t kNtscMono32 = 4, kWidePalMono32 = 1;
