@@ -20,7 +20,7 @@ constexpr UINT32 kFrameAttribute = TXT_LIGHT_BLUE;
 constexpr UINT32 kTitleAttribute = TXT_LIGHT_RED;
 constexpr UINT32 kValueAttribute = TXT_YELLOW;
 constexpr UINT32 kOptionAttribute = TXT_LIGHT_CYAN;
-constexpr UINT32 kStatisticsBackground = TXT_BLUE;
+constexpr UINT32 kStatisticsFrames = TXT_BLUE;
 constexpr UINT32 kSpinnerAttribute = 30;  // yellow on blue
 
 struct Frame {
@@ -106,20 +106,20 @@ void ShowStatusScreen() {
 
 void ShowStatisticsScreen() {
     if (EXP_UsingScreen()) return;
-    TXT_SetAttr(TXT_Attr(kFrameAttribute, kStatisticsBackground));
+    TXT_SetAttr(kStatisticsFrames);
     TXT_ClearScreen();
     drawFrames({{0, 0, 80, 10}, {0, 10, 40, 10}, {40, 10, 40, 10}, {0, 20, 80, 10}, {0, 30, 80, 20}});
     TXT_PrintCentreString(0, "-                          -");
     printLabels({{15, 10, "-        -"}, {55, 10, "-        -"}});
     TXT_PrintCentreString(20, "-                    -");
     TXT_PrintCentreString(30, "-                -");
-    TXT_SetAttr(TXT_Attr(kTitleAttribute, kStatisticsBackground));
+    TXT_SetAttr(kTitleAttribute);
     TXT_PrintCentreString(0, "Pelican Heist v%s", kProgramVersion);
     printLabels({{17, 10, "Game 1"}, {57, 10, "Game 2"}});
     TXT_PrintCentreString(20, "Runtime Statistics");
     TXT_PrintCentreString(30, "Message Window");
     ShowCredits(1);
-    TXT_SetAttr(TXT_Attr(kFrameAttribute, kStatisticsBackground));
+    TXT_SetAttr(kFrameAttribute);
     printLabels({{1, 22, "Frame: "},
                  {13, 22, "Models Used: "},
                  {35, 22, "Net: "},
@@ -155,7 +155,7 @@ void ShowGameMode(int record) {
 
 void UpdateStatistics() {
     if (EXP_UsingScreen()) return;
-    TXT_SetAttr(TXT_Attr(kValueAttribute, kStatisticsBackground));
+    TXT_SetAttr(kValueAttribute);
     TXT_PrintAt(8, 22, "%2d", FramesPerSecond);
     TXT_PrintAt(27, 22, "%3d,%3d", ModelsInView[0], ModelsInView[1]);
     TXT_PrintAt(40, 22, "%5d", NetBytesPerFrame);
