@@ -1,0 +1,60 @@
+// Plays PELICAN HEIST by script, and reads what it leaves behind.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pc/bytes.h"
+#include "tests/support/run.h"
+#include "tests/support/scratch_folder.h"
+
+namespace play {
+
+using Script = std::string;
+
+inline Script wait(double seconds) { return "wait " + std::to_string(seconds) + '\n'; }
+inline Script until(const std::string& text, double seconds) {
+    return "until \"" + text + "\" " + std::to_string(seconds) + '\n';
+}
+inline Script key(const std::string& name) { return "key " + name + '\n' + wait(0.5); }
+inline Script tap(int seat, const std::string& button) {
+    const std::string both = std::to_string(seat) + ' ' + button + '\n';
+    return "press " + both + wait(0.2) + "release " + both + wait(0.4);
+}
+inline Script screen(const std::string& name) { return "screen " + name + ".txt\n"; }
+inline Script shot(int seat, const std::string& name) { return "shot " + std::to_string(seat) + ' ' + name + ".png\n"; }
+
+// Up to the settings menu in both headsets, after a run with "/d".
+inline const Script kAwaitMenu = until("IN OPERATOR SCREEN", 30) + wait(1);
+// Past the prompt of the program's end.
+inline const Script kLeave = until("Press a key to exit program", 10) + key("SPACE");
+
+struct Plh : testing::Test {
+    static constexpr const char* kConfigFile = "home/c/PLH/config.bin";
+
+    test::Outcome run(const Script& script, std::vector<std::string> arguments) {
+        outcome = test::run(folder, {"plh", std::move(arguments), script + "off\n"});
+        return outcome;
+    }
+
+    // The five values of config.bin, as a line.
+    std::string settings() const {
+        const std::string bytes = folder.read(kConfigFile);
+        std::string line;
+        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+            pc::ByteReader in(pc::bytesOf(bytes.substr(at, 4)));
+            line += (line.empty() ? "" : " ") + std::to_string(in.i32());
+        }
+        return line;
+    }
+
+    std::string text(const std::string& name) const { return folder.read(name + ".txt"); }
+
+    test::ScratchFolder folder;
+    test::Outcome outcome;
+};
+
+}  // namespace play
