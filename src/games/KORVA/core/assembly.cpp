@@ -2,6 +2,10 @@
 // priorities, the second hangs them on one another.
 #include "games/KORVA/core/track_reading.h"
 
+#include <algorithm>
+
+#include "misc_file.h"
+
 namespace korva {
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "games/KORVA/core/messages.h"
 #include "games/KORVA/core/resources.h"
+#include "games/KORVA/core/world.h"
 #include "txt.h"
 
 namespace korva {
@@ -74,15 +75,11 @@ void reportDoubleRelease(INT32 slot, INT32 handle, INT32 bitmapHandle) {
         MSG_print("Model %s already deleted", file.name);
         named = true;
     }
-    static bool trackNamed;
-    trackNamed = false;
-    if (track_lookup.eachNamed) {
-        track_lookup.eachNamed(handle, [](std::string_view name) {
-            MSG_print("Track %s already deleted", name);
-            trackNamed = true;
-        });
+    for (const TRACKMODEL& track : track_list) {
+        if (track.handle != handle) continue;
+        MSG_print("Track %s already deleted", track.name);
+        named = true;
     }
-    named = named || trackNamed;
     if (!named && (handle == kScreenBitmap || handle == kSceneBitmap)) {
         if (const int number = bitmapNumberOf(bitmapHandle); number >= 0) {
             MSG_print("Bitmap %d already deleted", number);

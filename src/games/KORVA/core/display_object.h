@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "games/KORVA/core/game_object.h"
 #include "pix.h"
 
 namespace korva {
@@ -16,15 +17,6 @@ inline constexpr INT32 kSceneBitmap = PIX_ID_WORLD_BLIT;    // centred on its po
 
 // The model update bits for a whole record.
 inline constexpr UINT32 kSendAll = PIX_MODEL_ALL;
-
-struct GAMEOBJ {
-    INT16 defined = 0;  // while it holds a slot
-    UINT8 spare = 0;    // the owner's own: a phase or a state
-    std::array<UINT8, 2> shown{};  // in the view of channel 1, of channel 2
-    INT32 index = 0;              // its model slot
-    PIXBITMAP* bitmap = nullptr;  // of a bitmap object; owned
-    PIXMODEL model{};
-};
 
 // The slot allocator.
 inline std::array<INT16, kModelSlots> model_slot_used{};

@@ -5,6 +5,7 @@
 
 #include "games/KORVA/core/dbs_reader.h"
 #include "games/KORVA/core/messages.h"
+#include "games/KORVA/core/world.h"
 #include "games/KORVA/defs/files.h"
 #include "misc_file.h"
 
@@ -242,10 +243,10 @@ void readRecords(std::string_view file, std::string_view keyword, bool anyCase, 
 }  // namespace
 
 INT32 RESOURCE_find_model(std::string_view name) {
-    if (track_lookup.handleOf) {
-        if (const INT32 handle = track_lookup.handleOf(name); handle >= 0) return handle;
-    }
     INT32 handle = -1;
+    for (const TRACKMODEL& track : track_list)
+        if (equalInAnyCase(track.name, name)) handle = track.handle;
+    if (handle >= 0) return handle;
     for (const LOADEDFILE& file : model_files)
         if (equalInAnyCase(file.name, name)) handle = file.handle;
     return handle;

@@ -81,14 +81,6 @@ void BITMAP_load_file(std::string_view name);
 void TEXANIM_load_file(std::string_view name);
 void LIGHT2_load_file(std::string_view name);
 
-// What the display objects and the texture animations need of the world's track models, which the world's loader
-// provides. Either may be null.
-struct TrackLookup {
-    INT32 (*handleOf)(std::string_view name) = nullptr;  // the last track of that name in any case, or -1
-    void (*eachNamed)(INT32 handle, void (*visit)(std::string_view name)) = nullptr;  // the tracks of a handle
-};
-inline TrackLookup track_lookup;
-
 // The handle of the track, or else the model file, of this name in any case: the last match of its list. Or -1.
 INT32 RESOURCE_find_model(std::string_view name);
 
