@@ -1,33 +1,36 @@
-// The game's text data files, read as words separated by white space, as its resource files are written.
+// The game's text data files, read word by word as formatted input reads them.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "pc/scan.h"
 #include "qrctypes.h"
 
 namespace korva {
 
 class DbsReader {
 public:
-    explicit DbsReader(std::string_view text) : text_(text) {}
-
     // The whole file, opened through the search path; nothing if it can't be opened.
     static std::optional<DbsReader> open(std::string_view name);
 
-    std::optional<std::string_view> word();
-    // A record's first word: one beginning with REM, in any case, skips the rest of its line, and so on.
+    DbsReader(const DbsReader&) = delete;
+    DbsReader(DbsReader&& other) noexcept;
+
+    std::optional<std::string_view> word() { return scanner_.word(); }
+    // A record's first word. One that begins with REM, in any case, skips the rest of its line.
     std::optional<std::string_view> keyword();
-    std::optional<INT32> integer();  // nothing at the end or for a word that isn't a whole number
+    std::optional<INT32> integer() { return scanner_.integer(); }
     std::optional<FLOAT32> real();
 
     void DBS_skip_line();  // up to a carriage return, a line feed or the end
 
 private:
-    std::string owned_;
-    std::string_view text_;
-    std::size_t at_ = 0;
+    explicit DbsReader(std::string text) : text_(std::move(text)), scanner_(text_) {}
+
+    std::string text_;
+    pc::Scanner scanner_;
 };
 
 bool startsWithInAnyCase(std::string_view word, std::string_view start);

@@ -1,11 +1,11 @@
-#include "games/KORVA/core/display_object.h"
+#include "games/KORVA/scene/display_object.h"
 
 #include <new>
 #include <span>
 #include <vector>
 
-#include "games/KORVA/core/messages.h"
-#include "games/KORVA/core/resources.h"
+#include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/resources.h"
 #include "games/KORVA/core/world.h"
 #include "txt.h"
 

@@ -1,10 +1,10 @@
-#include "games/KORVA/core/resources.h"
+#include "games/KORVA/scene/resources.h"
 
 #include <algorithm>
 #include <ranges>
 
-#include "games/KORVA/core/dbs_reader.h"
-#include "games/KORVA/core/messages.h"
+#include "games/KORVA/scene/dbs_reader.h"
+#include "games/KORVA/scene/messages.h"
 #include "games/KORVA/core/world.h"
 #include "games/KORVA/defs/files.h"
 #include "misc_file.h"

@@ -1,4 +1,4 @@
-#include "games/KORVA/core/messages.h"
+#include "games/KORVA/scene/messages.h"
 
 #include <algorithm>
 #include <utility>
