@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "pc/runtime.h"
 #include "txt.h"
 
 namespace korva {
@@ -16,7 +15,6 @@ constexpr int kMessageWidth = 78;
 constexpr UINT32 kLoadingColumn = 5;
 constexpr UINT32 kLoadingRow = 20;
 constexpr int kLoadingWidth = 70;
-constexpr int kExitFault = 1;
 
 std::string_view cut(std::string_view text) { return text.substr(0, std::min(text.size(), kLongestMessage)); }
 
@@ -48,12 +46,6 @@ void MSGI_print_loading(std::string_view whole) {
     if (text.empty()) return;
     TXT_PrintAt(kLoadingColumn, kLoadingRow, "%s", text);
     if (loading_progress) loading_progress();
-}
-
-void MSGI_fatal(std::string_view reason) {
-    if (const auto exit = std::exchange(exit_error_hook, nullptr)) exit(reason);
-    MSG_print("%s", reason);
-    pc::exit(kExitFault);
 }
 
 }  // namespace korva

@@ -47,18 +47,3 @@ void MSG_print_loading(pc::Format<Args...> format, const Args&... arguments) {
 inline void (*loading_progress)() = nullptr;
 
 }  // namespace korva
-
-namespace korva {
-
-// The program's one exit, which the program frame provides: it shows the reason, closes the libraries and ends
-// with status 1. Until it is set, a fatal fault prints its reason among the messages and ends with status 1.
-inline void (*exit_error_hook)(std::string_view reason) = nullptr;
-
-[[noreturn]] void MSGI_fatal(std::string_view reason);
-
-template <class... Args>
-[[noreturn]] void MSG_fatal(pc::Format<Args...> format, const Args&... arguments) {
-    MSGI_fatal(pc::format(format, arguments...));
-}
-
-}  // namespace korva
