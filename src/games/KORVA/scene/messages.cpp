@@ -1,5 +1,7 @@
 #include "games/KORVA/scene/messages.h"
 
+#include "games/KORVA/scene/loading.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -45,7 +47,7 @@ void MSGI_print_loading(std::string_view whole) {
     TXT_PrintAt(kLoadingColumn, kLoadingRow, "%*s", kLoadingWidth, "");
     if (text.empty()) return;
     TXT_PrintAt(kLoadingColumn, kLoadingRow, "%s", text);
-    if (loading_progress) loading_progress();
+    LOAD_progress();
 }
 
 }  // namespace korva
