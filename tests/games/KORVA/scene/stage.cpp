@@ -2,6 +2,7 @@
 
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/game.h"
+#include "games/KORVA/core/options.h"
 #include "games/KORVA/scene/bitmap_text.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/graphics.h"
@@ -40,6 +41,8 @@ Stage::Stage() {
     pod_games = 1;
     channel_mask = PIX_CHANNEL1;
     frame_time = 0.01f;
+    networked = camera_build = 0;
+    is_master = 1;
 
     pc.install("system");
     TXT_SetMode(TXT_MODE_80X50);
