@@ -99,7 +99,8 @@ LoadFault trackModel(std::string_view file, const std::string& name, const Track
     if (hooks.loadingLine) hooks.loadingLine(pc::format("Loading Track : %s", name));
     const std::string path = FILE_ConstructName(name.c_str());
     handle = hooks.loadModel ? hooks.loadModel(path.c_str()) : -1;
-    if (handle < 0) return faultIn(file, "Error loading model %s %s", path, hooks.errorText ? hooks.errorText(handle) : "");
+    if (handle < 0)
+        return faultIn(file, "Error loading model %s %s", path, hooks.errorText ? hooks.errorText(handle) : "");
     track_list.push_back({name, handle});
     return {};
 }
@@ -246,8 +247,10 @@ LoadFault readLine(TrackWords& in, std::string_view word, std::string_view file,
     }
     if (!firstPass) return in.skipLine(), LoadFault{};
     if (last_ride_stage < 0) return faultIn(file, "Invalid Assembly file definition");
-    if (beginsWith(word, kAssembly)) return lineFault(TRACK_load_world(in, file, skip.assembly, hooks), file, "Assembly Error");
-    if (beginsWith(word, kPosition)) return lineFault(TRACK_load_position(in, file, skip.position), file, "Position Error");
+    if (beginsWith(word, kAssembly))
+        return lineFault(TRACK_load_world(in, file, skip.assembly, hooks), file, "Assembly Error");
+    if (beginsWith(word, kPosition))
+        return lineFault(TRACK_load_position(in, file, skip.position), file, "Position Error");
     return lineFault(TRACK_load_priority(in, file), file, "Priority Error");
 }
 

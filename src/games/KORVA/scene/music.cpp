@@ -10,7 +10,6 @@
 namespace korva {
 namespace {
 
-constexpr CHAR kExperienceCode[] = "KORVA";
 constexpr int kListLength = 50;
 
 PerSeat<std::array<INT32, kListLength>> track_list{};
