@@ -4,9 +4,10 @@
 #include <span>
 #include <vector>
 
-#include "games/KORVA/core/world.h"
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/resources.h"
+#include "games/KORVA/core/fatal.h"
+#include "games/KORVA/core/world.h"
 #include "txt.h"
 
 namespace korva {
@@ -102,19 +103,22 @@ void releaseSlot(INT32 slot, INT32 handle, INT32 bitmapHandle) {
 
 void setBitmapMode(PIXBITMAP& bitmap, const BITMAPDEF& entry) {
     switch (entry.mode) {
-        case kDrawColour:
-            bitmap.mode = kDrawColour;
-            bitmap.startcolor = {255, 255, 255, 0};
-            break;
-        case kDrawPalette: bitmap.mode = kDrawPalette; break;
-        case kDrawPlain:
-            bitmap.mode = kDrawPlain;
-            if (entry.masked) {
-                bitmap.mode |= PIX_BLIT_MASK;
-                bitmap.maskcolor = {entry.red, entry.green, entry.blue, 0};
-            }
-            break;
-        default: MSG_print("Bitmap creation, invalid type");
+    case kDrawColour:
+        bitmap.mode = kDrawColour;
+        bitmap.startcolor = {255, 255, 255, 0};
+        break;
+    case kDrawPalette:
+        bitmap.mode = kDrawPalette;
+        break;
+    case kDrawPlain:
+        bitmap.mode = kDrawPlain;
+        if (entry.masked) {
+            bitmap.mode |= PIX_BLIT_MASK;
+            bitmap.maskcolor = {entry.red, entry.green, entry.blue, 0};
+        }
+        break;
+    default:
+        MSG_print("Bitmap creation, invalid type");
     }
 }
 
@@ -231,7 +235,7 @@ INT16 OBJ_define_bitmap(INT32 kind, GAMEOBJ* object, INT32 number, FLOAT32 scale
     object->model.priority = kDefaultBitmapPriority;
     object->model.update = PIX_UPDATE_ALL;
     object->bitmap = new (std::nothrow) PIXBITMAP{};
-    if (!object->bitmap) MSG_fatal("Couldn't malloc PIXBITMAP");
+    if (!object->bitmap) GAME_exit_error("Couldn't malloc PIXBITMAP");
     object->model.data = object->bitmap;
     fillBitmap(*object->bitmap, kind, entryOf(number), scale);
     sendNew(object);
@@ -294,7 +298,7 @@ void OBJ_free(GAMEOBJ* object) {
     for (TEXANIMREC& animation : texanim_recs) {
         if (animation.model != id) continue;
         animation.active = 0;
-        if (--texanim_active_count < 0) MSG_fatal("Anim textures error");
+        if (--texanim_active_count < 0) GAME_exit_error("Anim textures error");
     }
     releaseSlot(object->index, id, object->bitmap ? object->bitmap->bitmap : -1);
     delete object->bitmap;

@@ -1,9 +1,10 @@
 #include "games/KORVA/scene/messages.h"
 
+#include "games/KORVA/scene/loading.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "pc/runtime.h"
 #include "txt.h"
 
 namespace korva {
@@ -16,7 +17,6 @@ constexpr int kMessageWidth = 78;
 constexpr UINT32 kLoadingColumn = 5;
 constexpr UINT32 kLoadingRow = 20;
 constexpr int kLoadingWidth = 70;
-constexpr int kExitFault = 1;
 
 std::string_view cut(std::string_view text) { return text.substr(0, std::min(text.size(), kLongestMessage)); }
 
@@ -47,13 +47,7 @@ void MSGI_print_loading(std::string_view whole) {
     TXT_PrintAt(kLoadingColumn, kLoadingRow, "%*s", kLoadingWidth, "");
     if (text.empty()) return;
     TXT_PrintAt(kLoadingColumn, kLoadingRow, "%s", text);
-    if (loading_progress) loading_progress();
-}
-
-void MSGI_fatal(std::string_view reason) {
-    if (const auto exit = std::exchange(exit_error_hook, nullptr)) exit(reason);
-    MSG_print("%s", reason);
-    pc::exit(kExitFault);
+    LOAD_progress();
 }
 
 }  // namespace korva

@@ -37,28 +37,10 @@ void MSG_print_startup(pc::Format<Args...> format, const Args&... arguments) {
     MSGI_print(startup_msg_window, pc::format(format, arguments...));
 }
 
-// An empty text clears the line; any other moves the loading indicator on.
+// The line in the start-up screen's status box. An empty text clears it; any other moves the indicator on.
 template <class... Args>
 void MSG_print_loading(pc::Format<Args...> format, const Args&... arguments) {
     MSGI_print_loading(pc::format(format, arguments...));
-}
-
-// The loading indicator that MSG_print_loading moves on, which the scene provides; null until then.
-inline void (*loading_progress)() = nullptr;
-
-}  // namespace korva
-
-namespace korva {
-
-// The program's one exit, which the program frame provides: it shows the reason, closes the libraries and ends
-// with status 1. Until it is set, a fatal fault prints its reason among the messages and ends with status 1.
-inline void (*exit_error_hook)(std::string_view reason) = nullptr;
-
-[[noreturn]] void MSGI_fatal(std::string_view reason);
-
-template <class... Args>
-[[noreturn]] void MSG_fatal(pc::Format<Args...> format, const Args&... arguments) {
-    MSGI_fatal(pc::format(format, arguments...));
 }
 
 }  // namespace korva

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <ranges>
 
-#include "games/KORVA/core/world.h"
-#include "games/KORVA/defs/files.h"
 #include "games/KORVA/scene/dbs_reader.h"
 #include "games/KORVA/scene/messages.h"
+#include "games/KORVA/core/fatal.h"
+#include "games/KORVA/core/world.h"
+#include "games/KORVA/defs/files.h"
 #include "misc_file.h"
 
 namespace korva {
@@ -16,14 +17,14 @@ constexpr FLOAT32 kTextureRange = 0.00001f;
 
 DbsReader openOrEnd(std::string_view name) {
     auto reader = DbsReader::open(name);
-    if (!reader) MSG_fatal("Cannot open file %s", name);
+    if (!reader) GAME_exit_error("Cannot open file %s", name);
     return std::move(*reader);
 }
 
 std::string constructed(std::string_view name) { return FILE_ConstructName(std::string(name).c_str()); }
 
 void checkName(std::string_view word, std::string_view file) {
-    if (word.size() > kLongestFileName) MSG_fatal("File name too long in - %s", file);
+    if (word.size() > kLongestFileName) GAME_exit_error("File name too long in - %s", file);
 }
 
 const LOADEDFILE* findFile(const std::vector<LOADEDFILE>& files, std::string_view name) {
@@ -33,17 +34,17 @@ const LOADEDFILE* findFile(const std::vector<LOADEDFILE>& files, std::string_vie
 
 // A texture number of the file, 1 to 256, as its slot.
 INT16 textureSlot(INT32 number, std::string_view file) {
-    if (number < 1 || number > kTextureNumbers) MSG_fatal("texture number outside range in - %s", file);
+    if (number < 1 || number > kTextureNumbers) GAME_exit_error("texture number outside range in - %s", file);
     return static_cast<INT16>(number - 1);
 }
 
 INT32 loadTextureFile(std::string_view name, std::string_view file) {
     if (const LOADEDFILE* loaded = findFile(texture_files, name)) return loaded->handle;
-    if (texture_files.size() == kMaxTextureFiles) MSG_fatal("Too many texture files in - %s", file);
+    if (texture_files.size() == kMaxTextureFiles) GAME_exit_error("Too many texture files in - %s", file);
     MSG_print_loading("Loading Texture : %s", name);
     const std::string path = constructed(name);
     const INT32 handle = PIX_LoadTexture(path.c_str());
-    if (handle < 0) MSG_fatal("Error loading texture %s", path);
+    if (handle < 0) GAME_exit_error("Error loading texture %s", path);
     texture_files.push_back({std::string(name), handle});
     return handle;
 }
@@ -55,9 +56,8 @@ struct WrapPlane {
 constexpr WrapPlane kWrapPlanes[] = {{"XZ", PIX_TEXTURE_XZ}, {"YZ", PIX_TEXTURE_YZ}, {"XY", PIX_TEXTURE_XY}};
 
 UINT32 wrapType(std::string_view word) {
-    const auto plane =
-        std::ranges::find_if(kWrapPlanes, [&](const WrapPlane& p) { return startsWithInAnyCase(word, p.letters); });
-    if (plane == std::end(kWrapPlanes) || word.size() > 4) MSG_fatal("BAD wrap %s", word);
+    const auto plane = std::ranges::find_if(kWrapPlanes, [&](const WrapPlane& p) { return startsWithInAnyCase(word, p.letters); });
+    if (plane == std::end(kWrapPlanes) || word.size() > 4) GAME_exit_error("BAD wrap %s", word);
     UINT32 type = plane->type;
     for (const char option : word.substr(2)) {
         if (option == 'S') {
@@ -65,7 +65,7 @@ UINT32 wrapType(std::string_view word) {
         } else if (option == 'M') {
             type |= PIX_TEXTURE_MASKED;
         } else {
-            MSG_fatal("BAD wrap %s", word);
+            GAME_exit_error("BAD wrap %s", word);
         }
     }
     return type;
@@ -101,18 +101,18 @@ bool readTexture(DbsReader& in, std::string_view file) {
 void readModel(DbsReader& in, std::string_view file) {
     const auto number = in.integer();
     const auto name = in.word();
-    if (!number || !name) MSG_fatal("Invalid MODEL definition in - %s", file);
-    if (*number < 0 || *number >= kModelNumbers) MSG_fatal("model number outside range in - %s", file);
+    if (!number || !name) GAME_exit_error("Invalid MODEL definition in - %s", file);
+    if (*number < 0 || *number >= kModelNumbers) GAME_exit_error("model number outside range in - %s", file);
     checkName(*name, file);
     if (const LOADEDFILE* loaded = findFile(model_files, *name)) {
         model_by_number[*number] = loaded->handle;
         return;
     }
-    if (model_files.size() == kMaxModelFiles) MSG_fatal("Too many model files in - %s", file);
+    if (model_files.size() == kMaxModelFiles) GAME_exit_error("Too many model files in - %s", file);
     MSG_print_loading("Loading Model : %s", *name);
     const std::string path = constructed(*name);
     const INT32 handle = PIX_LoadModel(path.c_str());
-    if (handle < 0) MSG_fatal("%s for %s", PIX_GetErrorText(handle), path);
+    if (handle < 0) GAME_exit_error("%s for %s", PIX_GetErrorText(handle), path);
     model_files.push_back({std::string(*name), handle});
     model_by_number[*number] = handle;
     MSG_print_loading("");
@@ -131,11 +131,11 @@ constexpr TypeFormat kBitmapTypes[] = {
 
 void readMask(DbsReader& in, BITMAPDEF& entry, std::string_view name) {
     const auto word = in.word();
-    if (!word) MSG_fatal("bitmap mask defn missing for %s", name);
+    if (!word) GAME_exit_error("bitmap mask defn missing for %s", name);
     entry.masked = 0;
     if (word->front() != 'y' && word->front() != 'Y') return;
     const auto red = in.integer(), green = in.integer(), blue = in.integer();
-    if (!red || !green || !blue) MSG_fatal("RGB incomplete for %s", name);
+    if (!red || !green || !blue) GAME_exit_error("RGB incomplete for %s", name);
     entry.masked = 1;
     entry.red = static_cast<UINT8>(*red);
     entry.green = static_cast<UINT8>(*green);
@@ -145,23 +145,23 @@ void readMask(DbsReader& in, BITMAPDEF& entry, std::string_view name) {
 void readBitmap(DbsReader& in, std::string_view file) {
     const auto number = in.integer();
     const auto name = in.word();
-    if (!number || !name) MSG_fatal("Invalid BITMAP definition in - %s", file);
-    if (*number < 0 || *number >= kBitmapNumbers) MSG_fatal("bitmap number outside range in - %s", file);
+    if (!number || !name) GAME_exit_error("Invalid BITMAP definition in - %s", file);
+    if (*number < 0 || *number >= kBitmapNumbers) GAME_exit_error("bitmap number outside range in - %s", file);
     checkName(*name, file);
     const auto type = in.integer();
     const auto kind = std::ranges::find(kBitmapTypes, type.value_or(-1), &TypeFormat::type);
-    if (kind == std::end(kBitmapTypes)) MSG_fatal("Invalid bitmap TYPE in - %s", file);
+    if (kind == std::end(kBitmapTypes)) GAME_exit_error("Invalid bitmap TYPE in - %s", file);
 
     MSG_print_loading("Loading Bitmap : %s", *name);
     BITMAPDEF& entry = bitmap_table[*number];
     entry.mode = kind->mode;
     const std::string path = constructed(*name);
     entry.handle = PIX_LoadBitmap(path.c_str(), kind->format);
-    if (entry.handle < 0) MSG_fatal("Error loading bitmap %s", path);
+    if (entry.handle < 0) GAME_exit_error("Error loading bitmap %s", path);
     INT32 box[4];
     for (INT32& value : box) {
         const auto read = in.integer();
-        if (!read) MSG_fatal("bitmap dimensions incomplete for %s", *name);
+        if (!read) GAME_exit_error("bitmap dimensions incomplete for %s", *name);
         value = *read;
     }
     entry.srcx = static_cast<INT16>(box[0]);
@@ -174,27 +174,27 @@ void readBitmap(DbsReader& in, std::string_view file) {
 
 INT32 previousModel(std::string_view name) {
     const INT32 handle = RESOURCE_find_model(name);
-    if (handle < 0) MSG_fatal("Model %s not previously loaded", name);
+    if (handle < 0) GAME_exit_error("Model %s not previously loaded", name);
     return handle;
 }
 
 void readFrames(DbsReader& in, TEXANIMREC& animation, std::string_view file) {
     const auto target = in.integer();
-    if (!target) MSG_fatal("Too few arguments in anim tex file - %s", file);
+    if (!target) GAME_exit_error("Too few arguments in anim tex file - %s", file);
     animation.target = textureSlot(*target, file);
     for (int frame = 0; frame < animation.frameCount; ++frame) {
         const auto number = in.integer();
-        if (!number) MSG_fatal("Too few arguments in anim tex file - %s", file);
+        if (!number) GAME_exit_error("Too few arguments in anim tex file - %s", file);
         animation.frames[frame] = textureSlot(*number, file);
     }
 }
 
 void readScroll(DbsReader& in, TEXANIMREC& animation, std::string_view file) {
     const auto target = in.integer();
-    if (!target) MSG_fatal("Too few arguments in anim tex file - %s", file);
+    if (!target) GAME_exit_error("Too few arguments in anim tex file - %s", file);
     animation.target = textureSlot(*target, file);
     const auto x = in.real(), y = in.real(), z = in.real();
-    if (!x || !y || !z) MSG_fatal("Expecting scroll vector in anim tex file - %s", file);
+    if (!x || !y || !z) GAME_exit_error("Expecting scroll vector in anim tex file - %s", file);
     animation.velocity = QRCVEC{*x, *y, *z} * animation.period;
     const FLOAT32* position = texture_slots[animation.target].pos;
     animation.origin = {position[0], position[1], position[2]};
@@ -204,10 +204,10 @@ void readTexanim(DbsReader& in, std::string_view file) {
     const auto name = in.word();
     const auto count = in.integer();
     const auto period = in.real();
-    if (!name || !count || !period) MSG_fatal("Illegal arguments in anim tex file - %s", file);
+    if (!name || !count || !period) GAME_exit_error("Illegal arguments in anim tex file - %s", file);
     const INT32 model = previousModel(*name);
-    if (*count > kMaxTexanimFrames) MSG_fatal("Too many tex anims for %s", *name);
-    if (texanim_recs.size() == kMaxTexanims) MSG_fatal("Too many anims in %s", file);
+    if (*count > kMaxTexanimFrames) GAME_exit_error("Too many tex anims for %s", *name);
+    if (texanim_recs.size() == kMaxTexanims) GAME_exit_error("Too many anims in %s", file);
 
     TEXANIMREC animation{.model = model, .period = *period, .countdown = *period};
     animation.frameCount = static_cast<INT16>(*count);
@@ -221,9 +221,9 @@ void readTexanim(DbsReader& in, std::string_view file) {
 
 void readLight2(DbsReader& in, std::string_view file) {
     const auto name = in.word();
-    if (!name) MSG_fatal("Illegal arguments in LIGHT2 file - %s", file);
+    if (!name) GAME_exit_error("Illegal arguments in LIGHT2 file - %s", file);
     const INT32 model = previousModel(*name);
-    if (light2_models.size() == kMaxLight2Models) MSG_fatal("Too many LIGHT2 models in %s", file);
+    if (light2_models.size() == kMaxLight2Models) GAME_exit_error("Too many LIGHT2 models in %s", file);
     light2_models.push_back(model);
 }
 
@@ -233,8 +233,9 @@ void readRecords(std::string_view file, std::string_view keyword, bool anyCase, 
                  Record record) {
     DbsReader in = openOrEnd(file);
     while (const auto word = in.keyword()) {
-        const bool matches = anyCase ? startsWithInAnyCase(*word, keyword) : word->substr(0, keyword.size()) == keyword;
-        if (!matches) MSG_fatal(pc::RuntimeFormat{illegal}, file);
+        const bool matches =
+            anyCase ? startsWithInAnyCase(*word, keyword) : word->substr(0, keyword.size()) == keyword;
+        if (!matches) GAME_exit_error(pc::RuntimeFormat{illegal}, file);
         if (!record(in, file)) break;
     }
     MSG_print_loading("");
@@ -271,11 +272,10 @@ void BITMAP_load_file(std::string_view name) {
 }
 
 void TEXANIM_load_file(std::string_view name) {
-    readRecords(name, "TEXANIM", false, "Illegal token in anim tex file - %s",
-                [](DbsReader& in, std::string_view file) {
-                    readTexanim(in, file);
-                    return true;
-                });
+    readRecords(name, "TEXANIM", false, "Illegal token in anim tex file - %s", [](DbsReader& in, std::string_view file) {
+        readTexanim(in, file);
+        return true;
+    });
 }
 
 void LIGHT2_load_file(std::string_view name) {
