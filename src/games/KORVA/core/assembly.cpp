@@ -1,6 +1,9 @@
 // An assembly file, read twice: the first pass makes the stage's nodes and gives them their positions and
 // priorities, the second hangs them on one another.
+#include <algorithm>
+
 #include "games/KORVA/core/track_reading.h"
+#include "misc_file.h"
 
 #include <algorithm>
 
@@ -45,6 +48,7 @@ WORLDNODE& chainedNode(std::string_view name, INT32 flags, INT32 index) {
     node.section = nextSectionNumber() | flags;
     node.obj.index = index;
     node.obj.model.id = -1;
+    node.obj.model.mat = MAT_IDENTITY;
     if (chainEnd()) chainEnd()->load_next = &node;
     chainEnd() = &node;
     return node;
@@ -121,7 +125,6 @@ LoadFault newObjectNode(TrackWords& in, std::string_view file, std::string name,
     if (beginsWith(name, kCube)) flags = section_bit::kCube;
     WORLDNODE& node = chainedNode(name, flags, 0);
     node.obj.model.id = handle;
-    node.obj.model.mat = MAT_IDENTITY;
     TRACK_add_name(node, model);
     return {};
 }
