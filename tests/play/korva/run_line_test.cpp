@@ -44,24 +44,25 @@ TEST_F(RunLine, TheExitShowsHowLongTheProgramRan) {
     EXPECT_THAT(seen("end"), HasSubstr("The program exited for the following reason:"));
 }
 
+// The start-up screen shows the console and the credit columns until the status screen takes its place.
 TEST_F(RunLine, TheConsoleTypeDecidesTheCreditColumns) {
-    play(kStartUp + "coin 1\nwait 1\n" + screen("br"), {"/C1"});
-    EXPECT_THAT(seen("br"), HasSubstr(": BR"));
-    EXPECT_THAT(seen("br"), HasSubstr(": TWO"));
-    EXPECT_THAT(seen("br"), HasSubstr("Credit(0) = 1"));
+    const std::string afterLoading = "coin 1\nwait 1\n" + screen("credits");
+    play("until \": TWO\" 30\n" + screen("loading") + kStartUp + afterLoading, {"/C1"});
+    EXPECT_THAT(seen("loading"), HasSubstr(": BR"));
+    EXPECT_THAT(seen("credits"), HasSubstr("Credit(0) = 1"));
 
     configure("CONSOLE_TYPE BR", "CONSOLE_TYPE SV");
-    play(kStartUp + "coin 1\nwait 1\n" + screen("sv"), {"/C1"});
-    EXPECT_THAT(seen("sv"), HasSubstr(": SV"));
-    EXPECT_THAT(seen("sv"), Not(HasSubstr(": TWO")));
-    EXPECT_THAT(seen("sv"), HasSubstr("Credits = 1"));
+    play("until \"Opening NET\" 30\n" + screen("loading") + kStartUp + afterLoading, {"/C1"});
+    EXPECT_THAT(seen("loading"), HasSubstr(": SV"));
+    EXPECT_THAT(seen("credits"), HasSubstr("Credits = 1"));
 }
 
 TEST_F(RunLine, ACameraBuildOpensNoTrackerAndTakesNoCredit) {
-    const test::Outcome outcome = play(kStartUp + "coin 1\nwait 2\n" + screen("camera"), {"/CAM"});
+    const std::string loaded = "until \"Opening NET\" 30\n" + screen("loading") + kStartUp;
+    const test::Outcome outcome = play(loaded + "coin 1\nwait 2\n" + screen("camera"), {"/CAM"});
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(seen("camera"), HasSubstr("Library : Opening Tracker"));
-    EXPECT_THAT(seen("camera"), Not(HasSubstr(": BR")));
+    EXPECT_THAT(seen("loading"), HasSubstr("Library : Opening Tracker"));
+    EXPECT_THAT(seen("loading"), Not(HasSubstr(": BR")));
     EXPECT_THAT(seen("camera"), Not(HasSubstr("Credit(0)")));
     EXPECT_THAT(seen("camera"), Not(HasSubstr("BL:")));
 }

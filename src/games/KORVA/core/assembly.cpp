@@ -5,10 +5,6 @@
 #include "games/KORVA/core/track_reading.h"
 #include "misc_file.h"
 
-#include <algorithm>
-
-#include "misc_file.h"
-
 namespace korva {
 namespace {
 

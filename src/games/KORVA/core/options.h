@@ -36,10 +36,6 @@ inline INT32 cd_status = kNeverOpened;
 inline INT32 sound_status = kNeverOpened;
 inline INT16 pix_open = 0;
 
-inline std::array<UINT8, 6> node_id{};
-
-// How long loading the data files took on the previous start, for the progress display.
-inline INT16 load_time_found = 0;
-inline FLOAT32 load_time = 0;  // the pod's Ethernet address, once the network has opened
+inline std::array<UINT8, 6> node_id{};  // the pod's Ethernet address, once the network has opened
 
 }  // namespace korva

@@ -4,8 +4,13 @@
 
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/display_object.h"
+#include "games/KORVA/scene/free_memory.h"
+#include "games/KORVA/scene/loading.h"
 #include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/screens.h"
 #include "games/KORVA/shell/exit.h"
+#include "games/KORVA/shell/input.h"
 #include "games/KORVA/shell/libraries.h"
 #include "games/KORVA/shell/main_loop.h"
 #include "games/KORVA/shell/switches.h"
@@ -27,8 +32,8 @@ void readLoadTime() {
     if (!text) return;
     const auto seconds = pc::Scanner(*text).real();
     if (!seconds) return;
-    load_time_found = 1;
-    load_time = static_cast<FLOAT32>(*seconds);
+    last_load_known = 1;
+    last_load_time = static_cast<FLOAT32>(*seconds);
 }
 
 void writeLoadTime() {
@@ -52,19 +57,22 @@ void stopRunTimer() {
 }
 
 void loadData() {
-    // TODO(korva-scene): OBJ_reset_ids, the bitmaps, the loading picture, the textures and the models.
+    OBJ_reset_ids();
+    // TODO(korva-scene): the bitmaps, the loading picture, the textures and the models, once their files are made.
     // TODO(korva-shows): the flic list and the check of its work buffer.
     // TODO(korva-world): the track and its stages.
     // TODO(korva-sound): the sound script and the volumes.
     // TODO(korva-scene): the texture animations and the moving light. TODO(korva-play): the figure animations
-    // and the shrapnel lists. TODO(korva-scene): OBJ_clear_all.
+    // and the shrapnel lists.
+    OBJ_clear_all();
 }
 
 void prepareTheGames() {
-    // TODO(korva-scene): LOAD_screen_hide. TODO(korva-shows): OPER_settings_screen, STATS_load.
+    LOAD_screen_hide();
+    // TODO(korva-shows): OPER_settings_screen, STATS_load.
     // TODO(korva-link): NETGAME_wait_link while networked and link_wait.
     if (networked && is_master && !camera_build) hiscore_rows_to_send = 20;
-    // TODO(korva-scene): STATUS_screen.
+    STATUS_screen();
     AUDIO_set_switch(AudioRoute::Headsets);
     first_game = is_master ? 0 : 2;
     // TODO(korva-world): a camera build shows ten sections ahead and ten behind.
@@ -73,12 +81,14 @@ void prepareTheGames() {
 [[noreturn]] void run(std::span<char*> arguments) {
     kMarkers.keep();
     GAME_take_exits();
+    show_free_memory = MEM_show_free;
+    operator_keys = KEY_process;
     GAME_open_experience_frame(arguments);
     SWITCH_read_all(arguments);
     TXT_SetMode(TXT_MODE_80X50);
     TXT_ClearScreen();
     readLoadTime();
-    // TODO(korva-scene): STARTUP_screen.
+    STARTUP_screen();
     status_screen_on = 0;
     stopRunTimer();
 

@@ -2,7 +2,6 @@
 
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/game.h"
-#include "games/KORVA/scene/messages.h"
 #include "games/KORVA/shell/exit_screen.h"
 #include "games/KORVA/shell/libraries.h"
 
@@ -19,9 +18,6 @@ void closeDown(std::string_view reason, bool save) {
 
 }  // namespace
 
-void GAME_take_exits() {
-    shutDown = closeDown;
-    exit_error_hook = [](std::string_view reason) { GAME_exit(reason); };
-}
+void GAME_take_exits() { shutDown = closeDown; }
 
 }  // namespace korva

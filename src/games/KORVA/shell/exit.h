@@ -1,4 +1,4 @@
-// Makes GAME_exit_error, and the scene's fatal messages, end the program through its closing.
+// Makes GAME_exit_error end the program through its closing.
 #pragma once
 
 namespace korva {

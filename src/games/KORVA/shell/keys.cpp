@@ -10,6 +10,7 @@
 #include "games/KORVA/core/world.h"
 #include "games/KORVA/scene/free_memory.h"
 #include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/screens.h"
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/shell/input.h"
 #include "misc.h"
@@ -138,7 +139,7 @@ void KEY_process() {
     QrcKey key;
     if (!key.getKey()) return;
     if (EXP_StandardKey(key)) {
-        // TODO(korva-scene): F10 draws the status screen again.
+        if (key.value() == F10) STATUS_screen();
         return;
     }
     keySeat = EXP_GetCurrentPlayer() == 1 ? 0 : 1;

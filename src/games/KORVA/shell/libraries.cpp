@@ -5,6 +5,7 @@
 #include "exp.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/graphics.h"
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/music.h"
 #include "games/KORVA/shows/headsets.h"
@@ -46,7 +47,7 @@ void openGraphics() {
         pod_games = 1;
         channel_mask = 1;
     }
-    // TODO(korva-scene): GRAPH_init.
+    GRAPH_init();
 }
 
 void openTrackers() {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/display_object.h"
+#include "games/KORVA/scene/graphics.h"
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/music.h"
+#include "games/KORVA/scene/screens.h"
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/shell/input.h"
 #include "games/KORVA/shows/attract.h"
@@ -136,9 +139,7 @@ void runGames() {
         const int game = current_game;
         // TODO(korva-views): a camera build's CAMERA_swap_cart. TODO(korva-sound): the seat's player_sound_slot
         // is freed when sound_clock reaches its end.
-        if (game_mode[game] != mode_entered[game]) {
-            // TODO(korva-scene): STATUS_show_mode.
-        }
+        if (game_mode[game] != mode_entered[game]) STATUS_show_mode(game, game_mode[game]);
         const int across = (game + 2) & 3;  // the game of the other pod in the same seat
         mode_entered[across] = game_mode[across];
         runMode(game);
@@ -170,9 +171,10 @@ void GAME_pass() {
 
     runGames();
     // TODO(korva-link): the master's hi-score rows, one a pass, and NETGAME_process.
-    // TODO(korva-scene): TEXANIM_process and LIGHT_move while they have objects.
+    if (texanim_active_count > 0) TEXANIM_process();
+    if (light2_active_count > 0) LIGHT_move();
     frame_rendered = 0;
-    // TODO(korva-scene): GRAPH_render_frame.
+    GRAPH_render_frame();
     TIME_frame();
 }
 

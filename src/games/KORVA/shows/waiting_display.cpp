@@ -33,7 +33,7 @@ enum class Pulse : UINT8 { StartFalls, EndFalls, StartRises, EndRises };
 struct SeatDisplay {
     GAMEOBJ panel;
     std::array<GAMEOBJ, kLetters> letters;
-    std::array<GAMEOBJ, 2> digits;  // tens, units
+    std::array<GAMEOBJ, 2> digits;                        // tens, units
     std::array<std::array<FLOAT32, 4>, kLetters> colour;  // start green, blue; end green, blue
     std::array<Pulse, kLetters> state;
 };

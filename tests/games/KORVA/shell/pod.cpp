@@ -2,8 +2,10 @@
 
 #include "ctrl.h"
 #include "exp.h"
+#include "games/KORVA/scene/graphics.h"
 #include "games/KORVA/shell/main_loop.h"
 #include "pc/timing.h"
+#include "pix.h"
 
 namespace korva {
 namespace {
@@ -13,15 +15,18 @@ constexpr std::uint32_t kPassMilliseconds = 10;
 }  // namespace
 
 Pod::Pod() {
-    pc.install("config.qrc");
+    for (const char* path : {"config.qrc", "system"}) pc.install(path);
     EXP_Open(EXP_VERSION);
     CTRL_Open(CTRL_VERSION);
+    PIX_Open(PIX_VERSION);
     pod_games = 2;
     channel_mask = 3;
+    GRAPH_init();
     pc.takeOutput();
 }
 
 Pod::~Pod() {
+    PIX_Close();
     CTRL_Close();
     EXP_Close();
 }

@@ -1,4 +1,4 @@
-// A pod with its two control boards and the experience frame, running the main loop's passes at 100 a second.
+// A pod with its control and graphics boards and the experience frame, running the main loop's passes.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "boards/format/format_card.h"
+#include "boards/graphics/graphics_boards.h"
 #include "games/KORVA/core/game.h"
 #include "tests/support/test_pc.h"
 
@@ -25,6 +26,7 @@ protected:
     void hold(int seat, Button button, bool down) { cards[seat].setButton(button, down); }
 
     test::Pc pc;
+    boards::GraphicsBoards graphics{pc};
     boards::FormatCard cards[kSeats]{{pc, boards::FormatCard::kSeatPorts[0], boards::FormatCard::kSeatWindows[0]},
                                      {pc, boards::FormatCard::kSeatPorts[1], boards::FormatCard::kSeatWindows[1]}};
 };
