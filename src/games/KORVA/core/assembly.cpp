@@ -1,9 +1,8 @@
 // An assembly file, read twice: the first pass makes the stage's nodes and gives them their positions and
 // priorities, the second hangs them on one another.
-#include "games/KORVA/core/track_reading.h"
-
 #include <algorithm>
 
+#include "games/KORVA/core/track_reading.h"
 #include "misc_file.h"
 
 namespace korva {
@@ -45,6 +44,7 @@ WORLDNODE& chainedNode(std::string_view name, INT32 flags, INT32 index) {
     node.section = nextSectionNumber() | flags;
     node.obj.index = index;
     node.obj.model.id = -1;
+    node.obj.model.mat = MAT_IDENTITY;
     if (chainEnd()) chainEnd()->load_next = &node;
     chainEnd() = &node;
     return node;
@@ -99,7 +99,8 @@ LoadFault trackModel(std::string_view file, const std::string& name, const Track
     if (hooks.loadingLine) hooks.loadingLine(pc::format("Loading Track : %s", name));
     const std::string path = FILE_ConstructName(name.c_str());
     handle = hooks.loadModel ? hooks.loadModel(path.c_str()) : -1;
-    if (handle < 0) return faultIn(file, "Error loading model %s %s", path, hooks.errorText ? hooks.errorText(handle) : "");
+    if (handle < 0)
+        return faultIn(file, "Error loading model %s %s", path, hooks.errorText ? hooks.errorText(handle) : "");
     track_list.push_back({name, handle});
     return {};
 }
@@ -120,7 +121,6 @@ LoadFault newObjectNode(TrackWords& in, std::string_view file, std::string name,
     if (beginsWith(name, kCube)) flags = section_bit::kCube;
     WORLDNODE& node = chainedNode(name, flags, 0);
     node.obj.model.id = handle;
-    node.obj.model.mat = MAT_IDENTITY;
     TRACK_add_name(node, model);
     return {};
 }
@@ -246,8 +246,10 @@ LoadFault readLine(TrackWords& in, std::string_view word, std::string_view file,
     }
     if (!firstPass) return in.skipLine(), LoadFault{};
     if (last_ride_stage < 0) return faultIn(file, "Invalid Assembly file definition");
-    if (beginsWith(word, kAssembly)) return lineFault(TRACK_load_world(in, file, skip.assembly, hooks), file, "Assembly Error");
-    if (beginsWith(word, kPosition)) return lineFault(TRACK_load_position(in, file, skip.position), file, "Position Error");
+    if (beginsWith(word, kAssembly))
+        return lineFault(TRACK_load_world(in, file, skip.assembly, hooks), file, "Assembly Error");
+    if (beginsWith(word, kPosition))
+        return lineFault(TRACK_load_position(in, file, skip.position), file, "Position Error");
     return lineFault(TRACK_load_priority(in, file), file, "Priority Error");
 }
 

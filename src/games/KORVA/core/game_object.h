@@ -10,8 +10,8 @@
 namespace korva {
 
 struct GAMEOBJ {
-    INT16 defined = 0;  // 1 while the object holds a model slot
-    UINT8 spare = 0;    // the owner's own
+    INT16 defined = 0;             // 1 while the object holds a model slot
+    UINT8 spare = 0;               // the owner's own
     std::array<UINT8, 2> shown{};  // by view: 1 while the object is in it
     INT32 index = -1;              // the model slot; -1 for a world node that carries no model
     PIXBITMAP* bitmap = nullptr;   // owned by a bitmap object

@@ -18,7 +18,10 @@ inline PerGame<std::array<CTRLJOYDATA, 2>> joy_input{};
 inline PerGame<CTRLJOYDATA> joy_last{};                   // joystick 0 of the pass before
 inline PerGame<std::array<UINT32, 2>> joy_raw_buttons{};  // both joysticks' buttons as read
 
-inline INT16 tracker_reset = 1;  // the next read first puts the heads at the start pose
+inline INT16 tracker_reset = 1;
+inline FLOAT32 gamma = 2.0f;  // of the graphics boards
+inline INT32 start_level =
+    0;  // the stage that a ride starts on  // the next read first puts the heads at the start pose
 
 inline bool triggerPressed(int game) { return (joy_input[game][0].buttons & CTRL_JOY_TRIGGER) != 0; }
 

@@ -1,9 +1,14 @@
 // How this run was started: the run line's switches and the operator's settings, and which libraries opened.
 #pragma once
 
+#include <array>
+
 #include "qrctypes.h"
 
 namespace korva {
+
+inline constexpr CHAR kExperienceCode[] = "KORVA";
+inline constexpr CHAR kExperienceVersion[] = "01.00.11";
 
 inline INT16 camera_build = 0;      // an audience camera: one channel, no trackers, joysticks or credits
 inline INT16 networked = 0;         // the link to the other pod is in use
@@ -30,5 +35,7 @@ inline INT32 misc_status = kNeverOpened;
 inline INT32 cd_status = kNeverOpened;
 inline INT32 sound_status = kNeverOpened;
 inline INT16 pix_open = 0;
+
+inline std::array<UINT8, 6> node_id{};  // the pod's Ethernet address, once the network has opened
 
 }  // namespace korva

@@ -34,7 +34,7 @@ struct AIMPOINT {
 };
 
 struct CCPENTRY {
-    std::string name;  // the CCPADD or CCPREM word
+    std::string name;   // the CCPADD or CCPREM word
     INT32 section = 0;  // of the enemy point
     INT32 type = 0;     // of the baddy
     QRCVEC position{};
@@ -64,8 +64,8 @@ struct SCENEENTRY {
 struct WORLDNODE {
     std::string name;
     INT32 section = 0;
-    GAMEOBJ obj;                     // its model's id is the model handle, its matrix the node's world rotation
-    QRCVEC position{};               // relative to its parent until it is placed, then in the world
+    GAMEOBJ obj;                      // its model's id is the model handle, its matrix the node's world rotation
+    QRCVEC position{};                // relative to its parent until it is placed, then in the world
     std::array<FLOAT32, 3> angles{};  // radians, as POSITION gave them
     INT16 priority = 0;
     std::array<AIMPOINT*, kAimPaths> aim{};  // by AimPath; null for an empty path
@@ -74,7 +74,7 @@ struct WORLDNODE {
     std::vector<CCPENTRY> enemies;
     std::vector<SCENEENTRY> scenery;
     std::vector<CAMENTRY> cameras;
-    WORLDNODE* load_next = nullptr;  // the next node made in the same group
+    WORLDNODE* load_next = nullptr;                // the next node made in the same group
     std::array<WORLDNODE*, kAimPaths> next{};      // by AimPath
     std::array<WORLDNODE*, kAimPaths> previous{};  // by AimPath
 
@@ -120,7 +120,7 @@ inline INT32 section_counter = 0;
 inline INT16 camera_group_count = 0;
 inline std::vector<TRACKMODEL> track_list;
 inline std::vector<AIMFILEREC> aim_records;
-inline std::array<INT16, kMaxStages> stage_time{};                         // seconds a stage adds
+inline std::array<INT16, kMaxStages> stage_time{};  // seconds a stage adds
 inline std::array<std::array<INT16, kMaxBonusTimes + 1>, kMaxStages> bonus_time{};
 
 }  // namespace korva

@@ -32,9 +32,9 @@ inline constexpr std::size_t kTrackNameSize = 19;      // model files of the tra
 
 // The shipped ride: stages 0 to 6, then the tutorial.
 namespace stage {
-inline constexpr int kFirst = 0;     // the idle prompt plays here, and model kFirstStageModel hangs over it
-inline constexpr int kDescent = 4;   // entered at a speed held to 6000 .. 11000
-inline constexpr int kFinale = 6;    // a minimum speed, the far clip pushed out, its own clock
+inline constexpr int kFirst = 0;    // the idle prompt plays here, and model kFirstStageModel hangs over it
+inline constexpr int kDescent = 4;  // entered at a speed held to 6000 .. 11000
+inline constexpr int kFinale = 6;   // a minimum speed, the far clip pushed out, its own clock
 inline constexpr int kRideStages = 7;
 }  // namespace stage
 
@@ -95,11 +95,11 @@ struct BaddyKeyword {
     int type;
 };
 inline constexpr BaddyKeyword kBaddyKeywords[] = {
-    {"SKEL", 1},    {"BAR", 5},     {"GARG", 6},    {"BAT", 2},     {"ROCK", 7},    {"SWT_MRL", 11}, {"SWT_MR", 9},
-    {"SWT_ML", 10}, {"GHL", 12},    {"PILER", 13},  {"PILEL", 14},  {"RMAN", 15},   {"SKB", 16},     {"BT", 17},
-    {"REN", 18},    {"DRAG", 4},    {"COBL", 19},   {"COBR", 20},   {"DEM", 21},    {"TBR", 22},     {"WF", 23},
-    {"WOLF1", 24},  {"WOLF2", 25},  {"WOLF3", 26},  {"WOLF4", 27},  {"DVL", 28},    {"BUF", 29},     {"GOB", 30},
-    {"RREN", 31},   {"GUN", 32},    {"INV", 33},    {"TIME", 34},   {"SRG", 35},    {"KORVA", 36},   {"QUAKE", 37},
+    {"SKEL", 1},    {"BAR", 5},    {"GARG", 6},   {"BAT", 2},    {"ROCK", 7},  {"SWT_MRL", 11}, {"SWT_MR", 9},
+    {"SWT_ML", 10}, {"GHL", 12},   {"PILER", 13}, {"PILEL", 14}, {"RMAN", 15}, {"SKB", 16},     {"BT", 17},
+    {"REN", 18},    {"DRAG", 4},   {"COBL", 19},  {"COBR", 20},  {"DEM", 21},  {"TBR", 22},     {"WF", 23},
+    {"WOLF1", 24},  {"WOLF2", 25}, {"WOLF3", 26}, {"WOLF4", 27}, {"DVL", 28},  {"BUF", 29},     {"GOB", 30},
+    {"RREN", 31},   {"GUN", 32},   {"INV", 33},   {"TIME", 34},  {"SRG", 35},  {"KORVA", 36},   {"QUAKE", 37},
 };
 
 }  // namespace korva

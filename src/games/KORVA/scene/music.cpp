@@ -6,11 +6,11 @@
 #include "exp.h"
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/messages.h"
 
 namespace korva {
 namespace {
 
-constexpr CHAR kExperienceCode[] = "KORVA";
 constexpr int kListLength = 50;
 
 PerSeat<std::array<INT32, kListLength>> track_list{};
@@ -22,7 +22,7 @@ bool playable(int game) { return cd_status == 0 && has_tracks[seatOf(game)] != 0
 
 void report(INT32 result) {
     const CHAR* text = CD_GetErrorText(result);
-    (void)text;  // TODO(korva-scene): MSG_print("%s", text)
+    MSG_print("%s", text ? text : "");
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void CDMUSIC_get_tracks() {
         const INT32 result = EXP_GetAudioTrackList(seat + 1, kExperienceCode, track_list[seat]);
         if (result < 0) {
             const CHAR* text = EXP_GetErrorText(result);
-            (void)text;  // TODO(korva-scene): MSG_print_startup("%s", text)
+            MSG_print_startup("%s", text ? text : "");
             continue;
         }
         has_tracks[seat] = 1;

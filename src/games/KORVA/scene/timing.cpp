@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/KORVA/scene/messages.h"
 #include "pix.h"
 #include "txt.h"
 
@@ -44,9 +45,6 @@ Ring passes;
 Ring renders;
 FLOAT32 saved_frame_time = 0.01f;
 
-// TODO(korva-scene): the rates go to the status screen while it is on.
-constexpr bool kStatusScreenOn = false;
-
 // True if the channel's colour moved.
 bool fade(std::array<FLOAT32, 3>& colour, const std::array<INT16, 3>& target) {
     bool moved = false;
@@ -77,7 +75,7 @@ void sendClearColour(int channel) {
 
 void TIME_frame() {
     if (passes.add(run_timer().time())) frame_time = passes.mean();
-    if (passes.count() % kQuietEvery != 0 && kStatusScreenOn) TXT_PrintAt(7, 22, "%.1f   ", 1 / frame_time);
+    if (passes.count() % kQuietEvery != 0 && status_screen_on) TXT_PrintAt(7, 22, "%.1f   ", 1 / frame_time);
 }
 
 void TIME_render() {
@@ -86,7 +84,7 @@ void TIME_render() {
         if (fade(background_colour[channel], background_target[channel])) sendClearColour(channel);
     }
     frame_rendered = 1;
-    if (renders.count() % kQuietEvery != 0 && kStatusScreenOn) TXT_PrintAt(27, 22, "%.1f   ", render_rate);
+    if (renders.count() % kQuietEvery != 0 && status_screen_on) TXT_PrintAt(27, 22, "%.1f   ", render_rate);
     // TODO(korva-sound): SOUND_update, once the sound module is here.
 }
 

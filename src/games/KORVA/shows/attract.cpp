@@ -10,7 +10,7 @@
 namespace korva {
 namespace {
 
-constexpr FLOAT32 kDarkAfter = 180;   // seconds of attract
+constexpr FLOAT32 kDarkAfter = 180;     // seconds of attract
 constexpr FLOAT32 kWakeDistance = 100;  // of the head from where it rested, in tracker units
 
 std::array<FLOAT32, 3> headOf(int game) {

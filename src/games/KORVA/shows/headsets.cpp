@@ -1,6 +1,7 @@
 #include "games/KORVA/shows/headsets.h"
 
 #include "ctrl.h"
+#include "games/KORVA/scene/messages.h"
 #include "txt.h"
 
 namespace korva {
@@ -13,7 +14,8 @@ PerSeat<QrcTimer>& brightness_timers() {
 bool HEADSET_set_brightness(int seat, INT32 level) {
     const INT32 result = CTRL_SetGloamcapBrightness(playerMaskOf(seat), static_cast<UINT8>(level));
     if (result < 0) {
-        // TODO(korva-scene): MSG_print("%s", CTRL_GetErrorText(result))
+        const CHAR* text = CTRL_GetErrorText(result);
+        MSG_print("%s", text ? text : "");
         return false;
     }
     brightness[seat] = level;

@@ -6,8 +6,8 @@
 
 namespace korva {
 
-inline EXPBACKLIGHT backlight{};          // as the configuration gives it
-inline PerSeat<INT32> brightness{};       // the level last sent
+inline EXPBACKLIGHT backlight{};         // as the configuration gives it
+inline PerSeat<INT32> brightness{};      // the level last sent
 PerSeat<QrcTimer>& brightness_timers();  // count down the strike's hold
 
 // False, with the board's reason in the message window, if the board refused.

@@ -3,8 +3,10 @@
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/music.h"
 #include "games/KORVA/shows/headsets.h"
+#include "games/KORVA/shows/waiting_display.h"
 
 namespace korva {
 namespace {
@@ -65,26 +67,24 @@ void WAIT_init(int game) {
         // TODO(korva-link): with networked and link_wait, the join request, atom 1 command 3.
         start_lock = 0;
     }
-    // TODO(korva-scene): the panel, FOCUS and GLOAMCAP in white, and the countdown's two digits.
+    WAITSHOW_init(game);
     CDMUSIC_play(game, Music::Waiting);
     // TODO(korva-sound): the seat's sound_fade_rate = 100.
 }
 
 void WAIT_process(int game) {
     if (!camera_build) flashHeadset(seatOf(game));
-    // TODO(korva-scene): the letters' pulse from white to red and back, word by word.
+    WAITSHOW_pulse(game);
     wait_time[game] -= frame_time;
     takeTriggerPress(game);
-    // TODO(korva-scene): the countdown's digits, the tens hidden and the units centred below 10 s.
+    WAITSHOW_count(game);
     if (wait_time[game] > 0) return;
     game_mode[game] = GameMode::Start;
     // TODO(korva-link): atom 1 command 7 for a paired start.
     WAIT_free(game);
 }
 
-void WAIT_free(int /*game*/) {
-    // TODO(korva-scene): free the letters, the two digits and the panel.
-}
+void WAIT_free(int game) { WAITSHOW_free(game); }
 
 void START_init(int game) {
     GAMESETUP& setup = game_setup[game];
@@ -96,10 +96,12 @@ void START_init(int game) {
 
 void START_process(int game) {
     GAMESETUP& setup = game_setup[game];
-    // TODO(korva-scene): MSG_print of "Game(%d) = %d, %d, %d, %d, view = %d, linked = %d, netlinked = %d".
+    const auto mode = [&setup](int slot) { return static_cast<int>(setup.slot[slot].mode); };
+    MSG_print("Game(%d) = %d, %d, %d, %d, view = %d, linked = %d, netlinked = %d", game, mode(0), mode(1), mode(2),
+              mode(3), setup.view, setup.linked, setup.netlinked);
     game_mode[game] = GameMode::TutorialChoice;
     if (setup.slot[0].mode != CartMode::Rider && setup.slot[1].mode != CartMode::Rider) {
-        // TODO(korva-scene): MSG_print("Trying to start a game with no human players!").
+        MSG_print("Trying to start a game with no human players!");
         setup.slot[game == first_game ? 0 : 1] = {CartMode::Rider, static_cast<INT8>(game)};
     }
     start_request[game] &= ~kRequestOpen;
