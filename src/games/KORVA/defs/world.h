@@ -38,7 +38,12 @@ inline constexpr int kFinale = 6;   // a minimum speed, the far clip pushed out,
 inline constexpr int kRideStages = 7;
 }  // namespace stage
 
-inline constexpr int kFirstStageModel = 5;  // the model number of the first stage's own object
+// The track and scenery models lie in their own folder, and the world files name them with it.
+inline constexpr std::string_view kTrackFolder = "track\\";
+
+// The first stage's own object: the night sky over the hills, which stays about the eye.
+inline constexpr int kFirstStageModel = 5;  // its number in the model list
+inline constexpr std::string_view kFirstStageSkyFile = "track\\firstsky.bin";
 
 // The aim paths of a section, as the aim-point file and the ride index them.
 enum class AimPath { Middle, Left, Right };
