@@ -26,7 +26,7 @@ void crest(Picture& picture, Point centre) {
 }  // namespace
 
 Picture titleLogo() {
-    Picture picture(240, 90, kBlack);
+    Picture picture(240, 90);
     const Point centre{120, 44};
     crest(picture, centre);
     const Shape name = textShape("KORVA", Font::SerifBold, 1, 0.08).stretched({22, 22, 196, 46});
@@ -86,9 +86,9 @@ Picture clawSlash() {
 }
 
 Picture damageFrame() {
-    Picture picture(68, 10, kBlack);
+    Picture picture(68, 10);
     emblazon(picture, Shape::rectangle({0.5, 0.5, 67, 9}, 2) , {.fill = ironPaint(), .outline = kSoot, .outlineWidth = 1});
-    picture.fill(Shape::rectangle({2, 2, 64, 6}), kBlack);  // the bar shows through
+    picture.fill(Shape::rectangle({2, 2, 64, 6}), kWhite, Blend::Erase);  // the bar shows through
     return picture;
 }
 

@@ -4,10 +4,14 @@
 
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/core/fatal.h"
+#include "games/KORVA/core/track_files.h"
+#include "games/KORVA/defs/files.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/free_memory.h"
 #include "games/KORVA/scene/loading.h"
 #include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/screens.h"
 #include "games/KORVA/shell/exit.h"
 #include "games/KORVA/shell/input.h"
@@ -58,12 +62,17 @@ void stopRunTimer() {
 
 void loadData() {
     OBJ_reset_ids();
-    // TODO(korva-scene): the bitmaps, the loading picture, the textures and the models, once their files are made.
+    BITMAP_load_file(kBitmapFile);
+    LOAD_screen_show();
+    TEX_load_file(kTextureFile);
+    MODEL_load_file(kModelFile);
     // TODO(korva-shows): the flic list and the check of its work buffer.
-    // TODO(korva-world): the track and its stages.
+    const TrackHooks hooks{.loadModel = PIX_LoadModel, .errorText = PIX_GetErrorText, .loadingLine = MSGI_print_loading};
+    if (const LoadFault fault = TRACK_load_all(kTrackListFile, hooks); !fault.empty()) GAME_exit_error("%s", fault);
     // TODO(korva-sound): the sound script and the volumes.
-    // TODO(korva-scene): the texture animations and the moving light. TODO(korva-play): the figure animations
-    // and the shrapnel lists.
+    TEXANIM_load_file(kTexanimFile);
+    LIGHT2_load_file(kLight2File);
+    // TODO(korva-play): the figure animations and the shrapnel lists.
     OBJ_clear_all();
 }
 
