@@ -28,8 +28,12 @@ void rays(Picture& picture, int count, double inner, double outer, double width,
 }
 
 Shape hourglass(Point centre, double half) {
-    return Shape::polygon({{-half, -half * 1.3}, {half, -half * 1.3}, {half * 0.12, 0}, {half, half * 1.3},
-                           {-half, half * 1.3}, {-half * 0.12, 0}})
+    return Shape::polygon({{-half, -half * 1.3},
+                           {half, -half * 1.3},
+                           {half * 0.12, 0},
+                           {half, half * 1.3},
+                           {-half, half * 1.3},
+                           {-half * 0.12, 0}})
         .moved(centre);
 }
 
@@ -53,8 +57,8 @@ Picture spark(int frame) {
 Picture flash(int frame) {
     Picture picture = onClear(64);
     const double dim = 1 - frame * 0.2;
-    glowDisc(picture, {32, 32}, 31 - frame * 2, {Color(kWhite) * dim, Color(0xFFE8B0) * dim, Color(kFlame) * dim,
-                                                 Color(kEmber) * (dim * 0.7)});
+    glowDisc(picture, {32, 32}, 31 - frame * 2,
+             {Color(kWhite) * dim, Color(0xFFE8B0) * dim, Color(kFlame) * dim, Color(kEmber) * (dim * 0.7)});
     return picture;
 }
 
@@ -85,7 +89,8 @@ Picture powerIcon(int frame) {
     const double pulse = 0.6 + 0.4 * cosine(frame * 45.0);
     shine(picture, {16, 16}, 15, Color(0x60A0FF, pulse));
     const Shape bolt = Shape::polygon({{18, 2}, {7, 18}, {14, 18}, {11, 30}, {25, 12}, {17, 12}, {21, 2}});
-    emblazon(picture, bolt, {.fill = Paint::down({kWhite, 0xA8D8FF, 0x4A90FF}), .outline = 0x102040, .outlineWidth = 1});
+    emblazon(picture, bolt,
+             {.fill = Paint::down({kWhite, 0xA8D8FF, 0x4A90FF}), .outline = 0x102040, .outlineWidth = 1});
     return picture;
 }
 
@@ -94,8 +99,9 @@ Picture gunPickup(int frame) {
     const Point centre{32, 32};
     shine(picture, centre, 30, Color(0x5090FF, 0.8));
     rays(picture, 8, 12, 27, 3.5, frame * 45.0 / 8, Color(0xC8E0FF));
-    emblazon(picture, Shape::circle(centre, 14),
-             {.fill = Paint::radial({28, 27}, 16, {kWhite, 0x70A8FF, 0x1838A0}), .outline = 0x0C1430, .outlineWidth = 1.5});
+    emblazon(
+        picture, Shape::circle(centre, 14),
+        {.fill = Paint::radial({28, 27}, 16, {kWhite, 0x70A8FF, 0x1838A0}), .outline = 0x0C1430, .outlineWidth = 1.5});
     return picture;
 }
 

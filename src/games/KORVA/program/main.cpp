@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/options.h"
-#include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/track_files.h"
 #include "games/KORVA/defs/files.h"
 #include "games/KORVA/scene/display_object.h"
@@ -67,7 +67,8 @@ void loadData() {
     TEX_load_file(kTextureFile);
     MODEL_load_file(kModelFile);
     // TODO(korva-shows): the flic list and the check of its work buffer.
-    const TrackHooks hooks{.loadModel = PIX_LoadModel, .errorText = PIX_GetErrorText, .loadingLine = MSGI_print_loading};
+    const TrackHooks hooks{
+        .loadModel = PIX_LoadModel, .errorText = PIX_GetErrorText, .loadingLine = MSGI_print_loading};
     if (const LoadFault fault = TRACK_load_all(kTrackListFile, hooks); !fault.empty()) GAME_exit_error("%s", fault);
     // TODO(korva-sound): the sound script and the volumes.
     TEXANIM_load_file(kTexanimFile);
