@@ -191,6 +191,8 @@ INT16 OBJ_define_model(GAMEOBJ* object, INT32 number) {
     setPosition(object->model.mat, {});
     sendNew(object);
     startTexanims(object->model.id);
+    // Counted as a track is, since freeing counts it down either way; it stays under light 1.
+    light2_active_count = static_cast<INT16>(light2_active_count + light2Matches(object->model.id));
     object->bitmap = nullptr;
     return 0;
 }

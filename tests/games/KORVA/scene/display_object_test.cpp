@@ -152,6 +152,13 @@ TEST_F(Objects, ATrackLitByTheMovingLightCountsWhileItIsDefined) {
     OBJ_free(&lit);
     EXPECT_EQ(light2_active_count, 0);
 
+    model_by_number[9] = 81;  // a model file may be named too
+    GAMEOBJ model;
+    OBJ_define_model(&model, 9);
+    EXPECT_EQ(std::tuple(model.model.lights, light2_active_count), std::tuple(PIX_LIGHT1, 1));
+    OBJ_free(&model);
+    EXPECT_EQ(light2_active_count, 0);
+
     GAMEOBJ broken;
     EXPECT_EQ(OBJ_define_track(&broken, -3), -1);
     EXPECT_EQ(model_slots_in_use, 1);  // the slot taken for it has gone back
