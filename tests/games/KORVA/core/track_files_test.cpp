@@ -42,15 +42,15 @@ protected:
 };
 
 TEST_F(TrackFiles, TheLastStageIsTheTutorialsAndEveryRecordHasItsOwnNumber) {
-    ASSERT_EQ(load({kStage, kTutorial, kTutorial}), "");
+    ASSERT_EQ(load({kStage, kStage, kTutorial}), "");
     EXPECT_EQ(tutorial_stage, 2);
     EXPECT_EQ(last_ride_stage, 1);
-    EXPECT_EQ(world_stages[0]->name, "WORLD_CAVES");
+    EXPECT_EQ(world_stages[1]->name, "WORLD_CAVES");
     EXPECT_EQ(world_stages[2]->name, "WORLD_LESSON");
     EXPECT_EQ(world_stages[3], nullptr);
     EXPECT_EQ(world_stages[0]->section & 0xFFFF, 0);
     EXPECT_EQ(world_stages[1]->section & 0xFFFF, 15);  // after the 14 nodes of stage 0
-    EXPECT_EQ(world_stages[2]->section & 0xFFFF, 18);
+    EXPECT_EQ(world_stages[2]->section & 0xFFFF, 30);
     EXPECT_NE(world_stages[2]->section & section_bit::kPlain, 0);
     // Each track model is loaded once, by the name the search path gives it; nodes without models load none.
     EXPECT_EQ(FakeModels::loaded, "straight.bin bend.bin jump.bin tree.bin ");
@@ -248,7 +248,8 @@ TEST_F(TrackFiles, AStageMustHaveATrackToStartOn) {
     EXPECT_EQ(load({noSecond, kTutorial}),
               "TRACK_2 of WORLD_CAVES has no section with aim points to start on in runfiles\\stage0.dbs");
     std::string noPoints(kStage);
-    noPoints.replace(noPoints.find("LOW::001 \"straight.bin\""), 24, "LOW::001 \"unpathed.bin\"");
+    const std::string_view straight = "LOW::001 \"straight.bin\"";
+    noPoints.replace(noPoints.find(straight), straight.size(), "LOW::001 \"unpathed.bin\"");
     EXPECT_EQ(load({noPoints, kTutorial}),
               "TRACK_2 of WORLD_CAVES has no section with aim points to start on in runfiles\\stage0.dbs");
     EXPECT_EQ(load({kTutorial, kStage}), "TRACK_2 of WORLD_LESSON has no section with aim points to start on in runfiles\\stage0.dbs");
