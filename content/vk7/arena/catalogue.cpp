@@ -54,12 +54,12 @@ std::vector<CatalogueEntry> catalogue() {
         const std::string name = kLiveries[side].name;
         entries.push_back({kCourts[side], name, anchored(court(side))});
         entries.push_back({kIslands[side], name + "rck", anchored({island(side)})});
-        entries.push_back({nth(ObjectType::FirstLamp, side), name + "lmp", {nestLamps(side)}});
+        entries.push_back({games::nth(ObjectType::FirstLamp, side), name + "lmp", {nestLamps(side)}});
     }
     vk7::EggKind kind = vk7::EggKind::Red;
     for (const char* name : {"redegg", "greenegg", "blueegg", "yelegg", "goldegg"}) {
         entries.push_back({eggType(kind), name, {egg(kind)}, {190, 190, 240}});
-        kind = nth(kind, 1);
+        kind = games::nth(kind, 1);
     }
     std::ranges::sort(entries, {}, &CatalogueEntry::type);
     return entries;

@@ -42,8 +42,8 @@ void addCentre(Objects& objects) {
         objects.push_back({ObjectType::InnerPit, vectorOf(vk7::kBeacons[side])});
         objects.push_back({ObjectType::DeliveryCup, turnedTo(side, {0, vk7::kDeliveryRadius, vk7::kScoreBoardFoot})});
         objects.push_back({ObjectType::ScoreBoard, turnedTo(side, {0, vk7::kScoreBoardRadius, vk7::kScoreBoardFoot})});
-        objects.push_back(
-            {nth(ObjectType::FirstLamp, side), turnedTo(side, {0, kCentreEdge - 100, kLampHeight}), headingOf(side)});
+        objects.push_back({games::nth(ObjectType::FirstLamp, side), turnedTo(side, {0, kCentreEdge - 100, kLampHeight}),
+                           headingOf(side)});
     }
 }
 

@@ -26,7 +26,7 @@ double reachOf(const std::vector<Mesh>& parts) {
 std::string typeList(const std::vector<CatalogueEntry>& types) {
     std::string lines;
     for (const CatalogueEntry& entry : types) {
-        lines += pc::format("%2d %-26s %6.0f %s\n", numberOf(entry.type), entry.file(), reachOf(entry.parts),
+        lines += pc::format("%2d %-26s %6.0f %s\n", games::numberOf(entry.type), entry.file(), reachOf(entry.parts),
                             text(entry.halfSize));
     }
     return lines + "-1 end 0 0 0 0\n";
@@ -68,7 +68,7 @@ std::string objectList() {
     requireAtMost(objects.size(), kMostObjects, vk7::kDatabaseFile, "objects");
     std::string lines;
     for (const auto& [type, position, heading, scale] : objects) {
-        lines += pc::format("%s %3.0f %2d %s\n", text(position), heading, numberOf(type), text(scale));
+        lines += pc::format("%s %3.0f %2d %s\n", text(position), heading, games::numberOf(type), text(scale));
     }
     return lines;
 }

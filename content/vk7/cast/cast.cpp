@@ -13,8 +13,8 @@ constexpr double kHipDrop = vk7::kRootHeight + vk7::kFootSink - kThighLength - k
 // The game aims an arm's bones along their +y, so they are stored lying forward, and hang only by their rest angle.
 constexpr Angles kHanging{.pitch = -90}, kRaised{.pitch = 90};
 
-constexpr vk7::EnumArray<vk7::Character, Body (*)(Grain), vk7::kCharacterCount> kBodies{sting, stealth, vega, blaize,
-                                                                                        guide};
+constexpr games::EnumArray<vk7::Character, Body (*)(Grain), vk7::kCharacterCount> kBodies{sting, stealth, vega, blaize,
+                                                                                          guide};
 
 }  // namespace
 

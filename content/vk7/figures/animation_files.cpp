@@ -59,7 +59,7 @@ const Rig& rigOf(FigureType figure) { return figure == FigureType::Player ? cast
 
 std::string skeletonText(FigureType figure) {
     const Rig& rig = rigOf(figure);
-    std::string text = pc::format("MANTYPE %d %d\n", vk7::numberOf(figure), rig.bones().size());
+    std::string text = pc::format("MANTYPE %d %d\n", games::numberOf(figure), rig.bones().size());
     for (const auto& [name, parent, offset, rest] : rig.bones()) {
         text += pc::format("PART %d\n  OFFSET %.0f %.0f %.0f FROM %d\nENDPART\n", rig.indexOf(name), offset.x, offset.y,
                            offset.z, parent.empty() ? 0 : rig.indexOf(parent));
@@ -86,7 +86,7 @@ void saveAnimation(Output& out, const vk7::AnimationFile& file) {
     require(clip.frameCount() >= file.leastFrames, name, "it is too short for the game");
 
     const Rig& rig = rigOf(file.figure);
-    std::string text = pc::format("ANIMATION %d %d %d\n%.1f\n", vk7::numberOf(file.anim), clip.frameCount(),
+    std::string text = pc::format("ANIMATION %d %d %d\n%.1f\n", games::numberOf(file.anim), clip.frameCount(),
                                   rig.bones().size(), performance->framesPerSecond);
     for (int frame = 0; frame < clip.frameCount(); ++frame) {
         text += pc::format("FRAME %d\n", frame) + frameText(rig, clip.at(frame));

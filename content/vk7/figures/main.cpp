@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     return generate(argc, argv, {.directory = "VK7", .gamma = 1.8}, [](Output& out) {
         saveGear(out);
         saveWyvorn(out);
-        for (int i = 0; i < vk7::kCharacterCount; ++i) saveCharacter(out, vk7::nth(Character::Sting, i));
+        for (int i = 0; i < vk7::kCharacterCount; ++i) saveCharacter(out, games::nth(Character::Sting, i));
         figures::saveSkeletons(out);
         figures::saveAnimations(out);
         figures::previewCast(out);

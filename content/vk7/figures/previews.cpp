@@ -25,7 +25,7 @@ void previewCharacter(Output& out, Character character) {
 }  // namespace
 
 void previewCast(Output& out) {
-    for (int i = 0; i < vk7::kCharacterCount; ++i) previewCharacter(out, vk7::nth(Character::Sting, i));
+    for (int i = 0; i < vk7::kCharacterCount; ++i) previewCharacter(out, games::nth(Character::Sting, i));
     for (const Pose& pose : {cast::wyvornGlide().at(9), cast::wyvornHover().at(5)}) {
         previewMesh(out, "cast", "wyvorn", cast::wyvornRig().assemble(cast::wyvornParts(), pose), {}, kNearSize);
     }

@@ -52,7 +52,7 @@ Picture drawSingle(Bitmap bitmap) {
 
 Picture draw(Bitmap bitmap) {
     const auto within = [bitmap](Bitmap first, Bitmap end) { return bitmap >= first && bitmap < end; };
-    const auto from = [bitmap](Bitmap first) { return numberOf(bitmap) - numberOf(first); };
+    const auto from = [bitmap](Bitmap first) { return games::numberOf(bitmap) - games::numberOf(first); };
 
     if (within(Bitmap::TimerDigit0, Bitmap::Colon)) return clockDigit(from(Bitmap::TimerDigit0));
     if (within(Bitmap::DefaultsBox, Bitmap::Menu)) {

@@ -55,7 +55,7 @@ Lettering caption(double size, const Paint& fill) {
 
 Picture playerPortrait(int player) {
     const Sitter& sitter = kSitters[player];
-    Picture picture = plaque(nth(Bitmap::Portrait1, player), sitter.livery);
+    Picture picture = plaque(games::nth(Bitmap::Portrait1, player), sitter.livery);
     inked(picture, Shape::path(sitter.hairBehind), sitter.hair);
     drawShoulders(picture, sitter.skin, sitter.livery);
     inked(picture, Shape::path("M 14 20 Q 14 9 24 9 Q 34 9 34 20 Q 35 36 24 38 Q 13 36 14 20 Z"),

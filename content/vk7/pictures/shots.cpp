@@ -139,7 +139,7 @@ Shot introduction(Character character) {
     };
     constexpr Billing kBillings[] = {
         {0xFFC020, "THE HORNET"}, {0x48A0FF, "THE SHADOW"}, {0x30D070, "THE RANGER"}, {0xFF4830, "THE FLAME"}};
-    const int number = numberOf(character);
+    const int number = games::numberOf(character);
     const Billing billing = kBillings[number];
     const double side = number % 2 == 0 ? -1 : 1;  // they stand left and right by turns
     const Stage stage(sunburst({160 + 78 * side, 84}, billing.color),

@@ -90,7 +90,7 @@ Picture gaugeFrame() { return gauge(Bitmap::GaugeFrame, false); }
 
 // The tallest stacks have some rows to spare, and wear a crown in them.
 Picture eggStack(int eggs) {
-    Picture stack = blank(nth(Bitmap::Eggs1, eggs - 1));
+    Picture stack = blank(games::nth(Bitmap::Eggs1, eggs - 1));
     const Picture egg = scoreEgg();
     for (int i = 1; i <= eggs; ++i) stack.draw(egg, Point(0, stack.height() - i * kEggHeight));
     if (stack.height() > eggs * kEggHeight) {
@@ -106,7 +106,7 @@ Picture explosion(int stage) {
     };
     constexpr Stage kStages[] = {{0.32, 2.0, 0, 11, 30}, {0.52, 1.35, 0, 24, 32}, {0.53, 1.9, 0.9, 28, 32}};
     const Stage& now = kStages[stage];
-    Picture picture = blank(nth(Bitmap::Explosion1, stage));
+    Picture picture = blank(games::nth(Bitmap::Explosion1, stage));
     picture.draw(fireball(picture.width(), now.radius, now.heat, now.hollow, stage));
     addSparks(picture, now.sparksFrom, now.sparksTo, stage);
     return picture;

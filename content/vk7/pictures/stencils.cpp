@@ -42,7 +42,7 @@ Picture glyph(Bitmap bitmap, char character) {
 }
 
 Picture clockDigit(int digit) {
-    return blank(nth(Bitmap::TimerDigit0, digit)).stroke(Shape::path(kClockStrokes[digit]), kWhite, 3);
+    return blank(games::nth(Bitmap::TimerDigit0, digit)).stroke(Shape::path(kClockStrokes[digit]), kWhite, 3);
 }
 
 Picture clockColon() {

@@ -28,7 +28,7 @@ void saveSamples(kit::Output& out) {
     for (const auto& [number, name, sound] : allSamples()) {
         kit::requireAtMost(name.size(), kLongestName, name, "letters");
         bytes += saveSound(out, "sounds/" + name + ".wav", sound);
-        script += pc::format("SOUND %d sounds\\%s.wav N\n", vk7::numberOf(number), name);
+        script += pc::format("SOUND %d sounds\\%s.wav N\n", games::numberOf(number), name);
     }
     kit::requireAtMost(bytes, kCardMemory, "sounds", "bytes");
     out.writeText(std::string(vk7::kSoundScriptFile), script);

@@ -15,7 +15,7 @@ using Rows4 = FLOAT32 (*)[4];
 using ConstRows4 = const FLOAT32 (*)[4];
 
 // R = Ry(e) x Rx(b) x Rz(a): turned by e about the second axis, then by b about the first, then by a about the
-// third. A tracker's azimuth, elevation and roll, in that order, give the pose that it reports.
+// third. The angles come as a tracker record's azimuth, elevation and roll, or as a file's three angles.
 QRCMAT3* MAT_from_euler(QRCMAT3* out, FLOAT32 a, FLOAT32 b, FLOAT32 e);
 Rows4 MAT_from_euler4(Rows4 out, FLOAT32 a, FLOAT32 b, FLOAT32 e);
 // Rx(b) x Rz(a), which is MAT_from_euler4(a, b, 0).

@@ -2,7 +2,7 @@
 
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/fatal.h"
-#include "games/VK7/core/field_reader.h"
+#include "games/shared/field_reader.h"
 #include "pc/file.h"
 #include "pc/text.h"
 
@@ -11,23 +11,25 @@ namespace {
 
 constexpr int kEndOfFile = -1;
 
-void readPen(FieldReader& in, MANPART& part, int index, int mantype) {
+void readPen(games::FieldReader& in, MANPART& part, int index, int mantype) {
     const int pen = in.integer();
-    if (!isIndex(pen, part.pen.size())) VK7_fatal_exit("Illegal localpen number in part %d mantype %d", index, mantype);
+    if (!games::isIndex(pen, part.pen.size()))
+        VK7_fatal_exit("Illegal localpen number in part %d mantype %d", index, mantype);
     part.penMask |= 1 << pen;
     part.pen[pen] = {UINT8(in.integer()), UINT8(in.integer()), UINT8(in.integer())};
 }
 
-void readOffset(FieldReader& in, MANPART& part, int index, int mantype) {
+void readOffset(games::FieldReader& in, MANPART& part, int index, int mantype) {
     part.offset = in.vector();
     in.literal("FROM");
     const int parent = in.integer();
     if (index == 0) return;  // the root hangs from nothing, whatever its line says
-    if (!isIndex(parent, index)) VK7_fatal_exit("Illegal parent %d of part %d mantype %d", parent, index, mantype);
+    if (!games::isIndex(parent, index))
+        VK7_fatal_exit("Illegal parent %d of part %d mantype %d", parent, index, mantype);
     part.parent = parent;
 }
 
-MANPART readPart(FieldReader& in, int index, int mantype) {
+MANPART readPart(games::FieldReader& in, int index, int mantype) {
     MANPART part;
     const auto keyword = in.word();
     if (in.ok() && !pc::equalsIgnoringCase(keyword, "PART")) {
@@ -49,7 +51,7 @@ MANPART readPart(FieldReader& in, int index, int mantype) {
     return part;
 }
 
-QRCMAT3 readRotation(FieldReader& in, int anim, int frame, int part) {
+QRCMAT3 readRotation(games::FieldReader& in, int anim, int frame, int part) {
     const auto keyword = in.word();
     if (in.ok() && !pc::equalsIgnoringCase(keyword, "PART")) {
         VK7_fatal_exit("Invalid anim keyword %s in anim %d (wanted PART)", keyword, anim);
@@ -61,7 +63,7 @@ QRCMAT3 readRotation(FieldReader& in, int anim, int frame, int part) {
     return orientation(angles[0], angles[1], angles[2]);
 }
 
-void readFrame(FieldReader& in, ANIMATION& animation, int anim, int frame) {
+void readFrame(games::FieldReader& in, ANIMATION& animation, int anim, int frame) {
     const auto keyword = in.word();
     if (in.ok() && !pc::equalsIgnoringCase(keyword, "FRAME")) {
         VK7_fatal_exit("Invalid anim keyword %s in anim %d, frame %d", keyword, anim, frame);
@@ -79,12 +81,12 @@ bool isPartCount(int count) { return count >= 1 && count <= kMaxMantypeParts; }
 }  // namespace
 
 bool ANIM_load_mantype(std::string_view text) {
-    FieldReader in(text);
+    games::FieldReader in(text);
     in.word();
     MANTYPE mantype{.number = in.integer()};
     const int partCount = in.integer();
     if (!in.ok()) return false;
-    if (!isIndex(mantype.number, kMaxMantypes)) VK7_fatal_exit("Illegal mantype number %d", mantype.number);
+    if (!games::isIndex(mantype.number, kMaxMantypes)) VK7_fatal_exit("Illegal mantype number %d", mantype.number);
     if (!isPartCount(partCount)) VK7_fatal_exit("Illegal part count %d in mantype %d", partCount, mantype.number);
 
     auto& entry = mantypes[static_cast<FigureType>(mantype.number)];
@@ -96,12 +98,12 @@ bool ANIM_load_mantype(std::string_view text) {
 }
 
 bool ANIM_load_anim(std::string_view text) {
-    FieldReader in(text);
+    games::FieldReader in(text);
     in.word();
     const int anim = in.integer();
     ANIMATION animation{.frameCount = in.integer(), .partCount = in.integer(), .speed = in.real()};
     if (!in.ok()) return false;
-    if (!isIndex(anim, kMaxAnimations)) VK7_fatal_exit("Illegal animation number %d", anim);
+    if (!games::isIndex(anim, kMaxAnimations)) VK7_fatal_exit("Illegal animation number %d", anim);
     if (animation.frameCount < 1) VK7_fatal_exit("Illegal frame count %d in anim %d", animation.frameCount, anim);
     if (!isPartCount(animation.partCount)) {
         VK7_fatal_exit("Illegal part count %d in anim %d", animation.partCount, anim);

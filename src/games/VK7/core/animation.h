@@ -39,8 +39,8 @@ struct ANIMATION {
     const QRCMAT3& rotation(int frame, int part) const { return rotations[frame * partCount + part]; }
 };
 
-inline EnumArray<FigureType, std::optional<MANTYPE>, kMaxMantypes> mantypes{};
-inline EnumArray<Anim, std::optional<ANIMATION>, kMaxAnimations> animations{};
+inline games::EnumArray<FigureType, std::optional<MANTYPE>, kMaxMantypes> mantypes{};
+inline games::EnumArray<Anim, std::optional<ANIMATION>, kMaxAnimations> animations{};
 
 void ANIM_load_all();
 void ANIM_free_all();

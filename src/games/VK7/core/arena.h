@@ -30,7 +30,7 @@ inline std::span<ARENAOBJ> objectsOf(int slot, int zone) {
     return std::span(arenaObjects[slot][zone]).first(zoneCount[slot][zone]);
 }
 
-inline EnumArray<ObjectType, INT32, kObjectTypeCount> arenaModels{};  // handles
+inline games::EnumArray<ObjectType, INT32, kObjectTypeCount> arenaModels{};  // handles
 
 inline PerZone<PerZone<int>> zonePriority{};    // of the second zone, seen from the first
 inline PerZone<PerZone<QRCVEC>> zoneVectors{};  // where to walk from the first zone to reach the second
@@ -44,7 +44,7 @@ inline std::array<ZoneSlot, 4> type11List{};  // the inner pits
 inline std::array<ZoneSlot, 4> type16List{};  // the outer pits
 inline int type18Slot = 0;                    // the hub; it and the next three are in Zone::Centre
 inline std::array<int, 4> type40Slots{};      // the delivery cups
-inline EnumArray<Character, int, kPlayableCharacters> scoreBoardSlots{};
+inline games::EnumArray<Character, int, kPlayableCharacters> scoreBoardSlots{};
 inline PerSide<int> type50Slots{};       // the nests' lamps
 inline PerZone<int> type22SlotByZone{};  // the lifts
 inline PerZone<int> type56SlotByZone{};  // the targets' cages

@@ -19,7 +19,7 @@ std::optional<Atom> blankAtom(int id, std::index_sequence<Alternative...>) {
     return atom;
 }
 
-void carry(Wire& wire, Atom& atom) {
+void carry(games::Wire& wire, Atom& atom) {
     std::visit([&](auto& fields) { layout(wire, fields); }, atom);
 }
 
@@ -28,14 +28,14 @@ void carry(Wire& wire, Atom& atom) {
 std::optional<Atom> decodeAtom(int id, std::span<const UINT8> data) {
     auto atom = blankAtom(id, std::make_index_sequence<std::size(kAtomIds)>());
     if (!atom) return std::nullopt;
-    Wire wire(data);
+    games::Wire wire(data);
     carry(wire, *atom);
     return wire.ok() ? atom : std::nullopt;
 }
 
 void sendAtom(Atom atom) {
     if (!atomSink) return;
-    Wire wire;
+    games::Wire wire;
     carry(wire, atom);
     atomSink(kAtomIds[atom.index()], wire.bytes());
 }

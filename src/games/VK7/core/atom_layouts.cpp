@@ -8,23 +8,25 @@ constexpr float kLargestAngle = 1000;
 constexpr float kLargestAnimValue = 1000;
 constexpr int kHighestScore = 9'999'999;
 
-void carryScore(Wire& wire, INT32& score) { wire.int32(score, 0, kHighestScore); }
-void carrySeconds(Wire& wire, int& seconds) { wire.int32(seconds, 1, kLongestClock); }
-void carryCharacter(Wire& wire, Character& character) { wire.int32(character, Character::Sting, Character::Blaize); }
-void carryLiftState(Wire& wire, LiftState& state) { wire.int32(state, LiftState::Rising, LiftState::Down); }
+void carryScore(games::Wire& wire, INT32& score) { wire.int32(score, 0, kHighestScore); }
+void carrySeconds(games::Wire& wire, int& seconds) { wire.int32(seconds, 1, kLongestClock); }
+void carryCharacter(games::Wire& wire, Character& character) {
+    wire.int32(character, Character::Sting, Character::Blaize);
+}
+void carryLiftState(games::Wire& wire, LiftState& state) { wire.int32(state, LiftState::Rising, LiftState::Down); }
 
-void carryState(Wire& wire, PlayerState& state) {
+void carryState(games::Wire& wire, PlayerState& state) {
     using enum PlayerState;
     wire.oneOf(state, {Walking, Dying, Dead, Fallen, ClimbingBack, Hit, Delivering, PickingUp});
 }
 
-void carryAnim(Wire& wire, Anim& anim, FigureType figure) {
+void carryAnim(games::Wire& wire, Anim& anim, FigureType figure) {
     wire.int32(anim, Anim::Still, Anim::EggWalk);
     wire.require(std::ranges::any_of(
         kAnimationFiles, [&](const AnimationFile& file) { return file.anim == anim && file.figure == figure; }));
 }
 
-void carrySensor(Wire& wire, TRKREC& sensor) {
+void carrySensor(games::Wire& wire, TRKREC& sensor) {
     for (float* angle : {&sensor.az, &sensor.el, &sensor.rl}) wire.real(*angle, kLargestAngle);
     for (float* distance : {&sensor.x, &sensor.y, &sensor.z}) wire.real(*distance, kFarthest);
 }
@@ -39,7 +41,7 @@ constexpr int kSlotShift = 3, kSlotMask = 0x1F;
 constexpr int kKindMask = 0x7;
 
 UINT32 packed(const EggEvent& event) {
-    const UINT32 zoneAndKind = event.zone << kZoneShift | numberOf(event.kind);
+    const UINT32 zoneAndKind = event.zone << kZoneShift | games::numberOf(event.kind);
     switch (event.source) {
         case EggEvent::Source::ArenaObject:
             return kArenaObjectBit | zoneAndKind | (event.index & kSlotMask) << kSlotShift;
@@ -73,17 +75,17 @@ bool isPossible(const EggEvent& event) {
 
 }  // namespace
 
-void layout(Wire& wire, SeatCreditAtom& atom) {
+void layout(games::Wire& wire, SeatCreditAtom& atom) {
     wire.index(atom.seat, kSeats);
     wire.flag16(atom.waiting);
 }
 
-void layout(Wire& wire, GameModeAtom& atom) {
+void layout(games::Wire& wire, GameModeAtom& atom) {
     wire.index(atom.slot, kSlots);
     wire.int32(atom.mode, GameMode::Play, GameMode::Lesson);
 }
 
-void layout(Wire& wire, PlayerAtom& atom) {
+void layout(games::Wire& wire, PlayerAtom& atom) {
     wire.index(atom.row, kRows);
     wire.index(atom.slot, kSlots);
     wire.vector(atom.pos, kFarthest);
@@ -101,32 +103,32 @@ void layout(Wire& wire, PlayerAtom& atom) {
     wire.index(atom.hitPlayer, kRows);
 }
 
-void layout(Wire& wire, TrackersAtom& atom) {
+void layout(games::Wire& wire, TrackersAtom& atom) {
     wire.index(atom.row, kRows);
     wire.unused(4);
     carrySensor(wire, atom.head);
     carrySensor(wire, atom.hand);
 }
 
-void layout(Wire& wire, ButtonsAtom& atom) {
+void layout(games::Wire& wire, ButtonsAtom& atom) {
     wire.index(atom.seat, kSeats);
     wire.unused(4);
     wire.bits(atom.buttons);
 }
 
-void layout(Wire& wire, MachineAtom& atom) {
+void layout(games::Wire& wire, MachineAtom& atom) {
     wire.marker(1);
     wire.int32(atom.role, Role::Unlinked, Role::Slave);
     wire.int32(atom.currentGames, 1, kSlots);
     wire.int32(atom.numPlayers, 1, kRows);
 }
 
-void layout(Wire& wire, StepAtom& atom) {
+void layout(games::Wire& wire, StepAtom& atom) {
     wire.marker(1);
     wire.oneOf(atom.step, {LinkState::Ready, LinkState::CharactersChosen, LinkState::DifficultyChosen});
 }
 
-void layout(Wire& wire, GameSetupAtom& atom) {
+void layout(games::Wire& wire, GameSetupAtom& atom) {
     for (QRCVEC& pos : atom.pos) wire.vector(pos, kFarthest);
     for (PlayerState& state : atom.state) carryState(wire, state);
     wire.vector(atom.wyvornPos, kFarthest);
@@ -140,7 +142,7 @@ void layout(Wire& wire, GameSetupAtom& atom) {
     wire.flag32(atom.advanced);
 }
 
-void layout(Wire& wire, CreatureAtom& atom) {
+void layout(games::Wire& wire, CreatureAtom& atom) {
     wire.vector(atom.pos, kFarthest);
     wire.real(atom.heading, kLargestAngle);
     wire.index(atom.slot, kSlots);
@@ -149,7 +151,7 @@ void layout(Wire& wire, CreatureAtom& atom) {
 }
 
 // Each table has its own place for the score, and an entry uses the first's.
-void layout(Wire& wire, HiScoreAtom& atom) {
+void layout(games::Wire& wire, HiScoreAtom& atom) {
     const auto inSecondTable = [&] { return atom.index >= kHiScoreRows; };
     INT16 isTableRow = atom.isTableRow;
     INT32 firstScore = inSecondTable() ? 0 : atom.entry.score;
@@ -166,7 +168,7 @@ void layout(Wire& wire, HiScoreAtom& atom) {
     wire.require(atom.entry.score >= 0 && atom.entry.score <= kHighestScore);
 }
 
-void layout(Wire& wire, GameStart& atom) {
+void layout(games::Wire& wire, GameStart& atom) {
     carrySeconds(wire, atom.seconds);
     wire.flag16(atom.figureBurst);
     wire.flag16(atom.showBillboards);
@@ -176,39 +178,39 @@ void layout(Wire& wire, GameStart& atom) {
     wire.flag32(atom.advanced);
 }
 
-void layout(Wire& wire, ClockAtom& atom) {
+void layout(games::Wire& wire, ClockAtom& atom) {
     wire.index(atom.slot, kSlots);
     wire.real(atom.timeLeft, kLongestClock);
     for (int& score : atom.score) carryScore(wire, score);
     wire.flag16(atom.playStarted);
 }
 
-void layout(Wire& wire, SeatChoice& atom) {
+void layout(games::Wire& wire, SeatChoice& atom) {
     wire.index(atom.seat, kSeats);
     wire.index(atom.choice, kPlayableCharacters);
 }
 
-void layout(Wire& wire, CharReplyAtom& atom) {
+void layout(games::Wire& wire, CharReplyAtom& atom) {
     wire.marker(1);
     layout(wire, static_cast<SeatChoice&>(atom));
 }
 
-void layout(Wire& wire, DifficultyAtom& atom) {
+void layout(games::Wire& wire, DifficultyAtom& atom) {
     constexpr int kWalkButton = 100;
     int value = atom.advanced + (atom.byWalkButton ? kWalkButton : 0);
     wire.oneOf(value, {0, 1, kWalkButton, kWalkButton + 1});
     atom = {.advanced = value % kWalkButton != 0, .byWalkButton = value >= kWalkButton};
 }
 
-void layout(Wire& wire, TickAtom&) { wire.marker(1); }
+void layout(games::Wire& wire, TickAtom&) { wire.marker(1); }
 
-void layout(Wire& wire, LiftAtom& atom) {
+void layout(games::Wire& wire, LiftAtom& atom) {
     wire.index(atom.side, kSides);
     wire.index(atom.slot, kSlots);
     carryLiftState(wire, atom.state);
 }
 
-void layout(Wire& wire, EggCarriedAtom& atom) {
+void layout(games::Wire& wire, EggCarriedAtom& atom) {
     wire.index(atom.row, kRows);
     wire.index(atom.slot, kSlots);
     UINT32 code = packed(atom.event);
@@ -217,12 +219,12 @@ void layout(Wire& wire, EggCarriedAtom& atom) {
     wire.require(isPossible(atom.event));
 }
 
-void layout(Wire& wire, RowEvent& atom) {
+void layout(games::Wire& wire, RowEvent& atom) {
     wire.index(atom.row, kRows);
     wire.index(atom.slot, kSlots);
 }
 
-void layout(Wire& wire, EggTargetAtom& atom) {
+void layout(games::Wire& wire, EggTargetAtom& atom) {
     wire.index(atom.egg, kEggCount);
     wire.index(atom.slot, kSlots);
     int team = teamIndex(atom.kind);
@@ -231,30 +233,30 @@ void layout(Wire& wire, EggTargetAtom& atom) {
     wire.vector(atom.pos, kFarthest);
 }
 
-void layout(Wire& wire, AttractSceneAtom& atom) {
+void layout(games::Wire& wire, AttractSceneAtom& atom) {
     wire.int32(atom.mode, AttractMode::Title, AttractMode::Demo);
     wire.index(atom.scene, kAttractScenes);
 }
 
-void layout(Wire& wire, EggPlaceAtom& atom) { wire.index(atom.slot, kSlots); }
+void layout(games::Wire& wire, EggPlaceAtom& atom) { wire.index(atom.slot, kSlots); }
 
-void layout(Wire& wire, GuruAtom&) { wire.marker(1); }
+void layout(games::Wire& wire, GuruAtom&) { wire.marker(1); }
 
-void layout(Wire& wire, NestObjectAtom& atom) {
+void layout(games::Wire& wire, NestObjectAtom& atom) {
     wire.index(atom.side, kSides);
     wire.index(atom.slot, kSlots);
     carryLiftState(wire, atom.state);
     wire.flag16(atom.eggTaken);
 }
 
-void layout(Wire& wire, NestEggsAtom& atom) {
+void layout(games::Wire& wire, NestEggsAtom& atom) {
     for (EggKind& kind : atom.kind) wire.int32(kind, EggKind::Red, EggKind::Yellow);
     wire.index(atom.slot, kSlots);
     wire.index(atom.side, kSides);
 }
 
-void layout(Wire& wire, LinkRequestAtom&) { wire.marker(0); }
+void layout(games::Wire& wire, LinkRequestAtom&) { wire.marker(0); }
 
-void layout(Wire& wire, LinkAnswerAtom& atom) { wire.flag16(atom.agreed); }
+void layout(games::Wire& wire, LinkAnswerAtom& atom) { wire.flag16(atom.agreed); }
 
 }  // namespace vk7

@@ -4,8 +4,8 @@
 
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/fatal.h"
-#include "games/VK7/core/field_reader.h"
 #include "games/VK7/defs/files.h"
+#include "games/shared/field_reader.h"
 #include "pc/file.h"
 
 namespace vk7 {
@@ -13,34 +13,34 @@ namespace {
 
 constexpr int kEndOfList = -1;
 
-void checkRead(const FieldReader& in, std::string_view section) {
+void checkRead(const games::FieldReader& in, std::string_view section) {
     if (!in.ok()) VK7_fatal_exit("Cannot read the %s of the database", section);
 }
 
 void checkIndex(int value, int count, std::string_view item) {
-    if (!isIndex(value, count)) VK7_fatal_exit("Illegal %s %d in the database", item, value);
+    if (!games::isIndex(value, count)) VK7_fatal_exit("Illegal %s %d in the database", item, value);
 }
 
-int readCount(FieldReader& in, int most, std::string_view item) {
+int readCount(games::FieldReader& in, int most, std::string_view item) {
     const int count = in.integer();
     checkRead(in, item);
     checkIndex(count, most + 1, item);
     return count;
 }
 
-std::vector<ArenaDatabase::Type> readTypes(FieldReader& in) {
+std::vector<ArenaDatabase::Type> readTypes(games::FieldReader& in) {
     std::vector<ArenaDatabase::Type> types;
     while (true) {
         ArenaDatabase::Type type{ObjectType(in.integer()), std::string(in.word()), in.real(), in.vector()};
         checkRead(in, "model list");
-        if (numberOf(type.type) == kEndOfList) return types;
-        checkIndex(numberOf(type.type), kObjectTypeCount, "object type");
+        if (games::numberOf(type.type) == kEndOfList) return types;
+        checkIndex(games::numberOf(type.type), kObjectTypeCount, "object type");
         types.push_back(std::move(type));
     }
 }
 
 // The record that ends the list may have a file name like the others; what follows it is always a number.
-std::vector<ArenaDatabase::NumberedModel> readModels(FieldReader& in, int count, std::string_view item) {
+std::vector<ArenaDatabase::NumberedModel> readModels(games::FieldReader& in, int count, std::string_view item) {
     std::vector<ArenaDatabase::NumberedModel> models;
     while (true) {
         const int number = in.integer();
@@ -53,14 +53,15 @@ std::vector<ArenaDatabase::NumberedModel> readModels(FieldReader& in, int count,
     }
 }
 
-std::vector<ArenaDatabase::Figure> readFigures(FieldReader& in) {
+std::vector<ArenaDatabase::Figure> readFigures(games::FieldReader& in) {
     std::vector<ArenaDatabase::Figure> figures(readCount(in, kMaxFigureTypes, "figure count"));
     for (auto& figure : figures) figure = readModels(in, kFigureParts, "figure part");
     return figures;
 }
 
 template <class T>
-PerZone<PerZone<T>> readZoneTable(FieldReader& in, T (FieldReader::*readValue)(), std::string_view section) {
+PerZone<PerZone<T>> readZoneTable(games::FieldReader& in, T (games::FieldReader::*readValue)(),
+                                  std::string_view section) {
     PerZone<PerZone<T>> table{};
     const int zones = readCount(in, kZoneCount, "zone count");
     for (int from = 0; from < zones; ++from) {
@@ -70,7 +71,7 @@ PerZone<PerZone<T>> readZoneTable(FieldReader& in, T (FieldReader::*readValue)()
     return table;
 }
 
-std::vector<ArenaDatabase::Object> readObjects(FieldReader& in, const std::vector<ArenaDatabase::Type>& types) {
+std::vector<ArenaDatabase::Object> readObjects(games::FieldReader& in, const std::vector<ArenaDatabase::Type>& types) {
     std::vector<ArenaDatabase::Object> objects;
     while (true) {
         const ArenaDatabase::Object object{in.vector(), in.real() * kRadiansPerDegree, ObjectType(in.integer()),
@@ -100,7 +101,7 @@ void checkCountedTypes(const std::vector<ArenaDatabase::Object>& objects) {
 }  // namespace
 
 ArenaDatabase parseArenaDatabase(std::string_view text) {
-    FieldReader in(text);
+    games::FieldReader in(text);
     ArenaDatabase database;
     database.types = readTypes(in);
 
@@ -115,8 +116,8 @@ ArenaDatabase parseArenaDatabase(std::string_view text) {
     checkRead(in, "creature sizes");
     database.namedModels = readModels(in, kMaxNamedModels, "named model");
 
-    database.zonePriority = readZoneTable(in, &FieldReader::integer, "zone priorities");
-    database.zoneVectors = readZoneTable(in, &FieldReader::vector, "zone vectors");
+    database.zonePriority = readZoneTable(in, &games::FieldReader::integer, "zone priorities");
+    database.zoneVectors = readZoneTable(in, &games::FieldReader::vector, "zone vectors");
 
     database.objects = readObjects(in, database.types);
     checkCountedTypes(database.objects);

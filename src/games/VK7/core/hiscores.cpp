@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "games/VK7/core/atoms.h"
-#include "games/VK7/core/field_reader.h"
 #include "games/VK7/defs/files.h"
+#include "games/shared/field_reader.h"
 #include "pc/console.h"
 #include "pc/file.h"
 
@@ -57,12 +57,12 @@ void HISCORE_read() {
     const auto text = pc::readTextFile(kHiScoreFile);
     if (!text) return pc::print("ERROR: Cannot open high score table (reading) \n");
 
-    FieldReader in(*text);
+    games::FieldReader in(*text);
     for (HiScore& row : hiScoreTables[0]) {
         HiScore stored;
         for (Letter& letter : stored.letters) {
             const int code = in.integer();
-            if (isIndex(code, kLetterCount)) letter = code;
+            if (games::isIndex(code, kLetterCount)) letter = code;
         }
         stored.score = restoredScore(in.integer());
         if (in.ok()) row = stored;

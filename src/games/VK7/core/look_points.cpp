@@ -1,7 +1,7 @@
 #include "games/VK7/core/look_points.h"
 
 #include "games/VK7/core/edition.h"
-#include "games/VK7/core/field_reader.h"
+#include "games/shared/field_reader.h"
 #include "pc/console.h"
 #include "pc/file.h"
 
@@ -12,7 +12,7 @@ void FILE2_read() {
     const auto text = pc::readTextFile(edition.lookFile);
     if (!text) return pc::print("FILE2_read - Unable to open file\n");
 
-    FieldReader in(*text);
+    games::FieldReader in(*text);
     std::vector<LookPoint> points;
     while (!in.atEnd() && points.size() < kMaxLookPoints) {
         const LookPoint point{in.vector(), in.vector()};

@@ -6,7 +6,7 @@ namespace vk7 {
 
 PerRow<PLAYERREC> players;
 PerSlot<PLAYERREC> wyvorns;
-PerSeat<EnumArray<Character, SelectionFigure, kPlayableCharacters>> selectionFigures;
+PerSeat<games::EnumArray<Character, SelectionFigure, kPlayableCharacters>> selectionFigures;
 
 bool PLAYER_locate(int row) {
     const int zone = MOVE_floor_height(players[row].pos);

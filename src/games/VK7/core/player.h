@@ -131,6 +131,6 @@ struct SelectionFigure {
     PLAYERREC figure;
     ARENAOBJ nameSign;
 };
-extern PerSeat<EnumArray<Character, SelectionFigure, kPlayableCharacters>> selectionFigures;
+extern PerSeat<games::EnumArray<Character, SelectionFigure, kPlayableCharacters>> selectionFigures;
 
 }  // namespace vk7

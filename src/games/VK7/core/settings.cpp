@@ -1,8 +1,8 @@
 #include "games/VK7/core/settings.h"
 
-#include "games/VK7/core/field_reader.h"
 #include "games/VK7/core/game.h"
 #include "games/VK7/defs/files.h"
+#include "games/shared/field_reader.h"
 #include "pc/console.h"
 #include "pc/file.h"
 
@@ -25,7 +25,7 @@ void DEFAULTS_read() {
     const auto text = pc::readTextFile(kDefaultsFile);
     if (!text) return pc::print("ERROR: Cannot open default file (reading) \n");
 
-    FieldReader in(*text);
+    games::FieldReader in(*text);
     for (int number = 0; number < kMenuGroupCount; ++number) {
         const auto group = static_cast<MenuGroup>(number);
         const auto item = static_cast<MenuItem>(in.integer());

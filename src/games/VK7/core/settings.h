@@ -13,7 +13,7 @@ inline bool isLinked = false;
 inline bool isMaster = false;  // keeps its value while isLinked is off
 inline bool showBillboards = false;
 
-using MenuChoices = EnumArray<MenuGroup, MenuItem, kMenuGroupCount>;
+using MenuChoices = games::EnumArray<MenuGroup, MenuItem, kMenuGroupCount>;
 inline constexpr MenuChoices kBuiltInChoices{MenuItem::Seconds180, MenuItem::ClearHiScores, MenuItem::NotLinked,
                                              MenuItem::BillboardsOff};
 inline MenuChoices menuChoices = kBuiltInChoices;

@@ -27,7 +27,7 @@ struct SoundScript {
 // A record that is cut off, or has a bad number or loop word, ends the program.
 SoundScript readSoundScript(std::string_view path);
 
-inline EnumArray<Volume, UINT8, kVolumeCount> volumes{};
+inline games::EnumArray<Volume, UINT8, kVolumeCount> volumes{};
 
 INT32 SOUND_load_volumes();  // 0, or kSoundFileMissing
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "games/VK7/core/fatal.h"
-#include "games/VK7/core/field_reader.h"
 #include "games/VK7/defs/files.h"
+#include "games/shared/field_reader.h"
 #include "pc/file.h"
 #include "pix_scene.h"
 
@@ -25,7 +25,7 @@ UINT32 typeOfWrap(std::string_view wrap) {
     return type;
 }
 
-TextureEntry readEntry(FieldReader& in) {
+TextureEntry readEntry(games::FieldReader& in) {
     const int number = in.integer();
     const auto file = in.word();
     const float texelsAcross = in.real(), texelsDown = in.real();
@@ -44,7 +44,7 @@ TextureEntry readEntry(FieldReader& in) {
 }  // namespace
 
 std::vector<TextureEntry> parseTextureList(std::string_view text) {
-    FieldReader in(text);
+    games::FieldReader in(text);
     std::vector<TextureEntry> entries;
     std::set<std::string> files;
     while (!in.word().empty()) {

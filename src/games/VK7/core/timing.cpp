@@ -1,7 +1,6 @@
 #include "games/VK7/core/timing.h"
 
-#include <algorithm>
-
+#include "games/shared/interval_average.h"
 #include "timer.h"
 
 namespace vk7 {
@@ -10,8 +9,8 @@ namespace {
 // A float of a day's seconds is too coarse to time a pass, so the timer is put back by this much every so often.
 constexpr float kLapSeconds = 256;
 
-IntervalAverage passes;
-IntervalAverage renders;
+games::IntervalAverage passes;
+games::IntervalAverage renders;
 
 QrcTimer& frameTimer() {
     static QrcTimer timer(0, COUNT_UP, STOPPED);
@@ -19,25 +18,6 @@ QrcTimer& frameTimer() {
 }
 
 }  // namespace
-
-bool IntervalAverage::add(float now) {
-    if (last_ == 0) {
-        *this = {};
-    } else {
-        float& oldest = intervals_[count_++ % intervals_.size()];
-        sum_ -= oldest;
-        oldest = now - last_;
-        sum_ += oldest;
-    }
-    last_ = now;
-    return sum_ > 0;
-}
-
-void IntervalAverage::putBack(float seconds) {
-    if (last_ != 0) last_ -= seconds;
-}
-
-float IntervalAverage::mean() const { return sum_ / std::min<UINT32>(count_, intervals_.size()); }
 
 void TIME_start() { frameTimer() = QrcTimer(0, COUNT_UP, RUNNING); }
 

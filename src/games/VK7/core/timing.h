@@ -1,8 +1,6 @@
 // The game's sense of time. Every rate is per second and is multiplied by frameTime.
 #pragma once
 
-#include <array>
-
 #include "qrctypes.h"
 
 namespace vk7 {
@@ -14,22 +12,6 @@ inline bool frameRendered = false;  // a render has started since the slots were
 
 // Takes this pass off a time in seconds, which stops at 0.
 inline void TIME_count_down(float& seconds) { seconds = seconds > frameTime ? seconds - frameTime : 0; }
-
-// The mean of the last twenty intervals between readings.
-class IntervalAverage {
-public:
-    bool add(float now);  // false while there is no mean yet
-    void skipTo(float now) { last_ = now; }
-    void putBack(float seconds);  // as the timer has been
-    float mean() const;
-    UINT32 count() const { return count_; }
-
-private:
-    std::array<float, 20> intervals_{};
-    float sum_ = 0;
-    float last_ = 0;
-    UINT32 count_ = 0;
-};
 
 void TIME_start();          // starts the frame timer at 0; CTRL should be open by then
 void TIME_read_timer();     // sets frameNow

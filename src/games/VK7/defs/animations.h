@@ -88,8 +88,8 @@ inline constexpr AnimationFile kAnimationFiles[] = {
     {Anim::EggWalk, "animate\\eggwalk.anm", FigureType::Player, 24},
 };
 
-inline constexpr EnumArray<FigureType, std::string_view, 2> kMantypeFiles{"animate\\mantype.dbs",
-                                                                          "animate\\wyvtype.dbs"};
+inline constexpr games::EnumArray<FigureType, std::string_view, 2> kMantypeFiles{"animate\\mantype.dbs",
+                                                                                 "animate\\wyvtype.dbs"};
 
 // The frames that both the game and the clips rely on.
 inline constexpr int kRightStepFrame = 0, kLeftStepFrame = 12;  // the feet land in Walk and EggWalk

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "games/VK7/defs/colours.h"
-#include "games/VK7/defs/enum_array.h"
+#include "games/shared/enum_array.h"
 
 namespace vk7 {
 
@@ -70,7 +70,7 @@ enum class Bitmap {
     PortraitComputer = Portrait1 + 4,
     Versus,
 };
-inline constexpr int kBitmapCount = numberOf(Bitmap::Versus) + 1;
+inline constexpr int kBitmapCount = games::numberOf(Bitmap::Versus) + 1;
 
 constexpr bool isMenuBitmap(Bitmap bitmap) { return bitmap >= Bitmap::DefaultsBox && bitmap <= Bitmap::Menu; }
 constexpr bool isSpectatorBitmap(Bitmap bitmap) { return bitmap >= Bitmap::Portrait1; }
@@ -98,7 +98,7 @@ struct BitmapFile {
 inline constexpr std::string_view kBitmapDirectory = "bitmaps\\";
 inline constexpr int kFocusPanelHeight = 135;
 
-inline constexpr EnumArray<Bitmap, BitmapFile, kBitmapCount> kBitmapFiles{{
+inline constexpr games::EnumArray<Bitmap, BitmapFile, kBitmapCount> kBitmapFiles{{
     {"picky2.vst", BitmapFormat::FullColour, 351, 199},
     {"newblits\\t0.vst", BitmapFormat::OneBit, 13, 21},
     {"newblits\\t1.vst", BitmapFormat::OneBit, 13, 21},

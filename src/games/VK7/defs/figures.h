@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "games/VK7/defs/colours.h"
-#include "games/VK7/defs/enum_array.h"
 #include "games/VK7/defs/vectors.h"
+#include "games/shared/enum_array.h"
 
 namespace vk7 {
 
@@ -17,17 +17,18 @@ inline constexpr int kCharacterCount = 5;
 
 constexpr bool isFemale(Character character) { return character == Character::Vega || character == Character::Blaize; }
 
-inline constexpr EnumArray<Character, Rgb, kCharacterCount> characterColours{kYellow, kBlue, kGreen, kRed, kWhite};
+inline constexpr games::EnumArray<Character, Rgb, kCharacterCount> characterColours{kYellow, kBlue, kGreen, kRed,
+                                                                                    kWhite};
 
 // An egg's colour, which is also the team of the players who may take it.
 enum class EggKind : std::int32_t { None, Red, Green, Blue, Yellow, Golden };
 inline constexpr int kTeamCount = 4;
 
-constexpr int teamIndex(EggKind team) { return numberOf(team) - numberOf(EggKind::Red); }
-constexpr EggKind teamAt(int index) { return nth(EggKind::Red, index); }
+constexpr int teamIndex(EggKind team) { return games::numberOf(team) - games::numberOf(EggKind::Red); }
+constexpr EggKind teamAt(int index) { return games::nth(EggKind::Red, index); }
 
-inline constexpr EnumArray<Character, EggKind, kCharacterCount> kTeamOf{EggKind::Yellow, EggKind::Blue, EggKind::Green,
-                                                                        EggKind::Red, EggKind::Red};
+inline constexpr games::EnumArray<Character, EggKind, kCharacterCount> kTeamOf{
+    EggKind::Yellow, EggKind::Blue, EggKind::Green, EggKind::Red, EggKind::Red};
 
 // Which skeleton a figure has: its number in a .dbs file.
 enum class FigureType : std::uint8_t { Player, Wyvorn };

@@ -47,7 +47,7 @@ enum class Model {
 };
 inline constexpr int kModelCount = 18;
 
-inline constexpr EnumArray<Model, std::string_view, kModelCount> kModelFiles{
+inline constexpr games::EnumArray<Model, std::string_view, kModelCount> kModelFiles{
     "models\\objects\\qulogo.bin",   "models\\objects\\tunnel.bin",   "models\\objects\\starf.bin",
     "models\\objects\\bullet.bin",   "models\\objects\\360.bin",      "models\\objects\\3dsound.bin",
     "models\\objects\\quillot.bin",  "models\\objects\\future.bin",   "models\\objects\\beginner.bin",
@@ -63,8 +63,8 @@ inline constexpr std::string_view kBillboardModelFile = "models\\objects\\billbo
 
 // The files that the arena database names for the figures.
 inline std::string figurePartFile(Character character, int part, int detail) {
-    constexpr EnumArray<Character, std::string_view, kCharacterCount> kFolders{"sting", "stealth", "vega", "blaize",
-                                                                               "guide"};
+    constexpr games::EnumArray<Character, std::string_view, kCharacterCount> kFolders{"sting", "stealth", "vega",
+                                                                                      "blaize", "guide"};
     if (part == Part::EggHand) return "models\\player\\hand.bin";
     return "models\\player\\" + std::string(kFolders[character]) + (detail == Detail::Near ? "\\near" : "\\far") +
            std::to_string(part) + ".bin";

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "games/VK7/defs/bitmaps.h"
-#include "games/VK7/defs/enum_array.h"
+#include "games/shared/enum_array.h"
 
 namespace vk7 {
 
@@ -32,7 +32,7 @@ enum class MenuItem {
     BillboardsOn,
     BillboardsOff,
 };
-inline constexpr int kMenuItemCount = numberOf(MenuItem::BillboardsOff) + 1;
+inline constexpr int kMenuItemCount = games::numberOf(MenuItem::BillboardsOff) + 1;
 
 // The labels are part of Bitmap::Menu, each centred in the place of its box; a box is a frame with a clear inside.
 struct MenuItemLayout {
@@ -41,7 +41,7 @@ struct MenuItemLayout {
     Pixel at;
 };
 
-inline constexpr EnumArray<MenuItem, MenuItemLayout, kMenuItemCount> kMenuItems{{
+inline constexpr games::EnumArray<MenuItem, MenuItemLayout, kMenuItemCount> kMenuItems{{
     {"DEFAULTS", Bitmap::DefaultsBox, {100, 56}},
     {"START GAME", Bitmap::StartBox, {184, 56}},
     {"1:00", Bitmap::TimeBox, {170, 86}},
@@ -63,14 +63,14 @@ inline constexpr EnumArray<MenuItem, MenuItemLayout, kMenuItemCount> kMenuItems{
 
 // The items of which one is chosen at a time.
 enum class MenuGroup { GameLength, HiScores, Network, Billboards };
-inline constexpr int kMenuGroupCount = numberOf(MenuGroup::Billboards) + 1;
+inline constexpr int kMenuGroupCount = games::numberOf(MenuGroup::Billboards) + 1;
 
 struct MenuGroupLayout {
     std::string_view heading;  // stands to the left of the first item
     MenuItem first, last;
 };
 
-inline constexpr EnumArray<MenuGroup, MenuGroupLayout, kMenuGroupCount> kMenuGroups{{
+inline constexpr games::EnumArray<MenuGroup, MenuGroupLayout, kMenuGroupCount> kMenuGroups{{
     {"GAME LENGTH", MenuItem::Seconds60, MenuItem::Seconds360},
     {"CLEAR HI-SCORES", MenuItem::ClearHiScores, MenuItem::KeepHiScores},
     {"LINKED", MenuItem::NotLinked, MenuItem::LinkedSlave},

@@ -66,11 +66,11 @@ enum class ObjectKind : std::int32_t {
     LastNest = 53,
 };
 
-constexpr bool isPlatform(ObjectType type) { return numberOf(type) < 10; }
+constexpr bool isPlatform(ObjectType type) { return games::numberOf(type) < 10; }
 constexpr bool isPit(ObjectKind kind) { return kind == ObjectKind::InnerPit || kind == ObjectKind::OuterPit; }
 constexpr bool isNest(ObjectKind kind) { return kind >= ObjectKind::FirstNest && kind <= ObjectKind::LastNest; }
 constexpr bool isTeamEgg(ObjectKind kind) { return kind >= ObjectKind::RedEgg && kind <= ObjectKind::YellowEgg; }
-constexpr ObjectType eggType(EggKind kind) { return nth(ObjectType::RedEgg, teamIndex(kind)); }
+constexpr ObjectType eggType(EggKind kind) { return games::nth(ObjectType::RedEgg, teamIndex(kind)); }
 
 // Every nest is FirstNest here; the loader adds its side.
 constexpr ObjectKind kindOf(ObjectType type) {
@@ -87,7 +87,7 @@ constexpr ObjectKind kindOf(ObjectType type) {
         {56, 56, TargetCage}, {57, 57, Target},       {59, 59, TargetCage},
     };
     for (const Run& run : kRuns) {
-        if (numberOf(type) >= run.first && numberOf(type) <= run.last) return run.kind;
+        if (games::numberOf(type) >= run.first && games::numberOf(type) <= run.last) return run.kind;
     }
     return Solid;
 }

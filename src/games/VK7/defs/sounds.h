@@ -137,7 +137,7 @@ enum class Volume {
     Announcement,
 };
 inline constexpr int kVolumeCount = 16;
-inline constexpr EnumArray<Volume, std::string_view, kVolumeCount> kVolumeNames{
+inline constexpr games::EnumArray<Volume, std::string_view, kVolumeCount> kVolumeNames{
     "STEPVOL", "HEARTVOL", "HITPLAYERVOL", "HITOBJECTVOL", "FALLVOL", "INSTRVOL",  "SELECTVOL", "TTDVOL",
     "SFXVOL",  "WYVVOL",   "BULLVOL",      "HUNGRYVOL",    "COMEVOL", "TUNNELVOL", "BEACONVOL", "ANNOUNCEVOL"};
 
@@ -166,9 +166,9 @@ enum class Music : std::int32_t {
 inline constexpr int kDiscTracks = 23;
 inline constexpr std::string_view kDiscCode = "wyvorn";
 
-constexpr int trackOf(Music music) { return numberOf(music) + 3; }
+constexpr int trackOf(Music music) { return games::numberOf(music) + 3; }
 
-inline constexpr EnumArray<Character, Music, kPlayableCharacters> kCharacterThemes{Music::Sting, Music::Stealth,
-                                                                                   Music::Vega, Music::Blaize};
+inline constexpr games::EnumArray<Character, Music, kPlayableCharacters> kCharacterThemes{Music::Sting, Music::Stealth,
+                                                                                          Music::Vega, Music::Blaize};
 
 }  // namespace vk7

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/edition.h"
 #include "games/VK7/core/settings.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/play/player.h"
 #include "games/VK7/play/scoring.h"
 #include "games/VK7/play/seating.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -74,8 +74,8 @@ void PLAYER_count_footstep(int row, float range) {
 
 GameSound PLAYER_cry(int row) {
     const PLAYERREC& player = players[row];
-    const Sound cry =
-        isFemale(player.character) ? randomOf(Sound::FemaleCry1, kFemaleCries) : randomOf(Sound::MaleCry1, kMaleCries);
+    const Sound cry = isFemale(player.character) ? games::randomOf(Sound::FemaleCry1, kFemaleCries)
+                                                 : games::randomOf(Sound::MaleCry1, kMaleCries);
     return SOUND_game_3d(curGame, cry, volumes[Volume::HitPlayer], player.part[Part::Head].position());
 }
 

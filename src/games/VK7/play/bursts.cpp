@@ -47,7 +47,7 @@ PerRow<int> explosionFrame;
 void buildPiece(int row, int index, QRCVEC position) {
     Piece& piece = debris[row][index];
     piece = {};
-    piece.reset(slots::debris(row) + index, objectModels[nth(Model::Debris1, index)], priority::kUnsorted);
+    piece.reset(slots::debris(row) + index, objectModels[games::nth(Model::Debris1, index)], priority::kUnsorted);
     piece.setScale(kDebrisScale);
     piece.setPosition(position);
     piece.setPen(0, index == 0 ? kBulletBrown : kRed);

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "games/VK7/core/arena.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/play/ccp_mind.h"
 #include "games/VK7/play/gun.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -58,7 +58,7 @@ bool hasClearShot(const Ccp& ccp) {
 
 bool tryStance(Ccp& ccp, CcpState stance, int percent) {
     const bool possible = !isRamp(playerZone[ccp.row]) && (stance == CcpState::Kneel || !ccp.self.carriesEgg());
-    if (!percentChance(percent) || !possible) return false;
+    if (!games::percentChance(percent) || !possible) return false;
     ccp.pauseFor(stance);
     return true;
 }

@@ -1,11 +1,11 @@
 // A computer player stops to kneel, to aim or to taunt. Each time it finishes its stride, plays an animation up to
 // the pose, and plays it backwards to walk on.
 #include "games/VK7/core/angles.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/play/ccp_mind.h"
 #include "games/VK7/play/ground.h"
 #include "games/VK7/play/gun.h"
 #include "games/VK7/scene/figure.h"
+#include "games/shared/chance.h"
 #include "pc/console.h"
 
 namespace vk7 {
@@ -61,7 +61,7 @@ void holdAndShoot(Ccp& ccp) {
     ccp.mind.holdTime += frameTime;
     const bool done = ccp.mind.holdTime > kLongestHold || basicGun[ccp.row] ||
                       ccp.opponent.state == PlayerState::Fallen ||
-                      percentChance(ccp.skilled() ? kSkilledGetUpPercent : kGetUpPercent);
+                      games::percentChance(ccp.skilled() ? kSkilledGetUpPercent : kGetUpPercent);
     if (done) ccp.self.animSpeed = kGettingUp;
 }
 

@@ -4,12 +4,12 @@
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/arena.h"
 #include "games/VK7/core/bullet.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/play/body_sounds.h"
 #include "games/VK7/play/ccp.h"
 #include "games/VK7/play/ccp_mind.h"
 #include "games/VK7/play/ground.h"
 #include "games/VK7/scene/figure.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -45,7 +45,7 @@ constexpr float kGunRestPitchRate = kPi / 4;
 
 int nestZoneOf(int row) {
     if (!isOuterZone(ccpNestZone[row])) {
-        ccpNestZone[row] = demoRunning[curGame] ? Zone::East : outerZone(randomBelow(kSides));
+        ccpNestZone[row] = demoRunning[curGame] ? Zone::East : outerZone(games::randomBelow(kSides));
     }
     return ccpNestZone[row];
 }
@@ -67,7 +67,7 @@ void considerTaunt(Ccp& ccp) {
     const float range = length(ccp.toOpponent());
     const bool missed = shot.type == BulletType::Flying && length(shot.position() - ccp.self.pos) > range;
     if (missed && range < kTauntRange && ccp.mind.canReact) {
-        if (!ccp.self.carriesEgg() && percentChance(kTauntPercent)) ccp.pauseFor(CcpState::Gesture);
+        if (!ccp.self.carriesEgg() && games::percentChance(kTauntPercent)) ccp.pauseFor(CcpState::Gesture);
         ccp.mind.canReact = false;
     }
     if (bullets[ccp.row].type == BulletType::Ready) ccp.mind.canReact = true;

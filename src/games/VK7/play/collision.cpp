@@ -20,7 +20,7 @@ void reachFor(PLAYERREC& player, EggEvent egg) {
 }
 
 void touchArenaEgg(PLAYERREC& player, ObjectKind kind, int zone, int slot) {
-    if (kind == nth(ObjectKind::RedEgg, teamIndex(player.team))) {
+    if (kind == games::nth(ObjectKind::RedEgg, teamIndex(player.team))) {
         reachFor(player, {EggEvent::Source::ArenaObject, slot, zone, player.team});
     }
 }
@@ -36,7 +36,7 @@ void touchTarget(PLAYERREC& player, int zone) {
 void touchNest(int row, const ARENAOBJ& nest) {
     const PLAYERREC& player = players[row];
     if (ANGLE_diff(headingOf(nest.position() - player.pos), player.heading) >= kNestFacingAngle) return;
-    NEST_request_egg(curGame, numberOf(nest.kind) - numberOf(ObjectKind::FirstNest), row);
+    NEST_request_egg(curGame, games::numberOf(nest.kind) - games::numberOf(ObjectKind::FirstNest), row);
     ccpNestZone[row] = Zone::None;
 }
 

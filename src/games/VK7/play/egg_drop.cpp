@@ -4,13 +4,13 @@
 
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/arena.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/slots.h"
 #include "games/VK7/play/eggs.h"
 #include "games/VK7/play/ground.h"
 #include "games/VK7/play/seating.h"
 #include "games/VK7/scene/figure.h"
 #include "games/VK7/scene/graphics.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -42,7 +42,7 @@ void throwEgg(int slot, int row) {
     PLAYERREC& player = players[row];
     const QRCVEC hand = player.part[Part::EggHand].position();
     const EggKind kind = std::exchange(player.egg, EggKind::None);
-    interruptPlayer(row, randomOf(Speech::LostYourEgg1, kLostEggLines));
+    interruptPlayer(row, games::randomOf(Speech::LostYourEgg1, kLostEggLines));
 
     if (kind == EggKind::Golden) {
         // From the body, not the hand, which may be reaching through a wall.

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "games/VK7/core/atoms.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/edition.h"
 #include "games/VK7/core/slots.h"
 #include "games/VK7/play/egg_drop.h"
@@ -13,6 +12,7 @@
 #include "games/VK7/play/nests.h"
 #include "games/VK7/play/seating.h"
 #include "games/VK7/scene/figure.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -76,7 +76,7 @@ EggKind takeEgg(int row, const EggEvent& event) {
 }
 
 std::optional<int> anyTakenEgg() {
-    const int first = randomBelow(kEggCount);
+    const int first = games::randomBelow(kEggCount);
     for (int step = 0; step < kEggCount; ++step) {
         const int index = (first + step) % kEggCount;
         if (eggs[curGame][index].state == EggState::Taken) return index;
@@ -86,8 +86,8 @@ std::optional<int> anyTakenEgg() {
 
 // Any kind, unless the nests have run out of one.
 EggKind kindToReturn() {
-    int choice = randomBelow(kTeamCount);
-    const int first = randomBelow(kTeamCount);
+    int choice = games::randomBelow(kTeamCount);
+    const int first = games::randomBelow(kTeamCount);
     for (int step = 0; step < kTeamCount; ++step) {
         const int team = (first + step) % kTeamCount;
         if (eggKindCount[curGame][team] == 0) choice = team;

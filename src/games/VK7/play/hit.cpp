@@ -42,12 +42,12 @@ constexpr int kContentWithPowerGunPercent = 5;
 PerRow<float> hitLength;
 
 void mayEndChase(int shooter, int percent) {
-    if (!players[shooter].human && percentChance(percent)) CCP_end_chase(shooter);
+    if (!players[shooter].human && games::percentChance(percent)) CCP_end_chase(shooter);
 }
 
 void hitEmptyHanded(int row) {
     PLAYERREC& victim = players[row];
-    if (percentChance(kRevengePercent)) victim.CCPstate = CcpState::Hunt;
+    if (games::percentChance(kRevengePercent)) victim.CCPstate = CcpState::Hunt;
     mayEndChase(victim.lastHitBy, basicGun[victim.lastHitBy] ? kContentPercent : kContentWithPowerGunPercent);
     praiseHit(victim, kPraisePercent);
     tellPlayer(row, Speech::YouAreHit);
@@ -70,7 +70,7 @@ void startReaction(int row) {
     PLAYERREC& victim = players[row];
     const Reactions& choice = hitFromFront[row] ? kFromFront : kFromBehind;
     const bool high = victim.pos.z + kHighShot <= bullets[victim.lastHitBy].position().z;
-    const Reaction& reaction = high ? choice.high[randomBelow(choice.high.size())] : choice.low;
+    const Reaction& reaction = high ? choice.high[games::randomBelow(choice.high.size())] : choice.low;
 
     victim.startAnim(reaction.anim);
     victim.animSpeed = reaction.length * kAnimSpeedPerFrame;

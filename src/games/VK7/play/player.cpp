@@ -26,7 +26,7 @@ constexpr QRCVEC kStandingHead{0, 120, 1400};  // in the pod, in millimetres
 constexpr float kPushBraking = 20000;
 
 void colourScoreBoard(int row) {
-    ARENAOBJ& board = scoreBoard(curGame, nth(Character::Sting, row));
+    ARENAOBJ& board = scoreBoard(curGame, games::nth(Character::Sting, row));
     board.setPen(0, characterColours[players[row].character]);
     board.send();
 }

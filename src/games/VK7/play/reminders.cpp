@@ -1,10 +1,10 @@
 #include "games/VK7/play/reminders.h"
 
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/settings.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/play/seating.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -50,7 +50,7 @@ void Reminders::aboutFiring(int row) {
     fireIdle_ = 0;
     if (!playStarted[curGame]) return;
 
-    if (percentChance(kUseYourGunPercent)) {
+    if (games::percentChance(kUseYourGunPercent)) {
         if (fireNagA_++ < kMostFireNags) tellPlayer(row, Speech::UseYourGun);
     } else if (fireNagB_++ < kMostFireNags) {
         tellPlayer(row, Speech::ShootYourOpponent);

@@ -1,12 +1,12 @@
 #include "games/VK7/play/strikes.h"
 
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/edition.h"
 #include "games/VK7/core/link.h"
 #include "games/VK7/play/body_sounds.h"
 #include "games/VK7/play/gun.h"
 #include "games/VK7/play/scoring.h"
 #include "games/VK7/play/seating.h"
+#include "games/shared/chance.h"
 #include "pc/console.h"
 
 namespace vk7 {
@@ -25,7 +25,7 @@ constexpr KnockOutRule kBasicRule{2, 1, false};
 constexpr KnockOutRule kPowerRule{1.5f, 8, true};
 
 void soundImpact(int row, Volume volume) {
-    const Sound impact = randomOf(Sound::Impact1, kImpacts);
+    const Sound impact = games::randomOf(Sound::Impact1, kImpacts);
     bulletVoice[row] = SOUND_game_3d(curGame, impact, volumes[volume], bullets[row].position());
 }
 

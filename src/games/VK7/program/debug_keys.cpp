@@ -61,8 +61,8 @@ void turn(float rate) {
 void printOpponent() {
     constexpr int kRow = 1;
     const PLAYERREC& opponent = players[kRow];
-    pc::print("CCPstate = %d \n", numberOf(opponent.CCPstate));
-    pc::print("CCP anim state = %d \n", numberOf(opponent.state));
+    pc::print("CCPstate = %d \n", games::numberOf(opponent.CCPstate));
+    pc::print("CCP anim state = %d \n", games::numberOf(opponent.state));
     pc::print("CCP zone  = %d \n", playerZone[kRow]);
     pc::print("CCP aim vector = %lf %lf %lf \n", ccpTarget[kRow].x, ccpTarget[kRow].y, ccpTarget[kRow].z);
     if (opponent.onSpecial) pc::print("CCP is colliding\n");
@@ -103,7 +103,7 @@ void printVolumes() {
     Volume volume = Volume::Step;
     for (const std::string_view padding : kPadding) {
         pc::print("%s%s= %d\n", kVolumeNames[volume], padding, volumes[volume]);
-        volume = nth(volume, 1);
+        volume = games::nth(volume, 1);
     }
 }
 

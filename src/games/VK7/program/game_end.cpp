@@ -44,7 +44,7 @@ void showBanner(int slot) {
 
 void announceRanking(int slot) {
     for (const int seat : seatsOf(slot)) {
-        SOUND_announce_now(seat, nth(Speech::FirstPlace, GAME_rank(slot, rowOfSeat(seat))));
+        SOUND_announce_now(seat, games::nth(Speech::FirstPlace, GAME_rank(slot, rowOfSeat(seat))));
     }
     rankingDue[slot] = false;
 }

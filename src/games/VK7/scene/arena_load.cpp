@@ -14,7 +14,7 @@ namespace vk7 {
 namespace {
 
 using Line = ArenaDatabase::Object;
-using TypeTable = EnumArray<ObjectType, const ArenaDatabase::Type*, kObjectTypeCount>;
+using TypeTable = games::EnumArray<ObjectType, const ArenaDatabase::Type*, kObjectTypeCount>;
 
 TypeTable typesOf(const ArenaDatabase& database) {
     TypeTable types{};
@@ -117,7 +117,7 @@ private:
         object.reset(nextModelNumber_++, arenaModels[line.type]);
         if (nextModelNumber_ > slots::lastArena(curGame)) pc::write("INDEX TOO BIG\n");
 
-        object.kind = nth(kindOf(line.type), line.type == ObjectType::Nest ? ordinal : 0);
+        object.kind = games::nth(kindOf(line.type), line.type == ObjectType::Nest ? ordinal : 0);
         object.active = startsActive(object.kind);
         object.typeValue = types_[line.type]->value;
         object.setPosition(line.position);
@@ -128,7 +128,7 @@ private:
     }
 
     const TypeTable& types_;
-    EnumArray<ObjectType, int, kObjectTypeCount> lines_{};
+    games::EnumArray<ObjectType, int, kObjectTypeCount> lines_{};
     int zone_ = Zone::Centre;  // of the line before
     int nextModelNumber_ = slots::firstArena(curGame);
 };

@@ -13,14 +13,14 @@ constexpr int kExplosionPictures = 3;
 
 BLITDESC GFX_load_bitmap(const BitmapFile& file) {
     const std::string path = dataPath(std::string(kBitmapDirectory).append(file.name));
-    const INT32 handle = GFX_check_load(PIX_LoadBitmap(path.c_str(), numberOf(file.format)), "bitmap", path);
+    const INT32 handle = GFX_check_load(PIX_LoadBitmap(path.c_str(), games::numberOf(file.format)), "bitmap", path);
     return {.srcdx = INT16(file.width), .srcdy = INT16(file.height), .bitmap = UINT16(handle)};
 }
 
 bool belongsToEdition(Bitmap bitmap) { return edition.spectator ? !isMenuBitmap(bitmap) : !isSpectatorBitmap(bitmap); }
 
 void copyRun(Bitmap first, int count, BLITDESC* table) {
-    for (int i = 0; i < count; ++i) table[i] = blits[nth(first, i)];
+    for (int i = 0; i < count; ++i) table[i] = blits[games::nth(first, i)];
 }
 
 void fillGlyphs() {

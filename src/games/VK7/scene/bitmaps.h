@@ -7,7 +7,7 @@
 namespace vk7 {
 
 // Each whole picture; for the rest, the tables below.
-inline EnumArray<Bitmap, BLITDESC, kBitmapCount> blits{};
+inline games::EnumArray<Bitmap, BLITDESC, kBitmapCount> blits{};
 
 // The indices of charBlits; those below Delete are the hi-scores' letter codes.
 struct Glyph {
@@ -16,7 +16,7 @@ struct Glyph {
 
 inline std::array<BLITDESC, Glyph::Digit0 + 10> charBlits{};
 inline std::array<BLITDESC, 10> timerDigitBlits{};
-inline EnumArray<Character, BLITDESC, kPlayableCharacters> characterNameBlits{};
+inline games::EnumArray<Character, BLITDESC, kPlayableCharacters> characterNameBlits{};
 inline std::array<BLITDESC, 4> flourBlits{};  // the power gun's explosion
 
 inline constexpr int kTopScoreLevel = 16;

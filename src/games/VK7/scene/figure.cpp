@@ -3,10 +3,10 @@
 
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/edition.h"
-#include "games/VK7/core/field_reader.h"
 #include "games/VK7/core/slots.h"
 #include "games/VK7/scene/arena_load.h"
 #include "games/VK7/scene/graphics.h"
+#include "games/shared/field_reader.h"
 #include "pc/console.h"
 #include "pix.h"
 
@@ -24,11 +24,11 @@ constexpr Lighting kWyvornLighting{.ambient = 0.6f, .directional = 0.4f, .toward
 
 // An unknown character looks like the first.
 Character looksOf(const PLAYERREC& figure) {
-    return isIndex(numberOf(figure.character), kCharacterCount) ? figure.character : Character::Sting;
+    return games::isIndex(games::numberOf(figure.character), kCharacterCount) ? figure.character : Character::Sting;
 }
 
 INT32 partModel(const PLAYERREC& figure, int part, int detail) {
-    return figurePartModels[numberOf(looksOf(figure))][part][detail];
+    return figurePartModels[games::numberOf(looksOf(figure))][part][detail];
 }
 
 void buildParts(PLAYERREC& figure, int firstSlot) {

@@ -8,7 +8,7 @@
 
 namespace vk7 {
 
-inline EnumArray<Model, INT32, kModelCount> objectModels{};  // handles
+inline games::EnumArray<Model, INT32, kModelCount> objectModels{};  // handles
 
 // Light 1, which the operator's keys tune and send again.
 inline PIXLIGHT mainLight{};

@@ -147,7 +147,7 @@ void PREGAME_hide_message(int window) {
 
 void CHARNAME_init(int seat, Character character) {
     ARENAOBJ& sign = selectionFigures[seat][character].nameSign;
-    sign.reset(slots::overlay(seat, slots::kNameSigns + numberOf(character)), PIX_ID_WORLD_BLIT);
+    sign.reset(slots::overlay(seat, slots::kNameSigns + games::numberOf(character)), PIX_ID_WORLD_BLIT);
     sign.makeWorldBlit(characterNameBlits[character], kColouredWorldBlit, kNameSignWidth, kNameSignHeight);
     sign.setGlow(characterColours[character]);
     sign.send();

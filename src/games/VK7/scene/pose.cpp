@@ -4,10 +4,10 @@
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/animation.h"
 #include "games/VK7/core/controls.h"
-#include "games/VK7/core/field_reader.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/scene/aim.h"
 #include "games/VK7/scene/figure.h"
+#include "games/shared/field_reader.h"
 #include "pc/console.h"
 #include "pc/maths.h"
 
@@ -15,7 +15,7 @@ namespace vk7 {
 namespace {
 
 const ANIMATION* animationOf(const PLAYERREC& figure) {
-    const bool loaded = isIndex(numberOf(figure.anim), kMaxAnimations) && animations[figure.anim];
+    const bool loaded = games::isIndex(games::numberOf(figure.anim), kMaxAnimations) && animations[figure.anim];
     return loaded ? &*animations[figure.anim] : nullptr;
 }
 

@@ -159,7 +159,7 @@ void SCORE_BOARD_set(int slot, Character character, int level, float foot) {
     const BLITDESC& stack = scoreBoardBlits[std::clamp(level, 0, kTopScoreLevel)];
     const float height = kScoreBoardUnitsPerRow * stack.srcdy;
     ARENAOBJ& board = scoreBoard(slot, character);
-    board.bitmap.paletteNumber = kEggPalettes + numberOf(character);
+    board.bitmap.paletteNumber = kEggPalettes + games::numberOf(character);
     board.makeWorldBlit(stack, PIX_BLIT_PALETTE | PIX_BLIT_PERSPECTIVE, kScoreBoardWidth, height);
     board.setHeight(foot + height / 2);
     sendCentreObject(slot, scoreBoardSlots[character]);

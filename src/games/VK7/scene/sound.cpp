@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "games/VK7/core/field_reader.h"
 #include "games/VK7/core/views.h"
 #include "games/VK7/defs/files.h"
 #include "games/VK7/scene/voice_table.h"
+#include "games/shared/field_reader.h"
 #include "pc/console.h"
 #include "timer.h"
 
@@ -14,20 +14,20 @@ namespace {
 
 constexpr float kHundredthsPerSecond = 100;
 
-EnumArray<Sound, float, kSoundNumbers> soundLength{};  // seconds; 0 if it is not loaded
-EnumArray<Sound, bool, kSoundNumbers> soundLoops{};
+games::EnumArray<Sound, float, kSoundNumbers> soundLength{};  // seconds; 0 if it is not loaded
+games::EnumArray<Sound, bool, kSoundNumbers> soundLoops{};
 UINT32 cardsOpen = 0;
 std::optional<QrcTimer> soundClock;
 
 PerSeat<VoiceTable> voiceTables{VoiceTable(cardOfSeat(0)), VoiceTable(cardOfSeat(1))};
 
-bool isCard(int card) { return isIndex(card - 1, kSeats); }
+bool isCard(int card) { return games::isIndex(card - 1, kSeats); }
 bool isOpen(int card) { return isCard(card) && (cardsOpen & maskOfSeat(card - 1)); }
 VoiceTable& voicesOf(int card) { return voiceTables[card - 1]; }
 SOUNDSLOT* findVoice(int card, Voice voice) { return isCard(card) ? voicesOf(card).find(voice) : nullptr; }
 
 void loadSample(const SoundScript::Entry& entry, int card) {
-    const INT32 result = SND_LoadSound(entry.file.c_str(), numberOf(entry.sound), entry.loops, card);
+    const INT32 result = SND_LoadSound(entry.file.c_str(), games::numberOf(entry.sound), entry.loops, card);
     if (result < 0) {
         pc::print("Error installing sound %s on card %d, error no %d\n", entry.file, card, result);
     } else if (card == cardOfSeat(0)) {
@@ -109,7 +109,7 @@ Voice SOUND_play_3d(int card, Sound sound, int channel, UINT8 volume, QRCVEC pos
 }
 
 bool SOUND_can_play(int card, Sound sound) {
-    return isOpen(card) && isIndex(numberOf(sound), kSoundNumbers) && soundLength[sound] > 0;
+    return isOpen(card) && games::isIndex(games::numberOf(sound), kSoundNumbers) && soundLength[sound] > 0;
 }
 
 float SOUND_end_time(int card, Voice voice) {
@@ -122,7 +122,7 @@ void SOUND_set_value(int card, Voice voice, int value) {
 }
 
 void SOUND_stop(int cardIndex, Voice voice) {
-    if (!isIndex(cardIndex, kSeats)) {
+    if (!games::isIndex(cardIndex, kSeats)) {
         pc::write("stop SOUND illegal player\n");
     } else if (voice >= VoiceTable::kVoices) {
         pc::print("I'm not doing anything to sound number %d!!\n", voice);

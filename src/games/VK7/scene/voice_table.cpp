@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/VK7/core/field_reader.h"
+#include "games/shared/field_reader.h"
 #include "pc/maths.h"
 
 namespace vk7 {
@@ -42,7 +42,8 @@ VoiceTable::VoiceTable(int card) : card_(card) { reset(); }
 
 Voice VoiceTable::start(SOUNDSLOT sound) {
     if (sound.channel == kAnyChannel) sound.channel = freeChannel().value_or(kAnyChannel);
-    if (!isIndex(sound.channel, SND_CHANNELS) || freeVoices_.empty() || (sound.position && !listener_)) return kNoVoice;
+    if (!games::isIndex(sound.channel, SND_CHANNELS) || freeVoices_.empty() || (sound.position && !listener_))
+        return kNoVoice;
 
     if (sound.flags & SoundFlag::Dominant) {
         for (int channel = 0; channel < SND_CHANNELS; ++channel) {
@@ -123,17 +124,17 @@ void VoiceTable::sendPitch(const SOUNDSLOT& sound) const { SND_SetChannelPitch(s
 void VoiceTable::startNote(SOUNDSLOT& sound) const {
     sound.note = noteOf(sound);
     if (!isPitched(sound)) {
-        SND_StartSound(sound.channel, numberOf(sound.sound), sound.volume, card_);
+        SND_StartSound(sound.channel, games::numberOf(sound.sound), sound.volume, card_);
     } else if (!isOffset(sound)) {
-        SND_StartPitchedSound(sound.channel, numberOf(sound.sound), sound.volume, sound.note, card_);
+        SND_StartPitchedSound(sound.channel, games::numberOf(sound.sound), sound.volume, sound.note, card_);
     }
 }
 
 void VoiceTable::stopNote(const SOUNDSLOT& sound) const {
     if (isPitched(sound)) {
-        SND_StopPitchedSound(sound.channel, numberOf(sound.sound), sound.volume, sound.note, card_);
+        SND_StopPitchedSound(sound.channel, games::numberOf(sound.sound), sound.volume, sound.note, card_);
     } else {
-        SND_StopSound(sound.channel, numberOf(sound.sound), sound.volume, card_);
+        SND_StopSound(sound.channel, games::numberOf(sound.sound), sound.volume, card_);
     }
 }
 

@@ -5,16 +5,17 @@
 #include <optional>
 
 #include "games/VK7/core/atoms.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/scene/music.h"
 #include "games/VK7/scene/overlays.h"
 #include "games/VK7/scene/sound.h"
 #include "games/VK7/scene/view.h"
+#include "games/VK7/shows/input.h"
 #include "games/VK7/shows/link_steps.h"
 #include "games/VK7/shows/pregame.h"
 #include "games/VK7/shows/selection_scene.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -56,7 +57,7 @@ void openScene(int seat) {
 void startChoosing(int seat) {
     stage[seat] = Stage::Choosing;
     choiceTimer[seat] = kChoiceTime;
-    charAutoTime[seat] = kLatestAutoChoice + kAutoChoiceSpread * randomBelow(100) / 100;
+    charAutoTime[seat] = kLatestAutoChoice + kAutoChoiceSpread * games::randomBelow(100) / 100;
     if (mustAskMaster()) charAutoTime[seat] += kSlaveHeadStart;
 }
 
@@ -180,7 +181,7 @@ void closeScene(int seat) {
 void CHARACTERS_release(int slot) {
     charTaken.fill(false);
     sectorOfRow = {};
-    for (const int row : rowsOf(slot)) players[row].character = nth(Character::Sting, siteRow(row));
+    for (const int row : rowsOf(slot)) players[row].character = games::nth(Character::Sting, siteRow(row));
 }
 
 void PREGAME_characters() {

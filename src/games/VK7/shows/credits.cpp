@@ -4,9 +4,9 @@
 
 #include "exp.h"
 #include "games/VK7/core/atoms.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/timing.h"
+#include "games/VK7/shows/input.h"
 #include "games/VK7/shows/lesson.h"
 #include "games/VK7/shows/link_steps.h"
 #include "games/VK7/shows/seat_lights.h"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "games/VK7/core/angles.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/slots.h"
 #include "games/VK7/play/bullets.h"
@@ -21,6 +20,7 @@
 #include "games/VK7/shows/attract_scenes.h"
 #include "games/VK7/shows/score_display.h"
 #include "games/VK7/shows/selection_scene.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -68,7 +68,7 @@ private:
 
 void castPlayers(int slot) {
     const int first = firstRowOf(slot);
-    players[first].character = randomOf(Character::Sting, kPlayableCharacters);
+    players[first].character = games::randomOf(Character::Sting, kPlayableCharacters);
     players[first + 1].character = kRivalOf[players[first].character];
 }
 
@@ -99,7 +99,7 @@ void direct(int row, const Actor& actor) {
     playerScore[row] = actor.score.value_or(playerScore[row]);
     if (actor.carriesEgg) {
         FIGURE_hold_egg(row, characterColours[player.character]);
-        player.egg = teamAt(numberOf(player.character));
+        player.egg = teamAt(games::numberOf(player.character));
     }
     lastZone[row] = Zone::None;
     ccpNestZone[row] = playerZone[row];

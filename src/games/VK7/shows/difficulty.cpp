@@ -4,7 +4,6 @@
 
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/atoms.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/play/wyvorn.h"
@@ -16,6 +15,7 @@
 #include "games/VK7/shows/lesson.h"
 #include "games/VK7/shows/link_steps.h"
 #include "games/VK7/shows/training.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -149,7 +149,7 @@ void TRAINING_setup() {
     for (const int seat : seatsOf(slot)) VIEW_apply(rowOfSeat(seat));
 
     choices[slot] = {};
-    if (autoPlay) choices[slot].autoChoiceTime = static_cast<float>(randomBelow(kLongestAutoChoice));
+    if (autoPlay) choices[slot].autoChoiceTime = static_cast<float>(games::randomBelow(kLongestAutoChoice));
     advancedGame[slot] = wyvornHitCry[slot] = false;
     guideFlag[slot] = true;
     game_mode[slot] = GameMode::DifficultyChoice;

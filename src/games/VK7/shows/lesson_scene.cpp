@@ -77,7 +77,7 @@ void LESSON_build_scene(int slot) {
 }
 
 void LESSON_show_panel(int slot, PracticePanel panel, bool shown) {
-    const int model = slots::overlay(slot, slots::kLessonPanels + numberOf(panel));
+    const int model = slots::overlay(slot, slots::kLessonPanels + games::numberOf(panel));
     (shown ? PIX_AddModelToView : PIX_RemoveModelFromView)(model, windowView[slot]);
 }
 

@@ -280,7 +280,7 @@ void explainScore(Lesson& lesson) {
 
 }  // namespace
 
-constinit const EnumArray<LessonStep, StepScript, kLessonSteps> kLessonScript{{
+constinit const games::EnumArray<LessonStep, StepScript, kLessonSteps> kLessonScript{{
     {openLesson, welcome, Freedom::Look},
     {hide<kOnTheLeft>, seek<kOnTheLeft>, Freedom::Look},
     {hide<kBehind>, seek<kBehind>, Freedom::Look},

@@ -32,7 +32,7 @@ enum class LessonStep {
     Deliver,
     Farewell,
 };
-inline constexpr int kLessonSteps = numberOf(LessonStep::Farewell) + 1;
+inline constexpr int kLessonSteps = games::numberOf(LessonStep::Farewell) + 1;
 
 // One seat's progress. All after `step` starts afresh with each step.
 struct Lesson {
@@ -51,7 +51,7 @@ struct Lesson {
 
     void goTo(LessonStep next) { *this = {.slot = slot, .step = next}; }
     void advanceIf(bool done) {
-        if (done) goTo(nth(step, 1));
+        if (done) goTo(games::nth(step, 1));
     }
 
     // A line is dropped while another plays. sayOnce tries again on each call, until `said` tells that it has begun.
@@ -65,6 +65,6 @@ struct StepScript {
     Freedom freedom;
 };
 
-extern const EnumArray<LessonStep, StepScript, kLessonSteps> kLessonScript;
+extern const games::EnumArray<LessonStep, StepScript, kLessonSteps> kLessonScript;
 
 }  // namespace vk7

@@ -41,7 +41,8 @@ void sendPicture(int offset, int priority, Bitmap picture, Pixel onMenu) {
 
 void MENU_show_choice(MenuGroup group, MenuItem item) {
     menuChoices[group] = item;
-    sendPicture(slots::kMenuChoices + numberOf(group), kChoicePriority, kMenuItems[item].box, kMenuItems[item].at);
+    sendPicture(slots::kMenuChoices + games::numberOf(group), kChoicePriority, kMenuItems[item].box,
+                kMenuItems[item].at);
 }
 
 void MENU_defaults() {
@@ -61,7 +62,7 @@ void MENU_init() {
 
 MenuGroup groupOf(MenuItem item) {
     MenuGroup group = MenuGroup::GameLength;
-    while (item > kMenuGroups[group].last) group = nth(group, 1);
+    while (item > kMenuGroups[group].last) group = games::nth(group, 1);
     return group;
 }
 
@@ -69,7 +70,9 @@ void chooseSetting(MenuItem item) {
     const MenuGroup group = groupOf(item);
     MENU_show_choice(group, item);
     switch (group) {
-        case MenuGroup::GameLength: gameSeconds = kGameLengths[numberOf(item) - numberOf(MenuItem::Seconds60)]; break;
+        case MenuGroup::GameLength:
+            gameSeconds = kGameLengths[games::numberOf(item) - games::numberOf(MenuItem::Seconds60)];
+            break;
         case MenuGroup::HiScores: hiscoreReset = item == MenuItem::ClearHiScores; break;
         case MenuGroup::Network:
             isLinked = item != MenuItem::NotLinked;
@@ -89,7 +92,7 @@ void choose(Menu& menu) {
 
 void showCursor(Menu& menu) {
     const MenuItemLayout& item = kMenuItems[menu.cursor];
-    sendPicture(slots::kMenuCursor, kCursorPriority, nth(item.box, 1), item.at);
+    sendPicture(slots::kMenuCursor, kCursorPriority, games::nth(item.box, 1), item.at);
 
     TIME_count_down(menu.blinkTimer);
     if (menu.blinkTimer > 0) return;
@@ -108,7 +111,7 @@ void obeyJoysticks(Menu& menu) {
         menu.timeOut = kTimeOut;
     }
     if ((walkDown(0) || walkDown(1)) && menu.moveTimer == 0) {
-        menu.cursor = static_cast<MenuItem>((numberOf(menu.cursor) + 1) % kMenuItemCount);
+        menu.cursor = static_cast<MenuItem>((games::numberOf(menu.cursor) + 1) % kMenuItemCount);
         menu.moveTimer = kMoveInterval;
         menu.timeOut = kTimeOut;
     }

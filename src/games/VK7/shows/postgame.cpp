@@ -4,7 +4,6 @@
 
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/bullet.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/slots.h"
 #include "games/VK7/core/timing.h"

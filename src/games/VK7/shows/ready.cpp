@@ -1,6 +1,5 @@
 // Leaving attract, and the count-down in which a player fits the headset and stands up straight.
 #include "games/VK7/core/atoms.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/controls.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/scene/bitmaps.h"

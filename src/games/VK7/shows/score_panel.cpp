@@ -69,7 +69,8 @@ void initEggCounter(int seat, Character character) {
     const int plateSlot = slots::overlay(seat, slots::kEggCounter);
     const Pixel at{kPlateX, kMiddleY - kBitmapFiles[Bitmap::Eggs1].height / 2};
     ARENAOBJ plate;
-    placeFourColours(plate, plateSlot, priority::kOverlay, Bitmap::Eggs1, at, kEggPalettes + numberOf(character));
+    placeFourColours(plate, plateSlot, priority::kOverlay, Bitmap::Eggs1, at,
+                     kEggPalettes + games::numberOf(character));
     present(plate, windowView[seat]);
 
     for (int i = 0; i < std::ssize(kCounterX); ++i) {
@@ -80,7 +81,7 @@ void initEggCounter(int seat, Character character) {
 void initGauge(int seat, Character character, bool shown) {
     const auto build = [&](ARENAOBJ& object, int offset, int priority, Bitmap picture) {
         placeFourColours(object, slots::overlay(seat, offset), priority, picture,
-                         centred(picture, screenHeight - kGaugeAboveFoot), kGaugePalettes + numberOf(character));
+                         centred(picture, screenHeight - kGaugeAboveFoot), kGaugePalettes + games::numberOf(character));
         object.setSize(kBitmapFiles[picture].width, kBitmapFiles[picture].height / 2);
         object.send();
         setShown(object, windowView[seat], shown);

@@ -1,13 +1,13 @@
 #include "games/VK7/shows/seat_lights.h"
 
 #include "games/VK7/core/game.h"
-#include "games/VK7/defs/enum_array.h"
+#include "games/shared/enum_array.h"
 #include "pc/console.h"
 
 namespace vk7 {
 namespace {
 
-constexpr EnumArray<Lit, const char*, 3> kStateNames{"OFF", "ON", "FLASH"};
+constexpr games::EnumArray<Lit, const char*, 3> kStateNames{"OFF", "ON", "FLASH"};
 
 struct Lamp {
     const char* name;
@@ -23,7 +23,7 @@ void INPUT_set_lights(int seat, Light light, Lit state) {
     Lamp& lamp = light == Light::SinglePlay ? singlePlay : linkUp;
     if (lamp.state[seat] == state) return;
     lamp.state[seat] = state;
-    CTRL_SetLights(maskOfSeat(seat), numberOf(light), numberOf(state));
+    CTRL_SetLights(maskOfSeat(seat), games::numberOf(light), games::numberOf(state));
     pc::print("Setting %s for CTRL_PLAYER%d to %s\n", lamp.name, seat + 1, kStateNames[state]);
 }
 

@@ -15,7 +15,7 @@ constexpr Character kCharacters[] = {Character::Sting, Character::Stealth, Chara
 struct Place {
     float x, y, heading;
 };
-constexpr EnumArray<Character, Place, kPlayableCharacters> kPlaces{{
+constexpr games::EnumArray<Character, Place, kPlayableCharacters> kPlaces{{
     {0, 2000, -kPi / 2},
     {0, -2000, kPi / 2},
     {2000, 0, -kPi},
@@ -37,7 +37,7 @@ void buildCharacter(int seat, Character character) {
     auto& [figure, nameSign] = selectionFigures[seat][character];
     const Place& place = kPlaces[character];
     figure.character = character;
-    FIGURE_init(figure, slots::selectionFigure(seat, numberOf(character)));
+    FIGURE_init(figure, slots::selectionFigure(seat, games::numberOf(character)));
     figure.pos = {place.x, place.y, kRootHeight};
     figure.heading = place.heading;
     figure.startAnim(Anim::Walk);

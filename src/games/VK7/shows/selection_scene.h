@@ -10,8 +10,8 @@ inline constexpr Character kCharacterInSector[] = {Character::Sting, Character::
                                                    Character::Vega};
 
 // Whom the computer plays against each.
-inline constexpr EnumArray<Character, Character, kPlayableCharacters> kRivalOf{Character::Blaize, Character::Vega,
-                                                                               Character::Stealth, Character::Sting};
+inline constexpr games::EnumArray<Character, Character, kPlayableCharacters> kRivalOf{
+    Character::Blaize, Character::Vega, Character::Stealth, Character::Sting};
 
 // The quarter of the stand that the eye is over: 0 towards +y, and on anticlockwise.
 int SELECTION_sector(float viewAngle);

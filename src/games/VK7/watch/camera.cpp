@@ -5,12 +5,12 @@
 #include "games/VK7/core/angles.h"
 #include "games/VK7/core/arena.h"
 #include "games/VK7/core/bullet.h"
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/look_points.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/scene/view.h"
 #include "games/VK7/scene/views/orbits.h"
 #include "games/VK7/watch/zone_camera.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -115,7 +115,7 @@ void move(int view, SpectatorCamera& camera) {
 }  // namespace
 
 void CloseUpHold::restart() {
-    *this = {.limit = kShortestHold + static_cast<float>(randomBelow(kExtraHoldTenths)) / 10};
+    *this = {.limit = kShortestHold + static_cast<float>(games::randomBelow(kExtraHoldTenths)) / 10};
 }
 
 void CloseUpHold::advance() {

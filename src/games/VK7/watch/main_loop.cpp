@@ -20,7 +20,7 @@ void printWatchedGame() {
     pc::print("\nnumPlayers = %d\n", numPlayers);
     pc::print("humanPlayers = %d\n", humanPlayers);
     pc::print("currentGames = %d\n", currentGames);
-    pc::print("\nRX_machine = %d\n\n", numberOf(rx_machine));
+    pc::print("\nRX_machine = %d\n\n", games::numberOf(rx_machine));
     for (int slot = 0; slot < kSlots; ++slot) {
         pc::print("RX_game %d:\n", slot);
         pc::print("\teasyGame \t= %d\n", machines[rx_machine].easyGame[slot]);
@@ -46,12 +46,12 @@ void runMode() {
 
 void reportNetworkFault() {
     pc::print("Error Network Fault  !! \n\n");
-    pc::print("rx_machine = %d\n", numberOf(rx_machine));
-    pc::print("machine_id = %d\n", numberOf(machine_id));
+    pc::print("rx_machine = %d\n", games::numberOf(rx_machine));
+    pc::print("machine_id = %d\n", games::numberOf(machine_id));
     pc::print("rx_game    = %d\n", rx_game);
     pc::print("curGames[machine_id] = %d\n", machines[machine_id].curGames);
-    pc::print("machine_game_mode[0] = %d\n", numberOf(machine_game_mode[0]));
-    pc::print("machine_game_mode[1] = %d\n", numberOf(machine_game_mode[1]));
+    pc::print("machine_game_mode[0] = %d\n", games::numberOf(machine_game_mode[0]));
+    pc::print("machine_game_mode[1] = %d\n", games::numberOf(machine_game_mode[1]));
     pc::print("activeGames[rx_game] = %d\n\n", activeGames[rx_game]);
 }
 

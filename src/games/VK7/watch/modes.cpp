@@ -216,7 +216,7 @@ void WATCH_reset_game(int slot) {
     numPlayers = 2;
     ATTRACT_init(slot);
     for (int character = 0; character < kPlayableCharacters; ++character) {
-        SCORE_BOARD_set(slot, nth(Character::Sting, character), 0);
+        SCORE_BOARD_set(slot, games::nth(Character::Sting, character), 0);
     }
 }
 

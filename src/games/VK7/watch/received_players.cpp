@@ -1,6 +1,5 @@
 #include "games/VK7/watch/received_players.h"
 
-#include "games/VK7/core/chance.h"
 #include "games/VK7/core/timing.h"
 #include "games/VK7/core/views.h"
 #include "games/VK7/defs/animations.h"
@@ -14,6 +13,7 @@
 #include "games/VK7/scene/sound.h"
 #include "games/VK7/watch/director.h"
 #include "games/VK7/watch/watched.h"
+#include "games/shared/chance.h"
 
 namespace vk7 {
 namespace {
@@ -36,7 +36,7 @@ void turnToLeader() {
 
 void onZoneEntered(int row) {
     if (row == watchedPlayer) return turnToLeader();
-    if (playerZone[row] == playerZone[watchedPlayer] && percentChance(kMeetingRemarkPercent) && playStarted[0]) {
+    if (playerZone[row] == playerZone[watchedPlayer] && games::percentChance(kMeetingRemarkPercent) && playStarted[0]) {
         SOUND_announce(kAudienceSeat, Speech::OpponentNear);
     }
 }
@@ -61,11 +61,12 @@ void soundFootsteps(int row) {
 void soundImpact(const Bullet& bullet) {
     switch (bullet.lastHit) {
         case HitKind::Floor:
-        case HitKind::Object: return playAt(randomOf(Sound::Impact1, kImpacts), Volume::HitObject, bullet.position());
+        case HitKind::Object:
+            return playAt(games::randomOf(Sound::Impact1, kImpacts), Volume::HitObject, bullet.position());
         case HitKind::Wyvorn:
             wyvorns[0].state = PlayerState::Walking;
             wyvornHitCry[0] = true;
-            return playAt(randomOf(Sound::Impact1, kImpacts), Volume::HitPlayer,
+            return playAt(games::randomOf(Sound::Impact1, kImpacts), Volume::HitPlayer,
                           players[bullet.hitPlayer].part[Part::Head].position());
         case HitKind::Player:
         case HitKind::KnockOut:

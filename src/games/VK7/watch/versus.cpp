@@ -39,8 +39,8 @@ void setShown(bool shown) {
 
 void WATCH_versus_screen() {
     if (isFourPlayerGame()) return;
-    const Bitmap left = nth(Bitmap::Portrait1, isSharedGame() ? firstGameOf(rx_machine) : rx_game);
-    const Bitmap right = isSharedGame() ? nth(left, 1) : Bitmap::PortraitComputer;
+    const Bitmap left = games::nth(Bitmap::Portrait1, isSharedGame() ? firstGameOf(rx_machine) : rx_game);
+    const Bitmap right = isSharedGame() ? games::nth(left, 1) : Bitmap::PortraitComputer;
     build(panels[0], slots::kVersusPanels, left, screenWidth / 4);
     build(panels[1], slots::kVersusPanels + 1, right, 3 * screenWidth / 4);
     build(panels[2], slots::kVersusTitle, Bitmap::Versus, screenCentreX);

@@ -17,7 +17,7 @@ struct Machine {
     PerRow<Character> rxCharacter{};  // as of its last game starts
     PerSlot<bool> easyGame{};
 };
-inline EnumArray<Role, Machine, 3> machines{};
+inline games::EnumArray<Role, Machine, 3> machines{};
 
 // The site's games: 0 and 1 are an unlinked pod's or the master's slots, 2 and 3 the slave's.
 inline constexpr int kSiteGames = 2 * kSlots;

@@ -26,7 +26,7 @@ constexpr Station kStations[kZoneCount] = {
 // A player who climbs a ramp from the centre is met from beyond its top.
 constexpr QRCVEC kRampHeads[kSides] = {{25000, 0, 6500}, {0, 25000, 8000}, {-25000, 0, 8000}, {0, -25000, 8000}};
 
-constexpr EnumArray<EggKind, float, 6> kCentreStartAngles{0, -kPi / 2, 0, kPi / 2, kPi, 0};
+constexpr games::EnumArray<EggKind, float, 6> kCentreStartAngles{0, -kPi / 2, 0, kPi / 2, kPi, 0};
 
 constexpr float kRange = 10000;
 constexpr float kCirclingRate = 0.4f;  // radians a second

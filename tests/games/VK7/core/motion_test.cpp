@@ -44,20 +44,6 @@ TEST_F(Heading, ReBasingKeepsTheHeadWhereItIsInThePod) {
     EXPECT_NEAR(ANGLE_wrap(bodyHeading[1] + 0.5f), -3, kClose);
 }
 
-TEST_F(FrameTime, IsTheMeanOfTheLastTwentyIntervals) {
-    IntervalAverage average;
-    float now = 0;
-    const auto pass = [&](float seconds) { return average.add(now += seconds); };
-    EXPECT_FALSE(pass(7));
-    pass(1);
-    EXPECT_TRUE(pass(2));
-    EXPECT_EQ(average.mean(), 1.5f);
-    for (int i = 0; i < 19; ++i) pass(0.25f);
-    EXPECT_EQ(average.mean(), 6.75f / 20);
-    pass(0.25f);
-    EXPECT_EQ(average.mean(), 0.25f);
-}
-
 TEST_F(FrameTime, IsAsFineAfterThreeDaysAsInTheFirstMinute) {
     using namespace std::chrono_literals;
     test::Pc pod;

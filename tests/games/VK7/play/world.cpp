@@ -59,7 +59,7 @@ World::World() {
         type22SlotByZone[zone] = addObject(zone, ObjectKind::Lift, out * 18200, {200, 200, 2600});
         type56SlotByZone[zone] = addObject(zone, ObjectKind::TargetCage, target, {600, 600, 600});
         type57SlotByZone[zone] = addObject(zone, ObjectKind::Target, target, {500, 500, 1500});
-        addObject(zone, nth(ObjectKind::FirstNest, side), kNestPoints[side] + kUp * 3771, {700, 700, 771});
+        addObject(zone, games::nth(ObjectKind::FirstNest, side), kNestPoints[side] + kUp * 3771, {700, 700, 771});
         type50Slots[side] = addObject(Zone::Centre, ObjectKind::Lamp, {0, 0, 20000}, {});
     }
 
@@ -69,7 +69,7 @@ World::World() {
     gameTimeLeft[0] = 90;
     playStarted[0] = true;
     for (int row = 0; row < kRows; ++row) {
-        players[row].character = nth(Character::Sting, row);
+        players[row].character = games::nth(Character::Sting, row);
         players[row].human = true;
     }
     startGame();

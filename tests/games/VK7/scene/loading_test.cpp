@@ -99,7 +99,7 @@ TEST_F(Loading, EachCopyOfTheArenaSortsItsObjectsIntoZones) {
     EXPECT_THAT(zoneBoxes[1][Zone::Centre][type40Slots[0]].halfSize, isAt(2000, 2000, 700));
     EXPECT_THAT(zoneBoxes[1][Zone::Centre][type40Slots[0]].centre, isAt(0, 0, 500));
 
-    EXPECT_EQ(numberOf(arenaObjects[1][Zone::North][1].kind), 51);
+    EXPECT_EQ(games::numberOf(arenaObjects[1][Zone::North][1].kind), 51);
     EXPECT_EQ(arenaObjects[1][Zone::North][0].model.pen[1].blue, 228);
     EXPECT_FALSE(arenaObjects[0][Zone::North][type56SlotByZone[Zone::North]].active);
     EXPECT_EQ(std::tuple(type50Slots[0], type50Slots[1], type12Height), std::tuple(3, 4, 9000.0f));

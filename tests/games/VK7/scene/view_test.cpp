@@ -55,7 +55,7 @@ TEST_F(Views, EachModeBringsTheEyeToItsPlace) {
              {Intro, 5, {12250, 0, 3200}, {0, 0, 2500}},
              {OrbitOut, 2, {0, -70000, 65000}, {0, 0, 1750}},
          }) {
-        SCOPED_TRACE(numberOf(c.mode));
+        SCOPED_TRACE(games::numberOf(c.mode));
         view = {};
         VIEW_set_mode(c.mode, 0);
         run(c.seconds);

@@ -34,11 +34,11 @@ void startWatching(Camera camera, const Path& path) {
 }  // namespace
 
 void VIEW2_init(int row, DemoPath kind, int look, int player) {
-    if (hooks.startDemoView) return hooks.startDemoView(row, numberOf(kind), look, player);
+    if (hooks.startDemoView) return hooks.startDemoView(row, games::numberOf(kind), look, player);
 
     const Camera camera(row);
     Path& path = paths[camera.row];
-    path = {.demoKind = DemoPath(numberOf(kind) % kPathKinds), .demoPlayer = player % kRows, .demoLook = look};
+    path = {.demoKind = DemoPath(games::numberOf(kind) % kPathKinds), .demoPlayer = player % kRows, .demoLook = look};
     switch (path.demoKind) {
         case DemoPath::CircleLookPoint: show(camera, startLookPointOrbit(path.orbit, path.look())); break;
         case DemoPath::CirclePlayer: show(camera, startPlayerOrbit(path.orbit, path.player())); break;

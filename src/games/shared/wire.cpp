@@ -1,6 +1,6 @@
-#include "games/VK7/core/wire.h"
+#include "games/shared/wire.h"
 
-namespace vk7 {
+namespace games {
 
 INT32 Wire::carry32(INT32 value, INT32 least, INT32 most) {
     if (reader_) {
@@ -12,19 +12,39 @@ INT32 Wire::carry32(INT32 value, INT32 least, INT32 most) {
     return value;
 }
 
-void Wire::int16(INT16& field, INT16 least, INT16 most) {
+// A byte or a word, signed or not.
+template <class T>
+void Wire::carrySmall(T& field, T least, T most) {
+    static_assert(sizeof(T) <= 2);
     if (reader_) {
-        field = reader_->i16();
+        field = static_cast<T>(sizeof(T) == 1 ? reader_->u8() : reader_->u16());
+    } else if constexpr (sizeof(T) == 1) {
+        writer_.u8(field);
     } else {
         writer_.u16(field);
     }
     require(field >= least && field <= most);
 }
 
+void Wire::int16(INT16& field, INT16 least, INT16 most) { carrySmall(field, least, most); }
+
 void Wire::flag16(bool& field) {
     INT16 word = field;
     int16(word);
     field = word != 0;
+}
+
+void Wire::int8(INT8& field, INT8 least, INT8 most) { carrySmall(field, least, most); }
+
+void Wire::uint8(UINT8& field, UINT8 least, UINT8 most) { carrySmall(field, least, most); }
+
+void Wire::raw(std::span<UINT8> field) {
+    if (!reader_) {
+        writer_.append(field);
+        return;
+    }
+    const pc::ByteSpan taken = reader_->take(field.size());
+    if (reader_->ok()) std::ranges::copy(taken, field.begin());
 }
 
 void Wire::unused(int bytes) {
@@ -44,4 +64,4 @@ void Wire::vector(QRCVEC& field, float limit) {
     for (int axis = 0; axis < 3; ++axis) real(field[axis], limit);
 }
 
-}  // namespace vk7
+}  // namespace games

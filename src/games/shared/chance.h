@@ -1,18 +1,15 @@
-// The game's dice. Each call draws one random number.
+// The games' dice, on the program's one random sequence. Each call draws one number.
 #pragma once
 
-#include "games/VK7/core/game.h"
-#include "games/VK7/defs/enum_array.h"
+#include "games/shared/enum_array.h"
 #include "pc/runtime.h"
 
-namespace vk7 {
+namespace games {
 
+// pc::rand() mod limit
 inline int randomBelow(int limit) { return pc::rand() % limit; }
 inline bool chance(int times, int outOf) { return randomBelow(outOf) < times; }
 inline bool percentChance(int percent) { return chance(percent, 100); }
-
-// Whether the soak test, in this pass, presses a button that the game is waiting for.
-inline bool autoPlayPresses() { return autoPlay && percentChance(1); }
 
 // One of a run of sounds or lines.
 template <class Enum>
@@ -20,4 +17,4 @@ Enum randomOf(Enum first, int count) {
     return nth(first, randomBelow(count));
 }
 
-}  // namespace vk7
+}  // namespace games

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <type_traits>
 
-namespace vk7 {
+namespace games {
 
 // The number that an enumerator has in files and on the network.
 template <class Enum>
@@ -30,4 +30,4 @@ struct EnumArray {
     static constexpr int size() { return Size; }
 };
 
-}  // namespace vk7
+}  // namespace games

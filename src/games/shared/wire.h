@@ -6,11 +6,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "matrix.h"
 #include "pc/bytes.h"
 
-namespace vk7 {
+namespace games {
 
 class Wire {
 public:
@@ -32,6 +33,9 @@ public:
 
     void int16(INT16& field, INT16 least = INT16_MIN, INT16 most = INT16_MAX);
     void flag16(bool& field);
+    void int8(INT8& field, INT8 least = INT8_MIN, INT8 most = INT8_MAX);
+    void uint8(UINT8& field, UINT8 least = 0, UINT8 most = UINT8_MAX);
+    void raw(std::span<UINT8> field);           // as many bytes as it holds, not looked at
     void marker(INT16 value) { int16(value); }  // sent, and not looked at
     void unused(int bytes);                     // sent as zeros
 
@@ -45,10 +49,12 @@ public:
 
 private:
     INT32 carry32(INT32 value, INT32 least, INT32 most);
+    template <class T>
+    void carrySmall(T& field, T least, T most);
 
     std::optional<pc::ByteReader> reader_;
     pc::ByteWriter writer_;
     bool sound_ = true;
 };
 
-}  // namespace vk7
+}  // namespace games
