@@ -1,0 +1,108 @@
+// KORVA, the track ride: start-up, from the DOS prompt to the first pass of the main loop.
+
+#include <span>
+
+#include "games/KORVA/core/game.h"
+#include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/display_object.h"
+#include "games/KORVA/scene/free_memory.h"
+#include "games/KORVA/scene/loading.h"
+#include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/screens.h"
+#include "games/KORVA/shell/exit.h"
+#include "games/KORVA/shell/input.h"
+#include "games/KORVA/shell/libraries.h"
+#include "games/KORVA/shell/main_loop.h"
+#include "games/KORVA/shell/switches.h"
+#include "games/KORVA/shows/credits.h"
+#include "misc.h"
+#include "pc/file.h"
+#include "pc/scan.h"
+#include "qrcversion.h"
+#include "txt.h"
+
+namespace korva {
+namespace {
+
+constexpr auto kMarkers = qrc::Markers::program("KORVA experience v01.00.11");
+constexpr CHAR kTimeFile[] = "runfiles\\initime.dbs";
+
+void readLoadTime() {
+    const auto text = pc::readTextFile(FILE_ConstructName(kTimeFile));
+    if (!text) return;
+    const auto seconds = pc::Scanner(*text).real();
+    if (!seconds) return;
+    last_load_known = 1;
+    last_load_time = static_cast<FLOAT32>(*seconds);
+}
+
+void writeLoadTime() {
+    if (!pc::saveTextFile(FILE_ConstructName(kTimeFile), pc::format("%f\n", run_timer().time())))
+        MSG_print_startup("Cannot open time file");
+}
+
+void showCreditColumns() {
+    if (console_type != 0) return;
+    one_credit_column = 0;
+    TXT_SetAttr(TXT_CYAN);
+    TXT_PrintAt(19, 29, ": TWO");
+    TXT_SetAttr(TXT_LIGHT_CYAN);
+}
+
+void stopRunTimer() {
+    QrcTimer& timer = run_timer();
+    timer.direction(COUNT_UP);
+    timer.state(STOPPED);
+    timer.time(0);
+}
+
+void loadData() {
+    OBJ_reset_ids();
+    // TODO(korva-scene): the bitmaps, the loading picture, the textures and the models, once their files are made.
+    // TODO(korva-shows): the flic list and the check of its work buffer.
+    // TODO(korva-world): the track and its stages.
+    // TODO(korva-sound): the sound script and the volumes.
+    // TODO(korva-scene): the texture animations and the moving light. TODO(korva-play): the figure animations
+    // and the shrapnel lists.
+    OBJ_clear_all();
+}
+
+void prepareTheGames() {
+    LOAD_screen_hide();
+    // TODO(korva-shows): OPER_settings_screen, STATS_load.
+    // TODO(korva-link): NETGAME_wait_link while networked and link_wait.
+    if (networked && is_master && !camera_build) hiscore_rows_to_send = 20;
+    STATUS_screen();
+    AUDIO_set_switch(AudioRoute::Headsets);
+    first_game = is_master ? 0 : 2;
+    // TODO(korva-world): a camera build shows ten sections ahead and ten behind.
+}
+
+[[noreturn]] void run(std::span<char*> arguments) {
+    kMarkers.keep();
+    GAME_take_exits();
+    show_free_memory = MEM_show_free;
+    operator_keys = KEY_process;
+    GAME_open_experience_frame(arguments);
+    SWITCH_read_all(arguments);
+    TXT_SetMode(TXT_MODE_80X50);
+    TXT_ClearScreen();
+    readLoadTime();
+    STARTUP_screen();
+    status_screen_on = 0;
+    stopRunTimer();
+
+    GAME_open_libraries();
+    showCreditColumns();
+    run_timer().state(RUNNING);
+    loadData();
+    writeLoadTime();
+    // TODO(korva-sound): SOUND_list with sound_list.
+    prepareTheGames();
+    GAME_main_loop();
+}
+
+}  // namespace
+}  // namespace korva
+
+int programMain(int argc, char* argv[]) { korva::run(std::span(argv, argc)); }
