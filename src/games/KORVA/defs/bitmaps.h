@@ -37,7 +37,12 @@ enum Bitmap : int {
     DragonFireFirst = 113,  // to 117
     ShieldFirst = 118,  // to 121
     PowerFirst = 122,   // to 129
-    FlicTarget = 145,   // what a film clip is played into
+    // The pick-ups that a cart rides through, seen in the scene; the figure file names each one's first frame.
+    PowerGunFirst = 130,   // to 137
+    PowerTimeFirst = 138,  // to 144
+    FlicTarget = 145,      // what a film clip is played into
+    PowerShieldFirst = 146,  // to 149
+    KorvaFirst = 150,        // to 157: the crest that fades in ahead of a cart, nearer and nearer
 };
 
 inline constexpr int kSparkFrames = 6;
@@ -46,6 +51,18 @@ inline constexpr int kFireballFrames = 5;
 inline constexpr int kDragonFireFrames = 5;
 inline constexpr int kShieldFrames = 4;
 inline constexpr int kPowerFrames = 8;
+inline constexpr int kPowerGunFrames = 8;
+inline constexpr int kPowerTimeFrames = 7;
+inline constexpr int kPowerShieldFrames = 4;
+inline constexpr int kKorvaFrames = 8;
+
+// What bitmap text and the score displays draw: a letter at half its size is this wide and high on the screen.
+inline constexpr int kGlyphWidth = 24;
+inline constexpr int kGlyphHeight = 32;
+
+// Film clips are played into the flic target at this size.
+inline constexpr int kFlicWidth = 240;
+inline constexpr int kFlicHeight = 150;
 
 constexpr int glyphOf(char c) {
     if (c >= 'A' && c <= 'Z') return Glyph::CapitalA + (c - 'A');
