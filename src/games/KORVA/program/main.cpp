@@ -2,12 +2,17 @@
 
 #include <span>
 
+#include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/core/track_files.h"
+#include "games/KORVA/defs/files.h"
+#include "games/KORVA/defs/world.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/free_memory.h"
 #include "games/KORVA/scene/loading.h"
 #include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/screens.h"
 #include "games/KORVA/shell/exit.h"
 #include "games/KORVA/shell/input.h"
@@ -18,6 +23,7 @@
 #include "misc.h"
 #include "pc/file.h"
 #include "pc/scan.h"
+#include "pix.h"
 #include "qrcversion.h"
 #include "txt.h"
 
@@ -56,14 +62,25 @@ void stopRunTimer() {
     timer.time(0);
 }
 
+void loadingLine(std::string_view text) { MSG_print_loading("%s", text); }
+
+void loadTrack() {
+    const TrackHooks hooks{.loadModel = PIX_LoadModel, .errorText = PIX_GetErrorText, .loadingLine = loadingLine};
+    if (const LoadFault fault = TRACK_load_all(kTrackListFile, hooks); !fault.empty()) GAME_exit_error("%s", fault);
+}
+
 void loadData() {
     OBJ_reset_ids();
-    // TODO(korva-scene): the bitmaps, the loading picture, the textures and the models, once their files are made.
-    // TODO(korva-shows): the flic list and the check of its work buffer.
-    // TODO(korva-world): the track and its stages.
+    BITMAP_load_file(kBitmapFile);
+    LOAD_screen_show();
+    TEX_load_file(kTextureFile);
+    // TODO(korva-content): MODEL_load_file (kModelFile), once models.dbs is made.
+    // TODO(korva-shows): with flics_on, the flic list and the check of its work buffer.
+    loadTrack();
     // TODO(korva-sound): the sound script and the volumes.
-    // TODO(korva-scene): the texture animations and the moving light. TODO(korva-play): the figure animations
-    // and the shrapnel lists.
+    // TODO(korva-content): TEXANIM_load_file (kTexanimFile) and LIGHT2_load_file (kLight2File), once those files
+    // are made.
+    // TODO(korva-play): the figure animations and the shrapnel lists.
     OBJ_clear_all();
 }
 
