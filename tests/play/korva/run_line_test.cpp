@@ -40,7 +40,8 @@ TEST_F(RunLine, EverySwitchOfTheGameIsTakenInEitherCase) {
 TEST_F(RunLine, TheExitShowsHowLongTheProgramRan) {
     const test::Outcome outcome = play(kStartUp + "wait 65\nkey ESC\nwait 1\n" + screen("end"));
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(seen("end"), HasSubstr("**** User break (0h1m5s) ****"));
+    // The run time counts from the end of the libraries' opening, before the data were loaded.
+    EXPECT_THAT(seen("end"), testing::ContainsRegex("\\*\\*\\*\\* User break \\(0h1m[5-9]s\\) \\*\\*\\*\\*"));
     EXPECT_THAT(seen("end"), HasSubstr("The program exited for the following reason:"));
 }
 
