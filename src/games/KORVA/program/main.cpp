@@ -74,12 +74,12 @@ void loadData() {
     BITMAP_load_file(kBitmapFile);
     LOAD_screen_show();
     TEX_load_file(kTextureFile);
-    // TODO(korva-content): MODEL_load_file (kModelFile), once models.dbs is made.
+    MODEL_load_file(kModelFile);
     // TODO(korva-shows): with flics_on, the flic list and the check of its work buffer.
     loadTrack();
     // TODO(korva-sound): the sound script and the volumes.
-    // TODO(korva-content): TEXANIM_load_file (kTexanimFile) and LIGHT2_load_file (kLight2File), once those files
-    // are made.
+    TEXANIM_load_file(kTexanimFile);
+    LIGHT2_load_file(kLight2File);
     // TODO(korva-play): the figure animations and the shrapnel lists.
     OBJ_clear_all();
 }

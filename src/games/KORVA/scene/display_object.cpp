@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
-#include "games/KORVA/scene/messages.h"
-#include "games/KORVA/scene/resources.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/world.h"
+#include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/resources.h"
 #include "txt.h"
 
 namespace korva {
@@ -103,22 +103,19 @@ void releaseSlot(INT32 slot, INT32 handle, INT32 bitmapHandle) {
 
 void setBitmapMode(PIXBITMAP& bitmap, const BITMAPDEF& entry) {
     switch (entry.mode) {
-    case kDrawColour:
-        bitmap.mode = kDrawColour;
-        bitmap.startcolor = {255, 255, 255, 0};
-        break;
-    case kDrawPalette:
-        bitmap.mode = kDrawPalette;
-        break;
-    case kDrawPlain:
-        bitmap.mode = kDrawPlain;
-        if (entry.masked) {
-            bitmap.mode |= PIX_BLIT_MASK;
-            bitmap.maskcolor = {entry.red, entry.green, entry.blue, 0};
-        }
-        break;
-    default:
-        MSG_print("Bitmap creation, invalid type");
+        case kDrawColour:
+            bitmap.mode = kDrawColour;
+            bitmap.startcolor = {255, 255, 255, 0};
+            break;
+        case kDrawPalette: bitmap.mode = kDrawPalette; break;
+        case kDrawPlain:
+            bitmap.mode = kDrawPlain;
+            if (entry.masked) {
+                bitmap.mode |= PIX_BLIT_MASK;
+                bitmap.maskcolor = {entry.red, entry.green, entry.blue, 0};
+            }
+            break;
+        default: MSG_print("Bitmap creation, invalid type");
     }
 }
 

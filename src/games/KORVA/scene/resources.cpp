@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <ranges>
 
-#include "games/KORVA/scene/dbs_reader.h"
-#include "games/KORVA/scene/messages.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/world.h"
 #include "games/KORVA/defs/files.h"
+#include "games/KORVA/scene/dbs_reader.h"
+#include "games/KORVA/scene/messages.h"
 #include "misc_file.h"
 
 namespace korva {
@@ -56,7 +56,8 @@ struct WrapPlane {
 constexpr WrapPlane kWrapPlanes[] = {{"XZ", PIX_TEXTURE_XZ}, {"YZ", PIX_TEXTURE_YZ}, {"XY", PIX_TEXTURE_XY}};
 
 UINT32 wrapType(std::string_view word) {
-    const auto plane = std::ranges::find_if(kWrapPlanes, [&](const WrapPlane& p) { return startsWithInAnyCase(word, p.letters); });
+    const auto plane =
+        std::ranges::find_if(kWrapPlanes, [&](const WrapPlane& p) { return startsWithInAnyCase(word, p.letters); });
     if (plane == std::end(kWrapPlanes) || word.size() > 4) GAME_exit_error("BAD wrap %s", word);
     UINT32 type = plane->type;
     for (const char option : word.substr(2)) {
@@ -233,8 +234,7 @@ void readRecords(std::string_view file, std::string_view keyword, bool anyCase, 
                  Record record) {
     DbsReader in = openOrEnd(file);
     while (const auto word = in.keyword()) {
-        const bool matches =
-            anyCase ? startsWithInAnyCase(*word, keyword) : word->substr(0, keyword.size()) == keyword;
+        const bool matches = anyCase ? startsWithInAnyCase(*word, keyword) : word->substr(0, keyword.size()) == keyword;
         if (!matches) GAME_exit_error(pc::RuntimeFormat{illegal}, file);
         if (!record(in, file)) break;
     }
@@ -272,10 +272,11 @@ void BITMAP_load_file(std::string_view name) {
 }
 
 void TEXANIM_load_file(std::string_view name) {
-    readRecords(name, "TEXANIM", false, "Illegal token in anim tex file - %s", [](DbsReader& in, std::string_view file) {
-        readTexanim(in, file);
-        return true;
-    });
+    readRecords(name, "TEXANIM", false, "Illegal token in anim tex file - %s",
+                [](DbsReader& in, std::string_view file) {
+                    readTexanim(in, file);
+                    return true;
+                });
 }
 
 void LIGHT2_load_file(std::string_view name) {

@@ -61,8 +61,16 @@ TEST_F(Objects, EvenGamesAreSeenOnTheFirstChannelAndOddOnTheSecond) {
 }
 
 TEST_F(Objects, ABitmapInTheSceneIsScaledAndCentredOnItsPosition) {
-    bitmap_table[7] = {.handle = 5, .mode = kDrawPlain, .srcx = 3, .srcy = 4, .width = 32, .height = 16,
-                       .masked = 1, .red = 255, .green = 0, .blue = 255};
+    bitmap_table[7] = {.handle = 5,
+                       .mode = kDrawPlain,
+                       .srcx = 3,
+                       .srcy = 4,
+                       .width = 32,
+                       .height = 16,
+                       .masked = 1,
+                       .red = 255,
+                       .green = 0,
+                       .blue = 255};
     GAMEOBJ sprite;
     ASSERT_EQ(OBJ_define_bitmap(kSceneBitmap, &sprite, 7, 2.0f), 0);
     const PIXBITMAP& bitmap = *sprite.bitmap;
@@ -96,9 +104,7 @@ TEST_F(Objects, ASecondReleaseNamesWhatHeldTheSlotAndTheGameGoesOn) {
     model_files.push_back({"gate.bin", 44});
     track_list.push_back({"crypt1.bin", 45});
     bitmap_table[12].handle = 46;
-    GAMEOBJ gate, crypt, letter, other;
-    gate.model.id = 44;
-    crypt.model.id = 45;
+    GAMEOBJ letter;
     OBJ_define_bitmap(kScreenBitmap, &letter, 12, 1);
     OBJ_free(&letter);
     letter.bitmap = new PIXBITMAP{.bitmap = 46};
