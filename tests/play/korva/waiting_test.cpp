@@ -20,8 +20,9 @@ TEST_F(Waiting, PowerOnReachesAttractWithoutAnErrorLine) {
 
 // A slave pod runs games 2 and 3 on its two seats.
 TEST_F(Waiting, ASlavePodStartsItsOwnGames) {
-    const test::Outcome outcome = play(kStartUp + "coin 1\nwait 1\ntap 1 start\nuntil \"Game Mode : TUTORIAL?\" 25\n" +
-                                       "wait 1\n" + screen("offered"), {"/NS"});
+    const test::Outcome outcome = play(
+        kStartUp + "coin 1\nwait 1\ntap 1 start\nuntil \"Game Mode : TUTORIAL?\" 25\n" + "wait 1\n" + screen("offered"),
+        {"/NS"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(seen("offered"), HasSubstr("Game(2) = 1, 2, 2, 2, view = 1, linked = 0, netlinked = 0"));
 }
@@ -33,7 +34,7 @@ TEST_F(Waiting, TheCountdownShowsOnTheRidersHeadsetAndGoesOnToTheTutorialsOffer)
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     const pc::Image early = test::readScreenshot(folder.path("early.png"));
     const pc::Image late = test::readScreenshot(folder.path("late.png"));
-    EXPECT_GT(test::coloursIn(early), 20);  // the panel, the words and the digits
+    EXPECT_GT(test::coloursIn(early), 20);               // the panel, the words and the digits
     EXPECT_GT(test::shareDiffering(early, late), 0.01);  // the count and the words' colours have moved on
     EXPECT_EQ(test::coloursIn(test::readScreenshot(folder.path("other.png"))), 1);  // the other seat is idle
     EXPECT_THAT(seen("offered"), HasSubstr("Game(0) = 1, 2, 2, 2, view = 1, linked = 0, netlinked = 0"));
