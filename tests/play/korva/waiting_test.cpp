@@ -48,5 +48,13 @@ TEST_F(Waiting, BothSeatsThatStartWithinTheCountdownRideOneGame) {
     EXPECT_THAT(seen("offered"), HasSubstr("Game(1) = 9, 1, 2, 2, view = 3, linked = 1, netlinked = 0"));
 }
 
+// Unattended, after two minutes of attract each seat starts a game of its own.
+TEST_F(Waiting, AnUnattendedPodStartsItsGamesByThemselves) {
+    const test::Outcome outcome =
+        play(kStartUp + "wait 115\n" + screen("before") + "until \"Game Mode : TUTORIAL?\" 40\n", {"/ST"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen("before"), Not(HasSubstr("WAITING_GAME")));
+}
+
 }  // namespace
 }  // namespace korva_play
