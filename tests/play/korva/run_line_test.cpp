@@ -4,6 +4,7 @@
 namespace korva_play {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 using RunLine = Korva;
@@ -40,8 +41,8 @@ TEST_F(RunLine, EverySwitchOfTheGameIsTakenInEitherCase) {
 TEST_F(RunLine, TheExitShowsHowLongTheProgramRan) {
     const test::Outcome outcome = play(kStartUp + "wait 65\nkey ESC\nwait 1\n" + screen("end"));
     EXPECT_EQ(outcome.status, 0);
-    // The run time counts from the end of the libraries' opening, before the data were loaded.
-    EXPECT_THAT(seen("end"), testing::ContainsRegex("\\*\\*\\*\\* User break \\(0h1m[5-9]s\\) \\*\\*\\*\\*"));
+    // From the libraries' opening: the loading's few seconds and then the minute.
+    EXPECT_THAT(seen("end"), ContainsRegex(R"(\*\*\*\* User break \(0h1m[5-9]s\) \*\*\*\*)"));
     EXPECT_THAT(seen("end"), HasSubstr("The program exited for the following reason:"));
 }
 
