@@ -163,14 +163,17 @@ Mesh cryptOf(const Piece& piece) {
 
 // A clearing between black trunks: mossy ground, fading into mist at the sides.
 Mesh forestOf(const Piece& piece) {
-    Mesh ground = groundOf(piece, -9000, kGauge + 9000, 0x3C4A2E, 0x1A2024);
+    Mesh ground = groundOf(piece, -9000, kGauge + 9000, 0x6A7A4A, 0x34403A).shaded([](Vec3 p, Vec3) {
+        const double moss = 0.75 + 0.25 * std::sin(p.x * 0.0011) * std::cos(p.y * 0.0013);
+        return Color(0xFFFFFF) * moss;
+    });
     const Profile bank{0, 1, [](double u) {
                            const double x = u < 0.5 ? mix(-14000, -9000, u * 2) : mix(kGauge + 9000, kGauge + 14000, (u - 0.5) * 2);
                            const double z = u < 0.5 ? mix(3500, -60, u * 2) : mix(-60, 3500, (u - 0.5) * 2);
                            return Vec3{x, 0, z};
                        }};
     return ground + sweep(piece, bank, 4, Surface(0x202A22)).shaded([](Vec3 p, Vec3) {
-               return mix(Color(0x506050), Color(0x182024), ramp(0, 3500, p.z));
+               return mix(Color(0x8A9A78), Color(0x303838), ramp(0, 3500, p.z));
            });
 }
 

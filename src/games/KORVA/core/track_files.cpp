@@ -17,6 +17,21 @@ std::deque<AIMPOINT> aimPoints;
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
+// A cart starts a stage on the first section of track group 1 or 2, heading for its first aim point: a ride stage
+// needs both groups, the tutorial the first.
+LoadFault rideable(const std::vector<std::string>& files) {
+    for (int s = 0; s <= tutorial_stage; ++s) {
+        const WORLDREC& stage = *world_stages[s];
+        for (int group = 0; group < (s == tutorial_stage ? 1 : 2); ++group) {
+            const WORLDNODE* first = stage.firstSection(group);
+            if (!first || !first->aim[0])
+                return faultIn(files[s], "TRACK_%d of %s has no section with aim points to start on", group + 1,
+                               stage.name);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 bool beginsWith(std::string_view word, std::string_view keyword) {
@@ -78,13 +93,15 @@ LoadFault TRACK_load_all(std::string_view stageList, const TrackHooks& hooks) {
     const auto text = readTrackFile(stageList, fault);
     if (!text) return fault;
     TrackWords in(*text);
+    std::vector<std::string> files;  // by stage
     while (const auto file = in.word()) {
         if (fault = TRACK_load_assembly(*file, hooks); !fault.empty()) return fault;
+        files.resize(last_ride_stage + 1, std::string(*file));
     }
     if (last_ride_stage < 0) return faultIn(stageList, "No stages");
     tutorial_stage = last_ride_stage;
     last_ride_stage -= 1;
-    return {};
+    return rideable(files);
 }
 
 }  // namespace korva

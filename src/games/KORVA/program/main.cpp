@@ -7,6 +7,7 @@
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/core/track_files.h"
 #include "games/KORVA/defs/files.h"
+#include "games/KORVA/defs/world.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/free_memory.h"
 #include "games/KORVA/scene/loading.h"
@@ -22,6 +23,7 @@
 #include "misc.h"
 #include "pc/file.h"
 #include "pc/scan.h"
+#include "pix.h"
 #include "qrcversion.h"
 #include "txt.h"
 
@@ -60,16 +62,21 @@ void stopRunTimer() {
     timer.time(0);
 }
 
+void loadingLine(std::string_view text) { MSG_print_loading("%s", text); }
+
+void loadTrack() {
+    const TrackHooks hooks{.loadModel = PIX_LoadModel, .errorText = PIX_GetErrorText, .loadingLine = loadingLine};
+    if (const LoadFault fault = TRACK_load_all(kTrackListFile, hooks); !fault.empty()) GAME_exit_error("%s", fault);
+}
+
 void loadData() {
     OBJ_reset_ids();
     BITMAP_load_file(kBitmapFile);
     LOAD_screen_show();
     TEX_load_file(kTextureFile);
     MODEL_load_file(kModelFile);
-    // TODO(korva-shows): the flic list and the check of its work buffer.
-    const TrackHooks hooks{
-        .loadModel = PIX_LoadModel, .errorText = PIX_GetErrorText, .loadingLine = MSGI_print_loading};
-    if (const LoadFault fault = TRACK_load_all(kTrackListFile, hooks); !fault.empty()) GAME_exit_error("%s", fault);
+    // TODO(korva-shows): with flics_on, the flic list and the check of its work buffer.
+    loadTrack();
     // TODO(korva-sound): the sound script and the volumes.
     TEXANIM_load_file(kTexanimFile);
     LIGHT2_load_file(kLight2File);

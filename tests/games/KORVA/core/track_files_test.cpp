@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "games/KORVA/core/track_files.h"
+#include "pc/directory.h"
 #include "tests/games/KORVA/core/world_fixture.h"
 
 namespace korva {
@@ -41,15 +42,15 @@ protected:
 };
 
 TEST_F(TrackFiles, TheLastStageIsTheTutorialsAndEveryRecordHasItsOwnNumber) {
-    ASSERT_EQ(load({kStage, kTutorial, kTutorial}), "");
+    ASSERT_EQ(load({kStage, kStage, kTutorial}), "");
     EXPECT_EQ(tutorial_stage, 2);
     EXPECT_EQ(last_ride_stage, 1);
-    EXPECT_EQ(world_stages[0]->name, "WORLD_CAVES");
+    EXPECT_EQ(world_stages[1]->name, "WORLD_CAVES");
     EXPECT_EQ(world_stages[2]->name, "WORLD_LESSON");
     EXPECT_EQ(world_stages[3], nullptr);
     EXPECT_EQ(world_stages[0]->section & 0xFFFF, 0);
     EXPECT_EQ(world_stages[1]->section & 0xFFFF, 15);  // after the 14 nodes of stage 0
-    EXPECT_EQ(world_stages[2]->section & 0xFFFF, 18);
+    EXPECT_EQ(world_stages[2]->section & 0xFFFF, 30);
     EXPECT_NE(world_stages[2]->section & section_bit::kPlain, 0);
     // Each track model is loaded once, by the name the search path gives it; nodes without models load none.
     EXPECT_EQ(FakeModels::loaded, "straight.bin bend.bin jump.bin tree.bin ");
@@ -200,12 +201,11 @@ TEST_F(TrackFiles, APlacementMustNameWhatItPlaces) {
 }
 
 TEST_F(TrackFiles, TenStagesAreTheMost) {
-    std::vector<std::string> worlds;
     writeWorld(pc, kAimPoints, {});
     std::string list;
     for (int i = 0; i < 11; ++i) {
         const std::string name = "runfiles\\s" + std::to_string(i) + ".dbs";
-        pc.write(name, kTutorial);
+        pc.write(name, kStage);
         list += name + " ";
         pc.write("runfiles\\track.dbs", list);
         const LoadFault fault = TRACK_load_all(kTrackListFile, FakeModels::hooks());
@@ -240,6 +240,34 @@ TEST_F(TrackFiles, TheAimPointFileIsChecked) {
     for (int i = 0; i < 71; ++i) seventyOne += "m" + std::to_string(i) + ".bin MIDDLE 0 LEFT 0 RIGHT 0\n";
     writeWorld(pc, seventyOne, {kTutorial});
     EXPECT_EQ(TRACK_load_all(kTrackListFile, FakeModels::hooks()), "Maximum aim points exceeded in runfiles\\path.dbs");
+}
+
+TEST_F(TrackFiles, AStageMustHaveATrackToStartOn) {
+    std::string noSecond(kStage);
+    noSecond.replace(noSecond.find("ADD LOW::001 TO TRACK_2"), 23, "");
+    EXPECT_EQ(load({noSecond, kTutorial}),
+              "TRACK_2 of WORLD_CAVES has no section with aim points to start on in runfiles\\stage0.dbs");
+    std::string noPoints(kStage);
+    const std::string_view straight = "LOW::001 \"straight.bin\"";
+    noPoints.replace(noPoints.find(straight), straight.size(), "LOW::001 \"unpathed.bin\"");
+    EXPECT_EQ(load({noPoints, kTutorial}),
+              "TRACK_2 of WORLD_CAVES has no section with aim points to start on in runfiles\\stage0.dbs");
+    EXPECT_EQ(load({kTutorial, kStage}), "TRACK_2 of WORLD_LESSON has no section with aim points to start on in runfiles\\stage0.dbs");
+    EXPECT_EQ(load({kStage, kTutorial}), "");  // the tutorial rides only its first group
+}
+
+TEST_F(TrackFiles, TheShippedWorldLoads) {
+    pc.install("KORVA");
+    ASSERT_TRUE(pc::changeDirectory("c:\\KORVA"));
+    ASSERT_EQ(TRACK_load_all(kTrackListFile, FakeModels::hooks()), "");
+    EXPECT_EQ(last_ride_stage, stage::kFinale);
+    EXPECT_EQ(tutorial_stage, stage::kRideStages);
+    for (int s = 0; s <= tutorial_stage; ++s) {
+        int sections = 0;
+        for (const WORLDNODE* node = world_stages[s]->firstSection(0); node; node = node->next[0]) ++sections;
+        EXPECT_GT(sections, 10) << s;
+    }
+    for (const auto file : kStageTimeFiles) EXPECT_EQ(TRACK_load_stage_times(file), "");
 }
 
 TEST(StageTimes, FillTheTablesInOrder) {
