@@ -111,7 +111,7 @@ void readModel(DbsReader& in, std::string_view file) {
     checkName(*name, file);
     if (const LOADEDFILE* loaded = findFile(model_files, *name)) {
         model_by_number[*number] = loaded->handle;
-        return;
+        return MSG_print_loading("");
     }
     if (model_files.size() == kMaxModelFiles) GAME_exit_error("Too many model files in - %s", file);
     MSG_print_loading("Loading Model : %s", *name);
