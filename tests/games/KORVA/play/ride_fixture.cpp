@@ -45,8 +45,8 @@ void track(std::string& text, std::string& adds, std::string_view base, std::str
 
 // The sounds a card starts: slot 1 on card 0, slot 2 on card 1.
 INT8 soundStartAt(int card, int sound, int voice, int volume, QRCVEC, FLOAT32 range) {
-    ride_calls.push_back(pc::format("sound %d on card %d voice %d volume %d range %.0f", sound, card, voice, volume,
-                                     range));
+    ride_calls.push_back(
+        pc::format("sound %d on card %d voice %d volume %d range %.0f", sound, card, voice, volume, range));
     return INT8(card + 1);
 }
 
@@ -57,12 +57,12 @@ INT8 soundStart(int game, int sound, int, int volume) {
 
 void createBaddies(const WORLDNODE* node, int game, int slot, int stage, int channels, int which, int own) {
     ride_calls.push_back(pc::format("baddies of %s for game %d slot %d stage %d channels %d which %d own %d",
-                                     node->name, game, slot, stage, channels, which, own));
+                                    node->name, game, slot, stage, channels, which, own));
 }
 
 void createEffect(int game, const QRCMAT*, const QRCVEC* v, int type) {
     ride_calls.push_back(v ? pc::format("effect %d for game %d moving %.0f %.0f %.0f", type, game, v->x, v->y, v->z)
-                            : pc::format("effect %d for game %d", type, game));
+                           : pc::format("effect %d for game %d", type, game));
 }
 
 }  // namespace

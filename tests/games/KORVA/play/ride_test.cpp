@@ -50,16 +50,15 @@ TEST_F(Ride, TheStickTheBrakeAndFrictionSetTheSpeed) {
         FLOAT32 to;
     };
     const Case cases[] = {
-        {0, 0, 127, 71.2f},        // twice 38.1 below 3000, less 5 of friction
-        {0, 5000, 127, 5033.1f},   // once above it
-        {0, 12000, 127, 11995},    // no more by the stick from 12000
-        {0, 20000, 0, 15000},      // and never above 15000
-        {0, 1000, -127, 956.9f},   // braking
-        {0, 1000, -50, 995},       // -50 does not brake, and pulls nothing
-        {1, 1000, 20, 995},        // on an SV console 20 is nothing
-        {1, 1000, 21, 1071.2f},    // and 21 is full forward
-        {1, 1000, -40, 995},
-        {1, 1000, -41, 956.9f},
+        {0, 0, 127, 71.2f},       // twice 38.1 below 3000, less 5 of friction
+        {0, 5000, 127, 5033.1f},  // once above it
+        {0, 12000, 127, 11995},   // no more by the stick from 12000
+        {0, 20000, 0, 15000},     // and never above 15000
+        {0, 1000, -127, 956.9f},  // braking
+        {0, 1000, -50, 995},      // -50 does not brake, and pulls nothing
+        {1, 1000, 20, 995},       // on an SV console 20 is nothing
+        {1, 1000, 21, 1071.2f},   // and 21 is full forward
+        {1, 1000, -40, 995},     {1, 1000, -41, 956.9f},
     };
     for (const auto& [console, from, stick, to] : cases) {
         console_type = console;
@@ -147,10 +146,10 @@ TEST_F(Ride, TheEndOfAStageTakesTheRiderOnToTheNext) {
 }
 
 TEST_F(Ride, EachStageIsEnteredWithItsOwnLook) {
-    std::initializer_list<std::string> stages = {
-        straightStage("WORLD_0", 2), straightStage("WORLD_1", 2), straightStage("WORLD_2", 2),
-        straightStage("WORLD_3", 2), straightStage("WORLD_4", 2), straightStage("WORLD_5", 2),
-        straightStage("WORLD_6", 2), kTutorial};
+    std::initializer_list<std::string> stages = {straightStage("WORLD_0", 2), straightStage("WORLD_1", 2),
+                                                 straightStage("WORLD_2", 2), straightStage("WORLD_3", 2),
+                                                 straightStage("WORLD_4", 2), straightStage("WORLD_5", 2),
+                                                 straightStage("WORLD_6", 2), kTutorial};
     load(stages);
     const auto enter = [&](int stage, FLOAT32 speed, INT8 stick) {
         rider().stage = INT16(stage - 1);
@@ -179,8 +178,7 @@ TEST_F(Ride, ADrivenCartKeepsPaceWithTheRider) {
         FLOAT32 speed;
     };
     const Case cases[] = {
-        {1, kNoEvent, 11995}, {4, kNoEvent, 5995}, {6, kNoEvent, 2995},
-        {-3, kNoEvent, 17995}, {0, kEarthquake, 5995},
+        {1, kNoEvent, 11995}, {4, kNoEvent, 5995}, {6, kNoEvent, 2995}, {-3, kNoEvent, 17995}, {0, kEarthquake, 5995},
     };
     for (const auto& [ahead, event, speed] : cases) {
         driven().sections_passed = INT16(10 + ahead);
