@@ -89,6 +89,14 @@ const Cast& castOf(Realm realm) {
     return casts.at(realm);
 }
 
+// How far outside its track a thing stands: towers rise from the walls' foot far off, trees back from the rails.
+double standOff(std::string_view kind) {
+    if (kind == "TOWER") return 16000;
+    if (kind == "PINE" || kind == "DEADTREE") return 6500;
+    if (kind == "GRAVE" || kind == "LANTERN") return 3800;
+    return 2700;
+}
+
 // The scenery stands outside the tracks, by turns on the left of track 1 and the right of track 2.
 void standScenery(Stage& stage) {
     const auto& kinds = castOf(stage.realm).scenery;
@@ -96,7 +104,7 @@ void standScenery(Stage& stage) {
         const int side = stage.twoTracks ? int(i % 2) : 0;
         const Section& section = stage.tracks[side][i];
         const std::string_view kind = kinds[(i / 2) % kinds.size()];
-        const double sideways = side == 0 ? -2700 : 2700;
+        const double sideways = side == 0 ? -standOff(kind) : standOff(kind);
         stage.scenery.push_back({pc::format("%s%02d", kind, int(i / 2 % 99) + 1), int(i), side,
                                  section.frame.toWorld({sideways, kSectionLength * 0.5, 0}), section.frame.heading});
     }
