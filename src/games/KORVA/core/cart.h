@@ -23,7 +23,7 @@ enum class RideState : INT32 {
 enum : INT16 { kSameSection = 0, kNewSection = 1, kEndOfTrack = 2 };
 
 struct CART {
-    UINT8 mantype = 0;  // the figure of its parts
+    UINT8 mantype = 0;     // the figure of its parts
     INT16 track_side = 0;  // the track group, 0 or 1, that its section counts in
     INT16 rider = 0;       // 0 to 3 a player, the game number; first_game + slot + 4 a driven rider
     INT16 stage = 0;
@@ -36,11 +36,11 @@ struct CART {
     FLOAT32 last_speed = 0;
     QRCVEC velocity{};
     RideState ride_state = RideState::Riding;
-    INT32 event = 0;  // the ride event waiting to be handled, 0 none
+    INT32 event = 0;                         // the ride event waiting to be handled, 0 none
     std::array<GAMEOBJ, kCartParts> part{};  // part 0's matrix is the cart's; part 1 is the body
     QRCVEC track_pos{};
-    INT16 branch_choice = 0;  // the branch wanted at the next split, by AimPath
-    INT16 branch = 0;         // the aim path being ridden
+    INT16 branch_choice = 0;                   // the branch wanted at the next split, by AimPath
+    INT16 branch = 0;                          // the aim path being ridden
     std::array<WORLDNODE*, 2> side_section{};  // how far the cart has come in track groups 1 and 2
     WORLDNODE* section = nullptr;
     std::array<INT8, kSeats> engine_slot{-1, -1};  // by sound card

@@ -45,7 +45,9 @@ void setCartRows(CART& cart) {
     m.setRow(QRCMAT::Up, cart.dir_up);
 }
 
-void placeRider(CART& cart) { cart.matrix().setRow(QRCMAT::Position, cart.track_pos + cart.dir_up * ride::kRiderHeight); }
+void placeRider(CART& cart) {
+    cart.matrix().setRow(QRCMAT::Position, cart.track_pos + cart.dir_up * ride::kRiderHeight);
+}
 
 void resetForPlay(CART& cart) {
     cart.beam_time = 0;
@@ -83,7 +85,8 @@ INT32 defineParts(CART& cart) {
 
 // Steps the cart's axes towards the aim point and moves it; answers how far it went, or -51 when it stood.
 FLOAT32 moveTowards(CART& cart, QRCVEC v, FLOAT32 len, QRCVEC a, QRCVEC u) {
-    const bool moves = cart.ride_state == RideState::Riding || (cart.ride_state == RideState::Placed && cart.speed > 0) ||
+    const bool moves = cart.ride_state == RideState::Riding ||
+                       (cart.ride_state == RideState::Placed && cart.speed > 0) ||
                        (cart.ride_state == RideState::TrackEnd && cart.speed < 0);
     if (len <= 0 || !moves) return -(ride::kReachShort + 1);
     games::VEC_turn_towards(&cart.dir_across, &a, len, cart.speed, frame_time);
@@ -156,7 +159,8 @@ void idlePrompt(int game) {
     if (idle_time[seat] <= 1.5f) return;
     idle_time[seat] = 0;
     if (player_sound_slot[seat] != kNoSound || !ride_outside.soundStart) return;
-    player_sound_slot[seat] = ride_outside.soundStart(game, sound::kIdlePrompt, -1, ride_outside.volume(volume::kSpeech));
+    player_sound_slot[seat] =
+        ride_outside.soundStart(game, sound::kIdlePrompt, -1, ride_outside.volume(volume::kSpeech));
     if (player_sound_slot[seat] != kNoSound)
         player_sound_end[seat] = ride_outside.soundEnd(seat, player_sound_slot[seat]) + 4.0f;
 }

@@ -13,8 +13,8 @@ inline constexpr FLOAT32 kRiderHeight = 200;  // of the rider point over the tra
 inline constexpr FLOAT32 kSlope = -6000;      // acceleration, times the sine of the pitch
 inline constexpr FLOAT32 kStick = 30;         // acceleration, times the stick's y
 inline constexpr FLOAT32 kFriction = 500;
-inline constexpr FLOAT32 kStickTop = 12000;     // the stick drives the cart no faster
-inline constexpr FLOAT32 kDoubleBelow = 3000;   // the stick counts twice below this speed, pushed 120 or more
+inline constexpr FLOAT32 kStickTop = 12000;    // the stick drives the cart no faster
+inline constexpr FLOAT32 kDoubleBelow = 3000;  // the stick counts twice below this speed, pushed 120 or more
 inline constexpr INT8 kDoubleStick = 120;
 inline constexpr INT8 kBrake = -50;
 inline constexpr FLOAT32 kTopSpeed = 15000;
@@ -68,7 +68,14 @@ inline PerSeat<FLOAT32> player_sound_end{};
 inline PerSeat<GAMEOBJ> first_stage_obj{};
 
 inline constexpr std::array<std::array<UINT8, 3>, 8> rider_colour = {{
-    {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0},
+    {255, 0, 0},
+    {0, 255, 0},
+    {0, 0, 255},
+    {255, 255, 0},
+    {255, 0, 0},
+    {0, 255, 0},
+    {0, 0, 255},
+    {255, 255, 0},
 }};
 
 // The stage's announcement, by stage number.

@@ -84,43 +84,44 @@ void pickUp(const Hit& hit, INT32 event) {
 bool handled(const Hit& hit, INT32 event) {
     CART& cart = hit.cart;
     switch (event) {
-    case kFighterStriking:
-        if (cart.shield_time > 0) return false;
-        cart.speed = 0;
-        cart.ride_state = RideState::Stopped;
-        return true;
-    case kEarthquake:
-        cart.speed = kQuakeSpeed;
-        release(cart);
-        return false;
-    default: return true;
+        case kFighterStriking:
+            if (cart.shield_time > 0) return false;
+            cart.speed = 0;
+            cart.ride_state = RideState::Stopped;
+            return true;
+        case kEarthquake:
+            cart.speed = kQuakeSpeed;
+            release(cart);
+            return false;
+        default: return true;
     }
 }
 
 void handle(const Hit& hit, INT32 event) {
     CART& cart = hit.cart;
     switch (event) {
-    case kNoEvent: return release(cart);
-    case kSkeletonHit:
-    case kSkeletonHitOld: return stopped(hit, sound::kSkeletonHit, true);
-    case kBarrierHit: return stopped(hit, sound::kSkeletonHit, false);
-    case kRockHit: return stopped(hit, sound::kRockHit, false);
-    case kRockmanHit: return stopped(hit, sound::kRockmanHit, false);
-    case kBlowLanded: return blow(hit);
-    case kFighterNear:
-        if (cart.shield_time <= 0) cart.speed = cart.speed > kFighterSpeed ? cart.speed - kFighterSpeed * frame_time : kFighterSpeed;
-        return release(cart);
-    case kFireballHit:
-    case kDragonFireHit: return burnt(hit);
-    case kMissileHit:
-        if (cart.shield_time > 0) return;
-        cart.speed *= 0.3f;
-        if (hit.rider) hitReaction(hit.slot, sound::kRockmanHit);
-        return;
-    case kPowerGunPickUp:
-    case kTimePickUp:
-    case kShieldPickUp: return pickUp(hit, event);
-    default: return;
+        case kNoEvent: return release(cart);
+        case kSkeletonHit:
+        case kSkeletonHitOld: return stopped(hit, sound::kSkeletonHit, true);
+        case kBarrierHit: return stopped(hit, sound::kSkeletonHit, false);
+        case kRockHit: return stopped(hit, sound::kRockHit, false);
+        case kRockmanHit: return stopped(hit, sound::kRockmanHit, false);
+        case kBlowLanded: return blow(hit);
+        case kFighterNear:
+            if (cart.shield_time <= 0)
+                cart.speed = cart.speed > kFighterSpeed ? cart.speed - kFighterSpeed * frame_time : kFighterSpeed;
+            return release(cart);
+        case kFireballHit:
+        case kDragonFireHit: return burnt(hit);
+        case kMissileHit:
+            if (cart.shield_time > 0) return;
+            cart.speed *= 0.3f;
+            if (hit.rider) hitReaction(hit.slot, sound::kRockmanHit);
+            return;
+        case kPowerGunPickUp:
+        case kTimePickUp:
+        case kShieldPickUp: return pickUp(hit, event);
+        default: return;
     }
 }
 
@@ -129,11 +130,13 @@ void handle(const Hit& hit, INT32 event) {
 // The seat's one announcement at a time: a new one cuts the last short.
 void announce(int game, int sound) {
     const int seat = seatOf(game);
-    if (player_sound_slot[seat] != kNoSound && ride_outside.soundStop) ride_outside.soundStop(seat, player_sound_slot[seat]);
+    if (player_sound_slot[seat] != kNoSound && ride_outside.soundStop)
+        ride_outside.soundStop(seat, player_sound_slot[seat]);
     player_sound_slot[seat] = kNoSound;
     if (!ride_outside.soundStart) return;
     player_sound_slot[seat] = ride_outside.soundStart(game, sound, -1, ride_outside.volume(volume::kSpeech));
-    if (player_sound_slot[seat] != kNoSound) player_sound_end[seat] = ride_outside.soundEnd(seat, player_sound_slot[seat]);
+    if (player_sound_slot[seat] != kNoSound)
+        player_sound_end[seat] = ride_outside.soundEnd(seat, player_sound_slot[seat]);
 }
 
 void CART_ride_event(INT32 game, INT32 slot) {
@@ -155,11 +158,14 @@ void cries() {
         if (!hit_cry[seat]) continue;
         const CART* cart = cartOf(first_game + seat, seat);
         const int r = cart && cart->stage == 0 ? 11 : pc::rand() % 80 + 20;
-        const int cry = r < 50 ? (r > 20 ? sound::kCryHigh : r > 10 ? sound::kCryLow : sound::kCryLower)
+        const int cry = r < 50 ? (r > 20   ? sound::kCryHigh
+                                  : r > 10 ? sound::kCryLow
+                                           : sound::kCryLower)
                                : sound::kCries + pc::rand() % 3;
         if (player_sound_slot[seat] != kNoSound || !ride_outside.soundStart) continue;
         player_sound_slot[seat] = ride_outside.soundStart(seat, cry, -1, ride_outside.volume(volume::kSpeech));
-        if (player_sound_slot[seat] != kNoSound) player_sound_end[seat] = ride_outside.soundEnd(seat, player_sound_slot[seat]);
+        if (player_sound_slot[seat] != kNoSound)
+            player_sound_end[seat] = ride_outside.soundEnd(seat, player_sound_slot[seat]);
     }
 }
 

@@ -10,7 +10,9 @@
 namespace korva {
 namespace {
 
-bool stands(const CART& cart) { return cart.ride_state == RideState::Stopped || cart.ride_state == RideState::TrackEnd; }
+bool stands(const CART& cart) {
+    return cart.ride_state == RideState::Stopped || cart.ride_state == RideState::TrackEnd;
+}
 
 // The rear cart hands most of its speed to the front one; one that rides into a standing cart stops with it.
 void push(CART& rear, CART& front, CART& stopper) {

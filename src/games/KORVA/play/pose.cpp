@@ -12,8 +12,8 @@
 namespace korva {
 namespace {
 
-constexpr QRCVEC kEye{0, 0, 1230.0f};       // over the rider point, along the head-turned cart's up
-constexpr QRCVEC kGaze{0, 50000.0f, 0};     // along its forward
+constexpr QRCVEC kEye{0, 0, 1230.0f};    // over the rider point, along the head-turned cart's up
+constexpr QRCVEC kGaze{0, 50000.0f, 0};  // along its forward
 constexpr std::array<QRCVEC, 2> kBeamMounts = {{{-300.0f, 400.0f, 300.0f}, {300.0f, 400.0f, 300.0f}}};
 constexpr QRCVEC kBeamUp{0, 0, 1};
 constexpr int kPlayers = 4;  // riders with a head tracker; driven riders have none

@@ -10,8 +10,8 @@
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/timing.h"
-#include "pix.h"
 #include "pc/format.h"
+#include "pix.h"
 #include "txt.h"
 
 namespace korva {
@@ -66,7 +66,8 @@ void enterSection(int game, int slot, CART& cart, INT16 reached) {
 }
 
 void clatter(CART& cart, int card, int voice, int volume) {
-    if (cart.clatter_slot[card] != kNoSound && soundClock() > cart.clatter_end[card]) cart.clatter_slot[card] = kNoSound;
+    if (cart.clatter_slot[card] != kNoSound && soundClock() > cart.clatter_end[card])
+        cart.clatter_slot[card] = kNoSound;
     if (!cart.clatter_pending || cart.clatter_slot[card] != kNoSound || soundClock() <= cart.clatter_next[card]) return;
     cart.clatter_slot[card] = startWheels(card, sound::kClatter, voice, volume, cart);
     if (cart.clatter_slot[card] == kNoSound) return;
@@ -144,21 +145,19 @@ void newStageLook(int game, CART& cart, int owner) {
     QRCMAT at = cart.part[1].model.mat;
     const QRCVEC v = cart.velocity;
     switch (cart.stage) {
-    case 1:
-        at[QRCMAT::Position][2] += 500.0f;
-        return effect(owner, at, {v.x * 0.5f, v.y * 2.0f, 1000.0f}, 20);
-    case 2:
-    case 3:
-    case 5: return effect(owner, at, {v.x * 1.6f, v.y * 1.6f, 1000.0f}, 7);
-    case 4: {
-        cart.speed = std::clamp(cart.speed, 6000.0f, 11000.0f);
-        QRCMAT drop{};  // the plunge: where it starts, and how far it falls
-        drop.setRow(QRCMAT::Position, at.row(QRCMAT::Position));
-        drop.setRow(QRCMAT::Right, {at[QRCMAT::Position][2] - 6000.0f, 1.0f, 1.0f});
-        return effect(owner, drop, {v.x * 1.5f, v.y * 1.5f, v.z}, 6);
-    }
-    case 6: return enterFinale(game, cart);
-    default: return;
+        case 1: at[QRCMAT::Position][2] += 500.0f; return effect(owner, at, {v.x * 0.5f, v.y * 2.0f, 1000.0f}, 20);
+        case 2:
+        case 3:
+        case 5: return effect(owner, at, {v.x * 1.6f, v.y * 1.6f, 1000.0f}, 7);
+        case 4: {
+            cart.speed = std::clamp(cart.speed, 6000.0f, 11000.0f);
+            QRCMAT drop{};  // the plunge: where it starts, and how far it falls
+            drop.setRow(QRCMAT::Position, at.row(QRCMAT::Position));
+            drop.setRow(QRCMAT::Right, {at[QRCMAT::Position][2] - 6000.0f, 1.0f, 1.0f});
+            return effect(owner, drop, {v.x * 1.5f, v.y * 1.5f, v.z}, 6);
+        }
+        case 6: return enterFinale(game, cart);
+        default: return;
     }
 }
 
@@ -239,7 +238,8 @@ void CART_set_priority(INT32 game) {
         const QRCVEC d = cart.track_pos - (ride_outside.eyeOf ? ride_outside.eyeOf(game) : QRCVEC{});
         const FLOAT32 up = d.x * cart.dir_up.x + d.y * cart.dir_up.y + d.z * cart.dir_up.z;
         const INT32 priority = cart.section->priority + (up < 0 ? 1 : 0);
-        if (ride_outside.hasWeeman && ride_outside.hasWeeman(game, slot)) ride_outside.weemanPriority(game, slot, priority);
+        if (ride_outside.hasWeeman && ride_outside.hasWeeman(game, slot))
+            ride_outside.weemanPriority(game, slot, priority);
         const int parts = ride_outside.figureParts ? std::min(ride_outside.figureParts(cart.mantype), kCartParts) : 0;
         for (int k = 0; k < parts; ++k) {
             GAMEOBJ& part = cart.part[k];

@@ -14,7 +14,7 @@ struct RideOutside {
     INT8 (*soundStartAt)(int card, int sound, int voice, int volume, QRCVEC at, FLOAT32 range) = nullptr;
     INT8 (*soundStart)(int game, int sound, int voice, int volume) = nullptr;  // on the card of the game's seat
     void (*soundStop)(int card, INT8 slot) = nullptr;
-    FLOAT32 (*soundEnd)(int card, INT8 slot) = nullptr;  // when the slot's sound ends, on the sound clock
+    FLOAT32 (*soundEnd)(int card, INT8 slot) = nullptr;              // when the slot's sound ends, on the sound clock
     void (*soundGain)(int card, INT8 slot, FLOAT32 gain) = nullptr;  // 0 .. 1, on the voice the slot plays on
     void (*soundPosition)(int card, INT8 slot, QRCVEC at) = nullptr;
     FLOAT32 (*soundClock)() = nullptr;  // seconds

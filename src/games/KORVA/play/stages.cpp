@@ -1,11 +1,11 @@
 // A game's stage on the boards: shown and given its first enemies when play starts, moved on when the cart leaves
 // it, and taken away when play ends.
+#include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/ride_outside.h"
 #include "games/KORVA/play/track_display.h"
 #include "games/KORVA/scene/display_object.h"
-#include "games/KORVA/core/fatal.h"
 #include "games/KORVA/scene/messages.h"
 
 namespace korva {
@@ -21,7 +21,8 @@ CART& ownCart(int game) { return *cartOf(game, seatOf(game)); }
 void showStage(const CART& cart, int channels) {
     const WORLDREC& world = *world_stages[cart.stage];
     for (int group = 0; group < 2; ++group)
-        if (WORLDNODE* first = world.firstSection(group)) TRACK_show_ahead(first, sections_ahead, INT8(cart.stage), channels);
+        if (WORLDNODE* first = world.firstSection(group))
+            TRACK_show_ahead(first, sections_ahead, INT8(cart.stage), channels);
 }
 
 void hideStage(const CART& cart, int channels) {
@@ -54,7 +55,8 @@ void TRACK_create_baddies(INT32 game) {
     showStage(cart, channels);
     if (!ride_outside.createBaddies) return;
     const int slot = seatOf(game);
-    const std::array<WORLDNODE*, 2> nodes = {cart.side_section[cart.track_side], cart.side_section[(cart.track_side + 1) & 1]};
+    const std::array<WORLDNODE*, 2> nodes = {cart.side_section[cart.track_side],
+                                             cart.side_section[(cart.track_side + 1) & 1]};
     for (int i = 0; i < 2; ++i)
         if (nodes[i] && !nodes[i]->enemies.empty())
             ride_outside.createBaddies(nodes[i], owner, slot, cart.stage, channels, 0, i == 0 ? 1 : 0);
