@@ -11,11 +11,11 @@ Vec3 rightOf(double heading) { return {cosine(heading), sine(heading), 0}; }
 
 double heightAt(const Piece& piece, double t) {
     switch (piece.shape) {
-    case Shape::Rise: return piece.rise * (3 * t * t - 2 * t * t * t);
-    case Shape::Fall: return -piece.rise * (3 * t * t - 2 * t * t * t);
-    case Shape::Jump: return piece.rise * (2 * t - t * t);
-    case Shape::Land: return -piece.rise * t * t;
-    default: return 0;
+        case Shape::Rise: return piece.rise * (3 * t * t - 2 * t * t * t);
+        case Shape::Fall: return -piece.rise * (3 * t * t - 2 * t * t * t);
+        case Shape::Jump: return piece.rise * (2 * t - t * t);
+        case Shape::Land: return -piece.rise * t * t;
+        default: return 0;
     }
 }
 

@@ -14,17 +14,17 @@ namespace world {
 
 using namespace kit;
 
-inline constexpr double kGauge = 4000;     // from track 1's middle to track 2's
-inline constexpr double kRailHalf = 600;   // the aim points lie on the rails
+inline constexpr double kGauge = 4000;    // from track 1's middle to track 2's
+inline constexpr double kRailHalf = 600;  // the aim points lie on the rails
 inline constexpr double kSectionLength = 8000;
 
 enum class Realm { Cave, Crypt, Forest, Castle, Rampart };
 
 enum class Shape {
     Straight,
-    Left,   // a bend of `turn` degrees
+    Left,  // a bend of `turn` degrees
     Right,
-    Rise,   // level at both ends, `rise` higher at the far one
+    Rise,  // level at both ends, `rise` higher at the far one
     Fall,
     Jump,   // the rails end and the cart flies, up to `rise` above the start
     Land,   // from the top of the flight down by `rise`, onto the rails again
@@ -76,7 +76,7 @@ struct Standing {
     std::string word;  // the placement's word, TORCH01 or SKEL02
     int section = 0;   // shown, or raised, when a cart enters this section of the side
     int side = 0;
-    Vec3 position;     // in the world
+    Vec3 position;  // in the world
     double heading = 0;
 };
 

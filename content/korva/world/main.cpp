@@ -56,7 +56,9 @@ void saveModels(Output& out, const std::vector<Stage>& stages) {
 }
 
 Placement placementOf(const Frame& frame) {
-    return {{cosine(frame.heading), sine(frame.heading), 0}, {-sine(frame.heading), cosine(frame.heading), 0}, kUp,
+    return {{cosine(frame.heading), sine(frame.heading), 0},
+            {-sine(frame.heading), cosine(frame.heading), 0},
+            kUp,
             frame.origin};
 }
 
@@ -89,13 +91,14 @@ void previewRide(Output& out, const std::vector<Stage>& stages) {
 }  // namespace world
 
 int main(int argc, char** argv) {
-    return kit::generate(argc, argv, {.directory = "KORVA", .gamma = 1.8, .boardBudget = 3 << 20}, [](kit::Output& out) {
-        const auto stages = world::theCourse();
-        const auto files = world::runFiles(stages);
-        const auto fault = korva::checkWorld(files);
-        kit::require(fault.empty(), "the world", fault);
-        for (const auto& [name, text] : files) out.writeText(world::hostPath(name), text);
-        world::saveModels(out, stages);
-        world::previewRide(out, stages);
-    });
+    return kit::generate(argc, argv, {.directory = "KORVA", .gamma = 1.8, .boardBudget = 3 << 20},
+                         [](kit::Output& out) {
+                             const auto stages = world::theCourse();
+                             const auto files = world::runFiles(stages);
+                             const auto fault = korva::checkWorld(files);
+                             kit::require(fault.empty(), "the world", fault);
+                             for (const auto& [name, text] : files) out.writeText(world::hostPath(name), text);
+                             world::saveModels(out, stages);
+                             world::previewRide(out, stages);
+                         });
 }

@@ -65,27 +65,28 @@ Mesh bones() {
     for (int i = 0; i < 7; ++i) {
         const double x = random.between(-500, 500), y = random.between(-400, 400);
         mesh += ellipsoid({150, 170, 140}, 6, Surface(0xD8D0B8)).moved({x, y, 120.0 + 90 * (i % 3)});
-        mesh += box({-30, -260, -30}, {30, 260, 30}, Surface(0xC8C0A8)).turned({random.between(0, 180), 0, 0}).moved({y, x, 60});
+        mesh += box({-30, -260, -30}, {30, 260, 30}, Surface(0xC8C0A8))
+                    .turned({random.between(0, 180), 0, 0})
+                    .moved({y, x, 60});
     }
     return mesh;
 }
 
 Mesh deadTree() {
-    Mesh mesh = tube({{{0, 0, 0}, 340}, {{60, 0, 2500}, 220}, {{-80, 40, 5200}, 120}, {{0, 0, 7400}, 0}}, 7,
-                     Surface(0x2E2622));
+    Mesh mesh =
+        tube({{{0, 0, 0}, 340}, {{60, 0, 2500}, 220}, {{-80, 40, 5200}, 120}, {{0, 0, 7400}, 0}}, 7, Surface(0x2E2622));
     const double branches[][3] = {{40, 3200, 2600}, {160, 4200, 2200}, {280, 5200, 1800}, {100, 6000, 1400}};
     for (const auto& [turn, height, length] : branches) {
         const Vec3 out = Vec3{cosine(turn), sine(turn), 0.5} * length;
-        mesh += tube({{{0, 0, height}, 110}, {out * 0.6 + Vec3{0, 0, height}, 60}, {out + Vec3{0, 0, height + 500}, 0}}, 5,
-                     Surface(0x2E2622));
+        mesh += tube({{{0, 0, height}, 110}, {out * 0.6 + Vec3{0, 0, height}, 60}, {out + Vec3{0, 0, height + 500}, 0}},
+                     5, Surface(0x2E2622));
     }
     return mesh.shadedUpwards(0x141010, 0x6A5A50);
 }
 
 Mesh pine() {
     Mesh mesh = cylinder(200, 0, 2000, 6, Surface(0x2A201A));
-    for (int i = 0; i < 4; ++i)
-        mesh += cone(1700 - 330 * i, 1500 + 1500 * i, 3800 + 1500 * i, 8, Surface(0x1E3024));
+    for (int i = 0; i < 4; ++i) mesh += cone(1700 - 330 * i, 1500 + 1500 * i, 3800 + 1500 * i, 8, Surface(0x1E3024));
     return mesh.shadedUpwards(0x101810, 0x50705A);
 }
 
@@ -97,13 +98,15 @@ Mesh grave() {
 
 Mesh lantern() {
     return cylinder(70, 0, 2600, 6, Surface(0x24201C)) + box({-60, -60, 2500}, {60, 500, 2600}, Surface(0x24201C)) +
-           box({-180, 320, 2000}, {180, 680, 2450}, glow(0xFFD070)) + cone(240, 2450, 2650, 4, Surface(0x24201C)).moved({0, 500, 0});
+           box({-180, 320, 2000}, {180, 680, 2450}, glow(0xFFD070)) +
+           cone(240, 2450, 2650, 4, Surface(0x24201C)).moved({0, 500, 0});
 }
 
 Mesh banner() {
     const Mesh pole = box({-600, -60, 5200}, {600, 60, 5320}, Surface(0x3A2A1E));
     const auto clothAt = [](double u, double v) {
-        return Vec3{mix(-520, 520, u), 40 * std::sin(v * 9 + u * 2), mix(1200, 5200, v) - (v < 0.15 ? 400 * std::abs(u - 0.5) : 0)};
+        return Vec3{mix(-520, 520, u), 40 * std::sin(v * 9 + u * 2),
+                    mix(1200, 5200, v) - (v < 0.15 ? 400 * std::abs(u - 0.5) : 0)};
     };
     const Mesh cloth = sheet(3, 6, clothAt, Surface(0x7A1418).twoSided()).shaded([](Vec3 p, Vec3) {
         return std::abs(p.x) < 160 && p.z > 3000 && p.z < 4200 ? Color(0xE0B040) : kWhite;
@@ -128,12 +131,15 @@ Mesh statue() {
 
 Mesh tower() {
     Mesh mesh = cylinder(1800, -12000, 9000, 12, Surface(0x6A6258)) + cone(2200, 9000, 14000, 12, Surface(0x3A2C40));
-    for (int i = 0; i < 3; ++i) mesh += box({-150, -1850, 2000.0 + 2500 * i}, {150, -1750, 2900.0 + 2500 * i}, glow(0xFFC060));
+    for (int i = 0; i < 3; ++i)
+        mesh += box({-150, -1850, 2000.0 + 2500 * i}, {150, -1750, 2900.0 + 2500 * i}, glow(0xFFC060));
     return mesh.moved({0, 0, 0}).shadedUpwards(0x2A2830, 0xA09888);
 }
 
 Mesh flag() {
-    const auto clothAt = [](double u, double v) { return Vec3{mix(0, 1400, u), 90 * std::sin(u * 7), mix(3600, 4400, v)}; };
+    const auto clothAt = [](double u, double v) {
+        return Vec3{mix(0, 1400, u), 90 * std::sin(u * 7), mix(3600, 4400, v)};
+    };
     return cylinder(50, 0, 4500, 6, Surface(0x3A3430)) + sheet(5, 2, clothAt, Surface(0x6A1A60).twoSided());
 }
 
@@ -141,10 +147,9 @@ Mesh flag() {
 
 Mesh sceneryModel(std::string_view kind) {
     static const std::map<std::string_view, std::function<Mesh()>> makers = {
-        {"torch", torch},     {"stalag", stalagmites}, {"crystal", crystals}, {"candle", candle},
-        {"tomb", tomb},       {"bones", bones},        {"deadtree", deadTree}, {"pine", pine},
-        {"grave", grave},     {"lantern", lantern},    {"banner", banner},     {"brazier", brazier},
-        {"statue", statue},   {"tower", tower},        {"flag", flag},
+        {"torch", torch},   {"stalag", stalagmites}, {"crystal", crystals}, {"candle", candle}, {"tomb", tomb},
+        {"bones", bones},   {"deadtree", deadTree},  {"pine", pine},        {"grave", grave},   {"lantern", lantern},
+        {"banner", banner}, {"brazier", brazier},    {"statue", statue},    {"tower", tower},   {"flag", flag},
     };
     return makers.at(kind)();
 }

@@ -20,21 +20,21 @@ std::vector<Piece> piecesOf(std::string_view plan) {
     std::vector<Piece> pieces;
     for (const char c : plan) {
         switch (c) {
-        case 'S': pieces.push_back({Shape::Straight}); break;
-        case 'L': pieces.push_back({Shape::Left, kTurn}); break;
-        case 'R': pieces.push_back({Shape::Right, kTurn}); break;
-        case 'U': pieces.push_back({Shape::Rise, 0, kRise}); break;
-        case 'D': pieces.push_back({Shape::Fall, 0, kRise}); break;
-        case 'J':
-            pieces.push_back({Shape::Jump, 0, kJumpRise});
-            pieces.push_back({Shape::Land, 0, kLandDrop});
-            break;
-        case 'G': pieces.push_back({Shape::Gate}); break;
-        case 'X':
-            pieces.push_back({Shape::Split});
-            pieces.push_back({Shape::Join});
-            break;
-        default: break;
+            case 'S': pieces.push_back({Shape::Straight}); break;
+            case 'L': pieces.push_back({Shape::Left, kTurn}); break;
+            case 'R': pieces.push_back({Shape::Right, kTurn}); break;
+            case 'U': pieces.push_back({Shape::Rise, 0, kRise}); break;
+            case 'D': pieces.push_back({Shape::Fall, 0, kRise}); break;
+            case 'J':
+                pieces.push_back({Shape::Jump, 0, kJumpRise});
+                pieces.push_back({Shape::Land, 0, kLandDrop});
+                break;
+            case 'G': pieces.push_back({Shape::Gate}); break;
+            case 'X':
+                pieces.push_back({Shape::Split});
+                pieces.push_back({Shape::Join});
+                break;
+            default: break;
         }
     }
     return pieces;
@@ -64,7 +64,7 @@ std::string_view baseOf(Realm realm) {
 }
 
 std::string sectionName(Realm realm, const Piece& piece, int side, int index) {
-    std::string base(piece.shape == Shape::Jump ? "RJUMP"
+    std::string base(piece.shape == Shape::Jump   ? "RJUMP"
                      : piece.shape == Shape::Land ? "RLAND"
                      : piece.shape == Shape::Gate ? "CUBE"
                                                   : baseOf(realm));
@@ -81,7 +81,8 @@ const Cast& castOf(Realm realm) {
     static const std::map<Realm, Cast> casts = {
         {Realm::Cave, {{"TORCH", "STALAG", "CRYSTAL"}, {"BAT", "ROCK", "RMAN", "PILEL", "PILER", "WF", "REN"}}},
         {Realm::Crypt, {{"CANDLE", "TOMB", "BONES"}, {"SKEL", "GHL", "SRG", "COBL", "COBR", "SKB", "BAR"}}},
-        {Realm::Forest, {{"DEADTREE", "PINE", "GRAVE", "LANTERN"}, {"WOLF1", "WOLF2", "WOLF3", "WOLF4", "GOB", "GARG"}}},
+        {Realm::Forest,
+         {{"DEADTREE", "PINE", "GRAVE", "LANTERN"}, {"WOLF1", "WOLF2", "WOLF3", "WOLF4", "GOB", "GARG"}}},
         {Realm::Castle, {{"BANNER", "BRAZIER", "STATUE"}, {"SKEL", "DEM", "DVL", "GARG", "BAR", "BUF"}}},
         {Realm::Rampart, {{"TOWER", "BRAZIER", "FLAG"}, {"GARG", "BAT", "GOB", "DRAG"}}},
     };
@@ -125,8 +126,8 @@ void placeEnemies(Stage& stage, int number) {
         if (number == 4 && i == 11) enemy = "QUAKE";
         const Frame& frame = stage.tracks[side][i].frame;
         const double facing = frame.heading + 180;
-        stage.enemies.push_back({pc::format("%s%02d", enemy, int(i)), int(i) - 2, side,
-                                 frame.toWorld(waitingPlace(enemy, side)), facing});
+        stage.enemies.push_back(
+            {pc::format("%s%02d", enemy, int(i)), int(i) - 2, side, frame.toWorld(waitingPlace(enemy, side)), facing});
     }
 }
 

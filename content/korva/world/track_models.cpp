@@ -107,19 +107,22 @@ double torchLight(Vec3 p) { return std::exp(-std::pow((p.y - kSectionLength / 2)
 // A rough vault over both tracks, its rock darkest overhead and warm where the torches stand.
 Mesh caveOf(const Piece& piece) {
     constexpr double kHalf = kGauge / 2 + 3400, kHeight = 6400;
-    const Profile arch{0, 1, [](double u) {
-                           const double a = 180 * (1 - u);
-                           const double wobble = 300 * std::sin(u * 23.0) + 200 * std::sin(u * 57.0);
-                           return Vec3{kGauge / 2 + (kHalf + wobble) * cosine(a), 0, -100 + (kHeight + wobble) * sine(a)};
-                       }};
+    const Profile arch{
+        0, 1, [](double u) {
+            const double a = 180 * (1 - u);
+            const double wobble = 300 * std::sin(u * 23.0) + 200 * std::sin(u * 57.0);
+            return Vec3{kGauge / 2 + (kHalf + wobble) * cosine(a), 0, -100 + (kHeight + wobble) * sine(a)};
+        }};
     Mesh rock = sweep(piece, arch, 16, Surface(0x7A6656)).shaded([](Vec3 p, Vec3) {
         const double up = ramp(500, 6500, p.z);
         return mix(mix(Color(0xA08070), Color(0x2C2436), up), Color(0xFFB070), 0.6 * torchLight(p) * (1 - up));
     });
     if (piece.shape == Shape::Jump || piece.shape == Shape::Land) {
         // Over the chasm the floor falls away into the dark.
-        const double lip = piece.shape == Shape::Jump ? 0.5 : 0.5;
-        const Profile floor{0, 1, [](double u) { return Vec3{mix(-kHalf + kGauge / 2, kHalf + kGauge / 2, u), 0, -60}; }};
+        constexpr double lip = 0.5;  // the chasm begins halfway along a jump and ends halfway along a landing
+        const Profile floor{0, 1, [](double u) {
+                                return Vec3{mix(-kHalf + kGauge / 2, kHalf + kGauge / 2, u), 0, -60};
+                            }};
         const Line line = lineOf(piece, 0);
         const auto pointAt = [&](double u, double v) {
             const double t = piece.shape == Shape::Jump ? v * lip : lip + v * (1 - lip);
@@ -168,13 +171,14 @@ Mesh forestOf(const Piece& piece) {
         return Color(0xFFFFFF) * moss;
     });
     const Profile bank{0, 1, [](double u) {
-                           const double x = u < 0.5 ? mix(-14000, -9000, u * 2) : mix(kGauge + 9000, kGauge + 14000, (u - 0.5) * 2);
+                           const double x =
+                               u < 0.5 ? mix(-14000, -9000, u * 2) : mix(kGauge + 9000, kGauge + 14000, (u - 0.5) * 2);
                            const double z = u < 0.5 ? mix(3500, -60, u * 2) : mix(-60, 3500, (u - 0.5) * 2);
                            return Vec3{x, 0, z};
                        }};
     return ground + sweep(piece, bank, 4, Surface(0x202A22)).shaded([](Vec3 p, Vec3) {
-               return mix(Color(0x8A9A78), Color(0x303838), ramp(0, 3500, p.z));
-           });
+        return mix(Color(0x8A9A78), Color(0x303838), ramp(0, 3500, p.z));
+    });
 }
 
 // A high hall: panelled walls, a red runner between the tracks, a gate where the piece is one.
@@ -189,7 +193,9 @@ Mesh castleOf(const Piece& piece) {
         return mix(Color(0xA89880), Color(0x383040), ramp(0, kWall, p.z)) * panel;
     });
     mesh += groundOf(piece, kLeft, kRight, 0x7A7064, 0x4A4440);
-    const Profile runner{0, 1, [](double u) { return Vec3{mix(kRailHalf + 500, kGauge - kRailHalf - 500, u), 0, -40}; }};
+    const Profile runner{0, 1, [](double u) {
+                             return Vec3{mix(kRailHalf + 500, kGauge - kRailHalf - 500, u), 0, -40};
+                         }};
     mesh += sweep(piece, runner, 1, Surface(0x8A1C1C));
     if (piece.shape == Shape::Gate) {
         const LinePoint p = lineOf(piece, 0)(0.5);
@@ -210,11 +216,12 @@ Mesh castleOf(const Piece& piece) {
 Mesh rampartOf(const Piece& piece) {
     constexpr double kLeft = -2200, kRight = kGauge + 2200;
     Mesh mesh = groundOf(piece, kLeft, kRight, 0x8A8276, 0x6A6258);
-    const Profile under{0, 1, [](double u) {
-                            if (u < 0.3) return Vec3{kLeft, 0, mix(-60, -5000, u / 0.3)};
-                            if (u > 0.7) return Vec3{kRight, 0, mix(-5000, -60, (u - 0.7) / 0.3)};
-                            return Vec3{mix(kLeft, kRight, (u - 0.3) / 0.4), 0, -5000 + 1500 * sine(180 * (u - 0.3) / 0.4)};
-                        }};
+    const Profile under{
+        0, 1, [](double u) {
+            if (u < 0.3) return Vec3{kLeft, 0, mix(-60, -5000, u / 0.3)};
+            if (u > 0.7) return Vec3{kRight, 0, mix(-5000, -60, (u - 0.7) / 0.3)};
+            return Vec3{mix(kLeft, kRight, (u - 0.3) / 0.4), 0, -5000 + 1500 * sine(180 * (u - 0.3) / 0.4)};
+        }};
     mesh += sweep(piece, under, 8, Surface(0x6A6258)).shaded([](Vec3 p, Vec3) {
         return mix(Color(0x908878), Color(0x303044), ramp(0, -5000, p.z));
     });
@@ -238,11 +245,11 @@ Mesh sectionModel(Realm realm, const Piece& piece, int side) {
     if (side == 1) return rails;
     if (piece.shape == Shape::Split || piece.shape == Shape::Join) rails += crossings(piece);
     switch (realm) {
-    case Realm::Cave: return rails + caveOf(piece);
-    case Realm::Crypt: return rails + cryptOf(piece);
-    case Realm::Forest: return rails + forestOf(piece);
-    case Realm::Castle: return rails + castleOf(piece);
-    case Realm::Rampart: return rails + rampartOf(piece);
+        case Realm::Cave: return rails + caveOf(piece);
+        case Realm::Crypt: return rails + cryptOf(piece);
+        case Realm::Forest: return rails + forestOf(piece);
+        case Realm::Castle: return rails + castleOf(piece);
+        case Realm::Rampart: return rails + rampartOf(piece);
     }
     return rails;
 }

@@ -12,7 +12,9 @@ WorldFiles shippedWorld() {
     test::Pc pc;
     pc.install("KORVA");
     WorldFiles files;
-    const auto take = [&](std::string_view name) { files[std::string(name)] = pc.read("c:\\KORVA\\" + std::string(name)); };
+    const auto take = [&](std::string_view name) {
+        files[std::string(name)] = pc.read("c:\\KORVA\\" + std::string(name));
+    };
     take(kTrackListFile);
     take(kAimPointFile);
     for (const auto file : kStageTimeFiles) take(file);
@@ -89,7 +91,8 @@ TEST(WorldCheck, RefusesAPathOfTwentyOneAimPoints) {
     const WorldFiles world = shippedWorld();
     const std::string path(kAimPointFile);
     std::string points = "  MIDDLE 21\n";
-    for (int i = 0; i < 21; ++i) points += "    -600 " + std::to_string(i * 300) + " 0   600 " + std::to_string(i * 300) + " 0\n";
+    for (int i = 0; i < 21; ++i)
+        points += "    -600 " + std::to_string(i * 300) + " 0   600 " + std::to_string(i * 300) + " 0\n";
     const std::string first = world.at(path).substr(0, world.at(path).find("  LEFT"));
     const WorldFiles broken = changed(world, path, first.substr(first.find("  MIDDLE")), points);
     EXPECT_EQ(checkWorld(broken), "runfiles\\path.dbs:2: 21 aim points, but a path holds 20");
@@ -107,7 +110,8 @@ TEST(WorldCheck, NamesOtherBrokenRules) {
         {crypt, "ASSEMBLY CRYPT::002 \"track\\crypt_s.bin\"", "ASSEMBLY CRYPT::002 \"track\\crypt_s_and_more.bin\"",
          "track\\crypt_s_and_more.bin is a longer name than 19 characters"},
         {crypt, "ADD CRYPT::003 TO CRYPT::002", "ADD CRYPT::003 TO CRYPTB::002", "outside its track group"},
-        {std::string(kStageTimeFiles[0]), "BONUS 5\r\n", "BONUS 5\r\nBONUS 5\r\nBONUS 5\r\n", "more than three BONUS lines"},
+        {std::string(kStageTimeFiles[0]), "BONUS 5\r\n", "BONUS 5\r\nBONUS 5\r\nBONUS 5\r\n",
+         "more than three BONUS lines"},
         {std::string(kStageTimeFiles[0]), "STAGE 20", "STAGE 600", "the clock shows less than 600"},
     };
     for (const auto& [file, from, to, fault] : cases) {

@@ -28,7 +28,9 @@ struct Place {
     int line = 0;
 };
 
-[[noreturn]] void fail(Place at, std::string_view what) { throw Broken{pc::format("%s:%d: %s", at.file, at.line, what)}; }
+[[noreturn]] void fail(Place at, std::string_view what) {
+    throw Broken{pc::format("%s:%d: %s", at.file, at.line, what)};
+}
 
 std::vector<Line> linesOf(std::string_view text) {
     std::vector<Line> lines;
@@ -90,7 +92,8 @@ AimPaths readAimPoints(const WorldFiles& files) {
         const Line& name = lines[i++];
         const Place at{file, name.number};
         if (name.words.size() != 1) fail(at, "a record begins with the name of its model");
-        if (name.words[0].size() > kTrackNameSize) fail(at, pc::format("%s is a longer name than 19 characters", name.words[0]));
+        if (name.words[0].size() > kTrackNameSize)
+            fail(at, pc::format("%s is a longer name than 19 characters", name.words[0]));
         if (paths.contains(name.words[0])) fail(at, pc::format("%s has a second record", name.words[0]));
         if (paths.size() == kMaxAimRecords) fail(at, "more than 70 records");
         std::array<int, kAimPaths> counts{-1, -1, -1};
@@ -184,12 +187,14 @@ void assembleLine(Assembly& a, Place at, const Line& line, int& group) {
     const std::string_view name = line.words[1];
     if (a.nodes.contains(name) || a.declarations.contains(name)) fail(at, pc::format("%s is made twice", name));
     if (begins(name, node_word::kWorld)) fail(at, "a second WORLD");
-    if (isGroupWord(name) && name.find(':') != std::string_view::npos) fail(at, pc::format("%s begins as a group does", name));
+    if (isGroupWord(name) && name.find(':') != std::string_view::npos)
+        fail(at, pc::format("%s begins as a group does", name));
     if (isGroupWord(name)) return assembleGroup(a, at, name, group);
     if (name.find(':') != std::string_view::npos || begins(name, node_word::kCamera))
         return assembleObject(a, at, line, group);
-    if (begins(name, node_word::kEnemyAdd) || begins(name, node_word::kCameraAdd) || begins(name, node_word::kSceneAdd) ||
-        begins(name, node_word::kEnemyRemove) || begins(name, node_word::kSceneRemove)) {
+    if (begins(name, node_word::kEnemyAdd) || begins(name, node_word::kCameraAdd) ||
+        begins(name, node_word::kSceneAdd) || begins(name, node_word::kEnemyRemove) ||
+        begins(name, node_word::kSceneRemove)) {
         a.declarations.insert(std::string(name));
         return;
     }
@@ -214,8 +219,8 @@ bool namesBaddy(std::string_view placement) {
 std::string pointOf(std::string_view prefix, std::string_view placement) {
     const auto underscore = placement.find('_');
     if (underscore == std::string_view::npos || placement.size() < underscore + 5) return {};
-    return std::string(prefix) + std::string(placement.substr(underscore, placement.size() - 4 - underscore)) + "::" +
-           std::string(placement.substr(placement.size() - 3));
+    return std::string(prefix) + std::string(placement.substr(underscore, placement.size() - 4 - underscore)) +
+           "::" + std::string(placement.substr(placement.size() - 3));
 }
 
 void placementLine(const Assembly& a, Place at, std::string_view child) {
@@ -225,9 +230,10 @@ void placementLine(const Assembly& a, Place at, std::string_view child) {
         if (!namesBaddy(child)) fail(at, pc::format("%s names no baddy", child));
         point = pointOf("CCP", child);
     } else if (begins(child, node_word::kCameraAdd)) {
-        const bool kind = std::ranges::any_of(kCameraMarks, [&](const CameraMark& m) {
-            return child.find(m.mark) != std::string_view::npos;
-        }) || child.find(kPanCameraMark) != std::string_view::npos;
+        const bool kind =
+            std::ranges::any_of(kCameraMarks,
+                                [&](const CameraMark& m) { return child.find(m.mark) != std::string_view::npos; }) ||
+            child.find(kPanCameraMark) != std::string_view::npos;
         if (!kind) fail(at, pc::format("%s is a camera of no kind", child));
         point = std::string(child.substr(child.find('_') + 1));
     } else {
@@ -278,7 +284,8 @@ Assembly readAssembly(const WorldFiles& files, std::string_view file, Place from
         !begins(lines[0].words[1], node_word::kWorld))
         fail({file, lines.empty() ? 1 : lines[0].number}, "an assembly file begins THIS WORLD_...");
     const std::string_view world = lines[0].words[1];
-    if (world.size() > kPlacementNameSize) fail({file, lines[0].number}, "the WORLD's name is longer than 39 characters");
+    if (world.size() > kPlacementNameSize)
+        fail({file, lines[0].number}, "the WORLD's name is longer than 39 characters");
     int group = -1;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const Line& line = lines[i];
@@ -351,7 +358,8 @@ void checkStageTimes(const WorldFiles& files, std::string_view file, int stages)
     if (int(times.size()) != stages) fail(end, pc::format("%d STAGE lines for %d stages", int(times.size()), stages));
     int ride = 0;
     for (int s = 0; s < stage::kFinale; ++s) ride += times[s];
-    if (ride >= 600) fail(end, pc::format("the ride's time adds up to %d seconds, and the clock shows less than 600", ride));
+    if (ride >= 600)
+        fail(end, pc::format("the ride's time adds up to %d seconds, and the clock shows less than 600", ride));
     if (times.back() <= 30) fail(end, "the tutorial has 30 seconds or less");
 }
 
@@ -362,7 +370,8 @@ void checkAll(const WorldFiles& files) {
     for (const Line& line : list)
         for (const auto word : line.words) stages.emplace_back(word, line.number);
     if (int(stages.size()) != stage::kRideStages + 1)
-        fail({kTrackListFile, 1}, pc::format("%d stages, where the ride has 7 and then the tutorial", int(stages.size())));
+        fail({kTrackListFile, 1},
+             pc::format("%d stages, where the ride has 7 and then the tutorial", int(stages.size())));
     std::set<std::string> models;
     for (std::size_t s = 0; s < stages.size(); ++s) {
         const Assembly a = readAssembly(files, stages[s].first, {kTrackListFile, stages[s].second});
@@ -371,7 +380,8 @@ void checkAll(const WorldFiles& files) {
         models.insert(a.models.begin(), a.models.end());
     }
     if (models.size() > kMaxTrackModels)
-        fail({kTrackListFile, 1}, pc::format("the stages name %d models, but the track list holds 74", int(models.size())));
+        fail({kTrackListFile, 1},
+             pc::format("the stages name %d models, but the track list holds 74", int(models.size())));
     for (const auto file : kStageTimeFiles) checkStageTimes(files, file, int(stages.size()));
 }
 

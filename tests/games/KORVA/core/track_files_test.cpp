@@ -252,7 +252,8 @@ TEST_F(TrackFiles, AStageMustHaveATrackToStartOn) {
     noPoints.replace(noPoints.find(straight), straight.size(), "LOW::001 \"unpathed.bin\"");
     EXPECT_EQ(load({noPoints, kTutorial}),
               "TRACK_2 of WORLD_CAVES has no section with aim points to start on in runfiles\\stage0.dbs");
-    EXPECT_EQ(load({kTutorial, kStage}), "TRACK_2 of WORLD_LESSON has no section with aim points to start on in runfiles\\stage0.dbs");
+    EXPECT_EQ(load({kTutorial, kStage}),
+              "TRACK_2 of WORLD_LESSON has no section with aim points to start on in runfiles\\stage0.dbs");
     EXPECT_EQ(load({kStage, kTutorial}), "");  // the tutorial rides only its first group
 }
 
