@@ -72,18 +72,22 @@ UINT32 wrapType(std::string_view word) {
     return type;
 }
 
-// False at the end of the file, which ends the list quietly.
+// False at the end of the file, which ends the list quietly; a word that is no number where one belongs is fatal.
 bool readTexture(DbsReader& in, std::string_view file) {
     const auto number = in.integer();
     const auto name = in.word();
     FLOAT32 numbers[7];
+    bool complete = number && name;
     for (FLOAT32& value : numbers) {
-        const auto read = in.real();
-        if (!read) return false;
-        value = *read;
+        const auto read = complete ? in.real() : std::nullopt;
+        complete = complete && read;
+        value = read.value_or(0);
     }
-    const auto wrap = in.word();
-    if (!number || !name || !wrap) return false;
+    const auto wrap = complete ? in.word() : std::nullopt;
+    if (!wrap) {
+        if (in.atEnd()) return false;
+        GAME_exit_error("Illegal token in texture file - %s", file);
+    }
     const INT16 slot = textureSlot(*number, file);
     checkName(*name, file);
     PIXTEXTURE& texture = texture_slots[slot];
@@ -107,7 +111,7 @@ void readModel(DbsReader& in, std::string_view file) {
     checkName(*name, file);
     if (const LOADEDFILE* loaded = findFile(model_files, *name)) {
         model_by_number[*number] = loaded->handle;
-        return;
+        return MSG_print_loading("");
     }
     if (model_files.size() == kMaxModelFiles) GAME_exit_error("Too many model files in - %s", file);
     MSG_print_loading("Loading Model : %s", *name);

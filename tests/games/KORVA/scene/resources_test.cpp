@@ -84,6 +84,7 @@ TEST_F(Resources, EachFaultOfAFileEndsTheProgramNamingTheFile) {
     const std::string file = "runfiles\\list.dbs";
     const Fault faults[] = {
         {TEX_load_file, "texture 1 rock.tex 1 1 1 1 0 0 0 XY\n", "Illegal token in texture file - " + file},
+        {TEX_load_file, "TEXTURE 1 rock.tex 1 one 1 1 0 0 0 XY\n", "Illegal token in texture file - " + file},
         {TEX_load_file, "TEXTURE 0 rock.tex 1 1 1 1 0 0 0 XY\n", "texture number outside range in - " + file},
         {TEX_load_file, "TEXTURE 257 rock.tex 1 1 1 1 0 0 0 XY\n", "texture number outside range in - " + file},
         {TEX_load_file, "TEXTURE 1 rock.tex 1 1 1 1 0 0 0 XZs\n", "BAD wrap XZs"},
