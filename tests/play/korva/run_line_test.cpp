@@ -67,6 +67,10 @@ TEST_F(RunLine, ACameraBuildOpensNoTrackerAndTakesNoCredit) {
     EXPECT_THAT(seen("loading"), Not(HasSubstr(": BR")));
     EXPECT_THAT(seen("camera"), Not(HasSubstr("Credit(0)")));
     EXPECT_THAT(seen("camera"), Not(HasSubstr("BL:")));
+    const std::string camera = seen("camera");
+    const std::size_t first = camera.find("Game Mode : ATTRACT_MODE");
+    EXPECT_NE(first, camera.npos);
+    EXPECT_EQ(camera.find("Game Mode", first + 1), camera.npos);  // one game, on the first channel alone
 }
 
 }  // namespace

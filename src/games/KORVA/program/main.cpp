@@ -8,6 +8,7 @@
 #include "games/KORVA/core/track_files.h"
 #include "games/KORVA/defs/files.h"
 #include "games/KORVA/defs/world.h"
+#include "games/KORVA/play/track_display.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/free_memory.h"
 #include "games/KORVA/scene/loading.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr auto kMarkers = qrc::Markers::program("KORVA experience v01.00.11");
 constexpr CHAR kTimeFile[] = "runfiles\\initime.dbs";
+constexpr INT16 kCameraSections = 10;  // ahead and behind, where a pod's riders see 8 and 5
 
 void readLoadTime() {
     const auto text = pc::readTextFile(FILE_ConstructName(kTimeFile));
@@ -92,7 +94,7 @@ void prepareTheGames() {
     STATUS_screen();
     AUDIO_set_switch(AudioRoute::Headsets);
     first_game = is_master ? 0 : 2;
-    // TODO(korva-world): a camera build shows ten sections ahead and ten behind.
+    if (camera_build) sections_ahead = sections_behind = kCameraSections;
 }
 
 [[noreturn]] void run(std::span<char*> arguments) {

@@ -1,6 +1,7 @@
 // The operator's keys.
 #include <numbers>
 
+#include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
 #include "pod.h"
@@ -46,7 +47,7 @@ TEST_F(Keys, APauseStopsTheGamesButNotTheCredits) {
 TEST_F(Keys, InKeyboardModeTheKeysTurnTheHeadAndMoveTheStick) {
     keyboard_mode = 1;
     run(0.1f);
-    strike("F1");  // the first seat; until the operator chooses, the keys act on the second
+    strike("F1");     // the first seat; until the operator chooses, the keys act on the second
     strike("-", 26);  // 26 steps of 7.2 degrees pass the half turn
     strike("UP", 2);
     strike("LEFT");
@@ -60,6 +61,28 @@ TEST_F(Keys, WithoutKeyboardModeTheRidersKeysDoNothing) {
     for (const char* key : {"F1", "-", "=", "[", "]", "UP"}) strike(key);
     EXPECT_EQ(head_tracker[0].az, 0);
     EXPECT_EQ(joy_input[0][0].yval, -127);
+}
+
+// The keys that cut a ride short. The pod is paused, so that the ride itself stands still.
+TEST_F(Keys, F8EndsTheChosenSeatsRideAndTheKeyboardsKeysMoveItsCart) {
+    for (int slot = 0; slot < kCartSlots; ++slot) {
+        cartOf(1, slot) = &carts[2 + slot];
+        carts[2 + slot] = {.time_left = 100, .speed = 5000};
+    }
+    strike("p");
+    strike("F8");  // in attract it does nothing
+    EXPECT_EQ(carts[3].time_left, 100);
+
+    game_mode[1] = mode_entered[1] = GameMode::Play;
+    keyboard_mode = 1;
+    strike("#");
+    strike("/");
+    EXPECT_EQ(carts[3].time_left, 160);  // the second seat's own cart
+    EXPECT_EQ(carts[3].speed, 0);
+    strike("F8");
+    EXPECT_EQ(carts[3].time_left, 0);
+    EXPECT_EQ(carts[2].time_left, 100);
+    EXPECT_EQ(carts[2].speed, 5000);
 }
 
 TEST_F(Keys, TheFreeTimeKeyTogglesTheClock) {
