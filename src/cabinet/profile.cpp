@@ -22,7 +22,7 @@ Profile profileOf(std::string_view program) {
          .advice = {"The spectator follows the games of the pods on its site's cable.",
                     "It begins once it has heard both pods. Click its picture to enlarge it."}},
         {.program = "korva",
-         .title = "KORVA",
+         .title = "KORVA - The Dark Ride",
          .directory = "\\KORVA",
          .disc = "korva",
          .exitKeys = {"ESC"},

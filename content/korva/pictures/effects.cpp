@@ -12,12 +12,12 @@ double billow(double u, double v, double radius, std::uint64_t seed) {
 Picture flameBall(int size, double radius, double heat, std::uint64_t seed, const std::vector<Color>& ramp) {
     return Picture::shaded(size, size, [&](double u, double v) {
         const double depth = billow(u, v, radius, seed);
-        return depth < 0 ? kBlack : gradientAt(ramp, depth * heat);
+        return depth < 0 ? kClear : gradientAt(ramp, depth * heat);
     });
 }
 
-// Light on black, which the game keys out; what is darker than the key's half is lost, so it ends bright.
-Picture onBlack(int size) { return {size, size, kBlack}; }
+// What is less than half opaque becomes the key colour, which the game leaves out.
+Picture onClear(int size) { return {size, size}; }
 
 void rays(Picture& picture, int count, double inner, double outer, double width, double turn, Color color) {
     const Point centre = picture.box().centre();
@@ -28,26 +28,37 @@ void rays(Picture& picture, int count, double inner, double outer, double width,
 }
 
 Shape hourglass(Point centre, double half) {
-    return Shape::polygon({{-half, -half * 1.3}, {half, -half * 1.3}, {half * 0.12, 0}, {half, half * 1.3},
-                           {-half, half * 1.3}, {-half * 0.12, 0}})
+    return Shape::polygon({{-half, -half * 1.3},
+                           {half, -half * 1.3},
+                           {half * 0.12, 0},
+                           {half, half * 1.3},
+                           {-half, half * 1.3},
+                           {-half * 0.12, 0}})
         .moved(centre);
 }
 
 }  // namespace
 
+// Light can't fade out through a key that is all or nothing, so a glow is drawn as an opaque disc that darkens
+// towards its rim, and a dying spark darkens rather than thins.
+void glowDisc(Picture& picture, Point centre, double radius, const std::vector<Color>& colors) {
+    picture.fill(Shape::circle(centre, radius), Paint::radial(centre, radius, colors));
+}
+
 Picture spark(int frame) {
-    Picture picture = onBlack(32);
-    const double grow = 0.35 + frame * 0.13, fade = 1 - frame / 6.0;
-    shine(picture, {16, 16}, 6 + frame * 1.5, kFlame.withAlpha(fade));
-    rays(picture, 8, 2 + frame * 1.6, 6 + frame * 2.0 * grow * 2, 1.4 * fade + 0.3, frame * 11, Color(0xFFF0B0, fade));
+    Picture picture = onClear(32);
+    const double age = frame / 5.0;
+    const Color hot = mix(Color(0xFFF4C0), Color(kBlood), age), rim = mix(Color(kEmber), Color(0x3A0806), age);
+    rays(picture, 8, 2 + frame * 1.5, 7 + frame * 2.2, 1.6 - age * 0.6, frame * 11, hot);
+    glowDisc(picture, {16, 16}, 5 - frame * 0.5, {hot, rim});
     return picture;
 }
 
 Picture flash(int frame) {
-    Picture picture = onBlack(64);
-    const double strength = 1 - frame * 0.22;
-    shine(picture, {32, 32}, 31, Color(0xFFE8B0, strength));
-    shine(picture, {32, 32}, 14 + frame * 3, kWhite.withAlpha(strength));
+    Picture picture = onClear(64);
+    const double dim = 1 - frame * 0.2;
+    glowDisc(picture, {32, 32}, 31 - frame * 2,
+             {Color(kWhite) * dim, Color(0xFFE8B0) * dim, Color(kFlame) * dim, Color(kEmber) * (dim * 0.7)});
     return picture;
 }
 
@@ -64,7 +75,7 @@ Picture dragonFire(int frame) {
 }
 
 Picture shieldIcon(int frame) {
-    Picture picture(32, 32, kBlack);
+    Picture picture(32, 32);
     const Shape shield = shieldShape({5, 3, 22, 26});
     emblazon(picture, shield, {.fill = ironPaint(), .outline = kSoot, .outlineWidth = 1.2});
     picture.fill(shieldShape({9, 7, 14, 17}), Paint::down({0x4060C0, 0x203070}));
@@ -74,26 +85,28 @@ Picture shieldIcon(int frame) {
 }
 
 Picture powerIcon(int frame) {
-    Picture picture(32, 32, kBlack);
+    Picture picture(32, 32);
     const double pulse = 0.6 + 0.4 * cosine(frame * 45.0);
     shine(picture, {16, 16}, 15, Color(0x60A0FF, pulse));
     const Shape bolt = Shape::polygon({{18, 2}, {7, 18}, {14, 18}, {11, 30}, {25, 12}, {17, 12}, {21, 2}});
-    emblazon(picture, bolt, {.fill = Paint::down({kWhite, 0xA8D8FF, 0x4A90FF}), .outline = 0x102040, .outlineWidth = 1});
+    emblazon(picture, bolt,
+             {.fill = Paint::down({kWhite, 0xA8D8FF, 0x4A90FF}), .outline = 0x102040, .outlineWidth = 1});
     return picture;
 }
 
 Picture gunPickup(int frame) {
-    Picture picture = onBlack(64);
+    Picture picture = onClear(64);
     const Point centre{32, 32};
     shine(picture, centre, 30, Color(0x5090FF, 0.8));
     rays(picture, 8, 12, 27, 3.5, frame * 45.0 / 8, Color(0xC8E0FF));
-    emblazon(picture, Shape::circle(centre, 14),
-             {.fill = Paint::radial({28, 27}, 16, {kWhite, 0x70A8FF, 0x1838A0}), .outline = 0x0C1430, .outlineWidth = 1.5});
+    emblazon(
+        picture, Shape::circle(centre, 14),
+        {.fill = Paint::radial({28, 27}, 16, {kWhite, 0x70A8FF, 0x1838A0}), .outline = 0x0C1430, .outlineWidth = 1.5});
     return picture;
 }
 
 Picture timePickup(int frame) {
-    Picture picture = onBlack(64);
+    Picture picture = onClear(64);
     const Point centre{32, 32};
     shine(picture, centre, 30, kOldGold.withAlpha(0.8));
     const double squash = std::max(0.15, std::abs(cosine(frame * 180.0 / 7)));
@@ -103,7 +116,7 @@ Picture timePickup(int frame) {
 }
 
 Picture shieldPickup(int frame) {
-    Picture picture = onBlack(64);
+    Picture picture = onClear(64);
     const Point centre{32, 32};
     shine(picture, centre, 30, Color(0x70C0FF, 0.7));
     const double squash = std::max(0.2, std::abs(cosine(frame * 45.0)));
@@ -114,7 +127,7 @@ Picture shieldPickup(int frame) {
 }
 
 Picture korvaCrest(int frame) {
-    Picture picture = onBlack(64);
+    Picture picture = onClear(64);
     const Point centre{32, 32};
     const double scale = 0.55 + frame * 0.065, glow = 0.35 + frame * 0.09;
     shine(picture, centre, 31 * scale, kEmber.withAlpha(glow));

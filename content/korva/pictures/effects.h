@@ -6,15 +6,15 @@
 
 namespace pictures {
 
-Picture spark(int frame);       // of 6: a hit, bursting and dying away
-Picture flash(int frame);       // of 4: the screen lit by a blast
-Picture fireball(int frame);    // of 5, looping
-Picture dragonFire(int frame);  // of 5, looping
-Picture shieldIcon(int frame);  // of 4: a glint running over the shield
-Picture powerIcon(int frame);   // of 8: the power gun's rune pulsing
-Picture gunPickup(int frame);    // of 8: a spiked orb turning
-Picture timePickup(int frame);   // of 7: an hourglass turning over
+Picture spark(int frame);         // of 6: a hit, bursting and dying away
+Picture flash(int frame);         // of 4: the screen lit by a blast
+Picture fireball(int frame);      // of 5, looping
+Picture dragonFire(int frame);    // of 5, looping
+Picture shieldIcon(int frame);    // of 4: a glint running over the shield
+Picture powerIcon(int frame);     // of 8: the power gun's rune pulsing
+Picture gunPickup(int frame);     // of 8: a spiked orb turning
+Picture timePickup(int frame);    // of 7: an hourglass turning over
 Picture shieldPickup(int frame);  // of 4: a shield turning
-Picture korvaCrest(int frame);   // of 8: ever larger and brighter as the cart comes near
+Picture korvaCrest(int frame);    // of 8: ever larger and brighter as the cart comes near
 
 }  // namespace pictures

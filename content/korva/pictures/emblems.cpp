@@ -5,8 +5,9 @@ namespace {
 
 // The crest behind the name: a spiked iron ring with a raven's wings spread across it.
 Shape wing(bool right) {
-    Shape shape = Shape::path("M 0 0 C 20 -18 52 -26 92 -22 L 80 -12 L 98 -8 L 82 0 L 96 6 L 76 10 L 86 18 "
-                              "C 56 14 24 10 0 8 Z");
+    Shape shape = Shape::path(
+        "M 0 0 C 20 -18 52 -26 92 -22 L 80 -12 L 98 -8 L 82 0 L 96 6 L 76 10 L 86 18 "
+        "C 56 14 24 10 0 8 Z");
     return right ? shape : shape.mirrored(0);
 }
 
@@ -26,13 +27,14 @@ void crest(Picture& picture, Point centre) {
 }  // namespace
 
 Picture titleLogo() {
-    Picture picture(240, 90, kBlack);
+    Picture picture(240, 90);
     const Point centre{120, 44};
     crest(picture, centre);
     const Shape name = textShape("KORVA", Font::SerifBold, 1, 0.08).stretched({22, 22, 196, 46});
     picture.draw(glowing(Picture(240, 90).fill(name, kEmber), kEmber.withAlpha(0.8), 5));
-    emblazon(picture, name, {.fill = gilt(), .outline = kSoot, .outlineWidth = 2, .shadow = Color(0x000000, 0.9),
-                             .shadowOffset = {2, 3}});
+    emblazon(
+        picture, name,
+        {.fill = gilt(), .outline = kSoot, .outlineWidth = 2, .shadow = Color(0x000000, 0.9), .shadowOffset = {2, 3}});
     letter(picture, "THE DARK RIDE", {70, 74, 100, 10}, {.font = Font::SansBold, .fill = kBone, .tracking = 0.3});
     return picture;
 }
@@ -86,9 +88,10 @@ Picture clawSlash() {
 }
 
 Picture damageFrame() {
-    Picture picture(68, 10, kBlack);
-    emblazon(picture, Shape::rectangle({0.5, 0.5, 67, 9}, 2) , {.fill = ironPaint(), .outline = kSoot, .outlineWidth = 1});
-    picture.fill(Shape::rectangle({2, 2, 64, 6}), kBlack);  // the bar shows through
+    Picture picture(68, 10);
+    emblazon(picture, Shape::rectangle({0.5, 0.5, 67, 9}, 2),
+             {.fill = ironPaint(), .outline = kSoot, .outlineWidth = 1});
+    picture.fill(Shape::rectangle({2, 2, 64, 6}), kWhite, Blend::Erase);  // the bar shows through
     return picture;
 }
 

@@ -5,7 +5,7 @@
 
 namespace pictures {
 
-Picture titleLogo();      // "KORVA" on a crest, over black, which is its mask
+Picture titleLogo();      // "KORVA" on a crest
 Picture stoneBackdrop();  // behind the hi-score table, the settings and the waiting words
 Picture solid(int width, int height, Color color);
 Picture sight();

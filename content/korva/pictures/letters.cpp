@@ -17,8 +17,13 @@ Picture& fillBold(Picture& picture, const Shape& shape) {
 }
 
 Shape arrow(double fromX, double toX, double y) {
-    return Shape::polygon({{toX, y}, {toX + 7, y - 6}, {toX + 7, y - 2}, {fromX, y - 2}, {fromX, y + 2},
-                           {toX + 7, y + 2}, {toX + 7, y + 6}});
+    return Shape::polygon({{toX, y},
+                           {toX + 7, y - 6},
+                           {toX + 7, y - 2},
+                           {fromX, y - 2},
+                           {fromX, y + 2},
+                           {toX + 7, y + 2},
+                           {toX + 7, y + 6}});
 }
 
 }  // namespace
@@ -36,13 +41,13 @@ Picture glyph(char character) {
 Picture symbol(int number) {
     Picture picture = cell();
     switch (number) {
-    case korva::Glyph::Stop: return picture.fill(Shape::rectangle({9, kBaseline - 6, 6, 6}), kWhite);
-    case korva::Glyph::Blank: return picture.fill(Shape::rectangle({2, kBaseline - 1, 20, 3}), kWhite);
-    case korva::Glyph::Delete: return picture.fill(arrow(21, 2, 15), kWhite);
-    case korva::Glyph::End:
-        picture.fill(arrow(16, 2, 20), kWhite);
-        return picture.fill(Shape::rectangle({16, 6, 4, 16}), kWhite);
-    default: return fillBold(picture, Shape::rectangle({9, 9, 6, 6}) + Shape::rectangle({9, 20, 6, 6}));
+        case korva::Glyph::Stop: return picture.fill(Shape::rectangle({9, kBaseline - 6, 6, 6}), kWhite);
+        case korva::Glyph::Blank: return picture.fill(Shape::rectangle({2, kBaseline - 1, 20, 3}), kWhite);
+        case korva::Glyph::Delete: return picture.fill(arrow(21, 2, 15), kWhite);
+        case korva::Glyph::End:
+            picture.fill(arrow(16, 2, 20), kWhite);
+            return picture.fill(Shape::rectangle({16, 6, 4, 16}), kWhite);
+        default: return fillBold(picture, Shape::rectangle({9, 9, 6, 6}) + Shape::rectangle({9, 20, 6, 6}));
     }
 }
 

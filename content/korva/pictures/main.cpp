@@ -29,23 +29,31 @@ struct BitmapEntry {
 void addRun(std::vector<BitmapEntry>& list, int first, int count, std::string_view stem, BitmapType type,
             Picture (*draw)(int), bool masked = true) {
     for (int frame = 0; frame < count; ++frame)
-        list.push_back({first + frame, pc::format("%s%d.vst", stem, frame + 1), type, [=] { return draw(frame); }, masked});
+        list.push_back(
+            {first + frame, pc::format("%s%d.vst", stem, frame + 1), type, [=] { return draw(frame); }, masked});
 }
 
 void addGlyphs(std::vector<BitmapEntry>& list) {
     for (int i = 0; i < korva::kLetters; ++i) {
         const char capital = static_cast<char>('A' + i), small = static_cast<char>('a' + i);
-        list.push_back({Glyph::CapitalA + i, pc::format("cap_%c.vst", small), BitmapType::OneBit, [=] { return glyph(capital); }});
-        list.push_back({Glyph::SmallA + i, pc::format("low_%c.vst", small), BitmapType::OneBit, [=] { return glyph(small); }});
+        list.push_back(
+            {Glyph::CapitalA + i, pc::format("cap_%c.vst", small), BitmapType::OneBit, [=] { return glyph(capital); }});
+        list.push_back(
+            {Glyph::SmallA + i, pc::format("low_%c.vst", small), BitmapType::OneBit, [=] { return glyph(small); }});
     }
     for (int i = 0; i < korva::kDigits; ++i) {
         const char digit = static_cast<char>('0' + i);
-        list.push_back({Glyph::Digit0 + i, pc::format("dig_%c.vst", digit), BitmapType::OneBit, [=] { return glyph(digit); }});
+        list.push_back(
+            {Glyph::Digit0 + i, pc::format("dig_%c.vst", digit), BitmapType::OneBit, [=] { return glyph(digit); }});
     }
-    const std::pair<int, std::string_view> symbols[] = {
-        {Glyph::Stop, "stop"}, {Glyph::Blank, "blank"}, {Glyph::Delete, "delete"}, {Glyph::End, "end"}, {Glyph::Colon, "colon"}};
+    const std::pair<int, std::string_view> symbols[] = {{Glyph::Stop, "stop"},
+                                                        {Glyph::Blank, "blank"},
+                                                        {Glyph::Delete, "delete"},
+                                                        {Glyph::End, "end"},
+                                                        {Glyph::Colon, "colon"}};
     for (const auto& [number, name] : symbols)
-        list.push_back({number, pc::format("%s.vst", name), BitmapType::OneBit, [number = number] { return symbol(number); }});
+        list.push_back(
+            {number, pc::format("%s.vst", name), BitmapType::OneBit, [number = number] { return symbol(number); }});
 }
 
 std::vector<BitmapEntry> bitmapList() {
@@ -102,9 +110,9 @@ struct TextureEntry {
 };
 
 const TextureEntry kTextures[] = {
-    {korva::CaveRock, caveRock, "XZS", 1600},    {korva::CryptBrick, cryptBrick, "XZS", 1200},
+    {korva::CaveRock, caveRock, "XZS", 1600},       {korva::CryptBrick, cryptBrick, "XZS", 1200},
     {korva::ForestFloor, forestFloor, "XYS", 2000}, {korva::Bark, bark, "YZS", 600},
-    {korva::Flagstone, flagstone, "XYS", 1500},  {korva::Lava, lava, "XY", 2400},
+    {korva::Flagstone, flagstone, "XYS", 1500},     {korva::Lava, lava, "XY", 2400},
     {korva::DarkWater, darkWater, "XY", 2400},
 };
 

@@ -26,8 +26,9 @@ inline Paint flamePaint() { return Paint::down({0xFFF4C0, kFlame, kEmber, 0xB82A
 
 inline void shine(Picture& picture, Point centre, double radius, Color color) {
     const double strength = color.alpha;
-    const Paint light = Paint::radial(
-        centre, radius, {color, color.withAlpha(0.45 * strength), color.withAlpha(0.12 * strength), color.withAlpha(0)});
+    const Paint light =
+        Paint::radial(centre, radius,
+                      {color, color.withAlpha(0.45 * strength), color.withAlpha(0.12 * strength), color.withAlpha(0)});
     picture.fill(Shape::circle(centre, radius), light, Blend::Add);
 }
 

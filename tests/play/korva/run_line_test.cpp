@@ -4,6 +4,7 @@
 namespace korva_play {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 using RunLine = Korva;
@@ -40,7 +41,8 @@ TEST_F(RunLine, EverySwitchOfTheGameIsTakenInEitherCase) {
 TEST_F(RunLine, TheExitShowsHowLongTheProgramRan) {
     const test::Outcome outcome = play(kStartUp + "wait 65\nkey ESC\nwait 1\n" + screen("end"));
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(seen("end"), HasSubstr("**** User break (0h1m5s) ****"));
+    // From the libraries' opening: the loading's few seconds and then the minute.
+    EXPECT_THAT(seen("end"), ContainsRegex(R"(\*\*\*\* User break \(0h1m[5-9]s\) \*\*\*\*)"));
     EXPECT_THAT(seen("end"), HasSubstr("The program exited for the following reason:"));
 }
 
@@ -65,6 +67,10 @@ TEST_F(RunLine, ACameraBuildOpensNoTrackerAndTakesNoCredit) {
     EXPECT_THAT(seen("loading"), Not(HasSubstr(": BR")));
     EXPECT_THAT(seen("camera"), Not(HasSubstr("Credit(0)")));
     EXPECT_THAT(seen("camera"), Not(HasSubstr("BL:")));
+    const std::string camera = seen("camera");
+    const std::size_t first = camera.find("Game Mode : ATTRACT_MODE");
+    EXPECT_NE(first, camera.npos);
+    EXPECT_EQ(camera.find("Game Mode", first + 1), camera.npos);  // one game, on the first channel alone
 }
 
 }  // namespace

@@ -23,24 +23,24 @@ inline constexpr int kLetters = 26;
 inline constexpr int kDigits = 10;
 
 enum Bitmap : int {
-    Logo = 42,          // the title: "KORVA" on its crest
-    Backdrop = 43,      // dark stone behind the hi-score table and the settings
-    Panel = 49,         // a plain white bar, coloured by its start colour: the loading bar
-    Sight = 50,         // the gun's sight
-    SparkFirst = 51,    // to 56
-    Fade = 61,          // a solid square, stretched over the screen
-    Slash = 62,         // a claw's three torn strokes across the screen, wiped in by a colour range
-    FlashFirst = 63,    // to 66
-    DamageBar = 74,     // the rider's damage, coloured by its start colour
-    DamageFrame = 75,   // behind the bar
-    FireballFirst = 108,  // to 112
+    Logo = 42,              // the title: "KORVA" on its crest
+    Backdrop = 43,          // dark stone behind the hi-score table and the settings
+    Panel = 49,             // a plain white bar, coloured by its start colour: the loading bar
+    Sight = 50,             // the gun's sight
+    SparkFirst = 51,        // to 56
+    Fade = 61,              // a solid square, stretched over the screen
+    Slash = 62,             // a claw's three torn strokes across the screen, wiped in by a colour range
+    FlashFirst = 63,        // to 66
+    DamageBar = 74,         // the rider's damage, coloured by its start colour
+    DamageFrame = 75,       // behind the bar
+    FireballFirst = 108,    // to 112
     DragonFireFirst = 113,  // to 117
-    ShieldFirst = 118,  // to 121
-    PowerFirst = 122,   // to 129
+    ShieldFirst = 118,      // to 121
+    PowerFirst = 122,       // to 129
     // The pick-ups that a cart rides through, seen in the scene; the figure file names each one's first frame.
-    PowerGunFirst = 130,   // to 137
-    PowerTimeFirst = 138,  // to 144
-    FlicTarget = 145,      // what a film clip is played into
+    PowerGunFirst = 130,     // to 137
+    PowerTimeFirst = 138,    // to 144
+    FlicTarget = 145,        // what a film clip is played into
     PowerShieldFirst = 146,  // to 149
     KorvaFirst = 150,        // to 157: the crest that fades in ahead of a cart, nearer and nearer
 };

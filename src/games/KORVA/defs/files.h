@@ -14,9 +14,9 @@ inline constexpr std::string_view kFontFile = "fonts\\typef2.vst";
 
 // The bitmaps.dbs TYPE of a picture, and so the format that it is loaded in.
 enum BitmapType : int {
-    OneBit = 1,      // drawn in its start colour
-    TwoBit = 4,      // drawn in a palette
-    Colour16 = 16,   // true colour
+    OneBit = 1,     // drawn in its start colour
+    TwoBit = 4,     // drawn in a palette
+    Colour16 = 16,  // true colour
     Colour24 = 24,
 };
 

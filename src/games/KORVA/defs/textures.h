@@ -11,9 +11,9 @@ enum Texture : int {
     CryptBrick,    // dressed blocks, grimy
     ForestFloor,   // moss and leaves
     Bark,
-    Flagstone,  // the castle's floors
-    Lava,       // glows: it scrolls
-    DarkWater,  // scrolls too
+    Flagstone,    // the castle's floors
+    Lava,         // glows: it scrolls
+    DarkWater,    // scrolls too
     TorchFlame1,  // to 3: the frames of a torch's flame
     TorchFlame2,
     TorchFlame3,
@@ -21,8 +21,8 @@ enum Texture : int {
 };
 
 inline constexpr std::string_view kTextureFiles[] = {
-    "cave.tex", "crypt.tex", "forest.tex", "bark.tex", "flags.tex", "lava.tex", "water.tex",
-    "flame1.tex", "flame2.tex", "flame3.tex",
+    "cave.tex", "crypt.tex", "forest.tex", "bark.tex",   "flags.tex",
+    "lava.tex", "water.tex", "flame1.tex", "flame2.tex", "flame3.tex",
 };
 static_assert(std::size(kTextureFiles) == kTextureCount);
 

@@ -2,12 +2,18 @@
 
 #include <span>
 
+#include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/core/track_files.h"
+#include "games/KORVA/defs/files.h"
+#include "games/KORVA/defs/world.h"
+#include "games/KORVA/play/track_display.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/free_memory.h"
 #include "games/KORVA/scene/loading.h"
 #include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/screens.h"
 #include "games/KORVA/shell/exit.h"
 #include "games/KORVA/shell/input.h"
@@ -18,6 +24,7 @@
 #include "misc.h"
 #include "pc/file.h"
 #include "pc/scan.h"
+#include "pix.h"
 #include "qrcversion.h"
 #include "txt.h"
 
@@ -26,6 +33,7 @@ namespace {
 
 constexpr auto kMarkers = qrc::Markers::program("KORVA experience v01.00.11");
 constexpr CHAR kTimeFile[] = "runfiles\\initime.dbs";
+constexpr INT16 kCameraSections = 10;  // ahead and behind, where a pod's riders see 8 and 5
 
 void readLoadTime() {
     const auto text = pc::readTextFile(FILE_ConstructName(kTimeFile));
@@ -56,14 +64,25 @@ void stopRunTimer() {
     timer.time(0);
 }
 
+void loadingLine(std::string_view text) { MSG_print_loading("%s", text); }
+
+void loadTrack() {
+    const TrackHooks hooks{.loadModel = PIX_LoadModel, .errorText = PIX_GetErrorText, .loadingLine = loadingLine};
+    if (const LoadFault fault = TRACK_load_all(kTrackListFile, hooks); !fault.empty()) GAME_exit_error("%s", fault);
+}
+
 void loadData() {
     OBJ_reset_ids();
-    // TODO(korva-scene): the bitmaps, the loading picture, the textures and the models, once their files are made.
-    // TODO(korva-shows): the flic list and the check of its work buffer.
-    // TODO(korva-world): the track and its stages.
+    BITMAP_load_file(kBitmapFile);
+    LOAD_screen_show();
+    TEX_load_file(kTextureFile);
+    MODEL_load_file(kModelFile);
+    // TODO(korva-shows): with flics_on, the flic list and the check of its work buffer.
+    loadTrack();
     // TODO(korva-sound): the sound script and the volumes.
-    // TODO(korva-scene): the texture animations and the moving light. TODO(korva-play): the figure animations
-    // and the shrapnel lists.
+    TEXANIM_load_file(kTexanimFile);
+    LIGHT2_load_file(kLight2File);
+    // TODO(korva-play): the figure animations and the shrapnel lists.
     OBJ_clear_all();
 }
 
@@ -75,7 +94,7 @@ void prepareTheGames() {
     STATUS_screen();
     AUDIO_set_switch(AudioRoute::Headsets);
     first_game = is_master ? 0 : 2;
-    // TODO(korva-world): a camera build shows ten sections ahead and ten behind.
+    if (camera_build) sections_ahead = sections_behind = kCameraSections;
 }
 
 [[noreturn]] void run(std::span<char*> arguments) {

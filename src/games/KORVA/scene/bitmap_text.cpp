@@ -18,9 +18,9 @@ constexpr int kBlankWidth = 10;
 constexpr int kLetterGap = 2;
 constexpr FLOAT32 kWheelRadius = 50;
 constexpr FLOAT32 kWheelStartX = -50;
-constexpr FLOAT32 kWheelRise = 50;  // above the screen's centre
+constexpr FLOAT32 kWheelRise = 50;                  // above the screen's centre
 constexpr FLOAT32 kWheelTurn = 2.638937829015426f;  // radians a second
-constexpr int kRollSpeed = 960;  // pixels a second, divided by the number of letters
+constexpr int kRollSpeed = 960;                     // pixels a second, divided by the number of letters
 constexpr FLOAT32 kFlyInSpeed = 255;
 constexpr FLOAT32 kFlyOutSpeed = 500;
 constexpr FLOAT32 kHoldTime = 3;
@@ -74,7 +74,8 @@ void stepOnWheel(INT32 game, int i, TEXTSLOT& slot) {
     const FLOAT32 angle = i * (6.283185307f / text_count[game]) + wheel.angle;
     if (angle < kLeavesWheel) {
         slot.letter.spare = FlyingIn;
-        if (slot.letter.bitmap) place(slot.letter, {FLOAT32(slot.letter.bitmap->dstx), FLOAT32(slot.letter.bitmap->dsty)});
+        if (slot.letter.bitmap)
+            place(slot.letter, {FLOAT32(slot.letter.bitmap->dstx), FLOAT32(slot.letter.bitmap->dsty)});
         return;
     }
     const FLOAT32 x = wheel.x - std::sin(angle) * kWheelRadius, y = wheel.y - std::cos(angle) * kWheelRadius;
@@ -152,17 +153,17 @@ INT16 TEXT_animate(INT32 game) {
     for (int i = 0; i < count; ++i) {
         TEXTSLOT& slot = slots[i];
         switch (slot.letter.spare) {
-        case OnWheel: stepOnWheel(game, i, slot); break;
-        case FlyingIn: stepFlyingIn(game, i, slot); break;
-        case Arrived:
-            if (i == count - 1) holdArrived(game, slots, count);
-            break;
-        case FlyingOut: stepFlyingOut(game, i, slot); break;
-        default:
-            if (i == count - 1) {
-                result = -1;
-                TEXT_free_all(game);
-            }
+            case OnWheel: stepOnWheel(game, i, slot); break;
+            case FlyingIn: stepFlyingIn(game, i, slot); break;
+            case Arrived:
+                if (i == count - 1) holdArrived(game, slots, count);
+                break;
+            case FlyingOut: stepFlyingOut(game, i, slot); break;
+            default:
+                if (i == count - 1) {
+                    result = -1;
+                    TEXT_free_all(game);
+                }
         }
     }
     wheel.angle -= text_speed[game] * kWheelTurn * frame_time;

@@ -27,9 +27,9 @@ inline PerGame<std::array<TEXTPOS, kTextSlots>> text_pos{};
 inline PerGame<INT16> text_count{};
 
 struct TEXTWHEEL {
-    FLOAT32 x, y;        // its centre, in pixels
-    FLOAT32 angle;       // radians
-    FLOAT32 holdTime;    // seconds since the last letter landed
+    FLOAT32 x, y;      // its centre, in pixels
+    FLOAT32 angle;     // radians
+    FLOAT32 holdTime;  // seconds since the last letter landed
 };
 inline PerGame<TEXTWHEEL> text_wheel{};
 inline PerGame<FLOAT32> text_speed{1, 1, 1, 1};

@@ -29,7 +29,8 @@ std::optional<DbsReader> DbsReader::open(std::string_view name) {
 
 // The scanner keeps its place as an offset into the moved text.
 DbsReader::DbsReader(DbsReader&& other) noexcept
-    : text_(std::move(other.text_)), scanner_(std::string_view(text_).substr(text_.size() - other.scanner_.rest().size())) {}
+    : text_(std::move(other.text_)),
+      scanner_(std::string_view(text_).substr(text_.size() - other.scanner_.rest().size())) {}
 
 std::optional<std::string_view> DbsReader::keyword() {
     for (;;) {

@@ -24,7 +24,8 @@ public:
     std::optional<INT32> integer() { return scanner_.integer(); }
     std::optional<FLOAT32> real();
 
-    void DBS_skip_line();  // up to a carriage return, a line feed or the end
+    void DBS_skip_line();                      // up to a carriage return, a line feed or the end
+    bool atEnd() { return scanner_.atEnd(); }  // nothing but white space is left
 
 private:
     explicit DbsReader(std::string text) : text_(std::move(text)), scanner_(text_) {}

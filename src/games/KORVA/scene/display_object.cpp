@@ -4,10 +4,12 @@
 #include <span>
 #include <vector>
 
-#include "games/KORVA/scene/messages.h"
-#include "games/KORVA/scene/resources.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/world.h"
+#include "games/KORVA/scene/bitmap_text.h"
+#include "games/KORVA/scene/loading.h"
+#include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/resources.h"
 #include "txt.h"
 
 namespace korva {
@@ -103,22 +105,19 @@ void releaseSlot(INT32 slot, INT32 handle, INT32 bitmapHandle) {
 
 void setBitmapMode(PIXBITMAP& bitmap, const BITMAPDEF& entry) {
     switch (entry.mode) {
-    case kDrawColour:
-        bitmap.mode = kDrawColour;
-        bitmap.startcolor = {255, 255, 255, 0};
-        break;
-    case kDrawPalette:
-        bitmap.mode = kDrawPalette;
-        break;
-    case kDrawPlain:
-        bitmap.mode = kDrawPlain;
-        if (entry.masked) {
-            bitmap.mode |= PIX_BLIT_MASK;
-            bitmap.maskcolor = {entry.red, entry.green, entry.blue, 0};
-        }
-        break;
-    default:
-        MSG_print("Bitmap creation, invalid type");
+        case kDrawColour:
+            bitmap.mode = kDrawColour;
+            bitmap.startcolor = {255, 255, 255, 0};
+            break;
+        case kDrawPalette: bitmap.mode = kDrawPalette; break;
+        case kDrawPlain:
+            bitmap.mode = kDrawPlain;
+            if (entry.masked) {
+                bitmap.mode |= PIX_BLIT_MASK;
+                bitmap.maskcolor = {entry.red, entry.green, entry.blue, 0};
+            }
+            break;
+        default: MSG_print("Bitmap creation, invalid type");
     }
 }
 
@@ -192,6 +191,8 @@ INT16 OBJ_define_model(GAMEOBJ* object, INT32 number) {
     setPosition(object->model.mat, {});
     sendNew(object);
     startTexanims(object->model.id);
+    // Counted as a track is, since freeing counts it down either way; it stays under light 1.
+    light2_active_count = static_cast<INT16>(light2_active_count + light2Matches(object->model.id));
     object->bitmap = nullptr;
     return 0;
 }
@@ -309,8 +310,24 @@ void OBJ_free(GAMEOBJ* object) {
 void OBJ_enrol(GAMEOBJ* objects, int count) { enrolled.emplace_back(objects, count); }
 
 void OBJ_clear_all() {
-    for (const std::span<GAMEOBJ> table : enrolled)
-        for (GAMEOBJ& object : table) object.defined = 0;
+    const auto clear = [](std::span<GAMEOBJ> table) {
+        for (GAMEOBJ& object : table) {
+            // One that still holds its slot is left for its owner to free: marked free, it would stay on the
+            // headsets with its slot lost, as the loading picture would.
+            const bool holdsSlot =
+                object.defined && object.index >= 0 && object.index < kModelSlots && model_slot_used[object.index];
+            if (!holdsSlot) object.defined = 0;
+        }
+    };
+    clear(title_logo);
+    clear({&load_bar_back, 1});
+    clear({&load_bar_front, 1});
+    for (auto& seat : text_slot)
+        for (TEXTSLOT& slot : seat) {
+            clear({&slot.letter, 1});
+            clear({&slot.shadow, 1});
+        }
+    for (const std::span<GAMEOBJ> table : enrolled) clear(table);
 }
 
 }  // namespace korva

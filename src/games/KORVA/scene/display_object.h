@@ -60,7 +60,8 @@ void OBJ_hide(GAMEOBJ* object, INT32 game);
 // The caller tests `defined` first.
 void OBJ_free(GAMEOBJ* object);
 
-// The objects of the fixed tables that the program's modules enrol, so that OBJ_clear_all reaches them.
+// The fixed tables of objects that the modules above enrol, so that OBJ_clear_all reaches them beside the loading
+// picture and the bitmap text. It marks every object free that holds no slot, once the resources are loaded.
 void OBJ_enrol(GAMEOBJ* objects, int count);
 void OBJ_clear_all();
 

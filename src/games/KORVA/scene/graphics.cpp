@@ -18,7 +18,7 @@ namespace {
 constexpr FLOAT32 kFieldOfView = 70;
 constexpr FLOAT32 kNearClip = 10;
 constexpr FLOAT32 kFarClip = 50000;
-constexpr INT32 kPixelSize = 512;
+constexpr INT32 kPixelSize = PIX_16;
 constexpr FLOAT32 kGamma = 2.4f;
 constexpr FLOAT32 kDepthCue = 10000;
 constexpr int kFramesToFillBuffers = 3;

@@ -70,7 +70,8 @@ void defineBar(GAMEOBJ& bar, FLOAT32 width, PIXCOL colour, INT32 priorityAbove) 
 void LOAD_progress() {
     TXT_SetAttr(kProgressAttribute);
     spin();
-    if (last_load_known) fillBars(std::min(run_timer().time() / last_load_time, 1.0f));
+    // A recorded time of 0 would divide by zero: the bar is then simply full.
+    if (last_load_known) fillBars(last_load_time > 0 ? std::min(run_timer().time() / last_load_time, 1.0f) : 1.0f);
     if (operator_keys) operator_keys();
 }
 

@@ -1,10 +1,8 @@
 #include "games/KORVA/scene/messages.h"
 
-#include "games/KORVA/scene/loading.h"
-
 #include <algorithm>
-#include <utility>
 
+#include "games/KORVA/scene/loading.h"
 #include "txt.h"
 
 namespace korva {

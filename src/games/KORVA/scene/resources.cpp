@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <ranges>
 
-#include "games/KORVA/scene/dbs_reader.h"
-#include "games/KORVA/scene/messages.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/world.h"
 #include "games/KORVA/defs/files.h"
+#include "games/KORVA/scene/dbs_reader.h"
+#include "games/KORVA/scene/messages.h"
 #include "misc_file.h"
 
 namespace korva {
@@ -56,7 +56,8 @@ struct WrapPlane {
 constexpr WrapPlane kWrapPlanes[] = {{"XZ", PIX_TEXTURE_XZ}, {"YZ", PIX_TEXTURE_YZ}, {"XY", PIX_TEXTURE_XY}};
 
 UINT32 wrapType(std::string_view word) {
-    const auto plane = std::ranges::find_if(kWrapPlanes, [&](const WrapPlane& p) { return startsWithInAnyCase(word, p.letters); });
+    const auto plane =
+        std::ranges::find_if(kWrapPlanes, [&](const WrapPlane& p) { return startsWithInAnyCase(word, p.letters); });
     if (plane == std::end(kWrapPlanes) || word.size() > 4) GAME_exit_error("BAD wrap %s", word);
     UINT32 type = plane->type;
     for (const char option : word.substr(2)) {
@@ -71,18 +72,22 @@ UINT32 wrapType(std::string_view word) {
     return type;
 }
 
-// False at the end of the file, which ends the list quietly.
+// False at the end of the file, which ends the list quietly; a word that is no number where one belongs is fatal.
 bool readTexture(DbsReader& in, std::string_view file) {
     const auto number = in.integer();
     const auto name = in.word();
     FLOAT32 numbers[7];
+    bool complete = number && name;
     for (FLOAT32& value : numbers) {
-        const auto read = in.real();
-        if (!read) return false;
-        value = *read;
+        const auto read = complete ? in.real() : std::nullopt;
+        complete = complete && read;
+        value = read.value_or(0);
     }
-    const auto wrap = in.word();
-    if (!number || !name || !wrap) return false;
+    const auto wrap = complete ? in.word() : std::nullopt;
+    if (!wrap) {
+        if (in.atEnd()) return false;
+        GAME_exit_error("Illegal token in texture file - %s", file);
+    }
     const INT16 slot = textureSlot(*number, file);
     checkName(*name, file);
     PIXTEXTURE& texture = texture_slots[slot];
@@ -106,7 +111,7 @@ void readModel(DbsReader& in, std::string_view file) {
     checkName(*name, file);
     if (const LOADEDFILE* loaded = findFile(model_files, *name)) {
         model_by_number[*number] = loaded->handle;
-        return;
+        return MSG_print_loading("");
     }
     if (model_files.size() == kMaxModelFiles) GAME_exit_error("Too many model files in - %s", file);
     MSG_print_loading("Loading Model : %s", *name);
@@ -233,8 +238,7 @@ void readRecords(std::string_view file, std::string_view keyword, bool anyCase, 
                  Record record) {
     DbsReader in = openOrEnd(file);
     while (const auto word = in.keyword()) {
-        const bool matches =
-            anyCase ? startsWithInAnyCase(*word, keyword) : word->substr(0, keyword.size()) == keyword;
+        const bool matches = anyCase ? startsWithInAnyCase(*word, keyword) : word->substr(0, keyword.size()) == keyword;
         if (!matches) GAME_exit_error(pc::RuntimeFormat{illegal}, file);
         if (!record(in, file)) break;
     }
@@ -272,10 +276,11 @@ void BITMAP_load_file(std::string_view name) {
 }
 
 void TEXANIM_load_file(std::string_view name) {
-    readRecords(name, "TEXANIM", false, "Illegal token in anim tex file - %s", [](DbsReader& in, std::string_view file) {
-        readTexanim(in, file);
-        return true;
-    });
+    readRecords(name, "TEXANIM", false, "Illegal token in anim tex file - %s",
+                [](DbsReader& in, std::string_view file) {
+                    readTexanim(in, file);
+                    return true;
+                });
 }
 
 void LIGHT2_load_file(std::string_view name) {

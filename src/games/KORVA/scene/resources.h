@@ -57,7 +57,7 @@ inline std::array<BITMAPDEF, kBitmapNumbers> bitmap_table{};
 
 // A texture animated while an object with its model is defined: frames in turn, or a scroll.
 struct TEXANIMREC {
-    INT32 model = -1;  // a handle
+    INT32 model = -1;               // a handle
     std::array<INT16, 8> frames{};  // texture slots
     FLOAT32 period = 0, countdown = 0;
     INT16 frame = 0;

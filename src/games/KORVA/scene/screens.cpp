@@ -20,7 +20,8 @@ constexpr UINT32 kNotice = TXT_LIGHT_BLUE;
 constexpr UINT32 kLabel = TXT_CYAN;
 constexpr UINT32 kFigure = TXT_YELLOW;
 constexpr UINT32 kAfterStartup = TXT_LIGHT_CYAN;
-constexpr std::string_view kNoticeLine = "Copyright KORVA Rides. Hire, copying or showing in public without licence forbidden.";
+constexpr std::string_view kNoticeLine =
+    "Copyright KORVA Rides. Hire, copying or showing in public without licence forbidden.";
 
 struct Role {
     int row;  // below the first
@@ -28,7 +29,7 @@ struct Role {
 };
 constexpr Role kRoles[] = {{0, "Programming:"}, {1, "Graphics:"}, {3, "Libraries:"}, {5, "Sounds:"}, {6, "Producer:"}};
 // One a row, under the roles above them.
-constexpr std::string_view kNames[] = {"Ada Merrow",  "Isolde Varn", "Pell Arden", "Corin Dast",
+constexpr std::string_view kNames[] = {"Ada Merrow", "Isolde Varn", "Pell Arden", "Corin Dast",
                                        "Wen Sorrel", "Bram Hollis", "Maren Lute"};
 
 void border(UINT32 column, UINT32 row, UINT32 width, UINT32 height) {
@@ -121,7 +122,8 @@ void STARTUP_screen() {
     TXT_SetAttr(kFrame);
     border(0, 0, 80, 18);
     TXT_SetAttr(kTitle);
-    TXT_PrintCentreString(2, "%s", camera_build ? "KORVA Camera Experience (v01.00.11)" : "KORVA Experience (v01.00.11)");
+    TXT_PrintCentreString(2, "%s",
+                          camera_build ? "KORVA Camera Experience (v01.00.11)" : "KORVA Experience (v01.00.11)");
     TXT_SetAttr(kNotice);
     TXT_PrintCentreString(3, "%s", kNoticeLine);
     CREDITS_print(7);

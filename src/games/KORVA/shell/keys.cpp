@@ -4,6 +4,7 @@
 #include "cd.h"
 #include "ctrl.h"
 #include "exp.h"
+#include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
@@ -90,6 +91,27 @@ void moveStick(INT8 CTRLJOYDATA::*axis, int step, bool withY) {
     if (status_screen_on) INPUT_print_stick(keySeat, withY);
 }
 
+bool inPlay(int game) { return game_mode[game] == GameMode::Play && mode_entered[game] == GameMode::Play; }
+
+CART* ownCart() { return inPlay(keyGame()) ? cartOf(keyGame(), keySeat) : nullptr; }
+
+// Ends the ride of the chosen seat's game, or of both the carts that a camera build follows.
+void endRide() {
+    if (!inPlay(keyGame())) return;
+    for (int slot = 0; slot < kCartSlots; ++slot) {
+        CART* cart = cartOf(keyGame(), slot);
+        if (cart && (camera_build || slot == keySeat)) cart->time_left = 0;
+    }
+}
+
+void stopCart() {
+    if (CART* cart = ownCart()) cart->speed = 0;
+}
+
+void addMinute() {
+    if (CART* cart = ownCart()) cart->time_left += 60;
+}
+
 struct KeyCommand {
     QrcKeyCode key;
     void (*run)();
@@ -105,6 +127,7 @@ constexpr KeyCommand kCommands[] = {
     {'g', [] { stepGamma(kGammaStep); }},
     {'G', [] { stepGamma(-kGammaStep); }},
     {'V', showVersions},
+    {F8, endRide},
 };
 
 // Only in keyboard mode, where the keys stand in for a rider.
@@ -117,6 +140,8 @@ constexpr KeyCommand kRiderCommands[] = {
     {'_', [] { turnHead(&TRKREC::rl, -kHeadStep); }},
     {'a', [] { stepStartLevel(1); }},
     {'z', [] { stepStartLevel(-1); }},
+    {'/', stopCart},
+    {'#', addMinute},
     {UP_ARROW, [] { moveStick(&CTRLJOYDATA::yval, kStickStep, true); }},
     {DOWN_ARROW, [] { moveStick(&CTRLJOYDATA::yval, -kStickStep, true); }},
     {LEFT_ARROW, [] { moveStick(&CTRLJOYDATA::xval, -kStickStep, false); }},
@@ -147,7 +172,6 @@ void KEY_process() {
     if (keyboard_mode) obey(key.value(), kRiderCommands);
     // TODO(korva-views): 1 to 7 choose the view, or on a camera build swap the followed cart; { and } its range.
     // TODO(korva-shows): s shows the statistics.
-    // TODO(korva-world): F8 ends the ride, / stops the cart and # adds a minute.
 }
 
 }  // namespace korva

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/play/cart.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/graphics.h"
 #include "games/KORVA/scene/messages.h"
@@ -19,21 +21,21 @@ namespace {
 
 constexpr FLOAT32 kMusicDelayCounting = 10;  // a delay above this is not counted down
 constexpr FLOAT32 kMusicPlaying = 999;
+constexpr FLOAT32 kTickLead = 30;  // seconds added to the time left, whose hundredth is the tick's period
+constexpr FLOAT32 kSlowestTick = 1;
 
 struct ModeSteps {
-    void (*entry)(int game);  // when the mode differs from the one whose entry ran last; null for none
-    void (*pass)(int game);
-    bool views = true;  // the game's views follow its cart after the step
+    void (*entry)(int game);   // when the mode differs from the one whose entry ran last; null for none
+    void (*pass)(int game);    // in the passes after the entry's
+    bool passOnEntry = false;  // the pass follows the entry in the entry's own pass too
 };
 
 void enter(int game) { mode_entered[game] = game_mode[game]; }
 
-void attractEntry(int game) {
-    if (mode_entered[game] != GameMode::Attract) start_request[game] = 0;
-}
-
+// Attract's entry, which forgets the game's start request, and its pass both run in every pass: the attract
+// process sees a new entry by itself.
 void attractPass(int game) {
-    attractEntry(game);
+    if (mode_entered[game] != GameMode::Attract) start_request[game] = 0;
     ATTRACT_process(game);
     mode_entered[game] = attract_mode[game] & kAttractRestart ? GameMode::GameEnd : GameMode::Attract;
 }
@@ -52,10 +54,36 @@ void startMusicWhenDue(int game) {
     music_delay[game] = kMusicPlaying;
 }
 
+// The clock ticks once a second until its last 70 seconds, and then ever faster, down to 0.3 s at 0.
+void tickClock(int game) {
+    tick_time[game] -= frame_time;
+    if (tick_time[game] >= 0) return;
+    const CART* own = cartOf(game, seatOf(game));
+    tick_time[game] = std::min(((own ? own->time_left : 0) + kTickLead) * 0.01f, kSlowestTick);
+    // TODO(korva-sound): SOUND_start_at (game, sound 10, voice -1, sound_volume[5], the cart's position, 30000).
+}
+
+// A game that both seats ride runs its baddies and effects once, in the pass of the pod's first game.
+void runBaddiesAndEffects(int game, bool cartTimers) {
+    if (game_setup[game].linked && game != first_game) return;
+    // TODO(korva-play): BADDY_process_all of the game's list, and SHRAP_process.
+    if (!cartTimers) return;
+    for (int slot = 0; slot < kCartSlots; ++slot) {
+        CART* cart = cartOf(game, slot);
+        if (!cart) continue;
+        if (cart->power_time > 0) cart->power_time -= frame_time;
+        if (cart->shield_time > 0) cart->shield_time -= frame_time;
+    }
+}
+
 void playPass(int game) {
     startMusicWhenDue(game);
-    // TODO(korva-play): unattended fire, CART_process, the icons, the ambient sound, the clock's tick, the
-    // baddies and shrapnel, and the camera build's camera and caption.
+    // TODO(korva-play): unattended fire at the nearest baddy.
+    CART_process(game);
+    // TODO(korva-play): the shield and power-gun icons. TODO(korva-sound): the ambient sound.
+    tickClock(game);
+    runBaddiesAndEffects(game, true);
+    // TODO(korva-views): the camera build's camera, and the caption's blink.
 }
 
 void gameEndEntry(int game) {
@@ -65,9 +93,10 @@ void gameEndEntry(int game) {
     enter(game);
 }
 
-void gameEndPass(int /*game*/) {
-    // TODO(korva-play): the baddies and shrapnel; when GAME_end_process is done: CDMUSIC_pause, GAME_end_play,
-    // CART_unlink of a linked game, GAME_end_free, and CHECK_HI (attract on a camera build).
+void gameEndPass(int game) {
+    runBaddiesAndEffects(game, false);
+    // TODO(korva-play): when GAME_end_process is done: CDMUSIC_pause, GAME_end_play, CART_unlink of a linked
+    // game, GAME_end_free, and CHECK_HI (attract on a camera build).
 }
 
 void checkHiEntry(int game) {
@@ -110,14 +139,14 @@ void choiceEntry(int game) {
 // By GameMode.
 constexpr ModeSteps kModes[] = {
     {nullptr, attractPass},
-    {playEntry, playPass},
+    {playEntry, playPass, true},
     {gameEndEntry, gameEndPass},
     {waitingEntry, WAIT_process},
-    {nullptr, illegal, false},
+    {nullptr, illegal},
     {startEntry, START_process},
     {enter, nothing},
     {checkHiEntry, checkHiPass},
-    {tutorialEntry, nothing, false},
+    {tutorialEntry, nothing},
     {choiceEntry, nothing},
 };
 
@@ -125,13 +154,13 @@ void runMode(int game) {
     const auto number = static_cast<std::size_t>(game_mode[game]);
     if (number >= std::size(kModes)) return illegal(game);
     const ModeSteps& steps = kModes[number];
-    if (steps.entry && game_mode[game] != mode_entered[game]) {
-        steps.entry(game);
-    } else {
-        steps.pass(game);
-    }
-    // TODO(korva-views): VIEW_process and VIEW_apply when steps.views; the tutorial has VIEW_apply alone, and
-    // with frame_rendered the ride's per-render step follows in play and the tutorial.
+    const bool entering = steps.entry && game_mode[game] != mode_entered[game];
+    if (entering) steps.entry(game);
+    if (!entering || steps.passOnEntry) steps.pass(game);
+    // TODO(korva-views): VIEW_process and VIEW_apply, but for INIT_GAME and the tutorial, which has VIEW_apply
+    // alone.
+    const bool riding = game_mode[game] == GameMode::Play || game_mode[game] == GameMode::Tutorial;
+    if (riding && frame_rendered) CART_set_priority(game);
 }
 
 void runGames() {

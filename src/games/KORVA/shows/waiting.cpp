@@ -1,5 +1,6 @@
 #include "games/KORVA/shows/waiting.h"
 
+#include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
@@ -105,7 +106,9 @@ void START_process(int game) {
         setup.slot[game == first_game ? 0 : 1] = {CartMode::Rider, static_cast<INT8>(game)};
     }
     start_request[game] &= ~kRequestOpen;
-    // TODO(korva-world): point the game's two game_carts at START_cart_records of the pod's carts.
+    const auto [first, second] = START_cart_records(game);
+    cartOf(game, 0) = &carts[first];
+    cartOf(game, 1) = &carts[second];
 }
 
 std::pair<int, int> START_cart_records(int game) {

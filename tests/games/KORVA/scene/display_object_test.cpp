@@ -2,6 +2,8 @@
 #include "games/KORVA/scene/display_object.h"
 
 #include "games/KORVA/core/world.h"
+#include "games/KORVA/scene/bitmap_text.h"
+#include "games/KORVA/scene/loading.h"
 #include "games/KORVA/scene/resources.h"
 #include "stage.h"
 
@@ -61,8 +63,16 @@ TEST_F(Objects, EvenGamesAreSeenOnTheFirstChannelAndOddOnTheSecond) {
 }
 
 TEST_F(Objects, ABitmapInTheSceneIsScaledAndCentredOnItsPosition) {
-    bitmap_table[7] = {.handle = 5, .mode = kDrawPlain, .srcx = 3, .srcy = 4, .width = 32, .height = 16,
-                       .masked = 1, .red = 255, .green = 0, .blue = 255};
+    bitmap_table[7] = {.handle = 5,
+                       .mode = kDrawPlain,
+                       .srcx = 3,
+                       .srcy = 4,
+                       .width = 32,
+                       .height = 16,
+                       .masked = 1,
+                       .red = 255,
+                       .green = 0,
+                       .blue = 255};
     GAMEOBJ sprite;
     ASSERT_EQ(OBJ_define_bitmap(kSceneBitmap, &sprite, 7, 2.0f), 0);
     const PIXBITMAP& bitmap = *sprite.bitmap;
@@ -96,9 +106,7 @@ TEST_F(Objects, ASecondReleaseNamesWhatHeldTheSlotAndTheGameGoesOn) {
     model_files.push_back({"gate.bin", 44});
     track_list.push_back({"crypt1.bin", 45});
     bitmap_table[12].handle = 46;
-    GAMEOBJ gate, crypt, letter, other;
-    gate.model.id = 44;
-    crypt.model.id = 45;
+    GAMEOBJ letter;
     OBJ_define_bitmap(kScreenBitmap, &letter, 12, 1);
     OBJ_free(&letter);
     letter.bitmap = new PIXBITMAP{.bitmap = 46};
@@ -144,9 +152,29 @@ TEST_F(Objects, ATrackLitByTheMovingLightCountsWhileItIsDefined) {
     OBJ_free(&lit);
     EXPECT_EQ(light2_active_count, 0);
 
+    model_by_number[9] = 81;  // a model file may be named too
+    GAMEOBJ model;
+    OBJ_define_model(&model, 9);
+    EXPECT_EQ(std::tuple(model.model.lights, light2_active_count), std::tuple(PIX_LIGHT1, 1));
+    OBJ_free(&model);
+    EXPECT_EQ(light2_active_count, 0);
+
     GAMEOBJ broken;
     EXPECT_EQ(OBJ_define_track(&broken, -3), -1);
     EXPECT_EQ(model_slots_in_use, 1);  // the slot taken for it has gone back
+}
+
+TEST_F(Objects, ClearingAllAtStartUpLeavesWhatStillHoldsASlotForItsOwner) {
+    static std::array<GAMEOBJ, 2> table{};  // enrolled for the program's life
+    OBJ_enrol(table.data(), 2);
+    OBJ_define_bitmap(kScreenBitmap, &load_bar_front, 0, 1);
+    table[1] = {.defined = 1, .index = 40};  // left over, its slot long free
+    text_slot[1][7].letter.defined = 1;
+    OBJ_clear_all();
+    EXPECT_EQ(std::tuple(load_bar_front.defined, table[1].defined, text_slot[1][7].letter.defined),
+              std::tuple(1, 0, 0));
+    OBJ_free(&load_bar_front);
+    EXPECT_EQ(model_slots_in_use, 0);
 }
 
 TEST_F(Objects, TheQueueOfPrioritiesStopsGrowingAtItsLastEntry) {

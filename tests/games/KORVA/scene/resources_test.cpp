@@ -35,8 +35,9 @@ struct Resources : Stage {
 };
 
 TEST_F(Resources, OneTextureFileServesSeveralNumbersEachWithItsOwnPlacing) {
-    EXPECT_EQ(load(TEX_load_file, "REM the walls\nTEXTURE 3 rock.tex 1 1 2 4 0 0 0 XZSM\n"
-                                  "TEXTURE 9 rock.tex 8 8 1 1 5 6 7 xyM\nTEXTUREs 10 moss.tex 1 1 1 1 0 0 0 yzS\n"),
+    EXPECT_EQ(load(TEX_load_file,
+                   "REM the walls\nTEXTURE 3 rock.tex 1 1 2 4 0 0 0 XZSM\n"
+                   "TEXTURE 9 rock.tex 8 8 1 1 5 6 7 xyM\nTEXTUREs 10 moss.tex 1 1 1 1 0 0 0 yzS\n"),
               "did not exit");
     EXPECT_EQ(texture_files.size(), 2u);
     const PIXTEXTURE &first = texture_slots[2], &second = texture_slots[8];
@@ -63,8 +64,9 @@ TEST_F(Resources, TwoNumbersMayShareOneModelFileWhichLoadsOnce) {
 TEST_F(Resources, ABitmapsTypeGivesItsDrawModeAndAMaskMayFollow) {
     writeSolidBitmap("c:\\glyph.vst", 16, 20);
     pc.write("c:\\sky.vst", test::targaFile(pc::Image(4, 4, 0x203040)));
-    EXPECT_EQ(load(BITMAP_load_file, "BITMAP 0 glyph.vst 1 2 3 12 14 no\nBitmap 255 sky.vst 24 0 0 4 4 Yes 255 0 255\n"),
-              "did not exit");
+    EXPECT_EQ(
+        load(BITMAP_load_file, "BITMAP 0 glyph.vst 1 2 3 12 14 no\nBitmap 255 sky.vst 24 0 0 4 4 Yes 255 0 255\n"),
+        "did not exit");
     const BITMAPDEF &letter = bitmap_table[0], &sky = bitmap_table[255];
     EXPECT_GE(letter.handle, 0);
     EXPECT_EQ(std::tuple(letter.mode, letter.srcx, letter.srcy, letter.width, letter.height, letter.masked),
@@ -82,6 +84,7 @@ TEST_F(Resources, EachFaultOfAFileEndsTheProgramNamingTheFile) {
     const std::string file = "runfiles\\list.dbs";
     const Fault faults[] = {
         {TEX_load_file, "texture 1 rock.tex 1 1 1 1 0 0 0 XY\n", "Illegal token in texture file - " + file},
+        {TEX_load_file, "TEXTURE 1 rock.tex 1 one 1 1 0 0 0 XY\n", "Illegal token in texture file - " + file},
         {TEX_load_file, "TEXTURE 0 rock.tex 1 1 1 1 0 0 0 XY\n", "texture number outside range in - " + file},
         {TEX_load_file, "TEXTURE 257 rock.tex 1 1 1 1 0 0 0 XY\n", "texture number outside range in - " + file},
         {TEX_load_file, "TEXTURE 1 rock.tex 1 1 1 1 0 0 0 XZs\n", "BAD wrap XZs"},
@@ -112,7 +115,8 @@ TEST_F(Resources, EachFaultOfAFileEndsTheProgramNamingTheFile) {
     MODEL_load_file("runfiles\\models.dbs");
     for (const Fault& fault : faults) expectFault(fault.loader, fault.text, fault.reason);
     test::inFreshProcess([] {
-        EXPECT_EQ(exitReasonOf([] { BITMAP_load_file("runfiles\\bitmap.dbs"); }), "Cannot open file runfiles\\bitmap.dbs");
+        EXPECT_EQ(exitReasonOf([] { BITMAP_load_file("runfiles\\bitmap.dbs"); }),
+                  "Cannot open file runfiles\\bitmap.dbs");
     });
 }
 
@@ -155,7 +159,8 @@ TEST_F(Resources, AFrameAnimationShowsEachFrameForItsPeriodInTurn) {
     pc.write("c:\\runfiles\\models.dbs", "MODEL 1 gate.bin\n");
     MODEL_load_file("runfiles\\models.dbs");
     load(TEX_load_file,
-         "TEXTURE 1 rock.tex 1 1 1 1 0 0 0 XY\nTEXTURE 2 rock.tex 2 2 1 1 0 0 0 XY\nTEXTURE 3 moss.tex 4 4 1 1 0 0 0 XZ\n"
+         "TEXTURE 1 rock.tex 1 1 1 1 0 0 0 XY\nTEXTURE 2 rock.tex 2 2 1 1 0 0 0 XY\nTEXTURE 3 moss.tex 4 4 1 1 0 0 0 "
+         "XZ\n"
          "TEXTURE 4 rock.tex 8 8 1 1 0 0 0 YZ\n");
     ASSERT_EQ(load(TEXANIM_load_file, "TEXANIM gate.bin 3 0.5 1 2 3 4\n"), "did not exit");
     GAMEOBJ gate;

@@ -12,8 +12,7 @@
 
 namespace korva {
 
-inline constexpr std::uint32_t kNothing = 0, kRed = 0xFF0000, kGreen = 0x00FF00, kYellow = 0xFFFF00,
-                               kWhite = 0xFFFFFF;
+inline constexpr std::uint32_t kNothing = 0, kRed = 0xFF0000, kGreen = 0x00FF00, kYellow = 0xFFFF00, kWhite = 0xFFFFFF;
 
 class Stage : public testing::Test {
 protected:

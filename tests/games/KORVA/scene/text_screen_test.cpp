@@ -78,6 +78,16 @@ TEST_F(TextScreen, TheLoadingBlocksBounceAndRestOnceAtEachEnd) {
     EXPECT_EQ(attributeAt(1, 19), 0x1E);
 }
 
+TEST_F(TextScreen, TheBarFillsWithTheShareOfTheLastLoadingTimeAndAZeroTimeFillsIt) {
+    last_load_known = 1;
+    last_load_time = 1e9f;
+    LOAD_progress();
+    EXPECT_EQ(textAt(4, 24, 3), "   ");
+    last_load_time = 0;
+    LOAD_progress();
+    EXPECT_EQ(textAt(4, 24, 72), std::string(72, '\xDB'));
+}
+
 TEST_F(TextScreen, TheStartupScreenHasATallStatusBoxUnlessTheLastLoadTimeIsKnown) {
     STARTUP_screen();
     EXPECT_EQ(textAt(30, 18, 20), "\xCD\xCD\xCD\xCD\xCD- Status -\xCD\xCD\xCD\xCD\xCD");

@@ -1,5 +1,6 @@
 // From a start press to the tutorial's offer: the countdown, the other seat joining, and the carts' riders.
 #include "games/KORVA/shows/waiting.h"
+#include "games/KORVA/core/cart.h"
 #include "pod.h"
 
 namespace korva {
@@ -26,7 +27,8 @@ TEST_F(Waiting, ASeatAloneCountsDownAndRidesAgainstADrivenCart) {
     EXPECT_EQ(setup.view, 1);
     EXPECT_EQ(setup.linked, 0);
     EXPECT_EQ(start_request[0], kStartAlone & ~kRequestOpen);
-    EXPECT_EQ(START_cart_records(0), std::pair(0, 1));
+    EXPECT_EQ(cartOf(0, 0), &carts[0]);
+    EXPECT_EQ(cartOf(0, 1), &carts[1]);
 }
 
 TEST_F(Waiting, TheOtherSeatJoinsWithinTheCountdownAndBothStartInOnePass) {
@@ -55,7 +57,8 @@ TEST_F(Waiting, TheOtherSeatJoinsWithinTheCountdownAndBothStartInOnePass) {
     for (int game = 0; game < 2; ++game) {
         EXPECT_EQ(game_setup[game].linked, 1);
         EXPECT_EQ(game_setup[game].view, 3);
-        EXPECT_EQ(START_cart_records(game), std::pair(0, 2));
+        EXPECT_EQ(cartOf(game, 0), &carts[0]);  // each seat's own cart
+        EXPECT_EQ(cartOf(game, 1), &carts[2]);
     }
     expectSlot(game_setup[0].slot[1], CartMode::OtherSeat, 1);
     expectSlot(game_setup[1].slot[0], CartMode::OtherSeat, 0);
