@@ -1,6 +1,8 @@
 // Makes KORVA's bitmaps with bitmaps.dbs, its textures with korva.tsc, and the font of its boards' text.
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/kit/bitmap/bitmap_file.h"
@@ -24,7 +26,21 @@ struct BitmapEntry {
     BitmapType type;
     std::function<Picture()> draw;
     bool masked = false;  // black is keyed out
+    bool tight = false;   // the game takes only the columns that are inked, so that letters space by their widths
 };
+
+// The first and last columns with ink, and one clear column each side where there is room.
+std::pair<int, int> inkedColumns(const Picture& picture) {
+    int first = picture.width(), last = -1;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.at(x, y).alpha > 0.5) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    if (last < 0) return {0, picture.width() - 1};
+    return {std::max(first - 1, 0), std::min(last + 1, picture.width() - 1)};
+}
 
 void addRun(std::vector<BitmapEntry>& list, int first, int count, std::string_view stem, BitmapType type,
             Picture (*draw)(int), bool masked = true) {
@@ -36,10 +52,10 @@ void addRun(std::vector<BitmapEntry>& list, int first, int count, std::string_vi
 void addGlyphs(std::vector<BitmapEntry>& list) {
     for (int i = 0; i < korva::kLetters; ++i) {
         const char capital = static_cast<char>('A' + i), small = static_cast<char>('a' + i);
-        list.push_back(
-            {Glyph::CapitalA + i, pc::format("cap_%c.vst", small), BitmapType::OneBit, [=] { return glyph(capital); }});
-        list.push_back(
-            {Glyph::SmallA + i, pc::format("low_%c.vst", small), BitmapType::OneBit, [=] { return glyph(small); }});
+        list.push_back({Glyph::CapitalA + i, pc::format("cap_%c.vst", small), BitmapType::OneBit,
+                        [=] { return glyph(capital); }, false, true});
+        list.push_back({Glyph::SmallA + i, pc::format("low_%c.vst", small), BitmapType::OneBit,
+                        [=] { return glyph(small); }, false, true});
     }
     for (int i = 0; i < korva::kDigits; ++i) {
         const char digit = static_cast<char>('0' + i);
@@ -92,8 +108,9 @@ std::string saveBitmapEntry(Output& out, const BitmapEntry& entry) {
         saveBitmap(out, name, picture, {.mask = entry.masked ? std::optional(kBlackMask) : std::nullopt});
     }
     const std::string mask = entry.masked ? "Y 0 0 0" : "N";
-    return pc::format("BITMAP %d bitmaps\\%s %d 0 0 %d %d %s\n", entry.number, entry.file, int(entry.type),
-                      picture.width(), picture.height(), mask);
+    const auto [left, right] = entry.tight ? inkedColumns(picture) : std::pair(0, picture.width() - 1);
+    return pc::format("BITMAP %d bitmaps\\%s %d %d 0 %d %d %s\n", entry.number, entry.file, int(entry.type), left,
+                      right - left + 1, picture.height(), mask);
 }
 
 void saveBitmaps(Output& out) {
