@@ -29,10 +29,10 @@ constexpr std::string_view kUnfinishedHostFile = ".new";
 bool replaceWhole(const std::filesystem::path& path, std::string_view unfinishedSuffix, Sync sync,
                   const std::function<bool(const std::filesystem::path& beside)>& fill);
 
-// Opens a new file for writing, never through a link and never into a file that is already there: whatever a save
-// cut short left under the name is removed first, and a link planted there goes with it. -1, and errno says why,
-// when it can't.
-int createAfresh(const std::filesystem::path& path);
+// Makes a new file and lets `write` fill it through its descriptor, never through a link and never into a file that
+// is already there: whatever a save cut short left under the name is removed first, and a link planted there goes
+// with it. False, and errno says why, when a step fails.
+bool fillAfresh(const std::filesystem::path& path, const std::function<bool(int descriptor)>& write);
 
 // Writes every byte, however many calls it takes. False, and errno says why, when one fails.
 bool writeWhole(int descriptor, ByteSpan bytes);
