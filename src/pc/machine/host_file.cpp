@@ -61,9 +61,7 @@ bool replaceWhole(const fs::path& path, std::string_view unfinishedSuffix, Sync 
 
 bool fillAfresh(const fs::path& path, const std::function<bool(int descriptor)>& write) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
-    constexpr mode_t kEveryoneMayReadAndWrite = 0666;  // less the umask
-    const int descriptor =
-        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kEveryoneMayReadAndWrite);
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (descriptor < 0) return false;
     const bool written = write(descriptor);
     const int error = errno;

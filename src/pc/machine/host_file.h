@@ -8,6 +8,8 @@
 // 1 s in place of 0.2 s.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -22,6 +24,9 @@ enum class Sync { ToDisk, None };
 // the old mark of a scratch file; the host's own files take the plainer ".new".
 constexpr std::string_view kUnfinishedProgramFile = ".$$$";
 constexpr std::string_view kUnfinishedHostFile = ".new";
+
+// What a file that the pod makes may be, less the umask: read and written by everyone.
+constexpr mode_t kNewFileMode = 0666;
 
 // `fill` makes the file that it is given, beside `path`; then that file takes the name `path`. False when a step
 // fails, and errno says why; nothing is left beside it (nor when `fill` throws), and `path` is as it was, unless
