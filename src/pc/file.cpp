@@ -100,9 +100,7 @@ std::optional<char> getText(std::FILE* stream) {
 std::FILE* openPrinter() {
     const std::string& name = machine().drives.printerFile;
     if (name.empty()) return std::fopen(kNowhere, "wb");
-    constexpr mode_t kEveryoneMayReadAndWrite = 0666;  // less the umask
-    const int descriptor =
-        open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kEveryoneMayReadAndWrite);
+    const int descriptor = open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     struct stat status {};
     if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1)
         return fdopen(descriptor, "ab");

@@ -125,7 +125,7 @@ bool Refresh::isUntouched(const std::string& name) {
            before_.at(name) == stampOf(home_ / name);
 }
 
-// Into a file that createAfresh() has just made, so that nothing planted beside the target is written through.
+// Into a file that pc::fillAfresh() has just made, so that nothing planted beside the target is written through.
 // The copy keeps the source's time, and is the player's to change.
 bool copyInto(int target, const fs::path& source) {
     const int from = open(source.c_str(), O_RDONLY | O_CLOEXEC);
@@ -154,13 +154,7 @@ Stamp install(const fs::path& source, const fs::path& target) {
     fs::create_directories(target.parent_path());
     const bool installed =
         pc::replaceWhole(target, pc::kUnfinishedHostFile, pc::Sync::None, [&](const fs::path& beside) {
-            const int descriptor = pc::createAfresh(beside);
-            if (descriptor < 0) return false;
-            const bool copied = copyInto(descriptor, source);
-            const int error = errno;
-            const bool closed = close(descriptor) == 0;
-            if (!copied) errno = error;
-            return copied && closed;
+            return pc::fillAfresh(beside, [&](int descriptor) { return copyInto(descriptor, source); });
         });
     if (!installed)
         throw fs::filesystem_error("cannot install", target, std::error_code(errno, std::generic_category()));

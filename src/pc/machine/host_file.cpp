@@ -59,10 +59,15 @@ bool replaceWhole(const fs::path& path, std::string_view unfinishedSuffix, Sync 
     return sync == Sync::None || directorySynced(path);
 }
 
-int createAfresh(const fs::path& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
-    constexpr mode_t kEveryoneMayReadAndWrite = 0666;  // less the umask
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kEveryoneMayReadAndWrite);
+bool fillAfresh(const fs::path& path, const std::function<bool(int descriptor)>& write) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+    if (descriptor < 0) return false;
+    const bool written = write(descriptor);
+    const int error = errno;
+    const bool closed = close(descriptor) == 0;
+    if (!written) errno = error;
+    return written && closed;
 }
 
 bool writeWhole(int descriptor, ByteSpan bytes) {
@@ -77,13 +82,7 @@ bool writeWhole(int descriptor, ByteSpan bytes) {
 
 bool saveHostFile(const fs::path& path, ByteSpan bytes, Sync sync) {
     return replaceWhole(path, kUnfinishedHostFile, sync, [&](const fs::path& beside) {
-        const int descriptor = createAfresh(beside);
-        if (descriptor < 0) return false;
-        const bool written = writeWhole(descriptor, bytes);
-        const int error = errno;
-        const bool closed = close(descriptor) == 0;
-        if (!written) errno = error;
-        return written && closed;
+        return fillAfresh(beside, [&](int descriptor) { return writeWhole(descriptor, bytes); });
     });
 }
 

@@ -8,6 +8,8 @@
 // 1 s in place of 0.2 s.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -23,16 +25,19 @@ enum class Sync { ToDisk, None };
 constexpr std::string_view kUnfinishedProgramFile = ".$$$";
 constexpr std::string_view kUnfinishedHostFile = ".new";
 
+// What a file that the pod makes may be, less the umask: read and written by everyone.
+constexpr mode_t kNewFileMode = 0666;
+
 // `fill` makes the file that it is given, beside `path`; then that file takes the name `path`. False when a step
 // fails, and errno says why; nothing is left beside it (nor when `fill` throws), and `path` is as it was, unless
 // only the last step failed, the folder's sync, when `path` is already the new file.
 bool replaceWhole(const std::filesystem::path& path, std::string_view unfinishedSuffix, Sync sync,
                   const std::function<bool(const std::filesystem::path& beside)>& fill);
 
-// Opens a new file for writing, never through a link and never into a file that is already there: whatever a save
-// cut short left under the name is removed first, and a link planted there goes with it. -1, and errno says why,
-// when it can't.
-int createAfresh(const std::filesystem::path& path);
+// Makes a new file and lets `write` fill it through its descriptor, never through a link and never into a file that
+// is already there: whatever a save cut short left under the name is removed first, and a link planted there goes
+// with it. False, and errno says why, when a step fails.
+bool fillAfresh(const std::filesystem::path& path, const std::function<bool(int descriptor)>& write);
 
 // Writes every byte, however many calls it takes. False, and errno says why, when one fails.
 bool writeWhole(int descriptor, ByteSpan bytes);

@@ -1,8 +1,10 @@
 #include "games/VK7/shows/attract.h"
 
 #include "games/VK7/scene/flic.h"
+#include "pc/directory.h"
 #include "pix.h"
 #include "pod.h"
+#include "stat.h"
 #include "tests/support/fresh_process.h"
 
 namespace vk7 {
@@ -79,6 +81,20 @@ TEST_F(Attract, ADemoCutShortInALightningFlashLeavesThePictureAsItWas) {
         PIX_SetGammaCorrection(channelMask, 5);
         startAlone(1);
         EXPECT_EQ(panoramaPixel(), normal);
+    });
+}
+
+// The statistics are saved once in 201 titles, an hour and a half of attract.
+TEST_F(Attract, ASaveOfTheStatisticsThatFailsIsReported) {
+    test::inFreshProcess([&] {
+        flicEnabled = false;
+        flicDelay = kFlicNever;
+        for (const char* folder : {"c:\\stats", "c:\\stats\\stats.dat"}) ASSERT_TRUE(pc::makeDirectory(folder));
+        STAT_Open(STAT_VERSION);
+        std::string printed;
+        secondsUntil([&] { return (printed += pc.takeOutput()).find("Saving stats") != std::string::npos; }, 7000);
+        EXPECT_THAT(printed + pc.takeOutput(),
+                    testing::EndsWith("Saving stats !\nSTAT Error : (-15001) File creation failed\n"));
     });
 }
 

@@ -53,6 +53,18 @@ TEST_F(Pregame, ALonePlayerOnTheSecondSeatChoosesByTiming) {
     EXPECT_EQ(litPixels(1), 0);
 }
 
+// The names keep the priority that they were made with, the figures' own, so that depth alone decides which covers
+// which.
+TEST_F(Pregame, TheNamesOfTheCharactersKeepTheFiguresPriority) {
+    startAlone(0);
+    tap(0, Button::Trigger);
+    secondsUntil(GameMode::CharacterChoice);
+    for (int character = 0; character < kPlayableCharacters; ++character) {
+        run(5.0f / 3);  // the stand turns one character on
+        for (const auto& [figure, nameSign] : selectionFigures[0]) EXPECT_EQ(nameSign.model.priority, 0) << character;
+    }
+}
+
 // The other seat plays on meanwhile, with its own figures, its creature and its copy of the arena.
 class LateSeat : public Pregame, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(EitherSeat, LateSeat, testing::Values(0, 1));
