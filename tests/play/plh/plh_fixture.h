@@ -45,7 +45,8 @@ struct Plh : testing::Test {
         const std::string bytes = folder.read(kConfigFile);
         std::string line;
         for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
-            pc::ByteReader in(pc::bytesOf(bytes.substr(at, 4)));
+            const std::string field = bytes.substr(at, 4);
+            pc::ByteReader in(pc::bytesOf(field));
             line += (line.empty() ? "" : " ") + std::to_string(in.i32());
         }
         return line;

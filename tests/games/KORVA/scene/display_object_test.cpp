@@ -60,6 +60,7 @@ TEST_F(Objects, EvenGamesAreSeenOnTheFirstChannelAndOddOnTheSecond) {
     OBJ_show(&square, 3);
     EXPECT_EQ(std::tuple(pixel(0, 70, 85), pixel(1, 70, 85)), std::tuple(kNothing, kWhite));
     EXPECT_THAT(square.shown, testing::ElementsAre(0, 1));
+    OBJ_free(&square);
 }
 
 TEST_F(Objects, ABitmapInTheSceneIsScaledAndCentredOnItsPosition) {
@@ -86,6 +87,7 @@ TEST_F(Objects, ABitmapInTheSceneIsScaledAndCentredOnItsPosition) {
     bitmap_table[8] = {.handle = 6, .mode = kDrawColour, .width = 10, .height = 12};
     OBJ_set_bitmap(&sprite, 8);
     EXPECT_EQ(std::tuple(bitmap.bitmap, bitmap.dstdx, bitmap.dstdy), std::tuple(6, 10, 12));  // unscaled
+    OBJ_free(&sprite);
 }
 
 TEST_F(Objects, DefiningTwiceChangesNothingAndSaysSo) {

@@ -89,6 +89,8 @@ TEST_F(Graphics, QueuedPrioritiesReachOnlyTheSecondChannel) {
     PRIORITY_queue(back.index, 1002);
     EXPECT_EQ(std::tuple(pixel(0, 35, 35), pixel(1, 35, 35)), std::tuple(kGreen, kRed));
     EXPECT_EQ(priority_count, 0);
+    OBJ_free(&back);
+    OBJ_free(&front);
 }
 
 TEST_F(Graphics, APixelSizeChangeEmptiesEveryView) {
@@ -100,6 +102,7 @@ TEST_F(Graphics, APixelSizeChangeEmptiesEveryView) {
     EXPECT_EQ(pixel(0, 5, 5), kWhite);
     GRAPH_set_pixel_size(512);
     EXPECT_EQ(pixel(0, 5, 5), kNothing);
+    OBJ_free(&square);
 }
 
 TEST_F(Graphics, TheMovingLightTurnsAtEachWaypointInTurn) {
