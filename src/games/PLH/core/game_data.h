@@ -1,0 +1,120 @@
+// One running game: everything it knows lives in its GAMEDATA record. A player PC has two records, a camera
+// machine four. The modules that own a part of the record say what its fields mean.
+#pragma once
+
+#include <array>
+
+#include "games/PLH/core/program.h"
+#include "games/PLH/core/seats.h"
+#include "matrix.h"
+#include "qrctypes.h"
+
+namespace plh {
+
+inline constexpr int kGridSide = 25;
+inline constexpr int kGridCells = kGridSide * kGridSide;
+inline constexpr int kViewEntries = 66;  // visible cells of one cell, ended by -1
+inline constexpr int kRouteBytes = 15000;
+inline constexpr int kModelEntries = 1300;
+inline constexpr int kBodies = 48;
+inline constexpr int kFlashes = 64;
+inline constexpr int kSoundEvents = 138;
+
+inline constexpr UINT8 kLevelReady = 255;  // of LevelInitStep
+inline constexpr INT8 kDeadGame = -1;      // of GameNumber
+
+enum Character : INT32 { Jim, Eddy, Hoagie, Claudia };
+
+enum GameOverKind : UINT8 { NotOver = 0, TimeRanOut = 1, LastLevelDone = 3 };
+
+struct SeatSelect {
+    INT32 SelectStage = 0;
+    INT32 Character = Jim;
+    INT32 values[2]{};
+};
+
+// Joystick buttons as a seat's Buttons word holds them.
+enum Button : UINT16 { Trigger = 0x1, MoveButton = 0x2 };
+
+struct GAMEDATA {
+    std::array<std::array<INT16, kViewEntries>, kGridCells> ViewTable{};
+    std::array<UINT8, kRouteBytes> RouteGrid{};
+
+    INT8 GameNumber = kDeadGame;
+    std::array<INT8, kSeats> Console{kNoConsole, kNoConsole, kNoConsole, kNoConsole};
+    UINT8 Level = 0;  // 0 is the start room
+    UINT8 LevelInitStep = 0;
+    UINT8 GameStarted = 0;  // the game keys act only once it is set
+    UINT8 Playing = 0;
+    INT32 TickCount = 0;
+    UINT8 GameOver = NotOver;
+
+    INT32 Attract = 0;
+    FLOAT32 AttractTime = 0;  // where the attract sequence stands; 0 starts it again
+    UINT8 Induction = 0;
+    std::array<UINT8, kSeats> SeatFrozen{};
+    std::array<UINT8, kSeats> SeatNoFire{};
+    std::array<SeatSelect, kSeats> Select{};
+    std::array<FLOAT32, kSeats> LastShotTime{};
+    std::array<FLOAT32, kSeats> LastMoveTime{};
+    INT8 BeginnerFlag = -1;
+
+    std::array<UINT32, kSeats> SeatFlags{};
+    std::array<UINT8, kModelEntries> ModelDirty{};  // update bits for the boards, cleared after each render
+
+    INT8 KnockedOutSeat = 0;  // seat + 1
+    FLOAT32 NextTuneTime = 0;
+    FLOAT32 NextTuneTime2 = 0;
+    std::array<FLOAT32, kSeats> HitTime{};
+    std::array<UINT8, kSoundEvents> SoundNumbers{};
+
+    INT16 GameIsMaster = 0;
+    INT16 GameIsSlave = 0;
+    INT16 GameMachineBase = 0;
+    INT16 NetworkGame = 0;
+    INT16 CoreRate = 0;
+    std::array<UINT16, kSeats> Buttons{};  // by console
+    std::array<INT16, kSeats> HeadAzimuth{};
+    std::array<INT16, kSeats> TurnCount{};
+    std::array<INT16, kBodies> BodyGridX{};
+    std::array<INT16, kBodies> BodyGridY{};
+    INT16 BodyCount = 0;
+    INT16 ModelsUsed = 0;  // entries of the model table that the level takes
+    UINT8 EntityCount = 0;
+
+    INT16 DebugBlock = 0;
+    INT16 DumpEntity = 0;
+    INT16 GameFinished = 0;
+    INT16 EndLevelState = 0;
+    INT16 LevelFlag8 = 0;
+    INT16 LevelWinner = 0;  // seat + 1
+    INT16 ScreenWidth = 0;
+    INT16 ScreenHeight = 0;
+    INT16 DebugSensor = 0;
+    INT16 CameraViewMode = 0;
+    INT16 AIEnabled = 0;
+    INT16 DebugEntity = 0;  // the seat a camera machine follows, and the entity that the dump shows
+
+    std::array<INT32, kSeats> Score{};
+    std::array<INT32, kSeats> BankedScore{};
+    std::array<FLOAT32, kUnits> VIEWCLIP{};
+    std::array<FLOAT32, 3> ViewOffset{};
+    FLOAT32 LevelStartTime = 0;
+    FLOAT32 EndLevelTime = 0;
+    FLOAT32 CarriedTime = 0;
+    FLOAT32 TimeLeftAtEnd = 0;
+    FLOAT32 TimeLeft = 0;
+    std::array<FLOAT32, kFlashes> FlashStart{};
+    std::array<FLOAT32, kSeats> NextShotTime{};
+    INT32 LevelStartClock = 0;
+    std::array<std::array<QRCMAT, 2>, kSeats> SeatTrackerMats{};  // head, hand; by console
+    std::array<std::array<TRKREC, 2>, kSeats> SeatTrackers{};
+
+    bool seatActive(int seat) const { return (SeatFlags[seat] & (SeatInGame | SeatAtOtherPc)) == SeatInGame; }
+    bool levelReady() const { return LevelInitStep == kLevelReady; }
+};
+
+// The record being worked on. The main loop, attract mode and the link's handlers set it.
+inline GAMEDATA* CurGame = nullptr;
+
+}  // namespace plh

@@ -1,0 +1,135 @@
+#include "games/PLH/play/level_start.h"
+
+#include <memory>
+#include <new>
+
+#include "games/PLH/core/messages.h"
+#include "games/PLH/core/settings.h"
+#include "pc/timing.h"
+#include "pix.h"
+
+namespace plh {
+namespace {
+
+constexpr int kLevelRecordBytes = 7;
+constexpr int kMostLevelRecords = 750;
+constexpr int kLastLevel = 7;
+constexpr FLOAT32 kDepthCue = 20000.0f;
+constexpr FLOAT32 kTimeShownUntilTicked = 599.0f;
+constexpr FLOAT32 kLateLevelBonus = 30.0f;  // on levels 5 to 7
+
+enum Step : UINT8 { EmptyTables, BuildLevel, StartLevel };
+
+void resetSeats(GAMEDATA& game) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        game.HeadAzimuth[seat] = game.TurnCount[seat] = 0;
+        game.Buttons[seat] = 0;
+        game.NextShotTime[seat] = game.HitTime[seat] = 0;
+        if (game.Level == 1) game.Score[seat] = game.BankedScore[seat] = 0;
+    }
+}
+
+void emptyTables(GAMEDATA& game) {
+    // TODO(world): read the level's view file, and above level 0 its route file; define the colours again.
+    DebugPrint("Initialising Level (Game %i, Level %i) \n", game.GameNumber, game.Level);
+    resetSeats(game);
+    // TODO(world): empty the grid's sections, the model table's view slots, the view and object lists.
+    game.FlashStart.fill(0);
+    game.BodyCount = kSeats;
+    game.KnockedOutSeat = 0;
+    game.ModelsUsed = 0;
+    game.GameFinished = game.EndLevelState = game.LevelWinner = 0;
+    game.EntityCount = 0;
+    game.LevelInitStep = BuildLevel;
+}
+
+void buildLevel(GAMEDATA& game) {
+    const std::unique_ptr<UINT8[]> buffer(new (std::nothrow) UINT8[kLevelRecordBytes * kMostLevelRecords]);
+    if (!buffer) {
+        const char* kStars = "***********************************************\n";
+        for (int line = 0; line < 3; ++line) DebugPrint("%s", kStars);
+        DebugPrint("\n");
+        DebugPrint("NOT ENOUGH MEMORY AVAILABLE TO LOAD LEVEL %i !!!\a\a\a\a\n\n", game.Level);
+        for (int line = 0; line < 3; ++line) DebugPrint("%s", kStars);
+        game.Level = game.Level >= kLastLevel ? 1 : game.Level + 1;
+        game.LevelInitStep = EmptyTables;
+        return;
+    }
+    // TODO(world): read the level file into the buffer and build the level from it.
+    game.LevelInitStep = StartLevel;
+}
+
+void startClock(GAMEDATA& game) {
+    game.EndLevelTime = 0;
+    game.LevelStartTime = Now;
+    if (game.Level > 0) {
+        game.CarriedTime = game.TimeLeftAtEnd * 0.5f;
+        if (game.Level >= 5) game.CarriedTime += kLateLevelBonus;
+    }
+    game.TimeLeft = kTimeShownUntilTicked;
+}
+
+void startLevel(GAMEDATA& game) {
+    DebugPrint("Models used in level = %i out of %i\n", game.ModelsUsed, kModelEntries);
+    // TODO(world): the seats' cameras and view cells afresh; above level 0 the target icons and the panel.
+    game.LevelStartClock = pc::processClock();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!game.seatActive(seat)) continue;
+        const int unit = unitOfConsole(game.Console[seat]);
+        game.VIEWCLIP[unit] = kViewClip;
+        ChannelFade[unit] = 1.0f;
+    }
+    startClock(game);
+    PIX_SetPixelSize(HW_Active, PIX_16);
+    game.GameOver = NotOver;
+    game.LevelInitStep = kLevelReady;
+}
+
+}  // namespace
+
+void InitSetupGame(GAMEDATA& game) {
+    game.Attract = 1;
+    game.Playing = 0;
+    game.Level = 0;
+    game.LevelInitStep = EmptyTables;
+    game.GameFinished = 0;
+    game.Console.fill(kNoConsole);
+    game.SeatFlags.fill(0);
+    game.VIEWCLIP.fill(kViewClip);
+    // TODO(world): the per-level index tables at -1.
+}
+
+void InitGame() {
+    GAMEDATA& game = *CurGame;
+    DebugPrint("Initialising Game %i \n", game.GameNumber);
+    game.GameFinished = 0;
+    game.LevelInitStep = EmptyTables;
+    game.AIEnabled = 1;
+    if (CameraMachine) game.CameraViewMode = 1;
+    game.Score.fill(0);
+    game.BankedScore.fill(0);
+    const auto seated = [&](int seat) { return game.Console[seat] != kNoConsole; };
+    game.NetworkGame = LinkRoleSetting != LinkNone && (seated(0) || seated(1)) && (seated(2) || seated(3));
+    game.GameMachineBase = static_cast<INT16>(MachineBase);
+    game.GameIsMaster = IsMaster;
+    game.GameIsSlave = IsSlave;
+    game.GameStarted = 1;
+    game.TickCount = 0;
+    game.TimeLeftAtEnd = 0;
+    game.CarriedTime = 0;
+    game.LevelFlag8 = 0;
+}
+
+void InitLevel() {
+    GAMEDATA& game = *CurGame;
+    switch (game.LevelInitStep) {
+        case EmptyTables: emptyTables(game); break;
+        case BuildLevel: buildLevel(game); break;
+        case StartLevel: startLevel(game); return;
+        default: return;
+    }
+    // TODO(world): the level's door pair.
+    PIX_SetDepthCue(kDepthCue);
+}
+
+}  // namespace plh

@@ -1,0 +1,69 @@
+// The frame's graphics step: the channels' gamma and fade, then the guarded sync and swap of the boards.
+#include "games/PLH/core/channels.h"
+#include "games/PLH/core/frame_stats.h"
+#include "games/PLH/core/messages.h"
+#include "games/PLH/shell/main_loop.h"
+#include "pix.h"
+
+namespace plh {
+namespace {
+
+constexpr FLOAT32 kPlainGamma = 2.0f;
+
+INT32 framesThisSecond = 0;
+INT32 statSecond = 0;
+std::array<FLOAT32, kUnits> appliedFade{1.0f, 1.0f};
+
+void countFrame() {
+    ModelsInView.fill(0);
+    ++framesThisSecond;
+    const auto second = static_cast<INT32>(Now + 0.8f);
+    if (second <= statSecond) return;
+    statSecond = second;
+    FramesPerSecond = static_cast<UINT16>(framesThisSecond);
+    NetBytesPerFrame = static_cast<UINT16>(NetTotal / framesThisSecond);
+    framesThisSecond = NetTotal = 0;
+}
+
+void applyChannelEffects() {
+    for (int unit = 0; unit < kUnits; ++unit) {
+        const UINT32 channel = 1u << unit;
+        if (ChannelGamma[unit] > kPlainGamma) {
+            ChannelGamma[unit] -= kPlainGamma;
+            PIX_SetGammaCorrection(channel, ChannelGamma[unit]);
+        }
+        if (ChannelFade[unit] != appliedFade[unit]) {
+            PIX_SetChannelFade(channel, ChannelFade[unit]);
+            appliedFade[unit] = ChannelFade[unit];
+        }
+    }
+}
+
+// False when channel 1 stayed busy; the frame then goes without its swap, and the next one tries again.
+bool channelReady(bool guarded, const char* before) {
+    if (!guarded || WaitForChannels(PIX_CHANNEL1)) return true;
+    LogMessage("ChannelStatus timeout (before %s)\n", before);
+    return false;
+}
+
+}  // namespace
+
+void RenderFrame() {
+    countFrame();
+    applyChannelEffects();
+    // TODO(world): each playing game's views, sections and doors brought up to date.
+    if (!channelReady(ChanStatSync, "RenderSync")) return;
+    if (PIX_GetRenderStatus() == PIX_RENDER_PENDING) {
+        PIX_SyncRender();
+    } else {
+        DebugPrint("not WAIT ...\n");
+    }
+    if (!channelReady(ChanStatSwap, "RenderSwap")) return;
+    if (PIX_GetRenderStatus() == PIX_RENDER_PENDING) {
+        DebugPrint("WAIT ...\n");
+    } else {
+        PIX_RenderSwap();
+    }
+}
+
+}  // namespace plh

@@ -1,0 +1,7 @@
+#include "games/PLH/shows/attract.h"
+
+namespace plh {
+
+void UpdateAttract() {}
+
+}  // namespace plh
