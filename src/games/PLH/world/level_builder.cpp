@@ -85,7 +85,7 @@ void buildEffects(const GAMEDATA& game, World& world) {
         if (block.onlyInPlay && !inPlay) continue;
         for (int i = 0; i < block.count; ++i) {
             const int entry = PlaceModel(world, {block.identifier, block.name, block.at, 0, section, block.bias});
-            if (i == 0) LevelEffects.*block.first = INT16(entry);
+            if (i == 0 && entry != kNoEntry) LevelEffects.*block.first = INT16(entry);
         }
         // TODO(model table): each takes its bitmap record, `fixed` where the display needs it, and is shown or
         // hidden as the level starts.
