@@ -1,14 +1,13 @@
 #include "content/plh/levels/design/plan.h"
 
 namespace heist {
+namespace {
 
 // Floor on the left, what stands on it on the right (see plan.h); north at the top. The levels grow harder from
 // 1 to 7: more targets for each seat, further apart, more guards and machines between them.
-const std::vector<LevelPlan>& levelPlans() {
-    static const std::vector<LevelPlan> plans{
-        // The start room: the bank's marble lobby at night, the manager's office up the north passage, the cloakroom
-        // and the stairs down on either side.
-        {0, "The night lobby", R"(
+// The start room: the bank's marble lobby at night, the manager's office up the north passage, the cloakroom
+// and the stairs down on either side.
+constexpr std::string_view kNightLobby = R"(
 ......................... .........................
 ......................... .........................
 .........RRRRRRR......... ............k............
@@ -33,10 +32,11 @@ const std::vector<LevelPlan>& levelPlans() {
 ......................O.. .........................
 ....................RRRR. .........................
 ....................RRRR. ....................x..k.
-......................... .........................)"},
-        // Back offices: four small vaults along the south corridor, the cashiers' hall with its cage in the middle,
-        // the clerks' rooms east and west, and the ducts above; the crew comes in through the staff room.
-        {1, "Back offices", R"(
+......................... .........................)";
+
+// Back offices: four small vaults along the south corridor, the cashiers' hall with its cage in the middle,
+// the clerks' rooms east and west, and the ducts above; the crew comes in through the staff room.
+constexpr std::string_view kBackOffices = R"(
 ......................... .........................
 .........RRRRRRR......... .........k.....b.........
 .........RRRRRRR......... ..........12.34..........
@@ -61,10 +61,11 @@ const std::vector<LevelPlan>& levelPlans() {
 ...RRR...RRR.RRR...RRR... ...r.......y.b.......g...
 ...RRR...RRR.RRR...RRR... ...........k.......k.....
 ......................... .........................
-......................... .........................)"},
-        // The deposit closets: four one-cell closets off the south passages, the lending hall with its two pairs of
-        // pillars, the long ducts round both sides and the archive rooms.
-        {2, "The deposit closets", R"(
+......................... .........................)";
+
+// The deposit closets: four one-cell closets off the south passages, the lending hall with its two pairs of
+// pillars, the long ducts round both sides and the archive rooms.
+constexpr std::string_view kDepositClosets = R"(
 ......................... .........................
 ..........RRRRR.......... ..........12.34..........
 ........T.RRRRR.T........ ..........k...x..........
@@ -89,10 +90,11 @@ const std::vector<LevelPlan>& levelPlans() {
 .....RDOOODR.RDOOODR..... .....r.k...y.b...k.g.....
 ......................... .........................
 ......................... .........................
-......................... .........................)"},
-        // The corner vaults: a corridor round the floor, a strongroom in each corner, and the atrium in the middle,
-        // reached by the ducts that cross it.
-        {3, "The corner vaults", R"(
+......................... .........................)";
+
+// The corner vaults: a corridor round the floor, a strongroom in each corner, and the atrium in the middle,
+// reached by the ducts that cross it.
+constexpr std::string_view kCornerVaults = R"(
 ......................... .........................
 .RRR.................RRR. ...k.................x...
 .RRRDOOOOOOOOOOOOOOODRRR. .r...k1.o.......o.2k...y.
@@ -117,10 +119,11 @@ const std::vector<LevelPlan>& levelPlans() {
 .RRR.O......T......O.RRR. ...x...................k.
 .RRRDOOOOOOOOOOOOOOODRRR. .b...k3.o.......o.4k...g.
 .RRR.................RRR. .k...................x...
-......................... .........................)"},
-        // The counting house: four vaults under the long corridor, the trading floor with its rows of pillars, and
-        // the directors' suite above, where the crew starts.
-        {4, "The counting house", R"(
+......................... .........................)";
+
+// The counting house: four vaults under the long corridor, the trading floor with its rows of pillars, and
+// the directors' suite above, where the crew starts.
+constexpr std::string_view kCountingHouse = R"(
 ......................... .........................
 .....TTTTRRRRRRRTTTT..... .....or..k..n..k..yo.....
 ....T....RRRRRRR....T.... ....r.....12.34.....y....
@@ -145,10 +148,11 @@ const std::vector<LevelPlan>& levelPlans() {
 .RRR.....RRR.RRR.....RRR. .k.......x...k.x.....x...
 .RRR.....RRR.RRR.....RRR. .r.........y.b.........g.
 .RRR.....RRR.RRR.....RRR. ...x.......k...........k.
-......................... .........................)"},
-        // The strongroom wing: a strongroom in each corner, the east and west corridors and the cross passage, the
-        // two halls, and a ring of ducts round the outside; the crew starts in the middle.
-        {5, "The strongroom wing", R"(
+......................... .........................)";
+
+// The strongroom wing: a strongroom in each corner, the east and west corridors and the cross passage, the
+// two halls, and a ring of ducts round the outside; the crew starts in the middle.
+constexpr std::string_view kStrongroomWing = R"(
 ......................... .........................
 .RRR.................RRR. .k.....................k.
 .RRR.TTTTTTTTTTTTTTT.RRR. .r...r..o...B...o..y...y.
@@ -173,10 +177,11 @@ const std::vector<LevelPlan>& levelPlans() {
 .RRR.T......T......T.RRR. ...x........l........x...
 .RRR.TTTTTTTTTTTTTTT.RRR. .b...b..o...B...o..g...g.
 .RRR.................RRR. .k.....................k.
-......................... .........................)"},
-        // The ducts: a maze of air ducts round the plant rooms, the crew dropped into the central chamber, with
-        // the vault in its middle and lasers across the ways.
-        {6, "The ducts", R"(
+......................... .........................)";
+
+// The ducts: a maze of air ducts round the plant rooms, the crew dropped into the central chamber, with
+// the vault in its middle and lasers across the ways.
+constexpr std::string_view kDucts = R"(
 ......................... .........................
 ......................... .........................
 ..TTTTTTTTTTTTTTTTTTTTT.. ..k..F..o...M...o.....k..
@@ -201,10 +206,11 @@ const std::vector<LevelPlan>& levelPlans() {
 ..T..T......T......T..T.. .........................
 ..TTTTTTTTTTTTTTTTTTTTT.. ..k.....o...M...o..F..k..
 ......................... .........................
-......................... .........................)"},
-        // The great vault: the last strongroom in the middle behind four doors, a corridor round it, four wings in the
-        // corners where the crew starts, and the guards and their machines everywhere.
-        {7, "The great vault", R"(
+......................... .........................)";
+
+// The great vault: the last strongroom in the middle behind four doors, a corridor round it, four wings in the
+// corners where the crew starts, and the guards and their machines everywhere.
+constexpr std::string_view kGreatVault = R"(
 ......................... .........................
 .RRRRTTTTTTTTTTTTTTTRRRR. .k..k....r..o..y.......x.
 .RRRR.......T.......RRRR. ..1.................F.2..
@@ -229,7 +235,20 @@ const std::vector<LevelPlan>& levelPlans() {
 .RRRR.......T.......RRRR. .b.x........B........x.g.
 .RRRR.......T.......RRRR. ..3.F.................4..
 .RRRRTTTTTTTTTTTTTTTRRRR. .x.......b..o..g....k..k.
-......................... .........................)"},
+......................... .........................)";
+
+}  // namespace
+
+const std::vector<LevelPlan>& levelPlans() {
+    static const std::vector<LevelPlan> plans{
+        {0, "The night lobby", kNightLobby},
+        {1, "Back offices", kBackOffices},
+        {2, "The deposit closets", kDepositClosets},
+        {3, "The corner vaults", kCornerVaults},
+        {4, "The counting house", kCountingHouse},
+        {5, "The strongroom wing", kStrongroomWing},
+        {6, "The ducts", kDucts},
+        {7, "The great vault", kGreatVault},
     };
     return plans;
 }
