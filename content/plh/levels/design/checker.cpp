@@ -142,6 +142,8 @@ void checkStarts(Report& report, std::span<const LevelRecord> records, const Ter
         ++starts[record.subtype];
         if (!terrain.at(cell).section || terrain.at(cell).floor != 0) report.fault(cell, "a start on no floor");
         if (report.level == 0 && record.gy > kGridSide - 3) report.fault(cell, "a start with no room for the host");
+        if (report.level == 0 && record.gy <= kGridSide - 3 && !terrain.at(cell + 2).section)
+            report.fault(cell, "a start whose host would stand on no floor");
     }
     for (int seat = 0; seat < 4; ++seat)
         if (starts[seat] != 1) report.fault(std::to_string(starts[seat]) + " starts for seat " + std::to_string(seat));
@@ -181,6 +183,19 @@ void checkWalls(Report& report, const Terrain& terrain) {
             const bool there = terrain.at(*next).walls[opposite(side)] == Open;
             if (here != there) report.fault(cell, "a wall on one side only, towards " + std::to_string(side));
         }
+    }
+}
+
+// The doors of the vault rooms that the game knows are where the level has its doors, along their passages.
+void checkVaultDoors(Report& report, std::span<const LevelRecord> records) {
+    if (report.level == 0) return;
+    for (const VaultDoor& entry : kVaultRooms[report.level].doors) {
+        if (entry.gx == 0 && entry.gy == 0) continue;
+        const bool found = std::ranges::any_of(records, [&](const LevelRecord& record) {
+            return record.kind == SectionObject && record.subtype == DoorSection && record.gx == entry.gx &&
+                   record.gy == entry.gy && ((record.direction ^ entry.facing) & 1) == 0;
+        });
+        if (!found) report.fault(cellIndex(entry.gx, entry.gy), "no door where a vault room has its door");
     }
 }
 
@@ -272,6 +287,7 @@ std::vector<std::string> checkLevel(int level, std::span<const std::uint8_t> lev
     checkStarts(report, records, terrain);
     checkTargets(report, records, terrain);
     checkWalls(report, terrain);
+    checkVaultDoors(report, records);
     checkViews(report, viewFile, terrain);
     checkRoutes(report, records, routeFile, terrain);
     const int models = modelEntriesOf(level, records);
