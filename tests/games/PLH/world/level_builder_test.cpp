@@ -2,6 +2,7 @@
 
 #include "content/plh/levels/design/checker.h"
 #include "games/PLH/core/level_files.h"
+#include "games/PLH/world/camera_table.h"
 #include "level_fixture.h"
 #include "pc/directory.h"
 
@@ -136,8 +137,16 @@ TEST_F(Builder, EveryShippedLevelBuildsWithTheModelsItsCheckerCounted) {
         EXPECT_EQ(game().ModelsUsed, heist::modelEntriesOf(level, {buffer.data(), size_t(count)}));
         EXPECT_LT(game().ModelsUsed, kModelEntries);
         EXPECT_GT(world().SectionCount, 40);
-        for (int seat = 0; seat < kSeats; ++seat)
-            EXPECT_EQ(cell(game().BodyGridX[seat], game().BodyGridY[seat]).Floor, 0);
+        for (int seat = 0; seat < kSeats; ++seat) {
+            const int gx = game().BodyGridX[seat], gy = game().BodyGridY[seat];
+            EXPECT_EQ(cell(gx, gy).Floor, 0);
+            // Every start is watched by one of the level's own cameras.
+            EXPECT_LT(CameraOfCell(level, gx, gy), world().CameraModels.count);
+        }
+        for (int cell = 0; cell < kGridCells; ++cell) {
+            if (world().SectionGrid[cell] != kNoSection) continue;
+            EXPECT_EQ(CameraOfCell(level, cellX(cell), cellY(cell)), kNoCamera);
+        }
         EXPECT_EQ(world().TargetList.count > 0, level > 0);
     }
 }
