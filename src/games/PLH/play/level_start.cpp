@@ -34,7 +34,7 @@ void emptyTables(GAMEDATA& game) {
     // TODO(world): define the colours again.
     DebugPrint("Initialising Level (Game %i, Level %i) \n", game.GameNumber, game.Level);
     resetSeats(game);
-    // TODO(world): empty the grid's sections, the model table's view slots, the view and object lists.
+    // TODO(model table): every entry's two view slots and both units' view lists at -1.
     game.FlashStart.fill(0);
     game.BodyCount = kSeats;
     game.KnockedOutSeat = 0;
@@ -99,7 +99,6 @@ void InitSetupGame(GAMEDATA& game) {
     game.Console.fill(kNoConsole);
     game.SeatFlags.fill(0);
     game.VIEWCLIP.fill(kViewClip);
-    // TODO(world): the per-level index tables at -1.
 }
 
 void InitGame() {
@@ -131,7 +130,6 @@ void InitLevel() {
         case StartLevel: startLevel(game); return;
         default: return;
     }
-    // TODO(world): the level's door pair.
     PIX_SetDepthCue(kDepthCue);
 }
 

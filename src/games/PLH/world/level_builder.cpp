@@ -155,6 +155,7 @@ void BuildLevel(std::span<const LevelRecord> records) {
         DebugPrint("**WARNING**   Coins+Crates > MAX_COINS. \n");
     buildEffects(game, world);
     buildStartRoom(game, world);
+    // TODO(bodies): every body in play starts from where it stands: its previous position is its BodyPos.
     if (vault) barVault(world);
     for (MapCell& cell : world.MapCells) cell.Visible = cell.SeenNow = {};
     game.ModelsUsed = INT16(world.Models.size());
