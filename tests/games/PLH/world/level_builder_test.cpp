@@ -120,7 +120,7 @@ TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {
     EXPECT_EQ(LevelEffects.flashes, kNoModel);
 }
 
-TEST_F(Builder, EveryShippedLevelBuildsWithTheModelsItsCheckerCounted) {
+TEST_F(Builder, EveryShippedLevelLoadsAndBuildsWithTheModelsItsCheckerCounted) {
     pc.install("PLH/levels");
     pc::changeDirectory("c:\\PLH");
     for (int level = 0; level < kLevels; ++level) {
@@ -131,6 +131,8 @@ TEST_F(Builder, EveryShippedLevelBuildsWithTheModelsItsCheckerCounted) {
             game().SeatFlags[seat] = SeatInGame;
             game().Console[seat] = INT8(seat);
         }
+        LoadViewFile(level, game());
+        if (level > 0) LoadRouteFile(level, game());
         std::array<LevelRecord, kMostLevelRecords> buffer;
         const int count = LoadLevelFile(level, buffer);
         build({buffer.begin(), buffer.begin() + count});
@@ -140,6 +142,10 @@ TEST_F(Builder, EveryShippedLevelBuildsWithTheModelsItsCheckerCounted) {
         for (int seat = 0; seat < kSeats; ++seat) {
             const int gx = game().BodyGridX[seat], gy = game().BodyGridY[seat];
             EXPECT_EQ(cell(gx, gy).Floor, 0);
+            EXPECT_EQ(game().ViewTable[cellIndex(gx, gy)][0], cellIndex(gx, gy));
+            if (level > 0) {
+                EXPECT_LT(game().RouteGrid[routeOffset(seat, 0, cellIndex(gx, gy))], kNoStep);
+            }
             // Every start is watched by one of the level's own cameras.
             EXPECT_LT(CameraOfCell(level, gx, gy), world().CameraModels.count);
         }
