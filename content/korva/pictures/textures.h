@@ -1,0 +1,20 @@
+// The textures that models are painted with: stone, brick, moss, bark and flags for the stages, lava and water
+// that scroll, and the frames of a torch's flame. Each tiles.
+#pragma once
+
+#include "content/korva/pictures/style.h"
+
+namespace pictures {
+
+inline constexpr int kTextureSize = 64;
+
+Picture caveRock();
+Picture cryptBrick();
+Picture forestFloor();
+Picture bark();
+Picture flagstone();
+Picture lava();
+Picture darkWater();
+Picture torchFlame(int frame);  // of 3
+
+}  // namespace pictures

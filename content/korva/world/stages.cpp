@@ -1,0 +1,177 @@
+// The ride, stage by stage: from the cave under the hill through the crypts, the forest, the catacombs and the
+// chasm to the castle's halls and its walls in the sky, and the tutorial's crypt.
+#include <map>
+
+#include "content/kit/base/random.h"
+#include "content/korva/world/course.h"
+#include "pc/format.h"
+
+namespace world {
+namespace {
+
+constexpr double kTurn = 20;
+constexpr double kRise = 1500;
+constexpr double kJumpRise = 1200;
+constexpr double kLandDrop = 3600;
+
+// A stage's pieces, one letter each: S straight, L and R bends, U and D rises and falls, J a jump and its landing,
+// G a castle gate, X a split with its join.
+std::vector<Piece> piecesOf(std::string_view plan) {
+    std::vector<Piece> pieces;
+    for (const char c : plan) {
+        switch (c) {
+            case 'S': pieces.push_back({Shape::Straight}); break;
+            case 'L': pieces.push_back({Shape::Left, kTurn}); break;
+            case 'R': pieces.push_back({Shape::Right, kTurn}); break;
+            case 'U': pieces.push_back({Shape::Rise, 0, kRise}); break;
+            case 'D': pieces.push_back({Shape::Fall, 0, kRise}); break;
+            case 'J':
+                pieces.push_back({Shape::Jump, 0, kJumpRise});
+                pieces.push_back({Shape::Land, 0, kLandDrop});
+                break;
+            case 'G': pieces.push_back({Shape::Gate}); break;
+            case 'X':
+                pieces.push_back({Shape::Split});
+                pieces.push_back({Shape::Join});
+                break;
+            default: break;
+        }
+    }
+    return pieces;
+}
+
+struct Plan {
+    std::string_view world, file;
+    Realm realm;
+    std::string_view pieces;
+    bool twoTracks = true;
+};
+
+constexpr Plan kPlans[] = {
+    {"WORLD_CAVE_MOUTH", "runfiles\\cave.dbs", Realm::Cave, "SSSSLSRSUSSDSXSRSLSSXSLRSUSDSSXSS"},
+    {"WORLD_CRYPTS", "runfiles\\crypt.dbs", Realm::Crypt, "SSLSSRSXSDSSLSRSXSSRSLSUSXSSLRSS"},
+    {"WORLD_BLACKWOOD", "runfiles\\forest.dbs", Realm::Forest, "SSSLSSRSUSDSXSSRSSLSXSSLSRSSUSDXSSS"},
+    {"WORLD_CATACOMBS", "runfiles\\catacomb.dbs", Realm::Crypt, "SSRSLSDSXSSLSRSUSXSSLSRSDSXSRLSS"},
+    {"WORLD_CHASM", "runfiles\\chasm.dbs", Realm::Cave, "SSDSDSJSSLSDSXSRSJSSDSLSXSDSRSJSS"},
+    {"WORLD_KEEP", "runfiles\\keep.dbs", Realm::Castle, "SSGSSLSRSXSUSSGSRSLSXSSDSLSGSRSXSS"},
+    {"WORLD_BATTLEMENTS", "runfiles\\walls.dbs", Realm::Rampart, "SSSUSSLSSRSXSSSLSRSSXSDSSLSSRSSGSS"},
+    {"WORLD_LESSON", "runfiles\\lesson.dbs", Realm::Crypt, "SSSSLSSRSSSS", false},
+};
+
+std::string_view baseOf(Realm realm) {
+    constexpr std::string_view kBases[] = {"CAVE", "CRYPT", "WOOD", "HALL", "WALL"};
+    return kBases[static_cast<int>(realm)];
+}
+
+std::string sectionName(Realm realm, const Piece& piece, int side, int index) {
+    std::string base(piece.shape == Shape::Jump   ? "RJUMP"
+                     : piece.shape == Shape::Land ? "RLAND"
+                     : piece.shape == Shape::Gate ? "CUBE"
+                                                  : baseOf(realm));
+    if (side == 1) base += "B";
+    return pc::format("%s::%03d", base, index + 1);
+}
+
+// What stands by the track in each realm, and what lies in wait there.
+struct Cast {
+    std::vector<std::string_view> scenery, enemies;
+};
+
+const Cast& castOf(Realm realm) {
+    static const std::map<Realm, Cast> casts = {
+        {Realm::Cave, {{"TORCH", "STALAG", "CRYSTAL"}, {"BAT", "ROCK", "RMAN", "PILEL", "PILER", "WF", "REN"}}},
+        {Realm::Crypt, {{"CANDLE", "TOMB", "BONES"}, {"SKEL", "GHL", "SRG", "COBL", "COBR", "SKB", "BAR"}}},
+        {Realm::Forest,
+         {{"DEADTREE", "PINE", "GRAVE", "LANTERN"}, {"WOLF1", "WOLF2", "WOLF3", "WOLF4", "GOB", "GARG"}}},
+        {Realm::Castle, {{"BANNER", "BRAZIER", "STATUE"}, {"SKEL", "DEM", "DVL", "GARG", "BAR", "BUF"}}},
+        {Realm::Rampart, {{"TOWER", "BRAZIER", "FLAG"}, {"GARG", "BAT", "GOB", "DRAG"}}},
+    };
+    return casts.at(realm);
+}
+
+// How far outside its track a thing stands: towers rise from the walls' foot far off, trees back from the rails.
+double standOff(std::string_view kind) {
+    if (kind == "TOWER") return 16000;
+    if (kind == "PINE" || kind == "DEADTREE") return 6500;
+    if (kind == "GRAVE" || kind == "LANTERN") return 3800;
+    return 2700;
+}
+
+// The scenery stands outside the tracks, by turns on the left of track 1 and the right of track 2.
+void standScenery(Stage& stage) {
+    const auto& kinds = castOf(stage.realm).scenery;
+    for (std::size_t i = 0; i < stage.tracks[0].size(); ++i) {
+        const int side = stage.twoTracks ? int(i % 2) : 0;
+        const Section& section = stage.tracks[side][i];
+        const std::string_view kind = kinds[(i / 2) % kinds.size()];
+        const double sideways = side == 0 ? -standOff(kind) : standOff(kind);
+        stage.scenery.push_back({pc::format("%s%02d", kind, int(i / 2 % 99) + 1), int(i), side,
+                                 section.frame.toWorld({sideways, kSectionLength * 0.5, 0}), section.frame.heading});
+    }
+}
+
+// Walkers wait beside the track, obstacles on it, flyers above it; each is raised two sections ahead of where it
+// waits, so that it is ready when a cart comes round the bend.
+Vec3 waitingPlace(std::string_view enemy, int side) {
+    const double outside = side == 0 ? -1900 : 1900;
+    if (enemy == "BAR" || enemy == "SKB" || enemy == "ROCK" || enemy == "BUF") return {0, 5000, 0};
+    if (enemy == "BAT" || enemy == "GARG" || enemy == "DRAG" || enemy == "GOB") return {outside * 0.5, 6000, 2200};
+    return {outside, 4000, 0};
+}
+
+void placeEnemies(Stage& stage, int number) {
+    const auto& kinds = castOf(stage.realm).enemies;
+    const std::string_view pickUps[] = {"TIME", "GUN", "INV", "BT", "KORVA"};
+    Random random(1000 + number);
+    const auto& track = stage.tracks[0];
+    for (std::size_t i = 3; i + 1 < track.size(); i += 2) {
+        const int side = stage.twoTracks ? int(i / 2 % 2) : 0;
+        const Piece& piece = stage.tracks[side][i].piece;
+        std::string_view enemy = kinds[random.below(int(kinds.size()))];
+        if (i % 9 == 0) enemy = pickUps[(i / 9) % std::size(pickUps)];
+        if (piece.shape == Shape::Jump || piece.shape == Shape::Land) continue;
+        if (piece.shape == Shape::Split) enemy = side == 0 ? "SWT_MR" : "SWT_ML";
+        if (number == 4 && i == 11) enemy = "QUAKE";
+        const Frame& frame = stage.tracks[side][i].frame;
+        const double facing = frame.heading + 180;
+        stage.enemies.push_back(
+            {pc::format("%s%02d", enemy, int(i)), int(i) - 2, side, frame.toWorld(waitingPlace(enemy, side)), facing});
+    }
+}
+
+// A camera every few sections, by turns following, in the middle, from the side and panning.
+void placeCameras(Stage& stage) {
+    constexpr std::string_view kKinds[] = {"T", "M", "S", "P"};
+    const auto& track = stage.tracks[0];
+    for (std::size_t i = 1; i < track.size(); i += 5) {
+        const Frame& frame = track[i].frame;
+        const int n = int(i / 5);
+        stage.cameras.push_back({pc::format("CAM_%s_C%02d", kKinds[n % 4], n + 1), int(i), 0,
+                                 frame.toWorld({kGauge * 0.5, -2000, 2600}), frame.heading});
+    }
+}
+
+}  // namespace
+
+std::vector<Stage> theCourse() {
+    std::vector<Stage> stages;
+    for (const Plan& plan : kPlans) {
+        Stage& stage = stages.emplace_back();
+        stage.world = plan.world;
+        stage.file = plan.file;
+        stage.realm = plan.realm;
+        stage.twoTracks = plan.twoTracks;
+        stage.pieces = piecesOf(plan.pieces);
+        layOut(stage);
+        for (int side = 0; side < 2; ++side) {
+            for (std::size_t i = 0; i < stage.tracks[side].size(); ++i)
+                stage.tracks[side][i].name = sectionName(stage.realm, stage.tracks[side][i].piece, side, int(i));
+        }
+        standScenery(stage);
+        placeEnemies(stage, int(stages.size()) - 1);
+        placeCameras(stage);
+    }
+    return stages;
+}
+
+}  // namespace world

@@ -1,0 +1,127 @@
+// KORVA, the track ride: start-up, from the DOS prompt to the first pass of the main loop.
+
+#include <span>
+
+#include "games/KORVA/core/fatal.h"
+#include "games/KORVA/core/game.h"
+#include "games/KORVA/core/options.h"
+#include "games/KORVA/core/track_files.h"
+#include "games/KORVA/defs/files.h"
+#include "games/KORVA/defs/world.h"
+#include "games/KORVA/play/track_display.h"
+#include "games/KORVA/scene/display_object.h"
+#include "games/KORVA/scene/free_memory.h"
+#include "games/KORVA/scene/loading.h"
+#include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/resources.h"
+#include "games/KORVA/scene/screens.h"
+#include "games/KORVA/shell/exit.h"
+#include "games/KORVA/shell/input.h"
+#include "games/KORVA/shell/libraries.h"
+#include "games/KORVA/shell/main_loop.h"
+#include "games/KORVA/shell/switches.h"
+#include "games/KORVA/shows/credits.h"
+#include "misc.h"
+#include "pc/file.h"
+#include "pc/scan.h"
+#include "pix.h"
+#include "qrcversion.h"
+#include "txt.h"
+
+namespace korva {
+namespace {
+
+constexpr auto kMarkers = qrc::Markers::program("KORVA experience v01.00.11");
+constexpr CHAR kTimeFile[] = "runfiles\\initime.dbs";
+constexpr INT16 kCameraSections = 10;  // ahead and behind, where a pod's riders see 8 and 5
+
+void readLoadTime() {
+    const auto text = pc::readTextFile(FILE_ConstructName(kTimeFile));
+    if (!text) return;
+    const auto seconds = pc::Scanner(*text).real();
+    if (!seconds) return;
+    last_load_known = 1;
+    last_load_time = static_cast<FLOAT32>(*seconds);
+}
+
+void writeLoadTime() {
+    if (!pc::saveTextFile(FILE_ConstructName(kTimeFile), pc::format("%f\n", run_timer().time())))
+        MSG_print_startup("Cannot open time file");
+}
+
+void showCreditColumns() {
+    if (console_type != 0) return;
+    one_credit_column = 0;
+    TXT_SetAttr(TXT_CYAN);
+    TXT_PrintAt(19, 29, ": TWO");
+    TXT_SetAttr(TXT_LIGHT_CYAN);
+}
+
+void stopRunTimer() {
+    QrcTimer& timer = run_timer();
+    timer.direction(COUNT_UP);
+    timer.state(STOPPED);
+    timer.time(0);
+}
+
+void loadingLine(std::string_view text) { MSG_print_loading("%s", text); }
+
+void loadTrack() {
+    const TrackHooks hooks{.loadModel = PIX_LoadModel, .errorText = PIX_GetErrorText, .loadingLine = loadingLine};
+    if (const LoadFault fault = TRACK_load_all(kTrackListFile, hooks); !fault.empty()) GAME_exit_error("%s", fault);
+}
+
+void loadData() {
+    OBJ_reset_ids();
+    BITMAP_load_file(kBitmapFile);
+    LOAD_screen_show();
+    TEX_load_file(kTextureFile);
+    MODEL_load_file(kModelFile);
+    // TODO(korva-shows): with flics_on, the flic list and the check of its work buffer.
+    loadTrack();
+    // TODO(korva-sound): the sound script and the volumes.
+    TEXANIM_load_file(kTexanimFile);
+    LIGHT2_load_file(kLight2File);
+    // TODO(korva-play): the figure animations and the shrapnel lists.
+    OBJ_clear_all();
+}
+
+void prepareTheGames() {
+    LOAD_screen_hide();
+    // TODO(korva-shows): OPER_settings_screen, STATS_load.
+    // TODO(korva-link): NETGAME_wait_link while networked and link_wait.
+    if (networked && is_master && !camera_build) hiscore_rows_to_send = 20;
+    STATUS_screen();
+    AUDIO_set_switch(AudioRoute::Headsets);
+    first_game = is_master ? 0 : 2;
+    if (camera_build) sections_ahead = sections_behind = kCameraSections;
+}
+
+[[noreturn]] void run(std::span<char*> arguments) {
+    kMarkers.keep();
+    GAME_take_exits();
+    show_free_memory = MEM_show_free;
+    operator_keys = KEY_process;
+    GAME_open_experience_frame(arguments);
+    SWITCH_read_all(arguments);
+    TXT_SetMode(TXT_MODE_80X50);
+    TXT_ClearScreen();
+    readLoadTime();
+    STARTUP_screen();
+    status_screen_on = 0;
+    stopRunTimer();
+
+    GAME_open_libraries();
+    showCreditColumns();
+    run_timer().state(RUNNING);
+    loadData();
+    writeLoadTime();
+    // TODO(korva-sound): SOUND_list with sound_list.
+    prepareTheGames();
+    GAME_main_loop();
+}
+
+}  // namespace
+}  // namespace korva
+
+int programMain(int argc, char* argv[]) { korva::run(std::span(argv, argc)); }

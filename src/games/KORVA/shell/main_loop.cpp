@@ -1,0 +1,217 @@
+#include "games/KORVA/shell/main_loop.h"
+
+#include <algorithm>
+
+#include "games/KORVA/core/cart.h"
+#include "games/KORVA/core/options.h"
+#include "games/KORVA/play/cart.h"
+#include "games/KORVA/scene/display_object.h"
+#include "games/KORVA/scene/graphics.h"
+#include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/music.h"
+#include "games/KORVA/scene/screens.h"
+#include "games/KORVA/scene/timing.h"
+#include "games/KORVA/shell/input.h"
+#include "games/KORVA/shows/attract.h"
+#include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/waiting.h"
+
+namespace korva {
+namespace {
+
+constexpr FLOAT32 kMusicDelayCounting = 10;  // a delay above this is not counted down
+constexpr FLOAT32 kMusicPlaying = 999;
+constexpr FLOAT32 kTickLead = 30;  // seconds added to the time left, whose hundredth is the tick's period
+constexpr FLOAT32 kSlowestTick = 1;
+
+struct ModeSteps {
+    void (*entry)(int game);  // when the mode differs from the one whose entry ran last; null for none
+    void (*pass)(int game);
+    bool views = true;  // the game's views follow its cart after the step
+};
+
+void enter(int game) { mode_entered[game] = game_mode[game]; }
+
+void attractEntry(int game) {
+    if (mode_entered[game] != GameMode::Attract) start_request[game] = 0;
+}
+
+void attractPass(int game) {
+    attractEntry(game);
+    ATTRACT_process(game);
+    mode_entered[game] = attract_mode[game] & kAttractRestart ? GameMode::GameEnd : GameMode::Attract;
+}
+
+void playEntry(int game) {
+    // TODO(korva-play): GAME_init_play.
+    enter(game);
+}
+
+void startMusicWhenDue(int game) {
+    if (music_delay[game] > kMusicDelayCounting) return;
+    music_delay[game] -= frame_time;
+    if (music_delay[game] > 0) return;
+    CDMUSIC_play(game, Music::Play);
+    // TODO(korva-sound): the seat's sound_fade_rate = 1.
+    music_delay[game] = kMusicPlaying;
+}
+
+// The clock ticks once a second until its last 70 seconds, and then ever faster, down to 0.3 s at 0.
+void tickClock(int game) {
+    tick_time[game] -= frame_time;
+    if (tick_time[game] >= 0) return;
+    const CART* own = cartOf(game, seatOf(game));
+    tick_time[game] = std::min(((own ? own->time_left : 0) + kTickLead) * 0.01f, kSlowestTick);
+    // TODO(korva-sound): SOUND_start_at (game, sound 10, voice -1, sound_volume[5], the cart's position, 30000).
+}
+
+// A game that both seats ride runs its baddies and effects once, in the pass of the pod's first game.
+void runBaddiesAndEffects(int game, bool cartTimers) {
+    if (game_setup[game].linked && game != first_game) return;
+    // TODO(korva-play): BADDY_process_all of the game's list, and SHRAP_process.
+    if (!cartTimers) return;
+    for (int slot = 0; slot < kCartSlots; ++slot) {
+        CART* cart = cartOf(game, slot);
+        if (!cart) continue;
+        if (cart->power_time > 0) cart->power_time -= frame_time;
+        if (cart->shield_time > 0) cart->shield_time -= frame_time;
+    }
+}
+
+void playPass(int game) {
+    startMusicWhenDue(game);
+    // TODO(korva-play): unattended fire at the nearest baddy.
+    CART_process(game);
+    // TODO(korva-play): the shield and power-gun icons. TODO(korva-sound): the ambient sound.
+    tickClock(game);
+    runBaddiesAndEffects(game, true);
+    // TODO(korva-views): the camera build's camera, and the caption's blink.
+}
+
+void gameEndEntry(int game) {
+    // TODO(korva-sound): the seat's sound_fade_rate = -0.5.
+    if (networked) pending_game_end = static_cast<INT8>(game + 1);  // TODO(korva-link): atom 1 command 10
+    // TODO(korva-play): GAME_end_init.
+    enter(game);
+}
+
+void gameEndPass(int game) {
+    runBaddiesAndEffects(game, false);
+    // TODO(korva-play): when GAME_end_process is done: CDMUSIC_pause, GAME_end_play, CART_unlink of a linked
+    // game, GAME_end_free, and CHECK_HI (attract on a camera build).
+}
+
+void checkHiEntry(int game) {
+    // TODO(korva-shows): hi_entry_active = HI_enter_init for the score of the game's own cart.
+    if (hi_entry_active[game]) CDMUSIC_play(game, Music::Initials);
+    enter(game);
+}
+
+void checkHiPass(int game) {
+    // TODO(korva-shows): while hi_entry_active, hi_entry_active = HI_enter_process.
+    if (hi_entry_active[game]) return;
+    game_mode[game] = GameMode::Attract;
+    CDMUSIC_pause(game);
+}
+
+void illegal(int game) { MSG_print("Illegal game_mode[%d] switch %d", game, static_cast<int>(game_mode[game])); }
+
+void nothing(int /*game*/) {}
+
+void waitingEntry(int game) {
+    WAIT_init(game);
+    enter(game);
+}
+
+void startEntry(int game) {
+    START_init(game);
+    enter(game);
+}
+
+void tutorialEntry(int game) {
+    // TODO(korva-shows): TUTOR_init; its pass is TUTOR_process.
+    enter(game);
+}
+
+void choiceEntry(int game) {
+    // TODO(korva-shows): CHOICE_init; its pass is CHOICE_process.
+    enter(game);
+}
+
+// By GameMode.
+constexpr ModeSteps kModes[] = {
+    {nullptr, attractPass},
+    {playEntry, playPass},
+    {gameEndEntry, gameEndPass},
+    {waitingEntry, WAIT_process},
+    {nullptr, illegal, false},
+    {startEntry, START_process},
+    {enter, nothing},
+    {checkHiEntry, checkHiPass},
+    {tutorialEntry, nothing, false},
+    {choiceEntry, nothing},
+};
+
+void runMode(int game) {
+    const auto number = static_cast<std::size_t>(game_mode[game]);
+    if (number >= std::size(kModes)) return illegal(game);
+    const ModeSteps& steps = kModes[number];
+    if (steps.entry && game_mode[game] != mode_entered[game]) {
+        steps.entry(game);
+    } else {
+        steps.pass(game);
+    }
+    // TODO(korva-views): VIEW_process and VIEW_apply when steps.views; the tutorial has VIEW_apply alone.
+    const bool riding = game_mode[game] == GameMode::Play || game_mode[game] == GameMode::Tutorial;
+    if (riding && frame_rendered) CART_set_priority(game);
+}
+
+void runGames() {
+    for (current_game = first_game; current_game < first_game + pod_games; ++current_game) {
+        const int game = current_game;
+        // TODO(korva-views): a camera build's CAMERA_swap_cart. TODO(korva-sound): the seat's player_sound_slot
+        // is freed when sound_clock reaches its end.
+        if (game_mode[game] != mode_entered[game]) STATUS_show_mode(game, game_mode[game]);
+        const int across = (game + 2) & 3;  // the game of the other pod in the same seat
+        mode_entered[across] = game_mode[across];
+        runMode(game);
+    }
+}
+
+void readRiders() {
+    if (camera_build) return;
+    INPUT_read_trackers();
+    INPUT_joystick();
+    // TODO(korva-shows): with show_stats, STATS_check_gesture and STATS_show.
+    CREDIT_process(0);
+    CREDIT_process(1);
+}
+
+}  // namespace
+
+void GAME_pass() {
+    KEY_process();
+    readRiders();
+    if (auto_play) auto_play_time += frame_time;
+    if (networked) {
+        start_lock = std::max(start_lock - frame_time, 0.0f);
+        // TODO(korva-link): atom 9 into the frame's packet.
+    } else {
+        start_lock = 0;
+    }
+    if (paused) return;
+
+    runGames();
+    // TODO(korva-link): the master's hi-score rows, one a pass, and NETGAME_process.
+    if (texanim_active_count > 0) TEXANIM_process();
+    if (light2_active_count > 0) LIGHT_move();
+    frame_rendered = 0;
+    GRAPH_render_frame();
+    TIME_frame();
+}
+
+void GAME_main_loop() {
+    for (;;) GAME_pass();
+}
+
+}  // namespace korva

@@ -1,0 +1,118 @@
+#include "games/KORVA/shows/attract.h"
+
+#include <cmath>
+
+#include "games/KORVA/core/input.h"
+#include "games/KORVA/core/options.h"
+#include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/headsets.h"
+
+namespace korva {
+namespace {
+
+constexpr FLOAT32 kDarkAfter = 180;     // seconds of attract
+constexpr FLOAT32 kWakeDistance = 100;  // of the head from where it rested, in tracker units
+
+std::array<FLOAT32, 3> headOf(int game) {
+    const TRKREC& head = head_tracker[game];
+    return {head.x, head.y, head.z};
+}
+
+FLOAT32 distance(const std::array<FLOAT32, 3>& a, const std::array<FLOAT32, 3>& b) {
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+void restartTimer(QrcTimer& timer) {
+    timer.direction(COUNT_UP);
+    timer.state(STOPPED);
+    timer.time(0);
+    timer.state(RUNNING);
+}
+
+void goDark(int game, int seat) {
+    if (!HEADSET_set_brightness(seat, backlight.off)) return;
+    HEADSET_print(seat);
+    rest_position[seat] = headOf(game);
+    // TODO(korva-shows): with both seats dark, HI_save and "Saving scores".
+}
+
+// Strike on waking, the game's level after the strike's hold, dark after three minutes without a rider.
+void cycleBacklight(int game) {
+    const int seat = seatOf(game);
+    if (brightness[seat] == backlight.strike) {
+        if (brightness_timers()[seat].time() >= 0) return;
+        HEADSET_set_brightness(seat, backlight.game);
+        HEADSET_print(seat);
+    } else if (brightness[seat] > backlight.off) {
+        if (attract_timers()[game].time() > kDarkAfter) goDark(game, seat);
+    } else if (distance(headOf(game), rest_position[seat]) > kWakeDistance) {
+        if (HEADSET_strike(seat)) attract_timers()[game].time(0);
+        HEADSET_print(seat);
+    }
+}
+
+void showPresentation(int game) {
+    const auto show = static_cast<AttractShow>(attract_mode[game]);
+    // TODO(korva-shows): the title, the hi-score table, the demo ride and the flic clips, each with its own entry
+    // and pass, and "Invalid switch in ATTRACT_process()" for any other value.
+    attract_mode_run[game] = static_cast<INT16>(show);
+}
+
+void leaveForWaiting(int game) {
+    // TODO(korva-shows): free the flying message.
+    attract_leave[game] = 0;
+    game_mode[game] = GameMode::Waiting;
+    if (camera_build) return;
+    const int seat = seatOf(game);
+    if (brightness[seat] == backlight.game) return;
+    HEADSET_strike(seat);
+    HEADSET_print(seat);
+}
+
+}  // namespace
+
+PerGame<QrcTimer>& attract_timers() {
+    static PerGame<QrcTimer> timers{QrcTimer(), QrcTimer(), QrcTimer(), QrcTimer()};
+    return timers;
+}
+
+void ATTRACT_reset(int game) {
+    // TODO(korva-shows): the demo ride's count and state, and the message's rebuild.
+    attract_step[game] = 0;
+    attract_mode[game] = kAttractTitle;
+    attract_leave[game] = 0;
+    attract_mode_run[game] = -1;
+    restartTimer(attract_timers()[game]);
+    rest_position[seatOf(game)] = headOf(game);
+    if (game_mode[first_game + 1] != GameMode::Play || camera_build) AUDIO_set_switch(AudioRoute::FirstOnSpeaker);
+}
+
+void ATTRACT_process(int game) {
+    wait_time[game] -= frame_time;
+    if (game_mode[game] != mode_entered[game]) ATTRACT_reset(game);
+    if (!camera_build) {
+        cycleBacklight(game);
+        START_check_buttons();
+        // TODO(korva-shows): the flying INSERT CREDIT or PRESS BUTTON TO START.
+    }
+
+    const int other = otherGameOf(game);
+    if (attract_mode[game] & kAttractStart) {
+        attract_leave[game] = 1;
+        if (game_mode[other] == GameMode::Attract) attract_mode[other] |= kAttractRestart;
+    }
+    const bool restart = (attract_mode[game] & kAttractRestart) != 0;
+    if (restart) attract_leave[game] = 1;
+    attract_mode[game] &= ~(kAttractStart | kAttractRestart);
+
+    showPresentation(game);
+    if (restart) {
+        attract_mode[game] |= kAttractRestart;
+        // TODO(korva-shows): free the flying message.
+        attract_leave[game] = 0;
+    } else if (attract_leave[game]) {
+        leaveForWaiting(game);
+    }
+}
+
+}  // namespace korva

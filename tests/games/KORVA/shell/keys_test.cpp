@@ -1,0 +1,96 @@
+// The operator's keys.
+#include <numbers>
+
+#include "games/KORVA/core/cart.h"
+#include "games/KORVA/core/input.h"
+#include "games/KORVA/core/options.h"
+#include "pod.h"
+
+namespace korva {
+namespace {
+
+// One key a pass, as the game reads them, so that the keyboard's buffer never fills.
+struct Keys : Pod {
+    void strike(const char* name, int times = 1) {
+        for (int time = 0; time < times; ++time) {
+            pc.press(name);
+            run(0);
+        }
+    }
+};
+
+TEST_F(Keys, GammaStepsByATenthBetween0And10) {
+    strike("G", 25);
+    EXPECT_EQ(gamma, 0.0f);  // twenty steps of a tenth would leave it just below
+    strike("g", 120);
+    EXPECT_NEAR(gamma, 10, 0.05f);
+    EXPECT_LE(gamma, 10.1f);
+}
+
+TEST_F(Keys, APauseStopsTheGamesButNotTheCredits) {
+    cards[0].insertCoin();
+    run(0.1f);
+    tap(0, Button::Start);
+    const float countdown = wait_time[0];
+    strike("p");
+    cards[1].insertCoin();
+    run(2);
+    EXPECT_EQ(wait_time[0], countdown);
+    EXPECT_EQ(credits[1], 1);
+
+    strike("p");
+    run(0.05f);
+    EXPECT_LT(frame_time, 0.1f);  // the pause counts as no time
+    EXPECT_NEAR(wait_time[0], countdown - 0.05f, 0.1f);
+}
+
+TEST_F(Keys, InKeyboardModeTheKeysTurnTheHeadAndMoveTheStick) {
+    keyboard_mode = 1;
+    run(0.1f);
+    strike("F1");     // the first seat; until the operator chooses, the keys act on the second
+    strike("-", 26);  // 26 steps of 7.2 degrees pass the half turn
+    strike("UP", 2);
+    strike("LEFT");
+    EXPECT_NEAR(head_tracker[0].az, 26 * 0.12566371f - 2 * std::numbers::pi_v<float>, 1e-4);
+    EXPECT_EQ(joy_input[0][0].yval, 20);
+    EXPECT_EQ(joy_input[0][0].xval, -10);
+}
+
+TEST_F(Keys, WithoutKeyboardModeTheRidersKeysDoNothing) {
+    run(0.1f);
+    for (const char* key : {"F1", "-", "=", "[", "]", "UP"}) strike(key);
+    EXPECT_EQ(head_tracker[0].az, 0);
+    EXPECT_EQ(joy_input[0][0].yval, -127);
+}
+
+// The keys that cut a ride short. The pod is paused, so that the ride itself stands still.
+TEST_F(Keys, F8EndsTheChosenSeatsRideAndTheKeyboardsKeysMoveItsCart) {
+    for (int slot = 0; slot < kCartSlots; ++slot) {
+        cartOf(1, slot) = &carts[2 + slot];
+        carts[2 + slot] = {.time_left = 100, .speed = 5000};
+    }
+    strike("p");
+    strike("F8");  // in attract it does nothing
+    EXPECT_EQ(carts[3].time_left, 100);
+
+    game_mode[1] = mode_entered[1] = GameMode::Play;
+    keyboard_mode = 1;
+    strike("#");
+    strike("/");
+    EXPECT_EQ(carts[3].time_left, 160);  // the second seat's own cart
+    EXPECT_EQ(carts[3].speed, 0);
+    strike("F8");
+    EXPECT_EQ(carts[3].time_left, 0);
+    EXPECT_EQ(carts[2].time_left, 100);
+    EXPECT_EQ(carts[2].speed, 5000);
+}
+
+TEST_F(Keys, TheFreeTimeKeyTogglesTheClock) {
+    strike("t");
+    EXPECT_EQ(free_time, 1);
+    strike("T");
+    EXPECT_EQ(free_time, 0);
+}
+
+}  // namespace
+}  // namespace korva
