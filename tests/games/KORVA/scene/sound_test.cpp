@@ -208,7 +208,7 @@ TEST_F(Sound, TheFadeStepsByItsRateAndStopsAtTheEnd) {
 }
 
 TEST_F(Sound, EachStagePlaysItsOwnAmbienceFromTheFrameAfterItIsEntered) {
-    rig.write("c:\\br.dbs", "SOUND 32 tone.wav N owl\nSOUND 33 tone.wav N wind\nSOUND 21 tone.wav N drip\n");
+    rig.write("c:\\br.dbs", "SOUND 32 tone.wav N moan\nSOUND 33 tone.wav N growl\nSOUND 21 tone.wav N owl\n");
     ASSERT_EQ(SOUND_load_script("runfiles\\sound.dbs"), 0);
     CART cart{};
     cartOf(0, 0) = &cart;
@@ -220,11 +220,11 @@ TEST_F(Sound, EachStagePlaysItsOwnAmbienceFromTheFrameAfterItIsEntered) {
     EXPECT_EQ(sound_card[0].free_count, kSoundSlots) << "nothing yet on the frame that enters";
     SOUND_ambient_process(0);
     ASSERT_EQ(sound_card[0].free_count, kSoundSlots - 1);
-    EXPECT_EQ(slot(0).sound, sound::kOwl);
+    EXPECT_EQ(slot(0).sound, 32);
     for (int frame = 0; frame < 10; ++frame) SOUND_ambient_process(0);  // the next waits its 5 seconds
     EXPECT_EQ(slot(1).flags, 0);
     SOUND_ambient_process(0);
-    EXPECT_EQ(slot(1).sound, sound::kNightWind);
+    EXPECT_EQ(slot(1).sound, 33);
 
     cart.stage = 1;  // which has no list: the last sound stops
     SOUND_ambient_process(0);
@@ -233,7 +233,7 @@ TEST_F(Sound, EachStagePlaysItsOwnAmbienceFromTheFrameAfterItIsEntered) {
     cart.stage = 2;
     SOUND_ambient_process(0);
     SOUND_ambient_process(0);
-    EXPECT_EQ(slot(1).sound, sound::kDrip);
+    EXPECT_EQ(slot(1).sound, 21);
     cartOf(0, 0) = nullptr;
 }
 
