@@ -178,7 +178,7 @@ void KEY_process() {
     }
     keySeat = EXP_GetCurrentPlayer() == 1 ? 0 : 1;
     if (obey(key.value(), kCommands)) return;
-    if (keyboard_mode && sound_list && obey(key.value(), kSoundListCommands)) return;
+    if (sound_list && obey(key.value(), kSoundListCommands)) return;
     if (keyboard_mode) obey(key.value(), kRiderCommands);
     // TODO(korva-views): 1 to 7 choose the view, or on a camera build swap the followed cart; { and } its range.
     // TODO(korva-shows): s shows the statistics.
