@@ -125,14 +125,17 @@ void fade(UINT8 card) {
     CTRL_SetFade(playerMaskOf(card), kFadeSignal, kFadeDestination, kFadeChannels, level);
 }
 
+// A card without a listener still frees the slots whose sounds have ended, or its sounds would stop for good once
+// its 32 slots were taken; only the placing and the volumes wait for a listener.
 void updateSlots(UINT8 card) {
     SOUNDCARD& state = sound_card[card];
-    if (!state.listener) return;
     for (UINT8 number = 0; number < kSoundSlots; ++number) {
         SOUNDSLOT& slot = state.slot[number];
         if (slot.flags == 0) continue;
         if ((slot.flags & SoundFlag::Looping) == 0 && slot.end_time < sound_clock().time()) {
             SOUND_stop_if_playing(card, number);
+        } else if (!state.listener) {
+            continue;
         } else if (slot.flags & SoundFlag::Positional) {
             hear(slot, *state.listener);
             sendPlace(card, slot);

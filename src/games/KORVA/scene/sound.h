@@ -19,7 +19,7 @@ inline constexpr int kSoundTable = 256;  // numbers a script may give; the cards
 inline constexpr UINT8 kNoSlot = 255;
 inline constexpr INT8 kAnyVoice = -1;
 inline constexpr UINT8 kLoudest = 127;
-inline constexpr FLOAT32 kBaddyRange = 30000;  // full volume up to this distance
+inline constexpr FLOAT32 kGameRange = 30000;  // most positional sounds are at full volume up to this distance
 
 struct SoundFlag {
     enum : UINT8 { Positional = 1, Plain = 2, Looping = 4 };

@@ -162,6 +162,14 @@ TEST_F(Sound, SlotsRunOutBeforeVoicesWhenSoundsShareThem) {
     EXPECT_EQ(SOUND_start(kFirst, kTone, kAnyVoice, 1), kNoSlot);
 }
 
+TEST_F(Sound, ACardWithoutAListenerStillFreesTheSlotsOfEndedSounds) {
+    for (int start = 0; start < kSoundSlots; ++start) SOUND_start(kSecond, kTone, 4, 1);
+    EXPECT_EQ(SOUND_start(kSecond, kTone, 4, 1), kNoSlot);
+    rig.wait(1.1);
+    SOUND_update();
+    EXPECT_EQ(SOUND_start(kSecond, kTone, 4, 1), 31) << "the last freed is the first taken";
+}
+
 TEST_F(Sound, ALoopIsStoppedWhenAskedAndOnlyThen) {
     const UINT8 hum = SOUND_start(kFirst, kHum, kAnyVoice, kLoudest);
     rig.wait(2);
