@@ -33,9 +33,11 @@ void addCart(Cast& cast) {
     Mesh chassis = box({-520, -800, 120}, {520, 800, 260}, kIron, 20);
     for (const double y : {-560.0, 560.0})
         chassis += (cylinder(200, 0, 90, 10, kIron).turned({.roll = 90}).moved({-560, y, 200})).withMirror();
-    const Mesh body = box({-600, -850, 260}, {600, 850, 520}, kPaint, 40) +
-                      box({-620, 700, 260}, {620, 900, 900}, kPaint, 40) +
-                      box({-640, -880, 500}, {640, 880, 560}, kGold, 15);
+    // An open tub with a high front and a gold rim round its top, so that the rider sees into it.
+    Mesh body = box({-600, -850, 260}, {600, 850, 320}, kPaint) + box({-620, 700, 260}, {620, 900, 900}, kPaint, 40);
+    body += (box({-600, -850, 260}, {-540, 850, 540}, kPaint) + box({-640, -880, 520}, {-520, 880, 570}, kGold, 10))
+                .withMirror();
+    body += box({-600, -850, 260}, {600, -790, 540}, kPaint) + box({-640, -880, 520}, {640, -760, 570}, kGold, 10);
     const Mesh crest = ellipsoid({180, 120, 190}, 8, kBone).moved({0, 0, 180}) +
                        (ellipsoid({45, 30, 45}, 5, Surface(0xFF4010).glowing()).moved({70, 100, 200})).withMirror() +
                        (tube({{{130, 0, 300}, 40}, {{260, 0, 450}, 20}, {{230, 0, 600}, 0}}, 5, kGold)).withMirror();
@@ -107,7 +109,7 @@ void addObstacles(Cast& cast) {
 
 // A curtain of falling water, lit from within, wider at its foot.
 Mesh sheetOfWater() {
-    const Surface kWater = Surface(0x4A8AD0).glowing();
+    const Surface kWater = Surface(0x4A8AD0).glowing().twoSided();
     return sheet(
                6, 8,
                [](double u, double v) {
@@ -119,7 +121,7 @@ Mesh sheetOfWater() {
                [](double u, double v) {
                    return Vec3{(u - 0.5) * 2600, 300 + v * 600, 20};
                },
-               Surface(0xD0E8FF).glowing());
+               Surface(0xD0E8FF).glowing().twoSided());
 }
 
 void addTrackThings(Cast& cast) {
@@ -149,12 +151,12 @@ void addTrackThings(Cast& cast) {
             if (torn && spoke % 3 == 0) continue;
             const double angle = spoke * 45.0 * 3.14159265 / 180;
             const double reach = torn ? 500 : 1400;
-            strands += tube({{{0, 0, 0}, 12}, {{std::cos(angle) * reach, 0, std::sin(angle) * reach}, 6}}, 3,
+            strands += tube({{{0, 0, 0}, 20}, {{std::cos(angle) * reach, 0, std::sin(angle) * reach}, 10}}, 3,
                             Surface(0xE8E8F0));
         }
         for (const double ring : {400.0, 800.0, 1200.0}) {
             if (torn && ring > 400) continue;
-            strands += torus(ring, 8, 12, 3, Surface(0xE8E8F0)).turned({.pitch = 90});
+            strands += torus(ring, 14, 12, 3, Surface(0xE8E8F0)).turned({.pitch = 90});
         }
         return strands;
     };
