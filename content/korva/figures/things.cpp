@@ -38,6 +38,7 @@ void addCart(Cast& cast) {
     body += (box({-600, -850, 260}, {-540, 850, 540}, kPaint) + box({-640, -880, 520}, {-520, 880, 570}, kGold, 10))
                 .withMirror();
     body += box({-600, -850, 260}, {600, -790, 540}, kPaint) + box({-640, -880, 520}, {640, -760, 570}, kGold, 10);
+    // On the front, below the rider's line of sight.
     const Mesh crest = ellipsoid({180, 120, 190}, 8, kBone).moved({0, 0, 180}) +
                        (ellipsoid({45, 30, 45}, 5, Surface(0xFF4010).glowing()).moved({70, 100, 200})).withMirror() +
                        (tube({{{130, 0, 300}, 40}, {{260, 0, 450}, 20}, {{230, 0, 600}, 0}}, 5, kGold)).withMirror();
@@ -46,7 +47,7 @@ void addCart(Cast& cast) {
     cast.add({"cartskul", crest});
     cast.figures.push_back({korva::figure::kCart,
                             "cart",
-                            Rig({at("base", "", {}), at("body", "base", {}), at("crest", "body", {0, 820, 900})}),
+                            Rig({at("base", "", {}), at("body", "base", {}), at("crest", "body", {0, 910, 420})}),
                             {"cartbase", "cartbody", "cartskul"}});
 }
 

@@ -260,6 +260,14 @@ TEST_F(Sound, VolumesAreReadByIndexAndTheRestStayFull) {
     EXPECT_TRUE(messageShown("Unable to open sound volumes file runfiles\\none.dbs"));
 }
 
+TEST_F(Sound, ANumberOutsideTheTableIsPassedOver) {
+    rig.write("c:\\br.dbs", "SOUND 300 tone.wav N big\nSOUND -4 tone.wav N small\nSOUND 21 tone.wav N tone\n");
+    EXPECT_EQ(SOUND_load_script("runfiles\\sound.dbs"), 0);
+    EXPECT_TRUE(messageShown("Sound 300, has no place in the sound table"));
+    EXPECT_TRUE(messageShown("Sound -4, has no place in the sound table"));
+    EXPECT_FLOAT_EQ(SOUND_length(kTone), 1.0f);
+}
+
 TEST_F(Sound, AStrayWordEndsTheScriptAndKeepsWhatWasLoaded) {
     rig.write("c:\\br.dbs", "SOUND 21 tone.wav N tone\nMUSIC 2 tone.wav N\n");
     EXPECT_EQ(SOUND_load_script("runfiles\\sound.dbs"), -2);
