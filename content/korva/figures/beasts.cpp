@@ -96,7 +96,9 @@ void addWolf(Cast& cast) {
          Rig({at("body", "", {}), at("head", "body", {0, 450, 150}), at("leg.fl", "body", {-110, 300, -60}),
               at("leg.fr", "body", {110, 300, -60}), at("leg.bl", "body", {-110, -330, -40}),
               at("leg.br", "body", {110, -330, -40}), at("tail", "body", {0, -450, 60})}),
-         {"wolfbody", "wolfhead", "wolfleg", "wolfleg", "wolfleg", "wolfleg", "wolftail"}});
+         {"wolfbody", "wolfhead", "wolfleg", "wolfleg", "wolfleg", "wolfleg", "wolftail"},
+         {},
+         {.pens = {{0, Color(0xFFFFFF)}}}});
     const Pose reach = {{"leg.fl", {.pitch = 55}},  {"leg.fr", {.pitch = 40}}, {"leg.bl", {.pitch = -45}},
                         {"leg.br", {.pitch = -30}}, {"body", {.pitch = 5}},    {"tail", {.pitch = 10}}};
     const Pose gather = {{"leg.fl", {.pitch = -35}}, {"leg.fr", {.pitch = -20}}, {"leg.bl", {.pitch = 45}},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/kit/mesh/mesh.h"
+#include "content/kit/mesh/render.h"
 #include "content/kit/rig/rig.h"
 
 namespace figures {
@@ -22,6 +23,7 @@ struct Figure {
     kit::Rig rig;
     std::vector<std::string> models;  // a model's name for each part
     std::vector<int> bitmaps = {};    // in place of models: a picture's number for each part
+    kit::Look look = {};              // the pens that the game sets, for the contact sheets
 };
 
 struct Motion {

@@ -160,7 +160,9 @@ void addGoblin(Cast& cast) {
               at("arm.right", "body", {160, 40, 120}), turnedOver("wing.left", "body", {-80, -100, 150}),
               at("wing.right", "body", {80, -100, 150}), at("leg.left", "body", {-90, 0, -180}),
               at("leg.right", "body", {90, 0, -180})}),
-         {"gobbody", "gobhead", "gobarm", "gobarm", "gobwing", "gobwing", "gobleg", "gobleg"}});
+         {"gobbody", "gobhead", "gobarm", "gobarm", "gobwing", "gobwing", "gobleg", "gobleg"},
+         {},
+         {.pens = {{0, Color(0x5A0096)}, {1, Color(0x3C0078)}}}});
 }
 
 void addGoblinMotions(Cast& cast) {

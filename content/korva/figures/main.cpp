@@ -129,7 +129,7 @@ void saveMotions(Output& out, const Cast& cast) {
         list += file + "\n";
         if (figure.bitmaps.empty())
             previewClip(out, pc::format("%d %s: %s", motion.number, motion.name, figure.name), figure.rig,
-                        partMeshes(cast, figure), motion.clip);
+                        partMeshes(cast, figure), motion.clip, figure.look);
     }
     out.writeText(std::string(korva::kAnimationList), list);
 }
@@ -159,7 +159,7 @@ void make(Output& out) {
     for (const Figure& figure : cast.figures) {
         if (figure.bitmaps.empty())
             previewMesh(out, "figures", pc::format("%d %s", figure.number, figure.name),
-                        figure.rig.assemble(partMeshes(cast, figure), {}));
+                        figure.rig.assemble(partMeshes(cast, figure), {}), figure.look);
     }
 }
 

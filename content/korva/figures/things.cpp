@@ -48,7 +48,9 @@ void addCart(Cast& cast) {
     cast.figures.push_back({korva::figure::kCart,
                             "cart",
                             Rig({at("base", "", {}), at("body", "base", {}), at("crest", "body", {0, 910, 420})}),
-                            {"cartbase", "cartbody", "cartskul"}});
+                            {"cartbase", "cartbody", "cartskul"},
+                            {},
+                            {.pens = {{0, Color(0xB02020)}}}});
 }
 
 void addObstacles(Cast& cast) {
@@ -190,7 +192,9 @@ void addDebris(Cast& cast) {
     cast.figures.push_back(pieces(kStoneChips, "chips", {"chip", "chip2", "chip", "chip2", "chip", "chip2"}, ring));
     cast.figures.push_back(
         pieces(kWolfBits, "wolfbits", {"furbit", "bone", "furbit", "bone"}, {ring[0], ring[1], ring[2]}));
-    cast.figures.push_back(pieces(kSparks, "sparks", {"spark", "spark", "spark", "spark", "spark", "spark"}, ring));
+    Figure sparks = pieces(kSparks, "sparks", {"spark", "spark", "spark", "spark", "spark", "spark"}, ring);
+    sparks.look.pens = {{0, Color(0x000AFF)}};
+    cast.figures.push_back(std::move(sparks));
 }
 
 // The pick-ups are sprites: their parts name the first picture of each.
