@@ -21,8 +21,8 @@ inline constexpr int kUsedBaddies = 50;  // a stage's list; the last entry takes
 struct BADDY {
     INT32 id = 0;  // of the placement that made it
     std::array<GAMEOBJ, kBaddyParts> part{};
-    INT16 dormant = 0;  // made for no channel, and shown nowhere yet
-    INT16 active = 0;   // 0 once it died or was used up; it stays in the list until it is removed
+    INT16 dormant = 0;   // made for no channel, and shown nowhere yet
+    INT16 active = 0;    // 0 once it died or was used up; it stays in the list until it is removed
     INT8 side_mask = 0;  // bit 0: it acts on carts on track side 0; bit 1: on side 1
     INT8 mode = 0;
     INT8 last_mode = 0;  // whose entry step ran last
@@ -50,14 +50,14 @@ struct BADDY {
     INT8 waypoint = 0;
     std::array<INT8, kSeats> sound_slot{-1, -1};  // by sound card
     std::array<FLOAT32, kSeats> sound_end{};      // on the sound clock
-    UINT8 mantype = 0;  // the BaddyKind, and the figure that its parts wear
+    UINT8 mantype = 0;                            // the BaddyKind, and the figure that its parts wear
     BADDY* next = nullptr;
 
     BaddyKind kind() const { return static_cast<BaddyKind>(mantype); }
     bool actsOnSide(int side) const { return (side_mask & (1 << side)) != 0; }
 };
 
-inline PerGame<BADDY*> baddy_list{};  // a game that both seats ride keeps its baddies in first_game's
+inline PerGame<BADDY*> baddy_list{};    // a game that both seats ride keeps its baddies in first_game's
 inline BADDY* current_baddy = nullptr;  // whose process runs
 
 inline std::array<std::array<std::array<INT32, kUsedBaddies>, kMaxStages>, kGames> used_baddy_id{};

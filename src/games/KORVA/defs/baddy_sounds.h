@@ -19,7 +19,7 @@ inline constexpr int kDragonDies = 50;
 inline constexpr int kDemonHums = 51;
 inline constexpr int kDemonFalls = 52;
 inline constexpr int kBatWings = 53;
-inline constexpr int kGargoyleCry = 54;  // or the next, by chance
+inline constexpr int kGargoyleCry = 54;   // or the next, by chance
 inline constexpr int kGoblinCackle = 60;  // or the next
 inline constexpr int kGoblinFalls = 62;
 inline constexpr int kCobwebTears = 63;
@@ -47,7 +47,7 @@ inline constexpr int kGargoyle = 14;
 inline constexpr int kWaterfall = 15;
 inline constexpr int kWolf = 16;  // and 10 louder
 inline constexpr int kSpeech = 17;
-inline constexpr int kGoblin = 18;  // and the KORVA sprite's
+inline constexpr int kGoblin = 18;   // and the KORVA sprite's
 inline constexpr int kFighter = 19;  // the ghoul's and the devil's
 inline constexpr int kQuake = 21;
 }  // namespace baddy_volume

@@ -104,7 +104,9 @@ bool hasBar(BaddyKind kind) {
     return kind == BaddyKind::Ghoul || kind == BaddyKind::Dragon || kind == BaddyKind::Devil ||
            kind == BaddyKind::SecondGhoul;
 }
-bool typeHasBar(int t) { return t == type::kDragon || t == type::kGhoul || t == type::kDevil || t == type::kSecondGhoul; }
+bool typeHasBar(int t) {
+    return t == type::kDragon || t == type::kGhoul || t == type::kDevil || t == type::kSecondGhoul;
+}
 
 int ownSideOf(int game, int seat) {
     const CART* cart = cartOf(game, seat & 1);

@@ -165,8 +165,7 @@ void dragonBreathes(BADDY& b) {
         const QRCVEC d = head - cart->track_pos;
         const FLOAT32 length = space(head, cart->track_pos);
         if (length <= 0 || length >= kDragonReach) continue;
-        if (shownAnywhere(b))
-            debris(kFire, placedAt(d), {FLOAT32(b.game), FLOAT32(seat), kDragonFireSpeed}, seat);
+        if (shownAnywhere(b)) debris(kFire, placedAt(d), {FLOAT32(b.game), FLOAT32(seat), kDragonFireSpeed}, seat);
         startWhereShown(b, sound::kDragonRoar, volume::kDragon, head);
         return;
     }

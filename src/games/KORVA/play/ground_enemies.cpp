@@ -39,17 +39,17 @@ constexpr FLOAT32 kRockStrikes2 = 3240000;  // 1800 squared
 constexpr FLOAT32 kFallLimit = -20000;      // units a second
 constexpr FLOAT32 kGravity = 9800;
 constexpr std::array<FLOAT32, 8> kRockPieceFloor = {0, -300, -300, -410, -410, -540, -540, -540};
-constexpr FLOAT32 kGhoulWakes2 = 625000000;  // 25000 squared
-constexpr FLOAT32 kNear2 = 400000000;        // 20000 squared: a fighter is near
+constexpr FLOAT32 kGhoulWakes2 = 625000000;   // 25000 squared
+constexpr FLOAT32 kNear2 = 400000000;         // 20000 squared: a fighter is near
 constexpr FLOAT32 kGhoulStrikes2 = 25000000;  // 5000 squared
 constexpr FLOAT32 kRockmanStrikes = 1800;
 constexpr FLOAT32 kRockmanTurn = 1.5707964f;  // radians a second
 constexpr FLOAT32 kWolfWakes = 3500;
 constexpr FLOAT32 kWolfTurn = 4.712389f;
 constexpr FLOAT32 kWolfLeast = 8000;
-constexpr FLOAT32 kDevilNear2 = 324000000;     // 18000 squared
-constexpr FLOAT32 kDevilStrikes2 = 42250000;   // 6500 squared
-constexpr FLOAT32 kDevilStep = 10000;          // units a second to its next station
+constexpr FLOAT32 kDevilNear2 = 324000000;    // 18000 squared
+constexpr FLOAT32 kDevilStrikes2 = 42250000;  // 6500 squared
+constexpr FLOAT32 kDevilStep = 10000;         // units a second to its next station
 
 struct Step {
     INT8 anim;
@@ -73,14 +73,46 @@ struct Point2 {
 };
 constexpr int kWolfRoutes = 8, kRoutePoints = 10, kLongRoutes = 4;
 constexpr std::array<std::array<Point2, kRoutePoints>, kWolfRoutes> kWolfRuns = {{
-    {{{-8000, 11100}, {-7400, 63000}, {-9100, 88000}, {-9800, 120000}, {-10600, 152000}, {-11000, 185000},
-      {-11600, 218000}, {-12100, 252000}, {-12500, 290000}, {-12900, 335300}}},
-    {{{-5670, 14600}, {-5200, 60000}, {-6400, 90000}, {-7100, 122000}, {-7800, 150000}, {-8300, 183000},
-      {-8800, 220000}, {-9300, 255000}, {-9700, 292000}, {-10100, 333000}}},
-    {{{3270, 13700}, {3600, 61000}, {2900, 89000}, {2500, 121000}, {2100, 151000}, {1700, 186000}, {1300, 219000},
-      {900, 253000}, {500, 291000}, {100, 334000}}},
-    {{{6050, 11500}, {6400, 62000}, {5800, 87000}, {5400, 119000}, {5000, 153000}, {4600, 184000}, {4200, 217000},
-      {3800, 251000}, {3400, 289000}, {3000, 336000}}},
+    {{{-8000, 11100},
+      {-7400, 63000},
+      {-9100, 88000},
+      {-9800, 120000},
+      {-10600, 152000},
+      {-11000, 185000},
+      {-11600, 218000},
+      {-12100, 252000},
+      {-12500, 290000},
+      {-12900, 335300}}},
+    {{{-5670, 14600},
+      {-5200, 60000},
+      {-6400, 90000},
+      {-7100, 122000},
+      {-7800, 150000},
+      {-8300, 183000},
+      {-8800, 220000},
+      {-9300, 255000},
+      {-9700, 292000},
+      {-10100, 333000}}},
+    {{{3270, 13700},
+      {3600, 61000},
+      {2900, 89000},
+      {2500, 121000},
+      {2100, 151000},
+      {1700, 186000},
+      {1300, 219000},
+      {900, 253000},
+      {500, 291000},
+      {100, 334000}}},
+    {{{6050, 11500},
+      {6400, 62000},
+      {5800, 87000},
+      {5400, 119000},
+      {5000, 153000},
+      {4600, 184000},
+      {4200, 217000},
+      {3800, 251000},
+      {3400, 289000},
+      {3000, 336000}}},
     {{{-8000, 11100}, {-1200, 129800}}},
     {{{-5670, 14600}, {-3260, 137400}}},
     {{{3270, 13700}, {189, 109150}}},
@@ -544,8 +576,10 @@ void wolfHowls(BADDY& b) {
 }  // namespace
 
 void processWolf(BADDY& b) {
-    if (b.mode == 0) wolfWaits(b);
-    else if (b.mode == 1) wolfRuns(b);
+    if (b.mode == 0)
+        wolfWaits(b);
+    else if (b.mode == 1)
+        wolfRuns(b);
     wolfHowls(b);
     pose(b);
 }
@@ -625,8 +659,7 @@ void devilFights(BADDY& b) {
         for (int seat = 0; seat < kSeats; ++seat) {
             const CART* cart = seatCart(seat);
             if (!cart || !inStage(b, *cart) || !concerns(b, *cart) || !ridden(current_game, seat)) continue;
-            if (cart->ride_state == RideState::Stopped && !b.dormant)
-                debris(kSlash, poseOf(b), cart->velocity, seat);
+            if (cart->ride_state == RideState::Stopped && !b.dormant) debris(kSlash, poseOf(b), cart->velocity, seat);
         }
     }
     bool close[kSeats] = {false, false};

@@ -24,7 +24,7 @@ namespace {
 namespace sound = baddy_sound;
 namespace volume = baddy_volume;
 
-constexpr FLOAT32 kBonusReach2 = 9000000;  // 3000 squared
+constexpr FLOAT32 kBonusReach2 = 9000000;     // 3000 squared
 constexpr int kBonuses = kMaxBonusTimes + 1;  // a stage's announcements and seconds, by the bonuses collected
 using Announcements = std::array<int, kBonuses>;
 constexpr Announcements kBonusAt0 = {sound::kBonusStage0, 0, 0, 0};
@@ -38,8 +38,8 @@ constexpr FLOAT32 kSpriteScale = 16;
 constexpr FLOAT32 kPickUpReach = 1300;
 struct PowerUp {
     int type;
-    FLOAT32 frameRate;   // frames a second
-    int figurePart;      // whose model number is the first frame's bitmap
+    FLOAT32 frameRate;  // frames a second
+    int figurePart;     // whose model number is the first frame's bitmap
     int frames;
     INT32 event;
 };
@@ -149,8 +149,7 @@ int makePowerUp(BADDY& b) {
         return 1;
     }
     b.anim_speed = kind->frameRate;
-    if (defineSprite(b, BaddyKind::PowerUp, firstBitmapOf(BaddyKind::PowerUp, kind->figurePart), kSpriteScale,
-                     failure))
+    if (defineSprite(b, BaddyKind::PowerUp, firstBitmapOf(BaddyKind::PowerUp, kind->figurePart), kSpriteScale, failure))
         return 1;
     b.param_b = 0;  // the frame shown
     b.timer = 0;

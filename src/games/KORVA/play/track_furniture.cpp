@@ -35,9 +35,9 @@ constexpr INT32 kHiddenPriority = -60;
 constexpr FLOAT32 kReady = 0, kThrowAsked = 1, kMoving = 2;
 enum SwitchMode : INT8 { kMiddle = 0, kLeft = 1, kRight = 2, kMiddleToo = 3 };
 
-constexpr FLOAT32 kOpensAt = 2000;       // a skeleton barrier or a rock entry, in space
-constexpr FLOAT32 kTearsAt2 = 2250000;   // 1500 squared
-constexpr FLOAT32 kBufferSide = 1000;    // half its width
+constexpr FLOAT32 kOpensAt = 2000;        // a skeleton barrier or a rock entry, in space
+constexpr FLOAT32 kTearsAt2 = 2250000;    // 1500 squared
+constexpr FLOAT32 kBufferSide = 1000;     // half its width
 constexpr FLOAT32 kBufferStrikes = 2500;  // before it, along y
 constexpr FLOAT32 kBufferNear = 25000;
 
@@ -69,11 +69,15 @@ void placeArm(BADDY& b) {
 void throwSwitch(BADDY& b) {
     const int type = static_cast<int>(b.param_b);
     if (type == baddy_type::kSwitchMiddleRight) {
-        if (b.mode == kMiddle) b.mode = kRight;
-        else if (b.mode == kRight) b.mode = kMiddle;
+        if (b.mode == kMiddle)
+            b.mode = kRight;
+        else if (b.mode == kRight)
+            b.mode = kMiddle;
     } else if (type == baddy_type::kSwitchMiddleLeft) {
-        if (b.mode == kMiddle) b.mode = kLeft;
-        else if (b.mode == kLeft) b.mode = kMiddle;
+        if (b.mode == kMiddle)
+            b.mode = kLeft;
+        else if (b.mode == kLeft)
+            b.mode = kMiddle;
     } else if (type == baddy_type::kSwitchThreeWay) {
         constexpr std::array<INT8, 3> kNext = {kRight, kMiddle, kLeft};
         if (b.mode >= kMiddle && b.mode <= kRight) b.mode = kNext[static_cast<std::size_t>(b.mode)];

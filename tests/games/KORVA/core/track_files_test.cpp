@@ -194,9 +194,9 @@ TEST_F(TrackFiles, ABrokenAssemblyIsFatalAndNamed) {
 // that share a beginning must come first.
 TEST_F(TrackFiles, APlacementsWordNamesItsTypeByTheFirstKeywordThatBeginsIt) {
     const std::pair<std::string_view, int> words[] = {
-        {"SKEL01", 1},   {"SKB01", 16},    {"BAR01", 5},    {"BARN01", 5},    {"BAT01", 2},    {"BT0001", 17},
-        {"SWT_MRL1", 11}, {"SWT_MR01", 9}, {"SWT_ML01", 10}, {"WOLF3A", 26},  {"RREN01", 31},  {"REN001", 18},
-        {"TBR001", 22},  {"COBR01", 20},   {"SRG001", 35},   {"KORVA1", 36},  {"QUAKE1", 37},  {"ROCKY1", 7},
+        {"SKEL01", 1},    {"SKB01", 16},   {"BAR01", 5},     {"BARN01", 5},  {"BAT01", 2},   {"BT0001", 17},
+        {"SWT_MRL1", 11}, {"SWT_MR01", 9}, {"SWT_ML01", 10}, {"WOLF3A", 26}, {"RREN01", 31}, {"REN001", 18},
+        {"TBR001", 22},   {"COBR01", 20},  {"SRG001", 35},   {"KORVA1", 36}, {"QUAKE1", 37}, {"ROCKY1", 7},
     };
     for (const auto& [word, type] : words) {
         std::string stage(kStage);

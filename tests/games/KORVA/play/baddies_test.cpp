@@ -23,8 +23,8 @@ TEST_F(Baddies, APlacementMakesItsKindShownOnItsChannelsWithTheFiguresParts) {
     EXPECT_EQ(b->kind(), BaddyKind::Skeleton);
     EXPECT_EQ(b->part_count, 5);
     EXPECT_EQ(b->part[4].defined, 1);
-    EXPECT_EQ(b->position, (QRCVEC{100, 200, 1050}));    // a skeleton stands 750 higher
-    EXPECT_EQ(b->side_mask, 1);                          // the side of the seat's cart
+    EXPECT_EQ(b->position, (QRCVEC{100, 200, 1050}));  // a skeleton stands 750 higher
+    EXPECT_EQ(b->side_mask, 1);                        // the side of the seat's cart
     EXPECT_EQ(b->active, 1);
     EXPECT_EQ(b->dormant, 0);
     EXPECT_EQ(b->part[0].shown[0], 0);
@@ -202,11 +202,11 @@ TEST(AngleApproach, TurnsTheShortWayByTheRateOrArrives) {
     const struct {
         FLOAT32 from, to, rate, answer;
     } cases[] = {
-        {0, 1, 1, 0.1f},           // a step of 0.1 toward it
+        {0, 1, 1, 0.1f},  // a step of 0.1 toward it
         {0, -1, 1, -0.1f},
-        {0, 0.05f, 1, 0.05f},      // within the step: there
-        {3.0f, -3.0f, 1, 3.1f},    // across pi, the short way up
-        {3.1f, -3.1f, 2, -3.1f},   // and arrives, over the wrap
+        {0, 0.05f, 1, 0.05f},     // within the step: there
+        {3.0f, -3.0f, 1, 3.1f},   // across pi, the short way up
+        {3.1f, -3.1f, 2, -3.1f},  // and arrives, over the wrap
         {-3.0f, 3.0f, 1, -3.1f},
         {6.0f, 0, 1, -0.1831853f},  // 6 is brought back once, then steps up
         {0, 0, 0, 0},

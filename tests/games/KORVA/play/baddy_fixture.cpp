@@ -33,8 +33,8 @@ INT16 pose(BADDY* b) {
 }
 
 INT8 soundStartAt(int card, int sound, int, int volume, QRCVEC at, FLOAT32) {
-    baddy_calls.push_back(pc::format("sound %d on card %d volume %d at %.0f %.0f %.0f", sound, card, volume, at.x,
-                                     at.y, at.z));
+    baddy_calls.push_back(
+        pc::format("sound %d on card %d volume %d at %.0f %.0f %.0f", sound, card, volume, at.x, at.y, at.z));
     return next_slot++;
 }
 
@@ -78,7 +78,9 @@ Baddies::Baddies() {
     ride_outside = {};
     ride_outside.soundStartAt = soundStartAt;
     ride_outside.soundStart = soundStart;
-    ride_outside.soundStop = [](int card, INT8 slot) { baddy_calls.push_back(pc::format("stop %d on card %d", slot, card)); };
+    ride_outside.soundStop = [](int card, INT8 slot) {
+        baddy_calls.push_back(pc::format("stop %d on card %d", slot, card));
+    };
     ride_outside.soundEnd = [](int, INT8) { return sound_clock_now + 1; };
     ride_outside.soundClock = [] { return sound_clock_now; };
     ride_outside.soundPosition = [](int, INT8, QRCVEC) {};

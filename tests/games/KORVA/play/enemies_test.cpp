@@ -29,10 +29,9 @@ TEST_F(Baddies, ASkeletonIsKnockedByACartInsideItsSquareOnItsSide) {
         int seat;
         bool knocked;
     } cases[] = {
-        {{1299.9f, 0, 0}, 0, true},   // 1299 once truncated
-        {{1300, 0, 0}, 0, false},     // the square is open
-        {{-1300.5f, 1000, 0}, 0, false},
-        {{-1299, -1299, 0}, 0, true},
+        {{1299.9f, 0, 0}, 0, true},  // 1299 once truncated
+        {{1300, 0, 0}, 0, false},    // the square is open
+        {{-1300.5f, 1000, 0}, 0, false}, {{-1299, -1299, 0}, 0, true},
         {{0, 0, 0}, 1, false},  // the cart on the other side rides past
     };
     for (const auto& c : cases) {
@@ -135,7 +134,7 @@ TEST_F(Baddies, ARockmanTurnsTowardTheNearestCartInItsStage) {
         INT16 stage;
         FLOAT32 from, to;
     } cases[] = {
-        {0, 0, -0.01570796f},  // the cart lies to the right: a quarter turn, at a quarter turn a second
+        {0, 0, -0.01570796f},    // the cart lies to the right: a quarter turn, at a quarter turn a second
         {1, 0.5f, 0.48429204f},  // no cart in its stage: back toward heading 0
         {1, -0.01f, 0},
     };
