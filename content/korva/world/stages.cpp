@@ -148,7 +148,8 @@ void endAtBuffers(Stage& stage) {
         const auto& track = stage.tracks[side];
         const int last = int(track.size()) - 1;
         stage.enemies.push_back({pc::format("BUF%02d", last), last - 2, side,
-                                 track.back().frame.toWorld(waitingPlace("BUF", side)), track.back().frame.heading + 180});
+                                 track.back().frame.toWorld(waitingPlace("BUF", side)),
+                                 track.back().frame.heading + 180});
     }
 }
 
