@@ -11,7 +11,6 @@
 namespace korva {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 namespace type = baddy_type;

@@ -10,7 +10,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 namespace type = baddy_type;
 
 // Runs until the baddy's mode is `mode`, for at most `limit` passes; answers the passes it took.
