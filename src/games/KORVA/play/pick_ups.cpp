@@ -24,8 +24,9 @@ namespace {
 namespace sound = baddy_sound;
 namespace volume = baddy_volume;
 
-constexpr FLOAT32 kBonusReach2 = 9000000;     // 3000 squared
-constexpr int kBonuses = kMaxBonusTimes + 1;  // a stage's announcements and seconds, by the bonuses collected
+constexpr FLOAT32 kBonusReach2 = 9000000;         // 3000 squared
+constexpr int kBonuses = kMaxBonusTimes + 1;      // a stage's announcements and seconds, by the bonuses collected
+constexpr int kRewardedBonuses = kMaxBonusTimes;  // the stage-time file gives no more; the rest reward nothing
 using Announcements = std::array<int, kBonuses>;
 constexpr Announcements kBonusAt0 = {sound::kBonusStage0, 0, 0, 0};
 constexpr Announcements kBonusAt2 = {sound::kBonusStage2, sound::kBonusStage2Again, 0, 0};
@@ -110,11 +111,11 @@ int makeBonusTime(BADDY& b) {
 
 namespace {
 
-// Past a stage's table of bonuses a bonus announces nothing and adds nothing.
+// Past the bonuses that a stage's times can give, a bonus announces nothing and adds nothing.
 void announceBonus(int seat, const CART& cart) {
     const int stage = cart.stage;
     const int count = cart.stage_counter;
-    if (stage < 0 || stage >= kMaxStages || count >= kBonuses) return;
+    if (stage < 0 || stage >= kMaxStages || count >= kRewardedBonuses) return;
     if (player_sound_slot[seat] != kNoSound && ride_outside.soundStop)
         ride_outside.soundStop(seat, player_sound_slot[seat]);
     if (!ride_outside.soundStart) return;
@@ -134,7 +135,7 @@ void processBonusTime(BADDY& b) {
         if (flat2(b.position, cart->track_pos) >= kBonusReach2) continue;
         if (!b.dormant && ridden(current_game, seat)) announceBonus(seat, *cart);
         const int count = cart->stage_counter;
-        if (cart->stage >= 0 && cart->stage < kMaxStages && count < kBonuses)
+        if (cart->stage >= 0 && cart->stage < kMaxStages && count < kRewardedBonuses)
             cart->time_left += bonus_time[static_cast<std::size_t>(cart->stage)][static_cast<std::size_t>(count)];
         cart->stage_counter = static_cast<UINT8>(std::min(count + 1, 255));
         *collected[seat] = 1.0f;

@@ -114,8 +114,8 @@ TEST_F(Baddies, EachBonusOfAStageAddsItsSecondsAndAnnouncesItselfUntilTheTableEn
         {"speech 100 on card 0 volume 117", 10},
         {"speech 0 on card 0 volume 117", 30},
         {"speech 0 on card 0 volume 117", 60},
-        {"speech 0 on card 0 volume 117", 100},
-        {"", 100},  // a fifth: nothing
+        {"", 60},  // a fourth, for which the stage-time file has no seconds: nothing
+        {"", 60},
     };
     int id = 1;
     for (const auto& bonus : bonuses) {
