@@ -245,5 +245,38 @@ TEST_F(Baddies, AShotDownDemonFallsAwayForFiveSecondsAndIsGone) {
     EXPECT_TRUE(BADDY_is_used(0, 0, 1));
 }
 
+TEST_F(Baddies, AGoblinComesDownIntoItsFigureOfEightAndSpinsAwayWhenShotDown) {
+    BADDY* b = make(type::kGoblin);
+    EXPECT_EQ(b->part[0].model.pen[0].blue, 150);
+    run();
+    // 5500 above its place, coming down 5000 a second, and 0.01 s into its figure of eight.
+    EXPECT_NEAR(b->position.x, -14.99975f, 1e-3f);
+    EXPECT_NEAR(b->position.y, 1499.70001f, 1e-3f);
+    EXPECT_NEAR(b->position.z, 5469.99867f, 1e-2f);
+    EXPECT_THAT(takeCalls(), ElementsAre(testing::StartsWith("sound 6")));  // 60 or 61, by chance
+    place(0, {0, -9999, 0});
+    run();
+    EXPECT_EQ(cart(0).event, kFighterNear);  // measured on the ground from its home
+    const FLOAT32 facing = b->heading;
+    b->mode = 1;
+    run();
+    EXPECT_NEAR(b->heading - facing, 0.0942478f, 1e-5f);  // 3 pi a second
+    EXPECT_THAT(takeCalls(), Contains(testing::StartsWith("sound 62 on card 0 volume 118")));
+}
+
+TEST_F(Baddies, AWaterfallSoundsWhereItIsShownAndStartsAgainWhenItsSoundEnds) {
+    make({placement(type::kWaterfall, 1, {5, 6, 7})}, 0);
+    run();
+    EXPECT_THAT(takeCalls(), IsEmpty());  // dormant
+    make({placement(type::kWaterfall, 1, {5, 6, 7})}, 1);
+    run(3);
+    EXPECT_THAT(takeCalls(), ElementsAre("sound 35 on card 0 volume 115 at 5 6 7"));
+    sound_clock_now = 1;  // its end
+    run();
+    EXPECT_EQ(baddy_list[0]->sound_slot[0], -1);
+    run();
+    EXPECT_THAT(takeCalls(), ElementsAre("sound 35 on card 0 volume 115 at 5 6 7"));
+}
+
 }  // namespace
 }  // namespace korva
