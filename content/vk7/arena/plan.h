@@ -1,4 +1,6 @@
 // The measures that the architecture and the collision boxes share.
+// A player is stopped with his eye a hand's breadth from the face of a wall's box, so nothing that is drawn may stand
+// before it.
 //
 // A wing is a flight of stairs, a gatehouse and the court behind it. It is drawn as if it were the north one, with
 // its origin on the threshold at the top of the stairs: y leads outwards and the court's floor is z = 0.
