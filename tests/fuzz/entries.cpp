@@ -9,6 +9,7 @@
 #include "config/config.h"
 #include "ctrl.h"
 #include "exp.h"
+#include "games/KORVA/core/track_files.h"
 #include "games/VK7/core/animation.h"
 #include "games/VK7/core/atom_codec.h"
 #include "games/VK7/core/database_file.h"
@@ -235,6 +236,17 @@ void vk7Saved(pc::ByteSpan bytes) {
     });
 }
 
+// KORVA's track files: the bytes are the aim points, a stage of the ride and the stage times in turn.
+void korvaWorld(pc::ByteSpan bytes) {
+    test::Pc pc;
+    pc.write("c:\\runfiles\\track.dbs", "runfiles\\stage.dbs runfiles\\stage.dbs");
+    pc.write("c:\\runfiles\\stage.dbs", bytes);
+    pc.write("c:\\runfiles\\path.dbs", bytes);
+    const korva::TrackHooks hooks{.loadModel = [](const CHAR*) { return INT32(1); }};
+    static_cast<void>(korva::TRACK_load_all(korva::kTrackListFile, hooks));
+    static_cast<void>(korva::TRACK_load_stage_times("runfiles\\stage.dbs"));
+}
+
 // A frame sent to this pod's card, from its source address on. Every atom's data is read to the end.
 UINT32 atomBytesSeen = 0;
 
@@ -276,6 +288,7 @@ constexpr Entry kEntries[] = {
     {"statistics", "", statistics},
     {"vk7-data", ".vk7 .dbs .anm .dat", vk7Data},
     {"vk7-saved", ".vk7", vk7Saved},
+    {"korva-world", ".dbs", korvaWorld},
     {"ethernet-frame", "", ethernetFrame},
     {"atom", "", atom},
 };

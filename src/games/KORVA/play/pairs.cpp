@@ -49,6 +49,7 @@ bool sameStage(int game) { return cartOf(game, 0)->stage == cartOf(game, 1)->sta
 }  // namespace
 
 void CART_bump(INT32 game, INT32 slot) {
+    if (!cartOf(game, slot) || !cartOf(game, (slot + 1) % 2)) return;
     CART& c = *cartOf(game, slot);
     CART& o = *cartOf(game, (slot + 1) % 2);
     if (c.stage != o.stage || c.time_left <= 0 || o.time_left <= 0) return;

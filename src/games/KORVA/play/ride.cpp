@@ -217,6 +217,8 @@ void CART_ride_driven(INT32 game, INT32 slot) {
 void CART_process(INT32 game) {
     hit_cry = {0, 0};
     for (int slot = 0; slot < kCartSlots; ++slot) {
+        const CART* cart = cartOf(game, slot);
+        if (!cart || !cart->section || !cart->aim) continue;  // not placed on a track: nothing to ride
         const CartMode mode = game_setup[game].slot[slot].mode;
         if (mode == CartMode::Rider) CART_ride_human(game, slot);
         if (mode == CartMode::Driven) CART_ride_driven(game, slot);
@@ -225,9 +227,9 @@ void CART_process(INT32 game) {
         if (mode == CartMode::Rider || mode == CartMode::Driven) CART_ride_event(game, slot);
     }
     cries();
-    const CART& one = *cartOf(game, 0);
-    const CART& two = *cartOf(game, 1);
-    TXT_PrintAt(game == first_game ? 1 : 41, 13, "Tracks :- %d %d", one.track_side, two.track_side);
+    const CART* one = cartOf(game, 0);
+    const CART* two = cartOf(game, 1);
+    if (one && two) TXT_PrintAt(game == first_game ? 1 : 41, 13, "Tracks :- %d %d", one->track_side, two->track_side);
 }
 
 void CART_set_priority(INT32 game) {

@@ -25,19 +25,17 @@ constexpr FLOAT32 kTickLead = 30;  // seconds added to the time left, whose hund
 constexpr FLOAT32 kSlowestTick = 1;
 
 struct ModeSteps {
-    void (*entry)(int game);  // when the mode differs from the one whose entry ran last; null for none
-    void (*pass)(int game);
-    bool views = true;  // the game's views follow its cart after the step
+    void (*entry)(int game);   // when the mode differs from the one whose entry ran last; null for none
+    void (*pass)(int game);    // in the passes after the entry's
+    bool passOnEntry = false;  // the pass follows the entry in the entry's own pass too
 };
 
 void enter(int game) { mode_entered[game] = game_mode[game]; }
 
-void attractEntry(int game) {
-    if (mode_entered[game] != GameMode::Attract) start_request[game] = 0;
-}
-
+// Attract's entry, which forgets the game's start request, and its pass both run in every pass: the attract
+// process sees a new entry by itself.
 void attractPass(int game) {
-    attractEntry(game);
+    if (mode_entered[game] != GameMode::Attract) start_request[game] = 0;
     ATTRACT_process(game);
     mode_entered[game] = attract_mode[game] & kAttractRestart ? GameMode::GameEnd : GameMode::Attract;
 }
@@ -141,14 +139,14 @@ void choiceEntry(int game) {
 // By GameMode.
 constexpr ModeSteps kModes[] = {
     {nullptr, attractPass},
-    {playEntry, playPass},
+    {playEntry, playPass, true},
     {gameEndEntry, gameEndPass},
     {waitingEntry, WAIT_process},
-    {nullptr, illegal, false},
+    {nullptr, illegal},
     {startEntry, START_process},
     {enter, nothing},
     {checkHiEntry, checkHiPass},
-    {tutorialEntry, nothing, false},
+    {tutorialEntry, nothing},
     {choiceEntry, nothing},
 };
 
@@ -156,12 +154,11 @@ void runMode(int game) {
     const auto number = static_cast<std::size_t>(game_mode[game]);
     if (number >= std::size(kModes)) return illegal(game);
     const ModeSteps& steps = kModes[number];
-    if (steps.entry && game_mode[game] != mode_entered[game]) {
-        steps.entry(game);
-    } else {
-        steps.pass(game);
-    }
-    // TODO(korva-views): VIEW_process and VIEW_apply when steps.views; the tutorial has VIEW_apply alone.
+    const bool entering = steps.entry && game_mode[game] != mode_entered[game];
+    if (entering) steps.entry(game);
+    if (!entering || steps.passOnEntry) steps.pass(game);
+    // TODO(korva-views): VIEW_process and VIEW_apply, but for INIT_GAME and the tutorial, which has VIEW_apply
+    // alone.
     const bool riding = game_mode[game] == GameMode::Play || game_mode[game] == GameMode::Tutorial;
     if (riding && frame_rendered) CART_set_priority(game);
 }

@@ -265,6 +265,14 @@ TEST_F(Ride, ThePartsHangFromTheirParentsAndTheBeamsFollowTheGaze) {
     EXPECT_EQ(driven().beam_end, (QRCVEC{1, 2, 3}));
 }
 
+TEST_F(Ride, ACartNotYetPlacedIsLeftStanding) {
+    game_setup[0].slot[0] = {CartMode::Rider, 0};
+    cartOf(0, 0) = &carts[0];
+    cartOf(0, 1) = nullptr;
+    CART_process(0);
+    EXPECT_EQ(carts[0].track_pos, (QRCVEC{0, 0, 0}));
+}
+
 TEST_F(Ride, TheRiderRidesTheShippedTrackToTheEnd) {
     pc.install("KORVA");
     ASSERT_TRUE(pc::changeDirectory("c:\\KORVA"));

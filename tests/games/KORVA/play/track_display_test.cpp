@@ -1,5 +1,6 @@
 #include "games/KORVA/play/track_display.h"
 
+#include "pc/runtime.h"
 #include "ride_fixture.h"
 
 namespace korva {
@@ -70,6 +71,40 @@ TEST_F(Walks, AWholeStageGoesWithItsScenery) {
     TRACK_hide_ahead(world_stages[0]->track[0], kWholeStage, kFirstChannel);
     EXPECT_TRUE(defined(0).empty());
     EXPECT_EQ(scene_lists[0], nullptr);
+}
+
+TEST_F(Walks, PlayShowsItsStageAndTheNextStageReplacesIt) {
+    load({straightStage("WORLD_A", 10), straightStage("WORLD_B", 3), kTutorial});
+    section(0, 1).enemies.push_back({.name = "CCPADD_SKEL01_001", .type = 1, .add = 1});
+    TRACK_create_baddies(0);
+    EXPECT_EQ(defined(0).size(), 8);
+    EXPECT_EQ(defined(1).size(), 8);
+    EXPECT_EQ(first_stage_obj[0].defined, 1);
+    EXPECT_EQ(first_stage_obj[0].model.id & INT32(0x80000000), INT32(0x80000000));
+    EXPECT_EQ(first_stage_obj[0].model.priority, -1000);
+    EXPECT_THAT(calls, testing::ElementsAre("baddies of ONE::001 for game 0 slot 0 stage 0 channels 1 which 0 own 1"));
+
+    TRACK_next_stage(0, 0);
+    EXPECT_EQ(rider().stage, 1);
+    EXPECT_TRUE(defined(0).empty());
+    EXPECT_EQ(first_stage_obj[0].defined, 0);
+    EXPECT_EQ(world_stages[1]->firstSection(0)->obj.defined, 1);
+
+    TRACK_remove_stage(0);
+    EXPECT_EQ(world_stages[1]->firstSection(0)->obj.defined, 0);
+}
+
+TEST_F(Walks, BaddiesLeftAtTheEndOfPlayAreFatal) {
+    load({straightStage("WORLD_A", 3), kTutorial});
+    ride_outside.removeBaddies = [](int, UINT32) {};
+    ride_outside.hasBaddies = [](int) { return true; };
+    std::string reason;
+    try {
+        TRACK_remove_stage(0);
+    } catch (const pc::ProgramExit& exit) {
+        reason = std::to_string(exit.status);
+    }
+    EXPECT_EQ(reason, "1");
 }
 
 }  // namespace

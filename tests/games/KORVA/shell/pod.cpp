@@ -4,6 +4,7 @@
 #include "exp.h"
 #include "games/KORVA/scene/graphics.h"
 #include "games/KORVA/shell/main_loop.h"
+#include "pc/memory.h"
 #include "pc/timing.h"
 #include "pix.h"
 
@@ -50,6 +51,14 @@ float Pod::secondsUntil(const std::function<bool()>& done, float limit) {
         run(0);
     }
     return run_timer().time() - start;
+}
+
+std::string Pod::textAt(int column, int row, int count) {
+    constexpr std::uint32_t kTextMemory = 0xB8000, kRowBytes = 160;
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += static_cast<char>(pc::peek16(kTextMemory + row * kRowBytes + (column + i) * 2));
+    return text;
 }
 
 void Pod::tap(int seat, Button button) {

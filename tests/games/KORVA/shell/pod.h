@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
 
 #include "boards/format/format_card.h"
 #include "boards/graphics/graphics_boards.h"
@@ -24,6 +25,7 @@ protected:
     float secondsUntil(const std::function<bool()>& done, float limit = 60);  // fails the test at the limit
     void tap(int seat, Button button);
     void hold(int seat, Button button, bool down) { cards[seat].setButton(button, down); }
+    static std::string textAt(int column, int row, int count);  // of the operator's text screen
 
     test::Pc pc;
     boards::GraphicsBoards graphics{pc};
