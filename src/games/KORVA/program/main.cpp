@@ -108,6 +108,7 @@ void prepareTheGames() {
     show_free_memory = MEM_show_free;
     operator_keys = KEY_process;
     RIDE_connect_sound_and_figures();
+    RIDE_connect_guns_effects_and_weemen();
     GAME_open_experience_frame(arguments);
     SWITCH_read_all(arguments);
     TXT_SetMode(TXT_MODE_80X50);
