@@ -21,6 +21,11 @@ constexpr INT32 kSightPriority = 999;  // in front of the other screen pictures
 constexpr UINT8 kWideBeamPen = 2;      // a miss draws its pen this way
 constexpr int kDragonCentrePart = 5;
 
+// A game and slot from the other pod's atoms are checked before they name a cart.
+CART* cartAt(int game, int slot) {
+    return game >= 0 && game < kGames && slot >= 0 && slot < kCartSlots ? cartOf(game, slot) : nullptr;
+}
+
 int worldOf(int game) { return game == first_game + 1 && game_setup[game].linked ? first_game : game; }
 
 QRCVEC riderOf(const CART& cart) { return cart.part[1].model.mat.row(QRCMAT::Position); }
@@ -155,8 +160,10 @@ FLOAT32 GUN_find_target(INT16 game, INT16 slot, QRCVEC* hit) {
 }
 
 void GUN_fire(INT16 game, INT16 slot) {
+    CART* rider = cartAt(game, slot);
+    if (!rider) return;
+    CART& cart = *rider;
     const INT16 world = static_cast<INT16>(worldOf(game));
-    CART& cart = *cartOf(game, slot);
     GAMEOBJ& sight = sight_obj[slot & 1];
     if (cart.fire) {
         const QRCVEC rider = riderOf(cart);
@@ -188,7 +195,9 @@ void GUN_fire(INT16 game, INT16 slot) {
 }
 
 void GUN_show_beam(INT16 game, INT16 slot, INT16 hit) {
-    CART& cart = *cartOf(game, slot);
+    CART* rider = cartAt(game, slot);
+    if (!rider) return;
+    CART& cart = *rider;
     const bool power = cart.power_time > 0;
     for (GAMEOBJ& beam : cart.beam) {
         if (!beam.defined && OBJ_define_model(&beam, gun::kBeamModel) != 0) continue;

@@ -211,6 +211,8 @@ constexpr BaddyKind kUnmoved[] = {BaddyKind::BonusTime,   BaddyKind::RockEntry, 
 
 void COLL_do_hits(INT16 game, INT16 slot, INT16 kind, INT32 id, const QRCVEC* hit, INT16 listGame) {
     if (kind != kAimBaddy) return;
+    const bool known = game >= 0 && game < kGames && slot >= 0 && slot < kCartSlots && cartOf(game, slot);
+    if (!known || listGame < 0 || listGame >= kGames) return;  // from an atom that names no cart here
     BADDY* baddy = findBaddy(listGame, id);
     if (!baddy) {
         if (!camera_build) MSG_print("Cannot find baddy %d (COLL_do_hits)", id);

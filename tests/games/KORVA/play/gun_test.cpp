@@ -226,6 +226,11 @@ TEST_F(Guns, SwitchesAndPassingShotsLeaveTheBaddyStanding) {
     EXPECT_EQ(msg_window.last, "Cannot find baddy 99 (COLL_do_hits)");
     COLL_do_hits(0, 0, kAimOtherCart, 1, &at, 0);
     EXPECT_EQ(rider().score, 1000);
+    for (const auto [game, slot, list] : {std::array{5, 0, 0}, {0, 2, 0}, {0, -1, 0}, {2, 0, 0}, {0, 0, 4}}) {
+        COLL_do_hits(INT16(game), INT16(slot), kAimBaddy, 81, &at, INT16(list));
+        GUN_show_beam(INT16(game), INT16(slot), 1);
+    }
+    EXPECT_EQ(rider().score, 1000) << "a game, slot or list that names no cart here does nothing";
     EXPECT_EQ(pieces(), 0);
 }
 
