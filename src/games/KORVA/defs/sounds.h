@@ -19,12 +19,12 @@ inline constexpr int kGun = 11, kPowerGun = 12;
 inline constexpr int kRockmanHit = 14;  // and a missile's, and the flames'
 inline constexpr int kRockHit = 15;
 inline constexpr int kSkeletonHit = 19, kSkeletonHitToo = 20;  // and a barrier's
-inline constexpr int kDrip = 21;                               // the caverns' ambience
+inline constexpr int kOwl = 21;                                // the ambience of the forest and the keep
 inline constexpr int kBatDeath = 22;
 inline constexpr int kPain = 26, kPainToo = 27;
 inline constexpr int kQuake = 28;
-inline constexpr int kMachinery = 30, kMachineryToo = 31;  // the ambience of the mine
-inline constexpr int kOwl = 32, kNightWind = 33;           // of the graveyard
+inline constexpr int kFallingStones = 30, kDeepRumble = 31;  // of the chasm
+inline constexpr int kCaveMoan = 32, kCaveGrowl = 33;        // of the caves
 inline constexpr int kWaterfall = 35;
 inline constexpr int kHowl = 38;
 inline constexpr int kCoin = 39;  // and the barrier's splinters
@@ -41,7 +41,7 @@ inline constexpr int kGargoyleCall = 54, kGargoyleCallToo = 55;
 inline constexpr int kGargoyleDeath = 56;
 inline constexpr int kSizzle = 57;
 inline constexpr int kSplash = 58;
-inline constexpr int kThunder = 59;  // the castle's ambience
+inline constexpr int kThunder = 59;  // on the castle walls
 inline constexpr int kGoblinCackle = 60, kGoblinCackleToo = 61, kGoblinDeath = 62;
 inline constexpr int kCobweb = 63;
 inline constexpr int kGhoulGroan = 64, kGhoulGroanToo = 65, kGhoulDeath = 66;

@@ -29,7 +29,8 @@ UINT16 bit(int voice) { return static_cast<UINT16>(1u << voice); }
 
 void reset(SOUNDCARD& card) {
     card.slot = {};
-    for (int place = 0; place < kSoundSlots; ++place) card.free_stack[place] = static_cast<UINT8>(kSoundSlots - 1 - place);
+    for (int place = 0; place < kSoundSlots; ++place)
+        card.free_stack[place] = static_cast<UINT8>(kSoundSlots - 1 - place);
     card.free_count = kSoundSlots;
     card.busy = 0;
     card.reserved = 0;
@@ -124,14 +125,17 @@ void fade(UINT8 card) {
     CTRL_SetFade(playerMaskOf(card), kFadeSignal, kFadeDestination, kFadeChannels, level);
 }
 
+// A card without a listener still frees the slots whose sounds have ended, or its sounds would stop for good once
+// its 32 slots were taken; only the placing and the volumes wait for a listener.
 void updateSlots(UINT8 card) {
     SOUNDCARD& state = sound_card[card];
-    if (!state.listener) return;
     for (UINT8 number = 0; number < kSoundSlots; ++number) {
         SOUNDSLOT& slot = state.slot[number];
         if (slot.flags == 0) continue;
         if ((slot.flags & SoundFlag::Looping) == 0 && slot.end_time < sound_clock().time()) {
             SOUND_stop_if_playing(card, number);
+        } else if (!state.listener) {
+            continue;
         } else if (slot.flags & SoundFlag::Positional) {
             hear(slot, *state.listener);
             sendPlace(card, slot);

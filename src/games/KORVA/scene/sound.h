@@ -19,7 +19,7 @@ inline constexpr int kSoundTable = 256;  // numbers a script may give; the cards
 inline constexpr UINT8 kNoSlot = 255;
 inline constexpr INT8 kAnyVoice = -1;
 inline constexpr UINT8 kLoudest = 127;
-inline constexpr FLOAT32 kBaddyRange = 30000;  // full volume up to this distance
+inline constexpr FLOAT32 kGameRange = 30000;  // most positional sounds are at full volume up to this distance
 
 struct SoundFlag {
     enum : UINT8 { Positional = 1, Plain = 2, Looping = 4 };
@@ -49,7 +49,7 @@ struct SOUNDCARD {
 };
 
 inline PerSeat<SOUNDCARD> sound_card{};
-inline PerSeat<FLOAT32> sound_fade_rate{1, 1};   // per second: positive fades in
+inline PerSeat<FLOAT32> sound_fade_rate{1, 1};  // per second: positive fades in
 inline constexpr FLOAT32 kFadeInAtOnce = 100;
 inline PerSeat<FLOAT32> sound_fade_level{1, 1};  // 0 to 1
 inline std::array<UINT8, kVolumeEntries> sound_volume = [] {

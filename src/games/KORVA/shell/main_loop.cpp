@@ -8,9 +8,9 @@
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/graphics.h"
 #include "games/KORVA/scene/messages.h"
-#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/music.h"
 #include "games/KORVA/scene/screens.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/shell/input.h"
 #include "games/KORVA/shows/attract.h"
@@ -64,7 +64,7 @@ void tickClock(int game) {
     tick_time[game] = std::min(((own ? own->time_left : 0) + kTickLead) * 0.01f, kSlowestTick);
     if (own)
         SOUND_start_at(static_cast<UINT8>(game), sound::kTick, kAnyVoice, sound_volume[volume::kTick], &own->track_pos,
-                       kBaddyRange);
+                       kGameRange);
 }
 
 // A game that both seats ride runs its baddies and effects once, in the pass of the pod's first game.

@@ -40,7 +40,8 @@ std::string exitReasonOf(const std::function<void()>& action) {
 bool messageShown(std::string_view text) {
     for (int row = msg_window.firstRow; row <= msg_window.lastRow; ++row) {
         std::string line;
-        for (int column = 0; column < 80; ++column) line += static_cast<char>(pc::peek16(0xB8000 + row * 160 + column * 2));
+        for (int column = 0; column < 80; ++column)
+            line += static_cast<char>(pc::peek16(0xB8000 + row * 160 + column * 2));
         if (line.find(text) != std::string::npos) return true;
     }
     return false;
@@ -48,8 +49,9 @@ bool messageShown(std::string_view text) {
 
 struct Sound : testing::Test {
     Sound() {
-        rig.configure(std::string(rig.kSoundSection) + "[CTRL]\nFORMAT1 FORMAT_CARD IO_ADDRESS 0x300 MEM_ADDRESS 0xC8000\n"
-                                                      "FORMAT2 FORMAT_CARD IO_ADDRESS 0x308 MEM_ADDRESS 0xC8800\n");
+        rig.configure(std::string(rig.kSoundSection) +
+                      "[CTRL]\nFORMAT1 FORMAT_CARD IO_ADDRESS 0x300 MEM_ADDRESS 0xC8000\n"
+                      "FORMAT2 FORMAT_CARD IO_ADDRESS 0x308 MEM_ADDRESS 0xC8800\n");
         TXT_SetMode(TXT_MODE_80X50);
         msg_window = {31, 48, 31};
         rig.write("c:\\tone.wav", test::wavOf({}));
@@ -160,6 +162,14 @@ TEST_F(Sound, SlotsRunOutBeforeVoicesWhenSoundsShareThem) {
     EXPECT_EQ(SOUND_start(kFirst, kTone, kAnyVoice, 1), kNoSlot);
 }
 
+TEST_F(Sound, ACardWithoutAListenerStillFreesTheSlotsOfEndedSounds) {
+    for (int start = 0; start < kSoundSlots; ++start) SOUND_start(kSecond, kTone, 4, 1);
+    EXPECT_EQ(SOUND_start(kSecond, kTone, 4, 1), kNoSlot);
+    rig.wait(1.1);
+    SOUND_update();
+    EXPECT_EQ(SOUND_start(kSecond, kTone, 4, 1), 31) << "the last freed is the first taken";
+}
+
 TEST_F(Sound, ALoopIsStoppedWhenAskedAndOnlyThen) {
     const UINT8 hum = SOUND_start(kFirst, kHum, kAnyVoice, kLoudest);
     rig.wait(2);
@@ -176,7 +186,8 @@ TEST_F(Sound, ALoopIsStoppedWhenAskedAndOnlyThen) {
 }
 
 TEST_F(Sound, WhatCannotPlayStartsNothing) {
-    for (const INT32 number : {kLost, 2, -1, 256, 100000}) EXPECT_EQ(SOUND_start(kFirst, number, kAnyVoice, 1), kNoSlot);
+    for (const INT32 number : {kLost, 2, -1, 256, 100000})
+        EXPECT_EQ(SOUND_start(kFirst, number, kAnyVoice, 1), kNoSlot);
     EXPECT_TRUE(messageShown("Sound 100000, was not loaded !"));
     EXPECT_TRUE(messageShown("Sound -1, was not loaded !"));
     const QRCVEC here{};
@@ -208,7 +219,7 @@ TEST_F(Sound, TheFadeStepsByItsRateAndStopsAtTheEnd) {
 }
 
 TEST_F(Sound, EachStagePlaysItsOwnAmbienceFromTheFrameAfterItIsEntered) {
-    rig.write("c:\\br.dbs", "SOUND 32 tone.wav N owl\nSOUND 33 tone.wav N wind\nSOUND 21 tone.wav N drip\n");
+    rig.write("c:\\br.dbs", "SOUND 32 tone.wav N moan\nSOUND 33 tone.wav N growl\nSOUND 21 tone.wav N owl\n");
     ASSERT_EQ(SOUND_load_script("runfiles\\sound.dbs"), 0);
     CART cart{};
     cartOf(0, 0) = &cart;
@@ -220,11 +231,11 @@ TEST_F(Sound, EachStagePlaysItsOwnAmbienceFromTheFrameAfterItIsEntered) {
     EXPECT_EQ(sound_card[0].free_count, kSoundSlots) << "nothing yet on the frame that enters";
     SOUND_ambient_process(0);
     ASSERT_EQ(sound_card[0].free_count, kSoundSlots - 1);
-    EXPECT_EQ(slot(0).sound, sound::kOwl);
+    EXPECT_EQ(slot(0).sound, 32);
     for (int frame = 0; frame < 10; ++frame) SOUND_ambient_process(0);  // the next waits its 5 seconds
     EXPECT_EQ(slot(1).flags, 0);
     SOUND_ambient_process(0);
-    EXPECT_EQ(slot(1).sound, sound::kNightWind);
+    EXPECT_EQ(slot(1).sound, 33);
 
     cart.stage = 1;  // which has no list: the last sound stops
     SOUND_ambient_process(0);
@@ -233,7 +244,7 @@ TEST_F(Sound, EachStagePlaysItsOwnAmbienceFromTheFrameAfterItIsEntered) {
     cart.stage = 2;
     SOUND_ambient_process(0);
     SOUND_ambient_process(0);
-    EXPECT_EQ(slot(1).sound, sound::kDrip);
+    EXPECT_EQ(slot(1).sound, 21);
     cartOf(0, 0) = nullptr;
 }
 
