@@ -31,7 +31,7 @@ enum ViewKind : INT16 {
 
 struct VIEWREC {
     INT16 kind = kViewFixed;
-    PIXVIEW view{};  // rows 0 to 2 right, the direction of view and up; row 3 the eye
+    PIXVIEW view{.mat = MAT_IDENTITY};  // rows 0 to 2 right, the direction of view and up; row 3 the eye
     QRCVEC target{};
     FLOAT32 angle = 0;  // radians
     FLOAT32 rate = 0;
