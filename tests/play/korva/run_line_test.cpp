@@ -30,8 +30,9 @@ TEST_F(RunLine, AnIllegalSwitchEndsTheProgramWithItsTextAndStatus1) {
 }
 
 TEST_F(RunLine, EverySwitchOfTheGameIsTakenInEitherCase) {
-    for (const char* argument : {"/C1", "/c2", "/CAM", "-cAm", "/D", "/F+", "/f-",    "/FT", "/j", "\\K",
-                                 "/NM", "/ns", "/S-",  "/st",  "/S", "/Sx", "/SOUND", "k",   "/N", "/vcc"}) {
+    // The sound list's own switches are played with the list, beside the sounds.
+    for (const char* argument : {"/C1", "/c2", "/CAM", "-cAm", "/D", "/F+", "/f-", "/FT", "/j", "\\K", "/NM", "/ns",
+                                 "/S-", "/st", "k", "/N", "/vcc"}) {
         const test::Outcome outcome = play(kStartUp + "key ESC\nwait 1\n" + screen("end"), {argument});
         EXPECT_EQ(outcome.status, 0) << argument << outcome.errors;
         EXPECT_THAT(seen("end"), HasSubstr("**** User break (0h0m")) << argument;
@@ -41,8 +42,8 @@ TEST_F(RunLine, EverySwitchOfTheGameIsTakenInEitherCase) {
 TEST_F(RunLine, TheExitShowsHowLongTheProgramRan) {
     const test::Outcome outcome = play(kStartUp + "wait 65\nkey ESC\nwait 1\n" + screen("end"));
     EXPECT_EQ(outcome.status, 0);
-    // From the libraries' opening: the loading's few seconds and then the minute.
-    EXPECT_THAT(seen("end"), ContainsRegex(R"(\*\*\*\* User break \(0h1m[5-9]s\) \*\*\*\*)"));
+    // From the libraries' opening: the loading's few seconds, most of them the samples, and then the minute.
+    EXPECT_THAT(seen("end"), ContainsRegex(R"(\*\*\*\* User break \(0h1m([5-9]|1[0-9])s\) \*\*\*\*)"));
     EXPECT_THAT(seen("end"), HasSubstr("The program exited for the following reason:"));
 }
 

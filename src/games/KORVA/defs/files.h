@@ -11,6 +11,10 @@ inline constexpr std::string_view kModelFile = "runfiles\\models.dbs";
 inline constexpr std::string_view kTexanimFile = "runfiles\\texanim.dbs";
 inline constexpr std::string_view kLight2File = "runfiles\\light2.dbs";
 inline constexpr std::string_view kFontFile = "fonts\\typef2.vst";
+inline constexpr std::string_view kSoundScriptFile = "runfiles\\sound.dbs";  // names a script for each console
+inline constexpr std::string_view kVolumesFile = "runfiles\\volumes.dbs";
+inline constexpr std::string_view kMantypeList = "runfiles\\mantypes.dbs";
+inline constexpr std::string_view kAnimationList = "runfiles\\anims.dbs";
 
 // The bitmaps.dbs TYPE of a picture, and so the format that it is loaded in.
 enum BitmapType : int {

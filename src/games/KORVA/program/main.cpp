@@ -10,6 +10,8 @@
 #include "games/KORVA/defs/world.h"
 #include "games/KORVA/play/ride_outside.h"
 #include "games/KORVA/play/track_display.h"
+#include "games/KORVA/program/ride_hooks.h"
+#include "games/KORVA/scene/animation.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/free_memory.h"
 #include "games/KORVA/scene/loading.h"
@@ -17,6 +19,7 @@
 #include "games/KORVA/scene/play_displays.h"
 #include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/screens.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/views.h"
 #include "games/KORVA/shell/exit.h"
 #include "games/KORVA/shell/input.h"
@@ -82,10 +85,12 @@ void loadData() {
     MODEL_load_file(kModelFile);
     // TODO(korva-shows): with flics_on, the flic list and the check of its work buffer.
     loadTrack();
-    // TODO(korva-sound): the sound script and the volumes.
+    SOUND_load_script(kSoundScriptFile);
+    SOUND_load_volumes(kVolumesFile);
     TEXANIM_load_file(kTexanimFile);
     LIGHT2_load_file(kLight2File);
-    // TODO(korva-play): the figure animations and the shrapnel lists.
+    ANIM_load_all();
+    // TODO(korva-play): the shrapnel lists.
     OBJ_clear_all();
 }
 
@@ -120,6 +125,7 @@ void connectRide() {
     connectRide();
     show_free_memory = MEM_show_free;
     operator_keys = KEY_process;
+    RIDE_connect_sound_and_figures();
     GAME_open_experience_frame(arguments);
     SWITCH_read_all(arguments);
     TXT_SetMode(TXT_MODE_80X50);
@@ -134,7 +140,7 @@ void connectRide() {
     run_timer().state(RUNNING);
     loadData();
     writeLoadTime();
-    // TODO(korva-sound): SOUND_list with sound_list.
+    if (sound_list) SOUND_list();
     prepareTheGames();
     GAME_main_loop();
 }

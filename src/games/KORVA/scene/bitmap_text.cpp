@@ -29,7 +29,6 @@ constexpr FLOAT32 kOffScreen = 30;
 constexpr FLOAT32 kLeavesWheel = -1.570796326794896f;
 constexpr PIXCOL kYellow{255, 255, 0, 0};
 constexpr PIXCOL kBlack{0, 0, 0, 0};
-constexpr int kLibraryVoices = 16;
 
 struct Point {
     FLOAT32 x, y;
@@ -175,11 +174,6 @@ void TEXT_free_all(INT32 game) {
         freeObject(slot.letter);
         freeObject(slot.shadow);
     }
-}
-
-void SOUND_reserve_voice(INT32 game, INT32 voice) {
-    if (voice < 0 || voice >= kLibraryVoices) return;
-    reserved_voices[seatOf(game)] = static_cast<INT16>(reserved_voices[seatOf(game)] | (1 << voice));
 }
 
 }  // namespace korva

@@ -43,8 +43,4 @@ INT16 TEXT_animate(INT32 game);
 
 void TEXT_free_all(INT32 game);
 
-// The voices that the sound module's own choice of voice leaves alone, by sound card.
-inline PerSeat<INT16> reserved_voices{};
-void SOUND_reserve_voice(INT32 game, INT32 voice);
-
 }  // namespace korva

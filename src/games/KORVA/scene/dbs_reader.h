@@ -19,6 +19,7 @@ public:
     DbsReader(DbsReader&& other) noexcept;
 
     std::optional<std::string_view> word() { return scanner_.word(); }
+    std::optional<std::string_view> peekWord() const { return pc::Scanner(scanner_).word(); }  // and keeps it
     // A record's first word. One that begins with REM, in any case, skips the rest of its line.
     std::optional<std::string_view> keyword();
     std::optional<INT32> integer() { return scanner_.integer(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/sound.h"
 #include "pix.h"
 #include "txt.h"
 
@@ -85,7 +86,7 @@ void TIME_render() {
     }
     frame_rendered = 1;
     if (renders.count() % kQuietEvery != 0 && status_screen_on) TXT_PrintAt(27, 22, "%.1f   ", render_rate);
-    // TODO(korva-sound): SOUND_update, once the sound module is here.
+    SOUND_update();
 }
 
 void TIME_save_frame() {

@@ -12,6 +12,7 @@
 #include "games/KORVA/scene/free_memory.h"
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/screens.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/scene/views.h"
 #include "games/KORVA/shell/input.h"
@@ -170,6 +171,14 @@ constexpr KeyCommand kRiderCommands[] = {
     {RIGHT_ARROW, [] { moveStick(&CTRLJOYDATA::xval, kStickStep, false); }},
 };
 
+// While the sound list runs, the arrows move through it in place of the stick.
+constexpr KeyCommand kSoundListCommands[] = {
+    {UP_ARROW, [] { ++sound_list_current; }},
+    {DOWN_ARROW, [] { --sound_list_current; }},
+    {LEFT_ARROW, [] { sound_list_leave = 1; }},
+    {RIGHT_ARROW, [] { sound_list_play = 1; }},
+};
+
 bool obey(QrcKeyCode key, std::span<const KeyCommand> commands) {
     for (const KeyCommand& command : commands) {
         if (command.key != key) continue;
@@ -191,6 +200,7 @@ void KEY_process() {
     }
     keySeat = EXP_GetCurrentPlayer() == 1 ? 0 : 1;
     if (obey(key.value(), kCommands)) return;
+    if (sound_list && obey(key.value(), kSoundListCommands)) return;
     if (keyboard_mode) obey(key.value(), kRiderCommands);
     // TODO(korva-shows): s shows the statistics.
 }

@@ -8,6 +8,7 @@
 #include "games/KORVA/scene/graphics.h"
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/music.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/shows/headsets.h"
 #include "games/shared/bits.h"
 #include "misc.h"
@@ -123,7 +124,7 @@ void GAME_open_libraries() {
     openGraphics();
     openTrackers();
     openControlBoard();
-    // TODO(korva-sound): SOUND_open.
+    SOUND_open();
     CTRL_SetAudioSwitch(CTRL_ALL_PLAYERS, CTRL_SIGNAL_FX, CTRL_TO_EXTERNAL, CTRL_BOTH_CHANNELS, CTRL_ON);
     STAT_Open(STAT_VERSION);
     openCd();
@@ -140,7 +141,7 @@ void GAME_close_libraries() {
     }
     if (ctrl_status == 0) CTRL_Close();
     if (exp_status >= 0) EXP_Close();
-    // TODO(korva-sound): SOUND_close.
+    if (sound_status == 0) SOUND_close();
     if (cd_status == 0) CD_Close();
     if (pix_open) PIX_Close();
     STAT_Close();

@@ -10,6 +10,7 @@
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/music.h"
 #include "games/KORVA/scene/screens.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/scene/views.h"
 #include "games/KORVA/shell/input.h"
@@ -25,6 +26,7 @@ constexpr FLOAT32 kMusicDelayCounting = 10;  // a delay above this is not counte
 constexpr FLOAT32 kMusicPlaying = 999;
 constexpr FLOAT32 kTickLead = 30;  // seconds added to the time left, whose hundredth is the tick's period
 constexpr FLOAT32 kSlowestTick = 1;
+constexpr FLOAT32 kGameEndFade = -0.5f;  // of the music, a second
 
 struct ModeSteps {
     void (*entry)(int game);   // when the mode differs from the one whose entry ran last; null for none
@@ -52,7 +54,7 @@ void startMusicWhenDue(int game) {
     music_delay[game] -= frame_time;
     if (music_delay[game] > 0) return;
     CDMUSIC_play(game, Music::Play);
-    // TODO(korva-sound): the seat's sound_fade_rate = 1.
+    sound_fade_rate[seatOf(game)] = 1;
     music_delay[game] = kMusicPlaying;
 }
 
@@ -62,7 +64,9 @@ void tickClock(int game) {
     if (tick_time[game] >= 0) return;
     const CART* own = cartOf(game, seatOf(game));
     tick_time[game] = std::min(((own ? own->time_left : 0) + kTickLead) * 0.01f, kSlowestTick);
-    // TODO(korva-sound): SOUND_start_at (game, sound 10, voice -1, sound_volume[5], the cart's position, 30000).
+    if (own)
+        SOUND_start_at(static_cast<UINT8>(game), sound::kTick, kAnyVoice, sound_volume[volume::kTick], &own->track_pos,
+                       kBaddyRange);
 }
 
 // A game that both seats ride runs its baddies and effects once, in the pass of the pod's first game.
@@ -83,7 +87,8 @@ void playPass(int game) {
     // TODO(korva-play): unattended fire at the nearest baddy.
     CART_process(game);
     if (GAME_ride_over(game)) game_mode[game] = GameMode::GameEnd;
-    // TODO(korva-play): the shield and power-gun icons. TODO(korva-sound): the ambient sound.
+    // TODO(korva-play): the shield and power-gun icons.
+    SOUND_ambient_process(static_cast<INT16>(game));
     tickClock(game);
     runBaddiesAndEffects(game, true);
     if (!camera_build) return;
@@ -92,7 +97,7 @@ void playPass(int game) {
 }
 
 void gameEndEntry(int game) {
-    // TODO(korva-sound): the seat's sound_fade_rate = -0.5.
+    sound_fade_rate[seatOf(game)] = kGameEndFade;
     if (networked) pending_game_end = static_cast<INT8>(game + 1);  // TODO(korva-link): atom 1 command 10
     GAME_end_init(game);
     enter(game);
@@ -181,11 +186,18 @@ void runMode(int game) {
     if (riding && frame_rendered) CART_set_priority(game);
 }
 
+// A seat's announcement that has ended lets the next one start.
+void forgetEndedAnnouncement(int game) {
+    const int seat = game - first_game;
+    if (seat < 0 || seat >= kSeats) return;
+    if (sound_clock().time() >= player_sound_end[seat]) player_sound_slot[seat] = -1;
+}
+
 void runGames() {
     for (current_game = first_game; current_game < first_game + pod_games; ++current_game) {
         const int game = current_game;
-        // TODO(korva-link): a camera build's CAMERA_swap_cart while camera_swap_cart. TODO(korva-sound): the seat's
-        // player_sound_slot is freed when sound_clock reaches its end.
+        // TODO(korva-link): a camera build's CAMERA_swap_cart while camera_swap_cart.
+        forgetEndedAnnouncement(game);
         if (game_mode[game] != mode_entered[game]) STATUS_show_mode(game, game_mode[game]);
         const int across = (game + 2) & 3;  // the game of the other pod in the same seat
         mode_entered[across] = game_mode[across];

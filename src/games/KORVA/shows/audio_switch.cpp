@@ -1,5 +1,6 @@
 #include "ctrl.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/shows/credits.h"
 #include "txt.h"
 
@@ -29,7 +30,8 @@ void routeToHeadsets() {
     route(CTRL_ALL_PLAYERS, CTRL_SIGNAL_MIC, CTRL_TO_GLOAMCAP, CTRL_ON);
     route(CTRL_ALL_PLAYERS, CTRL_SIGNAL_MICNET, CTRL_TO_GLOAMCAP, CTRL_ON);
     route(CTRL_ALL_PLAYERS, CTRL_SIGNAL_EXTERNAL, CTRL_TO_GLOAMCAP, CTRL_ON);
-    // TODO(korva-sound): the CD's fade to the external bus, for each player at its card's sound_fade_level.
+    for (int seat = 0; seat < kSeats; ++seat)
+        fade(playerMaskOf(seat), CTRL_SIGNAL_CD, CTRL_TO_EXTERNAL, sound_fade_level[seat]);
 }
 
 void firstOnSpeaker() {
@@ -42,7 +44,7 @@ void firstOnSpeaker() {
     route(kFirstPlayer, CTRL_SIGNAL_CD, CTRL_TO_GLOAMCAP, CTRL_OFF);
     route(kFirstPlayer, CTRL_SIGNAL_CD, CTRL_TO_EXTERNAL, CTRL_ON);
     route(kFirstPlayer, CTRL_SIGNAL_EXTERNAL, CTRL_TO_GLOAMCAP, CTRL_ON);
-    // TODO(korva-sound): the CD's fade to the external bus at card 0's sound_fade_level.
+    fade(kFirstPlayer, CTRL_SIGNAL_CD, CTRL_TO_EXTERNAL, sound_fade_level[0]);
 }
 
 // The second seat's game reaches the speaker through the first board's AUX1 input.
@@ -56,7 +58,7 @@ void secondOnSpeaker() {
     route(kFirstPlayer, CTRL_SIGNAL_CD, CTRL_TO_GLOAMCAP, CTRL_ON);
     route(kFirstPlayer, CTRL_SIGNAL_EXTERNAL, CTRL_TO_GLOAMCAP, CTRL_OFF);
     route(kFirstPlayer, CTRL_SIGNAL_AUX1, CTRL_TO_EXTERNAL, CTRL_ON);
-    // TODO(korva-sound): the CD's fade to the headset at card 0's sound_fade_level.
+    fade(kFirstPlayer, CTRL_SIGNAL_CD, CTRL_TO_GLOAMCAP, sound_fade_level[0]);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ctrl.h"
 #include "exp.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/shows/attract.h"
 #include "pc/runtime.h"
 #include "txt.h"
@@ -64,7 +65,12 @@ void lightFirstBoard(int seat) {
 
 void announceCredit(int seat) {
     CREDIT_show(seat);
-    // TODO(korva-sound): sound 39 at volume 127 on both cards with one credit column, else on the seat's card.
+    if (one_credit_column) {
+        for (int card = 0; card < kSeats; ++card)
+            SOUND_start(static_cast<UINT8>(card), sound::kCoin, kAnyVoice, kLoudest);
+    } else {
+        SOUND_start(static_cast<UINT8>(seat), sound::kCoin, kAnyVoice, kLoudest);
+    }
 }
 
 void requestStart(int seat, int payer) {

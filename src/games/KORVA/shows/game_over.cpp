@@ -11,6 +11,7 @@
 #include "games/KORVA/play/ride_outside.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/resources.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/shows/play_start.h"
 #include "games/shared/geometry.h"
 
@@ -121,14 +122,12 @@ bool hold(int seat, FLOAT32 seconds) {
 
 void PLAY_announce(INT32 card, INT32 sound) {
     card &= 1;
-    if (player_sound_slot[card] != kNoSound && ride_outside.soundStop)
-        ride_outside.soundStop(card, player_sound_slot[card]);
+    if (player_sound_slot[card] != kNoSound) SOUND_stop(UINT8(card), UINT8(player_sound_slot[card]));
     player_sound_slot[card] = kNoSound;
-    if (!ride_outside.soundStart) return;
-    player_sound_slot[card] =
-        ride_outside.soundStart(gameOfSeat(card), sound, -1, ride_outside.volume(volume::kSpeech));
-    if (player_sound_slot[card] != kNoSound)
-        player_sound_end[card] = ride_outside.soundEnd(card, player_sound_slot[card]);
+    const UINT8 slot = SOUND_start(UINT8(card), sound, kAnyVoice, sound_volume[volume::kSpeech]);
+    if (slot == kNoSlot) return;
+    player_sound_slot[card] = INT8(slot);
+    player_sound_end[card] = sound_card[card].slot[slot].end_time;
 }
 
 void GAME_end_init(INT32 game) {
@@ -140,7 +139,7 @@ void GAME_end_init(INT32 game) {
     PIX_SetWindow(1u << seat, &window);
     if (cartOf(game, seat)->stage == last_ride_stage) {
         end_state[seat] = EndState::LastStage;
-        PLAY_announce(seat, sound::kLastStageReached);
+        PLAY_announce(seat, sound::kRideDone);
     } else {
         showLetters(seat);
         end_state[seat] = EndState::LettersFly;

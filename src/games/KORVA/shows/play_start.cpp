@@ -12,6 +12,7 @@
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/play_displays.h"
 #include "games/KORVA/scene/resources.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/scene/views.h"
 #include "games/KORVA/shows/credits.h"
@@ -28,6 +29,7 @@ constexpr FLOAT32 kPlainDepth = 10000;  // the depth cue, and the far clip, that
 constexpr FLOAT32 kPlainFarClip = 50000;
 constexpr UINT32 kFirstRideRow = 13;
 constexpr int kDrivenRider = 4;  // a driven cart's rider number is this beyond its slot's
+constexpr int kRiderVoices = 3;  // of the rider's card, kept for the gun and the wheels
 
 CartMode modeOf(int game, int slot) { return game_setup[game].slot[slot].mode; }
 
@@ -64,7 +66,7 @@ void takeRiderSlot(int game, int slot) {
         setup.player_slot = INT8(slot);
     } else if (mode == CartMode::Rider) {
         setup.player_slot = INT8(slot);
-        for (int voice = 0; voice < 3; ++voice) SOUND_reserve_voice(gameOfSeat(slot), voice);
+        for (int voice = 0; voice < kRiderVoices; ++voice) SOUND_reserve_voice(slot, voice);
         // TODO(korva-baddies): SIGHT_init (slot).
         SCORE_show(slot);
         TIME_show(slot);
@@ -126,7 +128,8 @@ void clearSlot(int game, int slot) {
 void GAME_init_play(INT32 game) {
     const int seat = seatOf(game);
     STAT_StartTimer(UINT32(seat + 1));
-    // TODO(korva-sound): sound_ambient_stage[game] = -1 and the seat's sound_fade_rate = -100.
+    sound_ambient_stage[game] = -1;
+    sound_fade_rate[seat] = -kFadeInAtOnce;
     for (int slot = 0; slot < kCartSlots; ++slot) placeCart(game, slot);
     game_setup[game].player_slot = -1;
     for (int slot = 0; slot < kCartSlots; ++slot) takeRiderSlot(game, slot);

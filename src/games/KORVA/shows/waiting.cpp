@@ -6,6 +6,7 @@
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/music.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/views.h"
 #include "games/KORVA/shows/headsets.h"
 #include "games/KORVA/shows/waiting_display.h"
@@ -32,7 +33,7 @@ void takeTriggerPress(int game) {
     if (!triggerPressed(game)) return;
     // TODO(korva-link): atom 1 command 9 for the partner game of a paired start.
     if (start_request[game] == kStartTogether) wait_time[otherGameOf(game)] -= kTriggerSeconds;
-    // TODO(korva-sound): sound 11 on the game's card at volume 127.
+    SOUND_start(static_cast<UINT8>(game), sound::kGun, kAnyVoice, kLoudest);
     wait_time[game] -= kTriggerSeconds;
 }
 
@@ -71,7 +72,7 @@ void WAIT_init(int game) {
     }
     WAITSHOW_init(game);
     CDMUSIC_play(game, Music::Waiting);
-    // TODO(korva-sound): the seat's sound_fade_rate = 100.
+    sound_fade_rate[seatOf(game)] = kFadeInAtOnce;
 }
 
 void WAIT_process(int game) {

@@ -302,5 +302,33 @@ TEST_F(Ride, TheRiderRidesTheShippedTrackToTheEnd) {
     EXPECT_GT(rider().distance, 7 * 30 * 8000);
 }
 
+TEST_F(Ride, TheShippedSplitsCrossSmoothlyToTheOtherTrack) {
+    pc.install("KORVA");
+    ASSERT_TRUE(pc::changeDirectory("c:\\KORVA"));
+    ASSERT_EQ(TRACK_load_all(kTrackListFile, {.loadModel = [](const CHAR*) { return INT32(7); }}), "");
+    last_ride_stage = 0;  // the first stage is the whole ride
+    game_setup[0].slot[0] = {CartMode::Rider, 0};
+    cartOf(0, 0) = &carts[0];
+    cartOf(0, 1) = &carts[1];
+    ASSERT_EQ(CART_init(&rider(), 1), 0);
+    frame_time = 0.02f;
+    int crossings = 0;
+    FLOAT32 widest = 0;  // the cart's greatest step sideways from one pass to the next
+    for (int i = 0; i < 5000 && rider().ride_state != RideState::TrackEnd; ++i) {
+        rider().branch_choice = INT16(rider().track_side == 0 ? 2 : 1);  // always take the way across
+        joy_input[0][0].yval = 127;
+        rider().time_left = 60;
+        const INT16 side = rider().track_side;
+        const QRCVEC before = rider().track_pos;
+        CART_ride_human(0, 0);
+        const QRCVEC step = rider().track_pos - before;
+        widest = std::max(widest, std::fabs(step.x * rider().dir_across.x + step.y * rider().dir_across.y));
+        if (rider().track_side != side) ++crossings;
+    }
+    EXPECT_EQ(rider().ride_state, RideState::TrackEnd);
+    EXPECT_EQ(crossings, 3);  // the cave has three splits
+    EXPECT_LT(widest, 200);   // never a jump across: at most a few metres a second sideways
+}
+
 }  // namespace
 }  // namespace korva

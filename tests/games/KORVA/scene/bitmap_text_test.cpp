@@ -75,12 +75,5 @@ TEST_F(Text, AFasterSpeedThrowsTheLettersOutSooner) {
     EXPECT_LT(animateUntilGone(0, 60), normal);
 }
 
-TEST_F(Text, AReservedVoiceIsMarkedOnTheSeatsCard) {
-    SOUND_reserve_voice(3, 0);
-    SOUND_reserve_voice(1, 5);
-    SOUND_reserve_voice(1, 16);
-    EXPECT_THAT(reserved_voices, testing::ElementsAre(0, 0x21));
-}
-
 }  // namespace
 }  // namespace korva
