@@ -32,7 +32,8 @@ Angles anglesOf(const Placement& part, const std::string& what) {
     const Angles angles = part.angles();
     const auto rows = gameRotation(angles.turn, angles.pitch, angles.roll);
     const Vec3 axes[] = {part.right, part.forward, part.up};
-    for (int row = 0; row < 3; ++row) require(length(rows[row] - axes[row]) < 1e-3, what, "angles that turn it otherwise");
+    for (int row = 0; row < 3; ++row)
+        require(length(rows[row] - axes[row]) < 1e-3, what, "angles that turn it otherwise");
     return angles;
 }
 
@@ -59,8 +60,8 @@ std::string figureText(const Cast& cast, const Figure& figure, const std::map<st
     const auto& bones = figure.rig.bones();
     Vec3 half{kPictureBox, kPictureBox, kPictureBox};
     if (figure.bitmaps.empty()) half = figure.rig.assemble(partMeshes(cast, figure), {}).bounds().size() * 0.5;
-    std::string text = pc::format("%s %d %d\nBOUND_BOX %.0f %.0f %.0f\n", figure.name, figure.number, bones.size(), half.x,
-                                  half.y, half.z);
+    std::string text = pc::format("%s %d %d\nBOUND_BOX %.0f %.0f %.0f\n", figure.name, figure.number, bones.size(),
+                                  half.x, half.y, half.z);
     for (std::size_t part = 0; part < bones.size(); ++part) {
         const Bone& bone = bones[part];
         const int parent = bone.parent.empty() ? 0 : static_cast<int>(figure.rig.indexOf(bone.parent));
@@ -100,8 +101,9 @@ const Figure& figureOf(const Cast& cast, int number, const std::string& what) {
 
 void checkFigure(const Figure& figure) {
     require(figure.number >= 0 && figure.number < korva::kFigureNumbers, figure.name, "a number outside the table");
-    requireAtMost(figure.rig.bones().size(), figure.number == korva::figure::kCart ? kMostCartParts : korva::kMostFigureParts,
-                  figure.name, "parts");
+    requireAtMost(figure.rig.bones().size(),
+                  figure.number == korva::figure::kCart ? kMostCartParts : korva::kMostFigureParts, figure.name,
+                  "parts");
     requireAtMost(figure.name.size(), kLongestName, figure.name, "letters");
 }
 

@@ -19,10 +19,12 @@ Mesh stone(double size, std::uint64_t seed, const Surface& surface = kStone) {
 }
 
 // A figure of loose pieces, each hanging from the first at its own place.
-Figure pieces(int number, const std::string& name, const std::vector<std::string>& models, const std::vector<Vec3>& places) {
+Figure pieces(int number, const std::string& name, const std::vector<std::string>& models,
+              const std::vector<Vec3>& places) {
     std::vector<Bone> bones = {at("p0", "", {})};
     static const char* const kNames[] = {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"};
-    for (std::size_t piece = 1; piece < models.size(); ++piece) bones.push_back(at(kNames[piece - 1], "p0", places[piece - 1]));
+    for (std::size_t piece = 1; piece < models.size(); ++piece)
+        bones.push_back(at(kNames[piece - 1], "p0", places[piece - 1]));
     return {number, name, Rig(std::move(bones)), models};
 }
 
@@ -31,7 +33,8 @@ void addCart(Cast& cast) {
     Mesh chassis = box({-520, -800, 120}, {520, 800, 260}, kIron, 20);
     for (const double y : {-560.0, 560.0})
         chassis += (cylinder(200, 0, 90, 10, kIron).turned({.roll = 90}).moved({-560, y, 200})).withMirror();
-    const Mesh body = box({-600, -850, 260}, {600, 850, 520}, kPaint, 40) + box({-620, 700, 260}, {620, 900, 900}, kPaint, 40) +
+    const Mesh body = box({-600, -850, 260}, {600, 850, 520}, kPaint, 40) +
+                      box({-620, 700, 260}, {620, 900, 900}, kPaint, 40) +
                       box({-640, -880, 500}, {640, 880, 560}, kGold, 15);
     const Mesh crest = ellipsoid({180, 120, 190}, 8, kBone).moved({0, 0, 180}) +
                        (ellipsoid({45, 30, 45}, 5, Surface(0xFF4010).glowing()).moved({70, 100, 200})).withMirror() +
@@ -39,7 +42,8 @@ void addCart(Cast& cast) {
     cast.add({"cartbase", chassis});
     cast.add({"cartbody", body});
     cast.add({"cartskul", crest});
-    cast.figures.push_back({korva::figure::kCart, "cart",
+    cast.figures.push_back({korva::figure::kCart,
+                            "cart",
                             Rig({at("base", "", {}), at("body", "base", {}), at("crest", "body", {0, 820, 900})}),
                             {"cartbase", "cartbody", "cartskul"}});
 }
@@ -59,41 +63,63 @@ void addObstacles(Cast& cast) {
     cast.add({"rock1", stone(650, 2)});
     cast.add({"rock2", stone(500, 3, kDarkStone)});
     cast.add({"rock3", stone(380, 4)});
-    cast.figures.push_back(pieces(kRock, "rock", {"boulder", "rock1", "rock1", "rock2", "rock2", "rock3", "rock3", "rock3"},
-                                  {{-700, 300, 300}, {600, -400, 300}, {200, 800, 410}, {-400, -700, 410},
-                                   {900, 400, 540}, {-900, -100, 540}, {0, 0, 540}}));
+    cast.figures.push_back(pieces(kRock, "rock",
+                                  {"boulder", "rock1", "rock1", "rock2", "rock2", "rock3", "rock3", "rock3"},
+                                  {{-700, 300, 300},
+                                   {600, -400, 300},
+                                   {200, 800, 410},
+                                   {-400, -700, 410},
+                                   {900, 400, 540},
+                                   {-900, -100, 540},
+                                   {0, 0, 540}}));
 
     const Mesh sign = box({-60, -60, -1500}, {60, 60, 0}, kWood, 10) +
-                      extrusion({{-500, -60}, {300, -60}, {300, -220}, {700, 80}, {300, 380}, {300, 220}, {-500, 220}}, -40, 40,
-                                Surface(0xC8A040))
+                      extrusion({{-500, -60}, {300, -60}, {300, -220}, {700, 80}, {300, 380}, {300, 220}, {-500, 220}},
+                                -40, 40, Surface(0xC8A040))
                           .turned({.pitch = 90})
                           .moved({0, 0, 150});
     cast.add({"switch", sign});
     cast.figures.push_back({kSwitch, "switch", Rig({at("sign", "", {})}), {"switch"}});
 
     cast.add({"pileR", stone(700, 5) + stone(500, 6).moved({600, 200, 0}) + stone(450, 7).moved({200, -300, 500})});
-    cast.add({"pileL", stone(700, 8, kDarkStone) + stone(550, 9).moved({-600, 100, 0}) + stone(400, 10).moved({-200, 300, 500})});
-    cast.figures.push_back(pieces(kRockPileRight, "piler", {"pileR", "rock2", "rock3"}, {{600, 200, 200}, {200, -300, 700}}));
-    cast.figures.push_back(pieces(kRockPileLeft, "pilel", {"pileL", "rock2", "rock3"}, {{-600, 100, 200}, {-200, 300, 700}}));
+    cast.add({"pileL", stone(700, 8, kDarkStone) + stone(550, 9).moved({-600, 100, 0}) +
+                           stone(400, 10).moved({-200, 300, 500})});
+    cast.figures.push_back(
+        pieces(kRockPileRight, "piler", {"pileR", "rock2", "rock3"}, {{600, 200, 200}, {200, -300, 700}}));
+    cast.figures.push_back(
+        pieces(kRockPileLeft, "pilel", {"pileL", "rock2", "rock3"}, {{-600, 100, 200}, {-200, 300, 700}}));
 
     cast.add({"skbar", box({-1400, -80, 0}, {-1200, 80, 1800}, kWood) + box({1200, -80, 0}, {1400, 80, 1800}, kWood) +
                            box({-1400, -80, 1600}, {1400, 80, 1800}, kWood)});
-    cast.add({"skull", ellipsoid({160, 170, 180}, 8, kBone) +
-                           (ellipsoid({40, 30, 40}, 5, Surface(0xFF4010).glowing()).moved({60, 150, 30})).withMirror()});
-    cast.add({"ribs", tube({{{0, 0, 0}, 40}, {{0, 0, -700}, 40}}, 5, kBone) + torus(200, 30, 8, 4, kBone).moved({0, 0, -250}) +
+    cast.add(
+        {"skull", ellipsoid({160, 170, 180}, 8, kBone) +
+                      (ellipsoid({40, 30, 40}, 5, Surface(0xFF4010).glowing()).moved({60, 150, 30})).withMirror()});
+    cast.add({"ribs", tube({{{0, 0, 0}, 40}, {{0, 0, -700}, 40}}, 5, kBone) +
+                          torus(200, 30, 8, 4, kBone).moved({0, 0, -250}) +
                           torus(170, 28, 8, 4, kBone).moved({0, 0, -450})});
-    cast.figures.push_back({kSkeletonBarrier, "skbar",
-                            Rig({at("frame", "", {}), at("skull1", "frame", {-600, 0, 1350}), at("skull2", "frame", {600, 0, 1350}),
-                                 at("ribs1", "frame", {-600, 0, 1150}), at("ribs2", "frame", {600, 0, 1150})}),
-                            {"skbar", "skull", "skull", "ribs", "ribs"}});
+    cast.figures.push_back(
+        {kSkeletonBarrier,
+         "skbar",
+         Rig({at("frame", "", {}), at("skull1", "frame", {-600, 0, 1350}), at("skull2", "frame", {600, 0, 1350}),
+              at("ribs1", "frame", {-600, 0, 1150}), at("ribs2", "frame", {600, 0, 1150})}),
+         {"skbar", "skull", "skull", "ribs", "ribs"}});
 }
 
 // A curtain of falling water, lit from within, wider at its foot.
 Mesh sheetOfWater() {
     const Surface kWater = Surface(0x4A8AD0).glowing();
-    return sheet(6, 8, [](double u, double v) { return Vec3{(u - 0.5) * (1600 + 800 * (1 - v)), 150 * std::sin(u * 9), v * 4000}; },
-                 kWater) +
-           sheet(6, 2, [](double u, double v) { return Vec3{(u - 0.5) * 2600, 300 + v * 600, 20}; }, Surface(0xD0E8FF).glowing());
+    return sheet(
+               6, 8,
+               [](double u, double v) {
+                   return Vec3{(u - 0.5) * (1600 + 800 * (1 - v)), 150 * std::sin(u * 9), v * 4000};
+               },
+               kWater) +
+           sheet(
+               6, 2,
+               [](double u, double v) {
+                   return Vec3{(u - 0.5) * 2600, 300 + v * 600, 20};
+               },
+               Surface(0xD0E8FF).glowing());
 }
 
 void addTrackThings(Cast& cast) {
@@ -101,15 +127,20 @@ void addTrackThings(Cast& cast) {
     const Surface kSand = Surface(0xF0C040).glowing(), kGlass = Surface(0x90C8FF);
     cast.add({"hourfram", cylinder(500, -700, -620, 8, kGold) + cylinder(500, 620, 700, 8, kGold) +
                               (box({-440, -40, -620}, {-400, 40, 620}, kGold)).withMirror()});
-    cast.add({"hourglas", lathe({{0, -620}, {380, -560}, {300, -200}, {60, 0}, {300, 200}, {380, 560}, {0, 620}}, 10, kGlass) +
-                              cone(250, -560, -250, 8, kSand)});
-    cast.figures.push_back({kBonusTime, "bonus", Rig({at("frame", "", {}), at("glass", "frame", {})}), {"hourfram", "hourglas"}});
+    cast.add({"hourglas",
+              lathe({{0, -620}, {380, -560}, {300, -200}, {60, 0}, {300, 200}, {380, 560}, {0, 620}}, 10, kGlass) +
+                  cone(250, -560, -250, 8, kSand)});
+    cast.figures.push_back(
+        {kBonusTime, "bonus", Rig({at("frame", "", {}), at("glass", "frame", {})}), {"hourfram", "hourglas"}});
 
-    const Mesh arch = box({-1800, -400, 0}, {-1300, 400, 3000}, kDarkStone, 80) + box({1300, -400, 0}, {1800, 400, 3000}, kDarkStone, 80) +
+    const Mesh arch = box({-1800, -400, 0}, {-1300, 400, 3000}, kDarkStone, 80) +
+                      box({1300, -400, 0}, {1800, 400, 3000}, kDarkStone, 80) +
                       box({-1800, -400, 2700}, {1800, 400, 3300}, kDarkStone, 80);
     cast.add({"entry0", arch.roughened(0.03, 11)});
     cast.add({"entry1", (arch + stone(600, 12).moved({0, 0, 3600})).roughened(0.03, 13)});
-    cast.add({"entry2", (arch + stone(400, 14).moved({-1500, 0, 3400}) + stone(450, 15).moved({1500, 0, 3400})).roughened(0.03, 16)});
+    cast.add(
+        {"entry2",
+         (arch + stone(400, 14).moved({-1500, 0, 3400}) + stone(450, 15).moved({1500, 0, 3400})).roughened(0.03, 16)});
     cast.figures.push_back(pieces(kRockEntry, "rockntry", {"entry0", "entry1", "entry2"}, {{}, {}}));
 
     const auto web = [](bool torn) {
@@ -118,7 +149,8 @@ void addTrackThings(Cast& cast) {
             if (torn && spoke % 3 == 0) continue;
             const double angle = spoke * 45.0 * 3.14159265 / 180;
             const double reach = torn ? 500 : 1400;
-            strands += tube({{{0, 0, 0}, 12}, {{std::cos(angle) * reach, 0, std::sin(angle) * reach}, 6}}, 3, Surface(0xE8E8F0));
+            strands += tube({{{0, 0, 0}, 12}, {{std::cos(angle) * reach, 0, std::sin(angle) * reach}, 6}}, 3,
+                            Surface(0xE8E8F0));
         }
         for (const double ring : {400.0, 800.0, 1200.0}) {
             if (torn && ring > 400) continue;
@@ -133,9 +165,11 @@ void addTrackThings(Cast& cast) {
 
     cast.add({"falls", sheetOfWater()});
     cast.figures.push_back({kWaterfall, "falls", Rig({at("water", "", {})}), {"falls"}});
-    cast.add({"buffer", box({-800, -200, 0}, {800, 200, 900}, kIron, 30) +
-                            (cylinder(180, 0, 400, 8, Surface(0xA02020)).turned({.pitch = 90}).moved({-500, 200, 600})).withMirror() +
-                            box({-900, -300, 0}, {900, -200, 300}, kWood)});
+    cast.add(
+        {"buffer",
+         box({-800, -200, 0}, {800, 200, 900}, kIron, 30) +
+             (cylinder(180, 0, 400, 8, Surface(0xA02020)).turned({.pitch = 90}).moved({-500, 200, 600})).withMirror() +
+             box({-900, -300, 0}, {900, -200, 300}, kWood)});
     cast.figures.push_back({kBuffer, "buffer", Rig({at("stop", "", {})}), {"buffer"}});
 }
 
@@ -151,14 +185,17 @@ void addDebris(Cast& cast) {
     cast.figures.push_back(pieces(kBones, "bones", {"bone", "bone", "skull", "bone", "chip", "bone"}, ring));
     cast.figures.push_back(pieces(kRubble, "rubble", {"rock3", "chip", "rock3", "chip", "chip2", "rock3"}, ring));
     cast.figures.push_back(pieces(kStoneChips, "chips", {"chip", "chip2", "chip", "chip2", "chip", "chip2"}, ring));
-    cast.figures.push_back(pieces(kWolfBits, "wolfbits", {"furbit", "bone", "furbit", "bone"}, {ring[0], ring[1], ring[2]}));
+    cast.figures.push_back(
+        pieces(kWolfBits, "wolfbits", {"furbit", "bone", "furbit", "bone"}, {ring[0], ring[1], ring[2]}));
     cast.figures.push_back(pieces(kSparks, "sparks", {"spark", "spark", "spark", "spark", "spark", "spark"}, ring));
 }
 
 // The pick-ups are sprites: their parts name the first picture of each.
 void addPictures(Cast& cast) {
     using namespace korva;
-    cast.figures.push_back({figure::kPowerUps, "powerups", Rig({at("gun", "", {}), at("time", "gun", {}), at("shield", "gun", {})}),
+    cast.figures.push_back({figure::kPowerUps,
+                            "powerups",
+                            Rig({at("gun", "", {}), at("time", "gun", {}), at("shield", "gun", {})}),
                             {},
                             {Bitmap::PowerGunFirst, Bitmap::PowerTimeFirst, Bitmap::PowerShieldFirst}});
     cast.figures.push_back({figure::kKorva, "korva", Rig({at("crest", "", {})}), {}, {Bitmap::KorvaFirst}});
@@ -170,13 +207,14 @@ void addStillPoses(Cast& cast) {
     cast.motions.push_back({anim::kRockPileRight, "piler", figure::kRockPileRight, Clip::once(2, {{0, {}}}), 1});
     cast.motions.push_back({anim::kRockPileLeft, "pilel", figure::kRockPileLeft, Clip::once(2, {{0, {}}}), 1});
     cast.motions.push_back({anim::kRockEntry, "rockntry", figure::kRockEntry, Clip::once(1, {{0, {}}}), 1});
-    const Pose swing = {{"skull1", {.turn = 20, .roll = 10}}, {"skull2", {.turn = -15}}, {"ribs1", {.roll = 12}},
+    const Pose swing = {{"skull1", {.turn = 20, .roll = 10}},
+                        {"skull2", {.turn = -15}},
+                        {"ribs1", {.roll = 12}},
                         {"ribs2", {.roll = -10}}};
-    cast.motions.push_back({anim::kSkeletonBarrier, "skbar", figure::kSkeletonBarrier,
-                            Clip::loop(8, {{0, swing}, {4, swing * -1}}), 6});
+    cast.motions.push_back(
+        {anim::kSkeletonBarrier, "skbar", figure::kSkeletonBarrier, Clip::loop(8, {{0, swing}, {4, swing * -1}}), 6});
     cast.motions.push_back({anim::kBonusTime, "bonus", figure::kBonusTime,
-                            Clip::once(16, {{0, {{"frame", {.turn = 0}}}}, {15, {{"frame", {.turn = 337.5}}}}}),
-                            12});
+                            Clip::once(16, {{0, {{"frame", {.turn = 0}}}}, {15, {{"frame", {.turn = 337.5}}}}}), 12});
 }
 
 }  // namespace

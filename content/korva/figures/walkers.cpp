@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kLimbSides = 6;
 
-
 std::vector<Bone> bonesOf(const Body& b) {
     return {
         {"hips", "", {}, {}},
@@ -36,8 +35,8 @@ std::vector<Bone> bonesOf(const Body& b) {
 // The models of the thirteen parts, by the figure's prefix: both sides share each limb.
 std::vector<std::string> modelsOf(const std::string& prefix) {
     const auto m = [&](const char* part) { return prefix + part; };
-    return {m("hip"), m("chst"), m("head"), m("arm"), m("farm"), m("hand"), m("arm"),
-            m("farm"), m("hand"), m("thi"), m("shin"), m("thi"), m("shin")};
+    return {m("hip"),  m("chst"), m("head"), m("arm"),  m("farm"), m("hand"), m("arm"),
+            m("farm"), m("hand"), m("thi"),  m("shin"), m("thi"),  m("shin")};
 }
 
 Mesh limb(double length, double top, double bottom, const Surface& surface) {
@@ -47,7 +46,9 @@ Mesh limb(double length, double top, double bottom, const Surface& surface) {
 
 // A long bone: a shaft between two knuckles.
 Mesh bone(double length, double thickness, const Surface& surface) {
-    return tube({{{0, 0, 0}, thickness * 1.6}, {{0, 0, -length * 0.12}, thickness}, {{0, 0, -length * 0.88}, thickness},
+    return tube({{{0, 0, 0}, thickness * 1.6},
+                 {{0, 0, -length * 0.12}, thickness},
+                 {{0, 0, -length * 0.88}, thickness},
                  {{0, 0, -length}, thickness * 1.5}},
                 kLimbSides, surface);
 }
@@ -68,7 +69,9 @@ void addSkeletonModels(Cast& cast, const Body& b) {
     const Mesh ribs = [&] {
         Mesh cage = tube({{{0, 0, 0}, 40}, {{0, 0, b.spine * 0.85}, 40}}, kLimbSides, kBone);
         for (int rib = 0; rib < 4; ++rib)
-            cage += torus(150 - rib * 12, 22, 10, 4, kBone).scaled({1, 0.7, 1}).moved({0, 25, b.spine * (0.3 + 0.13 * rib)});
+            cage += torus(150 - rib * 12, 22, 10, 4, kBone)
+                        .scaled({1, 0.7, 1})
+                        .moved({0, 25, b.spine * (0.3 + 0.13 * rib)});
         return cage;
     }();
     const Mesh skull = ellipsoid({110, 125, 130}, 10, kBone).moved({0, 10, 150}) +
@@ -84,7 +87,8 @@ void addSkeletonModels(Cast& cast, const Body& b) {
 // Grey-green flesh under black rags: long arms, a stoop and claws.
 void addGhoulModels(Cast& cast, const Body& b, Color skin, Color rag) {
     const Surface kSkin = skin, kRag = rag, kEye = Surface(0xC8FF40).glowing();
-    const Mesh chest = tube({{{0, 0, 0}, 170}, {{0, 60, b.spine * 0.5}, 210}, {{0, 120, b.spine * 0.85}, 150}}, 8, kRag);
+    const Mesh chest =
+        tube({{{0, 0, 0}, 170}, {{0, 60, b.spine * 0.5}, 210}, {{0, 120, b.spine * 0.85}, 150}}, 8, kRag);
     const Mesh head = ellipsoid({95, 120, 115}, 8, kSkin).moved({0, 70, 110}) +
                       (ellipsoid({22, 15, 18}, 5, kEye).moved({40, 175, 130})).withMirror() +
                       cone(150, 60, 330, 8, kRag).moved({0, 20, 0});
@@ -108,13 +112,14 @@ void addRockmanModels(Cast& cast, const Body& b) {
     };
     const Mesh head = boulder({190, 170, 170}, {0, 20, 170}, 2, kStone) + box({-90, 150, 170}, {90, 200, 200}, kFire) +
                       (box({-80, 150, 230}, {-30, 200, 260}, kFire)) + box({30, 150, 230}, {80, 200, 260}, kFire);
-    addModels(cast, b.prefix,
-              {boulder({260, 190, 170}, {}, 1, kDark), boulder({330, 240, b.spine * 0.5}, {0, 0, b.spine * 0.45}, 3, kStone),
-               head, boulder({120, 120, b.upperArm * 0.55}, {0, 0, -b.upperArm * 0.5}, 4, kStone),
-               boulder({110, 110, b.foreArm * 0.55}, {0, 0, -b.foreArm * 0.5}, 5, kDark),
-               boulder({130, 110, 110}, {0, 0, -90}, 6, kStone),
-               boulder({150, 150, b.thigh * 0.55}, {0, 0, -b.thigh * 0.5}, 7, kDark),
-               boulder({140, 170, b.shin * 0.6}, {0, 40, -b.shin * 0.55}, 8, kStone)});
+    addModels(
+        cast, b.prefix,
+        {boulder({260, 190, 170}, {}, 1, kDark), boulder({330, 240, b.spine * 0.5}, {0, 0, b.spine * 0.45}, 3, kStone),
+         head, boulder({120, 120, b.upperArm * 0.55}, {0, 0, -b.upperArm * 0.5}, 4, kStone),
+         boulder({110, 110, b.foreArm * 0.55}, {0, 0, -b.foreArm * 0.5}, 5, kDark),
+         boulder({130, 110, 110}, {0, 0, -90}, 6, kStone),
+         boulder({150, 150, b.thigh * 0.55}, {0, 0, -b.thigh * 0.5}, 7, kDark),
+         boulder({140, 170, b.shin * 0.6}, {0, 40, -b.shin * 0.55}, 8, kStone)});
     cast.add({std::string(b.prefix) + "lump", boulder({210, 160, 150}, {0, -40, 80}, 9, kDark)});
     cast.add({std::string(b.prefix) + "rock", boulder({170, 160, 150}, {0, 0, -130}, 10, Surface(0x8A8278))});
 }
@@ -130,18 +135,20 @@ void addDevilModels(Cast& cast, const Body& b) {
               {ellipsoid({150, 110, 110}, 8, kDark), chest, head, limb(b.upperArm, 70, 55, kHide),
                limb(b.foreArm, 55, 45, kHide), ellipsoid({50, 40, 80}, 6, kHide).moved({0, 0, -70}),
                limb(b.thigh, 90, 60, kDark), limb(b.shin, 60, 40, kHide) + foot(160, 90, kDark, b.shin)});
-    cast.add({std::string(b.prefix) + "tail", tube({{{0, 0, 0}, 40}, {{0, -400, -150}, 25}, {{0, -700, 100}, 12}, {{0, -800, 250}, 0}},
-                                      5, kHide) +
-                                     cone(70, 0, 160, 4, kDark).moved({0, -800, 250})});
-    cast.add({std::string(b.prefix) + "horn", (tube({{{60, 0, 0}, 35}, {{150, 0, 120}, 20}, {{170, -40, 260}, 0}}, 5, Surface(0x1A1412)))
-                                     .withMirror()});
+    cast.add({std::string(b.prefix) + "tail",
+              tube({{{0, 0, 0}, 40}, {{0, -400, -150}, 25}, {{0, -700, 100}, 12}, {{0, -800, 250}, 0}}, 5, kHide) +
+                  cone(70, 0, 160, 4, kDark).moved({0, -800, 250})});
+    cast.add(
+        {std::string(b.prefix) + "horn",
+         (tube({{{60, 0, 0}, 35}, {{150, 0, 120}, 20}, {{170, -40, 260}, 0}}, 5, Surface(0x1A1412))).withMirror()});
 }
 
 // A small rider in a blue tunic and an iron cap, seated.
 void addWeemanModels(Cast& cast, const Body& b) {
     const Surface kTunic = 0x2A4C9A, kSkin = 0xE2B48C, kIron = 0x8C8C96, kBoot = 0x3A2618;
     const Mesh head = ellipsoid({90, 95, 105}, 8, kSkin).moved({0, 0, 110}) +
-                      ellipsoid({100, 105, 60}, 8, kIron).moved({0, 0, 170}) + cone(40, 0, 40, 6, kSkin).moved({0, 90, 100});
+                      ellipsoid({100, 105, 60}, 8, kIron).moved({0, 0, 170}) +
+                      cone(40, 0, 40, 6, kSkin).moved({0, 90, 100});
     addModels(cast, b.prefix,
               {ellipsoid({130, 100, 80}, 8, kTunic),
                tube({{{0, 0, 0}, 130}, {{0, 0, b.spine * 0.6}, 150}, {{0, 0, b.spine * 0.9}, 110}}, 8, kTunic), head,

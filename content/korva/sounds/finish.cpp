@@ -7,7 +7,7 @@ using namespace kit;
 
 namespace {
 
-constexpr double kRumbleBelow = 35;  // hertz that no headset plays
+constexpr double kRumbleBelow = 35;    // hertz that no headset plays
 constexpr double kHighestPeak = 0.88;  // -1.1 dB of full scale
 
 }  // namespace

@@ -43,7 +43,7 @@ constexpr Line kNarration[] = {
 };
 
 constexpr Line kRiderCries[] = {
-    {kCryLow, "cry1", 1.5, "Argh!"},     {kCryLower, "cry2", 1.5, "Oof!"},        {kCries, "cry3", 1.5, "Ouch!"},
+    {kCryLow, "cry1", 1.5, "Argh!"},    {kCryLower, "cry2", 1.5, "Oof!"},        {kCries, "cry3", 1.5, "Ouch!"},
     {kCries + 1, "cry4", 1.5, "Help!"}, {kCries + 2, "cry5", 1.5, "Watch out!"}, {kCryHigh, "cry6", 1.5, "Aaah!"},
 };
 

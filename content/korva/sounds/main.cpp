@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kCardMemory = 8 << 20;
 constexpr std::size_t kLongestName = 8;
-constexpr char kStickScript[] = "runfiles\\soundsv.dbs";    // the sit-down console's
+constexpr char kStickScript[] = "runfiles\\soundsv.dbs";   // the sit-down console's
 constexpr char kButtonScript[] = "runfiles\\soundbr.dbs";  // every other console's
 
 // Up to 127: what each entry of the table plays at, by the sounds that use it.
@@ -71,7 +71,8 @@ std::string scriptOf(kit::Output& out, const Samples& samples, std::set<std::str
 
 std::string volumesText() {
     std::string text = "REM the volume of each kind of sound: VOLUME entry volume\n";
-    for (int entry = 0; entry < korva::kVolumeEntries; ++entry) text += pc::format("VOLUME %d %d\n", entry, kVolumes[entry]);
+    for (int entry = 0; entry < korva::kVolumeEntries; ++entry)
+        text += pc::format("VOLUME %d %d\n", entry, kVolumes[entry]);
     return text;
 }
 
@@ -90,6 +91,4 @@ void saveAll(kit::Output& out) {
 }  // namespace
 }  // namespace ride
 
-int main(int argc, char** argv) {
-    return kit::generate(argc, argv, {.directory = "KORVA"}, ride::saveAll);
-}
+int main(int argc, char** argv) { return kit::generate(argc, argv, {.directory = "KORVA"}, ride::saveAll); }

@@ -82,7 +82,8 @@ Sound bonusChime() {
 }
 
 Sound korvaCall() {
-    const Sound choir = tone(Wave::Triangle, {220, 233, 220}, 2.2, {5, 0.2}) + tone(Wave::Triangle, 330, 2.2, {4.5, 0.2});
+    const Sound choir =
+        tone(Wave::Triangle, {220, 233, 220}, 2.2, {5, 0.2}) + tone(Wave::Triangle, 330, 2.2, {4.5, 0.2});
     return choir.lowPass(1500).shaped({0, 1, 0.8, 0}).add(bell(440, 0.4), 0.1, 0.5).reverberant(1.5, 0.4);
 }
 

@@ -59,7 +59,8 @@ Sound splash() {
 
 Sound thunder() {
     Sound crack = noise(0.3, 48).highPass(900).decaying(0.05).normalized();
-    const Sound roll = noise(4, 49).lowPass({900, 300, 120}).fluttering({6, 2}, 0.6).shaped({1, 0.9, 0.5, 0}).normalized();
+    const Sound roll =
+        noise(4, 49).lowPass({900, 300, 120}).fluttering({6, 2}, 0.6).shaped({1, 0.9, 0.5, 0}).normalized();
     return crack.add(roll, 0.08, 0.9).reverberant(2, 0.4);
 }
 

@@ -9,7 +9,7 @@ using testing::HasSubstr;
 using Sounds = Korva;
 
 constexpr double kHighestPeak = 0.891;  // -1 dB of full scale
-constexpr double kAudible = 0.004;  // over a second that a sound plays in
+constexpr double kAudible = 0.004;      // over a second that a sound plays in
 
 TEST_F(Sounds, ACoinChimesInItsSeatsHeadsetAlone) {
     play(kStartUp + "record 1 \"first.wav\"\nrecord 2 \"second.wav\"\nwait 0.5\ncoin 1\nwait 1.5\n");
@@ -21,8 +21,9 @@ TEST_F(Sounds, ACoinChimesInItsSeatsHeadsetAlone) {
 }
 
 TEST_F(Sounds, EachPullOfTheTriggerWhileWaitingFiresTheGun) {
-    play(kStartUp + "coin 1\nwait 1\ntap 1 start\nuntil \"WAITING_GAME\" 2\nwait 1\nrecord 1 \"gun.wav\"\nwait 0.5\n"
-                    "tap 1 fire\nwait 1\n");
+    play(kStartUp +
+         "coin 1\nwait 1\ntap 1 start\nuntil \"WAITING_GAME\" 2\nwait 1\nrecord 1 \"gun.wav\"\nwait 0.5\n"
+         "tap 1 fire\nwait 1\n");
     const test::Recording gun(folder.path("gun.wav"));
     EXPECT_LT(gun.loudness(0, 0.45), 0.001);
     EXPECT_GT(gun.loudness(0.5, 0.9), kAudible);
@@ -31,10 +32,10 @@ TEST_F(Sounds, EachPullOfTheTriggerWhileWaitingFiresTheGun) {
 
 TEST_F(Sounds, TheSoundListPlaysAnySoundAndThenLetsTheStartUpGoOn) {
     for (const char* argument : {"/S", "/sx", "/SOUND"}) {
-        const test::Outcome outcome = play("until \"Sound = 0   bonus\" 30\nkey DOWN\nwait 0.2\n" + screen("last") +
-                                               "record 1 \"list.wav\"\nkey RIGHT\nwait 1.5\nkey LEFT\n" + kStartUp +
-                                               "key ESC\nwait 1\n",
-                                           {argument});
+        const test::Outcome outcome =
+            play("until \"Sound = 0   bonus\" 30\nkey DOWN\nwait 0.2\n" + screen("last") +
+                     "record 1 \"list.wav\"\nkey RIGHT\nwait 1.5\nkey LEFT\n" + kStartUp + "key ESC\nwait 1\n",
+                 {argument});
         EXPECT_EQ(outcome.status, 0) << argument << outcome.errors;
         EXPECT_THAT(seen("last"), HasSubstr("Sound = 104 time")) << "from the first back round to the last";
         EXPECT_GT(test::Recording(folder.path("list.wav")).loudness(0, 1.5), kAudible) << argument;

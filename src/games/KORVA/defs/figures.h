@@ -16,16 +16,16 @@ inline constexpr int kBones = 8;  // a rock pile's burst, and what flies from a 
 inline constexpr int kGhoul = 9;
 inline constexpr int kRockPileRight = 10, kRockPileLeft = 11;
 inline constexpr int kRubble = 12, kStoneChips = 13;
-inline constexpr int kRockman = 15;      // part 14 is the rock that he throws
-inline constexpr int kWeeman = 16;       // the rider of a cart that nobody rides
+inline constexpr int kRockman = 15;  // part 14 is the rock that he throws
+inline constexpr int kWeeman = 16;   // the rider of a cart that nobody rides
 inline constexpr int kSkeletonBarrier = 17, kBonusTime = 18;
-inline constexpr int kRockEntry = 19;    // three parts, one for each kind of entry
-inline constexpr int kDragon = 20;       // part 5 is the head
+inline constexpr int kRockEntry = 19;                      // three parts, one for each kind of entry
+inline constexpr int kDragon = 20;                         // part 5 is the head
 inline constexpr int kCobwebLeft = 21, kCobwebRight = 22;  // part 1 is the web torn
-inline constexpr int kDemon = 23;        // part 7 is where it sounds from
+inline constexpr int kDemon = 23;                          // part 7 is where it sounds from
 inline constexpr int kWaterfall = 24;
 inline constexpr int kWolf = 25;
-inline constexpr int kDevil = 26;        // a shot above part 14 hurts it more
+inline constexpr int kDevil = 26;  // a shot above part 14 hurts it more
 inline constexpr int kBuffer = 27;
 inline constexpr int kGoblin = 28;
 inline constexpr int kWolfBits = 29, kSparks = 30;

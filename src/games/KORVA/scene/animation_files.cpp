@@ -38,7 +38,8 @@ INT32 readPart(DbsReader& in, MANPART& part, int index, int number) {
             const auto from = in.word();
             const auto parent = in.integer();
             if (!offset || !from || *from != "FROM" || !parent) return kCutShort;
-            if (*parent < 0 || *parent >= kFigureParts || (index > 0 && *parent >= index)) return kUnfit;  // placed in order
+            if (*parent < 0 || *parent >= kFigureParts || (index > 0 && *parent >= index))
+                return kUnfit;  // placed in order
             part.offset = *offset;
             part.parent = static_cast<UINT8>(*parent);
         } else if (*word == "MODEL") {
@@ -110,7 +111,8 @@ INT32 readFrames(DbsReader& in, ANIMATION& animation, int number) {
         const auto keyword = in.word();
         const auto read = in.integer();
         if (!keyword || !read) return kCutShort;
-        if (*keyword != "FRAME") GAME_exit_error("Invalid anim keyword %s in anim %d, frame %d", *keyword, number, frame);
+        if (*keyword != "FRAME")
+            GAME_exit_error("Invalid anim keyword %s in anim %d, frame %d", *keyword, number, frame);
         if (*read != frame) GAME_exit_error("Non sequential frame %d in anim %d", *read, number);
         if (in.peekWord() == "OFFSET") {
             in.word();
@@ -178,12 +180,10 @@ INT32 ANIM_load_anim(std::string_view name) {
 void ANIM_load_all() {
     for (auto& type : mantype_table) type.reset();
     for (auto& animation : anim_table) animation.reset();
-    loadList(kMantypeList, ANIM_load_mantype, [](std::string_view name) {
-        GAME_exit_error("Error in Mantype file %s", name);
-    });
-    loadList(kAnimationList, ANIM_load_anim, [](std::string_view name) {
-        GAME_exit_error("Error in animation file %s", name);
-    });
+    loadList(kMantypeList, ANIM_load_mantype,
+             [](std::string_view name) { GAME_exit_error("Error in Mantype file %s", name); });
+    loadList(kAnimationList, ANIM_load_anim,
+             [](std::string_view name) { GAME_exit_error("Error in animation file %s", name); });
 }
 
 const MANTYPE* ANIM_mantype(int number) { return isFigureNumber(number) ? mantype_table[number].get() : nullptr; }

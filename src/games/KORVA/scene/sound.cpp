@@ -29,7 +29,8 @@ UINT16 bit(int voice) { return static_cast<UINT16>(1u << voice); }
 
 void reset(SOUNDCARD& card) {
     card.slot = {};
-    for (int place = 0; place < kSoundSlots; ++place) card.free_stack[place] = static_cast<UINT8>(kSoundSlots - 1 - place);
+    for (int place = 0; place < kSoundSlots; ++place)
+        card.free_stack[place] = static_cast<UINT8>(kSoundSlots - 1 - place);
     card.free_count = kSoundSlots;
     card.busy = 0;
     card.reserved = 0;

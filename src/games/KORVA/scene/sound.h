@@ -49,7 +49,7 @@ struct SOUNDCARD {
 };
 
 inline PerSeat<SOUNDCARD> sound_card{};
-inline PerSeat<FLOAT32> sound_fade_rate{1, 1};   // per second: positive fades in
+inline PerSeat<FLOAT32> sound_fade_rate{1, 1};  // per second: positive fades in
 inline constexpr FLOAT32 kFadeInAtOnce = 100;
 inline PerSeat<FLOAT32> sound_fade_level{1, 1};  // 0 to 1
 inline std::array<UINT8, kVolumeEntries> sound_volume = [] {

@@ -24,7 +24,11 @@ using AmbientList = std::array<AmbientStep, kSteps>;
 
 // Stages past the last of the world have no list.
 constexpr std::array<AmbientList, kStages> kAmbience{{
-    {{{4, sound::kCaveMoan}, {5, sound::kCaveGrowl}, {5, sound::kCaveMoan}, {6, sound::kCaveGrowl}, {5, sound::kCaveMoan}}},
+    {{{4, sound::kCaveMoan},
+      {5, sound::kCaveGrowl},
+      {5, sound::kCaveMoan},
+      {6, sound::kCaveGrowl},
+      {5, sound::kCaveMoan}}},
     {},
     {{{10, sound::kOwl}}},
     {},
@@ -51,7 +55,8 @@ void stopLast(int game) {
     Ambience& state = ambience[game];
     if (state.slot < 0) return;
     const SOUNDSLOT& slot = sound_card[seatOf(game)].slot[state.slot];
-    if (slot.flags != 0 && slot.sound == state.sound) SOUND_stop(static_cast<UINT8>(game), static_cast<UINT8>(state.slot));
+    if (slot.flags != 0 && slot.sound == state.sound)
+        SOUND_stop(static_cast<UINT8>(game), static_cast<UINT8>(state.slot));
     state.slot = -1;
 }
 

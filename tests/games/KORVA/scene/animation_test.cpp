@@ -156,7 +156,8 @@ TEST_F(Figures, ABrokenFileEndsTheProgramNamingIt) {
         std::string types, animations, reason;
     };
     const std::string good = kTwoParts, turn = kTurn;
-    const std::string badType = "Error in Mantype file figs\\beast.dbs", badAnim = "Error in animation file figs\\turn.dbs";
+    const std::string badType = "Error in Mantype file figs\\beast.dbs",
+                      badAnim = "Error in animation file figs\\turn.dbs";
     for (const Case& c : {
              Case{"beast 3 2 BOUND_BOX 1 1 1 PART 0 ENDPART PART 1 OFFSET 0 0 0 FROM 1 ENDPART", turn, badType},
              {"beast 3 2 BOUND_BOX 1 1 1 PART 0 ENDPART PART 1 OFFSET 0 0 0 FROM 20 ENDPART", turn, badType},

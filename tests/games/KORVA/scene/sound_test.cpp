@@ -40,7 +40,8 @@ std::string exitReasonOf(const std::function<void()>& action) {
 bool messageShown(std::string_view text) {
     for (int row = msg_window.firstRow; row <= msg_window.lastRow; ++row) {
         std::string line;
-        for (int column = 0; column < 80; ++column) line += static_cast<char>(pc::peek16(0xB8000 + row * 160 + column * 2));
+        for (int column = 0; column < 80; ++column)
+            line += static_cast<char>(pc::peek16(0xB8000 + row * 160 + column * 2));
         if (line.find(text) != std::string::npos) return true;
     }
     return false;
@@ -48,8 +49,9 @@ bool messageShown(std::string_view text) {
 
 struct Sound : testing::Test {
     Sound() {
-        rig.configure(std::string(rig.kSoundSection) + "[CTRL]\nFORMAT1 FORMAT_CARD IO_ADDRESS 0x300 MEM_ADDRESS 0xC8000\n"
-                                                      "FORMAT2 FORMAT_CARD IO_ADDRESS 0x308 MEM_ADDRESS 0xC8800\n");
+        rig.configure(std::string(rig.kSoundSection) +
+                      "[CTRL]\nFORMAT1 FORMAT_CARD IO_ADDRESS 0x300 MEM_ADDRESS 0xC8000\n"
+                      "FORMAT2 FORMAT_CARD IO_ADDRESS 0x308 MEM_ADDRESS 0xC8800\n");
         TXT_SetMode(TXT_MODE_80X50);
         msg_window = {31, 48, 31};
         rig.write("c:\\tone.wav", test::wavOf({}));
@@ -176,7 +178,8 @@ TEST_F(Sound, ALoopIsStoppedWhenAskedAndOnlyThen) {
 }
 
 TEST_F(Sound, WhatCannotPlayStartsNothing) {
-    for (const INT32 number : {kLost, 2, -1, 256, 100000}) EXPECT_EQ(SOUND_start(kFirst, number, kAnyVoice, 1), kNoSlot);
+    for (const INT32 number : {kLost, 2, -1, 256, 100000})
+        EXPECT_EQ(SOUND_start(kFirst, number, kAnyVoice, 1), kNoSlot);
     EXPECT_TRUE(messageShown("Sound 100000, was not loaded !"));
     EXPECT_TRUE(messageShown("Sound -1, was not loaded !"));
     const QRCVEC here{};
