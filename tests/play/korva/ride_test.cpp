@@ -8,7 +8,8 @@ namespace {
 using testing::HasSubstr;
 using Ride = Korva;
 
-const std::string kRideStarts = "coin 1\nwait 1\ntap 1 start\nuntil \"Game Mode : PLAY_GAME\" 30\npress 1 walk\n";
+const std::string kRideStarts =
+    "coin 1\nwait 1\ntap 1 start\nuntil \"Game Mode : PLAY_GAME\" 30\nrecord 1 \"ride.wav\"\npress 1 walk\n";
 
 // Pixels of the band across the middle of the headset that are plainly red: the GAME OVER letters once they
 // have turned, and nothing of the world's stone and earth.
@@ -32,6 +33,7 @@ TEST_F(Ride, TheRiderLooksAboutRidesUntilTheTimeIsUpAndSeesGameOver) {
     const pc::Image ahead = test::readScreenshot(folder.path("ahead.png"));
     const pc::Image left = test::readScreenshot(folder.path("left.png"));
     const pc::Image over = test::readScreenshot(folder.path("over.png"));
+    EXPECT_GT(test::Recording(folder.path("ride.wav")).loudness(0, 1.5), 0.002);  // the ride is announced
     EXPECT_GT(test::coloursIn(ahead), 50);
     EXPECT_GT(test::shareDiffering(ahead, left), 0.3);  // the head turned the view
     EXPECT_LT(redInTheMiddle(ahead), 20);
