@@ -8,6 +8,7 @@
 #include "games/KORVA/core/track_files.h"
 #include "games/KORVA/defs/files.h"
 #include "games/KORVA/defs/world.h"
+#include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/ride_outside.h"
 #include "games/KORVA/play/track_display.h"
 #include "games/KORVA/program/ride_hooks.h"
@@ -110,6 +111,7 @@ void prepareTheGames() {
     AUDIO_set_switch(AudioRoute::Headsets);
     first_game = is_master ? 0 : 2;
     if (camera_build) sections_ahead = sections_behind = kCameraSections;
+    BADDY_join_ride();
 }
 
 // What the ride shows and where it is seen from.

@@ -4,6 +4,7 @@
 
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/graphics.h"
@@ -72,7 +73,8 @@ void tickClock(int game) {
 // A game that both seats ride runs its baddies and effects once, in the pass of the pod's first game.
 void runBaddiesAndEffects(int game, bool cartTimers) {
     if (game_setup[game].linked && game != first_game) return;
-    // TODO(korva-play): BADDY_process_all of the game's list, and SHRAP_process.
+    BADDY_process_all(baddy_list[game]);
+    // TODO(korva-guns): SHRAP_process.
     if (!cartTimers) return;
     for (int slot = 0; slot < kCartSlots; ++slot) {
         CART* cart = cartOf(game, slot);
