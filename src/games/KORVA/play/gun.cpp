@@ -3,7 +3,6 @@
 #include "games/KORVA/play/gun.h"
 
 #include "games/KORVA/core/fatal.h"
-#include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/bitmaps.h"
 #include "games/KORVA/defs/sounds.h"
@@ -11,6 +10,7 @@
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/sound.h"
+#include "games/KORVA/scene/views.h"
 #include "games/shared/geometry.h"
 
 namespace korva {
@@ -30,27 +30,8 @@ int worldOf(int game) { return game == first_game + 1 && game_setup[game].linked
 
 QRCVEC riderOf(const CART& cart) { return cart.part[1].model.mat.row(QRCMAT::Position); }
 
-// The rider's own eye in the cart, turned by the head, as the view of a riding player places it.
-QRCMAT riderEye(const CART& cart, int player) {
-    const TRKREC& head = head_tracker[player & 3];
-    QRCMAT h = MAT_IDENTITY, eye = MAT_IDENTITY;
-    games::MAT_from_euler4(h.m, head.az, head.el, head.rl);
-    games::MAT_mul3(h.m, cart.part[0].model.mat.m, eye.m);
-    const QRCVEC up{0, 0, kEyeHeight}, body = riderOf(cart);
-    QRCVEC at;
-    games::MAT_transform_point(cart.part[0].model.mat.m, &up, &at, &body);
-    eye.setRow(QRCMAT::Position, at);
-    return eye;
-}
-
-QRCMAT viewOf(int game, int slot) {
-    const int player = first_game + slot;
-    if (gun_outside.viewOf) {
-        if (const QRCMAT* view = gun_outside.viewOf(player)) return *view;
-    }
-    const CART* cart = cartOf(game, slot);
-    return cart ? riderEye(*cart, player) : QRCMAT(MAT_IDENTITY);
-}
+// The eye of the rider of the slot: the view of that seat's player.
+const QRCMAT& viewOf(int slot) { return view_rec[(first_game + slot) & 3].view.mat; }
 
 RayBox boxAbout(QRCVEC centre, QRCVEC half) {
     return {centre.x - half.x, centre.y - half.y, centre.z - half.z,
@@ -129,7 +110,7 @@ FLOAT32 COLL_ray_box(const RayBox& box, const QRCVEC* origin, const QRCVEC* dire
 }
 
 FLOAT32 GUN_find_target(INT16 game, INT16 slot, QRCVEC* hit) {
-    const QRCMAT view = viewOf(game, slot);
+    const QRCMAT& view = viewOf(slot);
     const QRCVEC origin = view.row(QRCMAT::Position);
     QRCVEC direction;
     games::MAT_rotate_vector(view.m, &gun::kAim, &direction);
@@ -174,7 +155,7 @@ void GUN_fire(INT16 game, INT16 slot) {
     if (GUN_find_target(world, slot, &hit) < 0) {
         colourSight(sight, 255);
         if (!cart.fire) return;
-        const QRCMAT view = viewOf(world, slot);
+        const QRCMAT& view = viewOf(slot);
         const QRCVEC eye = view.row(QRCMAT::Position);
         QRCVEC end;
         games::MAT_transform_point(view.m, &gun::kMissEnd, &end, &eye);

@@ -35,14 +35,9 @@ using RayBox = std::array<FLOAT32, 6>;
 
 // What the gun asks of the modules that it does not own. An entry left empty is a module that this program lacks.
 struct GunOutside {
-    // The eye of a player's view, its rows 0 to 2 turned as the eye looks and row 3 where it is. Without it the
-    // gun aims from the rider's own eye in the cart, turned by the head.
-    const QRCMAT* (*viewOf)(int player) = nullptr;
     // The shot's report to the other pod: a hit on a target, or a miss ending at a point.
     void (*sendHit)(int game, int slot, INT16 kind, INT32 id, QRCVEC at) = nullptr;
     void (*sendMiss)(int game, int slot, QRCVEC end) = nullptr;
-    // A baddy shot dead is kept from coming back when its stage is ridden again.
-    void (*addUsed)(int game, const BADDY* baddy) = nullptr;
 };
 
 inline GunOutside gun_outside;

@@ -4,6 +4,7 @@
 
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/sounds.h"
+#include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/damage_bars.h"
 #include "games/KORVA/play/gun.h"
@@ -80,7 +81,7 @@ void at(const Hit& hit, QRCVEC where, QRCVEC scale, INT16 type, QRCVEC numbers =
 void spark(const Hit& hit, QRCVEC scale) { at(hit, hit.at, scale, kShrapSpark); }
 
 void kill(const Hit& hit) {
-    if (gun_outside.addUsed) gun_outside.addUsed(hit.list, &hit.baddy);
+    BADDY_add_used(hit.list, &hit.baddy);
     hit.baddy.active = 0;
     const INT8 view = game_setup[hit.game].view;
     const int parts = std::clamp<int>(hit.baddy.part_count, 0, kBaddyParts);

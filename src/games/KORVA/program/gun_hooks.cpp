@@ -1,3 +1,4 @@
+#include "games/KORVA/play/baddy_outside.h"
 #include "games/KORVA/play/damage_bars.h"
 #include "games/KORVA/play/gun.h"
 #include "games/KORVA/play/icons.h"
@@ -34,9 +35,25 @@ void weemanPriority(int game, int slot, INT32 priority) {
     WEEMAN_set_priority(INT16(game), INT16(slot));
 }
 
+// Debris of a baddy goes to the list of the game that owns its world; the record is the effect's own copy.
+void debris(int list, int game, int type, const QRCMAT* at, QRCVEC vector, const BADDY*) {
+    if (!isGame(list)) return;
+    QRCMAT record = at ? *at : MAT_IDENTITY;
+    shrap_list[list] = SHRAP_create(INT16(game), shrap_list[list], &record, vector, INT16(type));
+}
+
+void connectBaddies() {
+    baddy_outside.debris = debris;
+    baddy_outside.damageBarShow = [](BADDY* baddy, int channels) { DAMAGE_bar_show(baddy, channels); };
+    baddy_outside.damageBarFree = [](BADDY* baddy) { DAMAGE_bar_free(baddy); };
+    baddy_outside.damageBarHide = [](INT32 id, int channels) { DAMAGE_bar_hide(id, channels); };
+    baddy_outside.weemanLookUp = [](int game, int seat) { WEEMAN_look_up(INT16(game), INT16(seat)); };
+}
+
 }  // namespace
 
 void RIDE_connect_guns_effects_and_weemen() {
+    connectBaddies();
     ride_outside.createEffect = effect;
     ride_outside.hasSight = [](int slot) { return sight_obj[slot & 1].defined != 0; };
     ride_outside.fireGun = [](int game, int slot) { GUN_fire(INT16(game), INT16(slot)); };

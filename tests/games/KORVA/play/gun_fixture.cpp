@@ -10,12 +10,11 @@
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/resources.h"
+#include "games/KORVA/scene/views.h"
 
 namespace korva {
 namespace {
 
-std::vector<INT32>* used_ids = nullptr;
-const QRCMAT kEye = MAT_IDENTITY;
 
 }  // namespace
 
@@ -46,17 +45,15 @@ Guns::Guns() {
     cartOf(0, 1) = &carts[1];
     carts[1].part[0].model.mat = MAT_IDENTITY;
     carts[1].part[0].model.mat.setRow(QRCMAT::Position, {0, 50000, 0});
-    used_ids = &used;
+    used_baddy_count = {};
     gun_outside = {};
-    gun_outside.viewOf = [](int) { return &kEye; };
-    gun_outside.addUsed = [](int, const BADDY* baddy) { used_ids->push_back(baddy->id); };
+    for (VIEWREC& view : view_rec) view.view.mat = MAT_IDENTITY;  // at the origin, looking along +y
 }
 
 Guns::~Guns() {
     for (INT16 game = 0; game < kGames; ++game) SHRAP_free_all(game);
     for (auto& type : mantype_table) type.reset();
     gun_outside = {};
-    used_ids = nullptr;
 }
 
 BADDY& Guns::baddy(BaddyKind kind, INT32 id, QRCVEC at, int channels) {

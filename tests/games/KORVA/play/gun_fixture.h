@@ -1,11 +1,10 @@
-// A game with two carts and a handful of baddies before an eye at the origin that looks along +y, for the gun,
+// A game with two carts and a handful of baddies before the riders' eyes, at the origin and looking along +y, for the gun,
 // its hits and the effects that they leave.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <vector>
 
 #include "games/KORVA/core/baddy.h"
 #include "games/KORVA/core/cart.h"
@@ -28,7 +27,6 @@ protected:
     CART& other() { return carts[1]; }
 
     std::deque<BADDY> baddies;
-    std::vector<INT32> used;  // the ids that the hits recorded as shot dead
     test::Pc pc;
 };
 

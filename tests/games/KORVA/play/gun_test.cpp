@@ -198,7 +198,7 @@ TEST_F(Guns, OneHitFellsTheOthersAndScatterTheirParts) {
     EXPECT_EQ(rider().score, 100);
     EXPECT_EQ(skeleton.active, 0);
     EXPECT_EQ(skeleton.part[0].shown, (std::array<UINT8, 2>{0, 0})) << "hidden on both channels that see the game";
-    EXPECT_EQ(used, std::vector<INT32>{71});
+    EXPECT_TRUE(BADDY_is_used(0, 0, 71)) << "it will not come back when its stage is ridden again";
     EXPECT_EQ(pieces(), 3) << "a piece for each part";
 
     baddy(BaddyKind::Bat, 72, {0, 3000, 0});
