@@ -16,7 +16,6 @@
 namespace korva {
 namespace {
 
-constexpr FLOAT32 kEyeHeight = 1230;   // over the cart's body, along the cart's up
 constexpr INT32 kSightPriority = 999;  // in front of the other screen pictures
 constexpr UINT8 kWideBeamPen = 2;      // a miss draws its pen this way
 constexpr int kDragonCentrePart = 5;

@@ -1,5 +1,5 @@
 // The ride's way to the modules that it does not own: the sound cards and the figure types; the guns, the
-// effects and the weemen.
+// effects and the weemen, which the baddies reach as well.
 #pragma once
 
 namespace korva {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "games/KORVA/core/baddy.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/ride_sounds.h"
-#include "games/KORVA/core/baddy.h"
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/gun.h"
 #include "games/KORVA/play/icons.h"

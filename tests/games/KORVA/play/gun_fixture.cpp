@@ -13,10 +13,6 @@
 #include "games/KORVA/scene/views.h"
 
 namespace korva {
-namespace {
-
-
-}  // namespace
 
 Guns::Guns() {
     OBJ_reset_ids();

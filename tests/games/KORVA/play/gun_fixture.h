@@ -1,5 +1,5 @@
-// A game with two carts and a handful of baddies before the riders' eyes, at the origin and looking along +y, for the gun,
-// its hits and the effects that they leave.
+// A game with two carts and a handful of baddies before the riders' eyes, at the origin and looking along +y, for the
+// gun, its hits and the effects that they leave.
 #pragma once
 
 #include <gtest/gtest.h>
