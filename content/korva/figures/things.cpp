@@ -44,7 +44,7 @@ void addCart(Cast& cast) {
     cast.add({"cartskul", crest});
     cast.figures.push_back({korva::figure::kCart,
                             "cart",
-                            Rig({at("base", "", {}), at("body", "base", {}), at("crest", "body", {0, 820, 900})}),
+                            Rig({at("base", "", {}), at("body", "base", {}), at("crest", "body", {0, 1000, 560})}),
                             {"cartbase", "cartbody", "cartskul"}});
 }
 
