@@ -8,7 +8,6 @@
 #include "games/KORVA/defs/ride_sounds.h"
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/ride_outside.h"
-#include "games/KORVA/scene/bitmap_text.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/play_displays.h"
 #include "games/KORVA/scene/resources.h"
@@ -29,7 +28,7 @@ constexpr FLOAT32 kPlainDepth = 10000;  // the depth cue, and the far clip, that
 constexpr FLOAT32 kPlainFarClip = 50000;
 constexpr UINT32 kFirstRideRow = 13;
 constexpr int kDrivenRider = 4;  // a driven cart's rider number is this beyond its slot's
-constexpr int kRiderVoices = 3;  // of the rider's card, kept for the gun and the wheels
+constexpr int kRiderVoices = 3;  // of the rider's card, which the sound module leaves to the ride's own sounds
 
 CartMode modeOf(int game, int slot) { return game_setup[game].slot[slot].mode; }
 
@@ -52,10 +51,8 @@ void placeCart(int game, int slot) {
     cart->rider = riderOf(game, slot);
     cart->track_side = trackSideOf(game, slot);
     if (CART_init(cart, 1) != 0) GAME_exit_error("Error initialising cart");
-    const CartMode mode = modeOf(game, slot);
-    if (mode == CartMode::Driven || mode == CartMode::OtherSeat || camera_build) {
-        // TODO(korva-baddies): WEEMAN_make (game, slot) and WEEMAN_show (game, slot, game).
-    }
+    // TODO(korva-baddies): WEEMAN_make (game, slot) and WEEMAN_show (game, slot, game) for a driven cart, the other
+    // seat's rider's and every cart of a camera build.
 }
 
 void takeRiderSlot(int game, int slot) {
