@@ -34,7 +34,7 @@ constexpr FLOAT32 kPlainDepth = 10000;  // the depth cue, and the far clip, that
 constexpr FLOAT32 kPlainFarClip = 50000;
 constexpr UINT32 kFirstRideRow = 13;
 constexpr int kDrivenRider = 4;  // a driven cart's rider number is this beyond its slot's
-constexpr int kRiderVoices = 3;  // of the rider's card, kept for the gun and the wheels
+constexpr int kRiderVoices = 3;  // of the rider's card, which the sound module leaves to the ride's own sounds
 
 CartMode modeOf(int game, int slot) { return game_setup[game].slot[slot].mode; }
 

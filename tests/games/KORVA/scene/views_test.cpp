@@ -7,6 +7,9 @@
 
 #include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/defs/bitmaps.h"
+#include "games/KORVA/scene/display_object.h"
+#include "games/KORVA/scene/resources.h"
 #include "games/shared/geometry.h"
 #include "stage.h"
 
@@ -260,6 +263,50 @@ TEST_F(Cameras, PastTheLastCamerasGroupTheCameraOrbitsTheCart) {
     cart.section = &next;  // with no camera of its own
     CAMERA_update(0);
     EXPECT_EQ(std::tuple(current_camera_id, view_rec[0].kind), std::tuple(-1, kViewOrbit));
+}
+
+}  // namespace
+}  // namespace korva
+
+namespace korva {
+namespace {
+
+// A big white square stands at the world's origin, and a view from the hi-score entry's eye looks straight at it.
+struct SentViews : Stage {
+    SentViews() {
+        startGraphics(2);
+        loadLetters();
+        first_game = 2;  // a slave pod's games
+        OBJ_define_bitmap(kSceneBitmap, &square, Glyph::CapitalA, 100.0f);
+        square.model.mat = MAT_IDENTITY;
+        OBJ_set_model(&square, kSendAll);
+    }
+    ~SentViews() override {
+        OBJ_free(&square);
+        first_game = 0;
+    }
+
+    bool seenAtTheCentre(int channel) { return pixel(channel, screen_centre.x, screen_centre.y) == kWhite; }
+
+    GAMEOBJ square;
+};
+
+TEST_F(SentViews, AnEvenViewGoesToTheFirstChannelAndAnOddOneToTheSecond) {
+    OBJ_show(&square, 2);
+    OBJ_show(&square, 3);
+    render();
+    EXPECT_FALSE(seenAtTheCentre(0));  // the boards' views stand in the square
+
+    VIEW_init(2, kViewHiScore, 2, 0);
+    VIEW_apply(2);
+    render();
+    EXPECT_TRUE(seenAtTheCentre(0));
+    EXPECT_FALSE(seenAtTheCentre(1));
+
+    VIEW_init(3, kViewHiScore, 3, 1);
+    VIEW_apply(3);
+    render();
+    EXPECT_TRUE(seenAtTheCentre(1));
 }
 
 }  // namespace
