@@ -12,8 +12,11 @@ inline constexpr int kRockmanHit = 14;  // and a missile's, and the flames'
 inline constexpr int kRockHit = 15;
 inline constexpr int kSkeletonHit = 19;  // and a barrier's
 inline constexpr int kBlow = 67;
+inline constexpr int kRideBegins = 80;
 inline constexpr int kIdlePrompt = 81;
 inline constexpr int kCryLow = 82, kCryLower = 83, kCryHigh = 93, kCries = 84;  // 84 to 86 by chance
+inline constexpr int kGameOver = 91;
+inline constexpr int kLastStageReached = 92;
 inline constexpr int kPowerGun = 95;
 inline constexpr int kShield = 96;
 inline constexpr int kTime = 104;
