@@ -14,6 +14,7 @@
 #include "games/KORVA/scene/screens.h"
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/shell/input.h"
+#include "games/KORVA/shows/stats.h"
 #include "misc.h"
 #include "net.h"
 #include "pix.h"
@@ -108,6 +109,10 @@ void stopCart() {
     if (CART* cart = ownCart()) cart->speed = 0;
 }
 
+void showStats() {
+    if (!stats_showing && !flic_playing) STATS_show();
+}
+
 void addMinute() {
     if (CART* cart = ownCart()) cart->time_left += 60;
 }
@@ -127,6 +132,7 @@ constexpr KeyCommand kCommands[] = {
     {'g', [] { stepGamma(kGammaStep); }},
     {'G', [] { stepGamma(-kGammaStep); }},
     {'V', showVersions},
+    {'s', showStats},
     {F8, endRide},
 };
 
@@ -171,7 +177,6 @@ void KEY_process() {
     if (obey(key.value(), kCommands)) return;
     if (keyboard_mode) obey(key.value(), kRiderCommands);
     // TODO(korva-views): 1 to 7 choose the view, or on a camera build swap the followed cart; { and } its range.
-    // TODO(korva-shows): s shows the statistics.
 }
 
 }  // namespace korva

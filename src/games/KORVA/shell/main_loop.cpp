@@ -15,7 +15,9 @@
 #include "games/KORVA/shell/input.h"
 #include "games/KORVA/shows/attract.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/hiscores.h"
 #include "games/KORVA/shows/play_start.h"
+#include "games/KORVA/shows/stats.h"
 #include "games/KORVA/shows/waiting.h"
 
 namespace korva {
@@ -109,13 +111,14 @@ void gameEndPass(int game) {
 }
 
 void checkHiEntry(int game) {
-    // TODO(korva-shows): hi_entry_active = HI_enter_init for the score of the game's own cart.
+    const CART* own = cartOf(game, seatOf(game));
+    hi_entry_active[game] = HI_enter_init(game, own ? own->score : 0);
     if (hi_entry_active[game]) CDMUSIC_play(game, Music::Initials);
     enter(game);
 }
 
 void checkHiPass(int game) {
-    // TODO(korva-shows): while hi_entry_active, hi_entry_active = HI_enter_process.
+    if (hi_entry_active[game]) hi_entry_active[game] = HI_enter_process(game);
     if (hi_entry_active[game]) return;
     game_mode[game] = GameMode::Attract;
     CDMUSIC_pause(game);
@@ -197,7 +200,7 @@ void readRiders() {
     if (camera_build) return;
     INPUT_read_trackers();
     INPUT_joystick();
-    // TODO(korva-shows): with show_stats, STATS_check_gesture and STATS_show.
+    if (show_stats && STATS_check_gesture()) STATS_show();
     CREDIT_process(0);
     CREDIT_process(1);
 }

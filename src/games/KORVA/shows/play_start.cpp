@@ -15,6 +15,7 @@
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/scene/views.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/stats.h"
 #include "pix.h"
 #include "stat.h"
 #include "txt.h"
@@ -140,7 +141,8 @@ void GAME_init_play(INT32 game) {
     } else {
         VIEW_init(UINT16(game), kViewRider, INT8(game), game_setup[game].player_slot);
     }
-    // TODO(korva-shows): the tutorial's text_shown[game] = 0, and STATS_count_game (game).
+    // TODO(korva-shows): the tutorial's text_shown[game] = 0.
+    STATS_count_game(game);
     if (!camera_build) {
         if (!game_setup[game].netlinked) partner_game[game] = -1;
         // TODO(korva-link): NETGAME_send_start (game), which a linked game sends only as game 0.
