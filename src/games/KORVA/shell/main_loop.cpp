@@ -18,6 +18,7 @@
 #include "games/KORVA/shows/hiscores.h"
 #include "games/KORVA/shows/play_start.h"
 #include "games/KORVA/shows/stats.h"
+#include "games/KORVA/shows/tutorial.h"
 #include "games/KORVA/shows/waiting.h"
 
 namespace korva {
@@ -139,15 +140,13 @@ void startEntry(int game) {
 }
 
 void tutorialEntry(int game) {
-    // TODO(korva-shows): TUTOR_init; its pass is TUTOR_process.
+    TUTOR_init(game);
     enter(game);
 }
 
 void choiceEntry(int game) {
-    // TODO(korva-shows): CHOICE_init; its pass is CHOICE_process. Until the tutorial is offered, every rider
-    // declines it.
+    CHOICE_init(game);
     enter(game);
-    game_mode[game] = GameMode::Play;
 }
 
 // By GameMode.
@@ -160,8 +159,8 @@ constexpr ModeSteps kModes[] = {
     {startEntry, START_process},
     {enter, nothing},
     {checkHiEntry, checkHiPass},
-    {tutorialEntry, nothing},
-    {choiceEntry, nothing},
+    {tutorialEntry, TUTOR_process},
+    {choiceEntry, CHOICE_process},
 };
 
 // Every mode moves and sends the game's view but INIT_GAME, which is no mode, and the tutorial, which moves it itself.

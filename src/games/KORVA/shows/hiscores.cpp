@@ -18,6 +18,7 @@
 #include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/scene/views.h"
+#include "games/KORVA/shows/hand_stick.h"
 #include "games/shared/chance.h"
 #include "misc.h"
 #include "pc/file.h"
@@ -197,16 +198,10 @@ void stepCountdown(INT32 game, FLOAT32 timeLeft) {
     showDigit(digits[1][1], units);
 }
 
-// The tracker gives the roll from 0 to a whole turn: a hand rolled to the left is near the turn's end.
-FLOAT32 handRoll(INT32 game) {
-    const FLOAT32 roll = std::remainder(hand_tracker[game].rl, kTwoPi);
-    return std::clamp(std::trunc(30 * roll), -127.0f, 127.0f);
-}
-
 INT32 stickX(INT32 game) {
     CTRLJOYDATA& stick = joy_input[game][0];
     if (auto_play) stick.xval = static_cast<INT8>(games::randomBelow(255) - 127);
-    if (console_type == 0 && !keyboard_mode) stick.xval = static_cast<INT8>(handRoll(game));
+    if (console_type == 0 && !keyboard_mode) stick.xval = handStickOf(game);
     const INT32 x = stick.xval;
     if (keyboard_mode) stick.xval = 0;
     return x;
