@@ -22,7 +22,7 @@ std::string lowTable() {
 
 // Rides for a quarter of a minute, ends the ride and waits for the ring.
 const std::string kRideToTheRing = std::string("until \"Game Mode : ATTRACT_MODE\" 30\ncoin 1\nwait 1\ntap 1 start\n") +
-                                   "until \"Game Mode : PLAY_GAME\" 40\npress 1 walk\nwait 15\nrelease 1 walk\n" +
+                                   kDeclineTheTutorial + "press 1 walk\nwait 15\nrelease 1 walk\n" +
                                    "key F8\nuntil \"Game Mode : CHECK_HI\" 60\nwait 1\n";
 
 // The ring turns one symbol for a short roll of the hand; the trigger takes it once the letter before has landed.

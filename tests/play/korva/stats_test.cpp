@@ -10,9 +10,7 @@ namespace korva_play {
 namespace {
 
 constexpr char kStats[] = "home/c/KORVA/runfiles/stats.dbs";
-const std::string kStartAGame =
-    "until \"Game Mode : ATTRACT_MODE\" 30\ncoin 1\nwait 1\ntap 1 start\n"
-    "until \"Game Mode : PLAY_GAME\" 40\nkey ESC\nwait 1\n";
+const std::string kStartAGame = kStartUp + "coin 1\nwait 1\ntap 1 start\n" + kDeclineTheTutorial + "key ESC\nwait 1\n";
 
 using Stats = Korva;
 
