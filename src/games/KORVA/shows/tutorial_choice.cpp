@@ -105,7 +105,7 @@ void readTheStick(INT32 game) {
 
 TutorialChoice either(TutorialChoice a, TutorialChoice b) {
     return a == TutorialChoice::Tutorial || b == TutorialChoice::Tutorial ? TutorialChoice::Tutorial
-                                                                           : TutorialChoice::Play;
+                                                                          : TutorialChoice::Play;
 }
 
 // Riders who share a world ride the tutorial together when either wants it.

@@ -22,7 +22,7 @@ TEST_F(Modes, TheOtherPodsGamesAreFollowedButNeverRun) {
     run(0.1f);
     EXPECT_EQ(mode_entered[2], GameMode::Waiting);
     EXPECT_EQ(mode_entered[3], GameMode::Start);
-    EXPECT_EQ(wait_time[2], 0);            // no countdown began
+    EXPECT_EQ(wait_time[2], 0);                // no countdown began
     EXPECT_EQ(game_mode[3], GameMode::Start);  // nor did the start go on to the tutorial's offer
 }
 
