@@ -72,6 +72,25 @@ TEST_F(HiScores, ARiderWhoEntersNothingIsKeptWithBlankInitials) {
     EXPECT_THAT(folder.read(kScores), ContainsRegex("\r\n[1-9][0-9]* +\\\\\\\\\\\\\r\n"));
 }
 
+// Both seats ride one world to equal scores and reach the ring together, with room for one of them: the seat that
+// finishes second no longer beats any row, and the table is left as the first left it.
+TEST_F(HiScores, OfTwoRidersWhoQualifyForTheLastRowTogetherOnlyTheFirstToFinishGoesIn) {
+    std::string table;
+    for (int row = 0; row < 19; ++row) table += "99999   TOP\r\n";
+    folder.write(kScores, table + "0       TOP\r\n");
+    const std::string bothStart =
+        "until \"Game Mode : ATTRACT_MODE\" 30\ncoin 1\ncoin 2\nwait 1\ntap 1 start\ntap 2 start\n";
+    const std::string bothDecline =
+        "until \"Game Mode : TUTORIAL?\" 40\nhand 1 60 270 1000 0 0 60\nhand 2 60 270 1000 0 0 60\nwait 0.5\n"
+        "hand 1 60 270 1000 0 0 0\nhand 2 60 270 1000 0 0 0\nuntil \"Game Mode : PLAY_GAME\" 5\n";
+    const test::Outcome outcome =
+        play(bothStart + bothDecline + "press 1 walk\npress 2 walk\nuntil \"Game Mode : CHECK_HI\" 200\nwait 40\n" +
+             screen("after") + "key ESC\nwait 1\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen("after"), testing::Not(HasSubstr("CHECK_HI")));
+    EXPECT_THAT(folder.read(kScores), ContainsRegex("^(99999   TOP\r\n){19}[1-9][0-9]* +\\\\\\\\\\\\\r\n$"));
+}
+
 // Initials are glyph numbers: a word too short, or a character with no glyph, would show anything.
 TEST_F(HiScores, ATableLineWithoutThreeInitialsEndsTheProgramNamingTheFile) {
     for (const char* line : {"500 AB", "500 A!C", "500 a]c", "500"}) {
