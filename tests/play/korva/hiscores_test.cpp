@@ -91,6 +91,21 @@ TEST_F(HiScores, OfTwoRidersWhoQualifyForTheLastRowTogetherOnlyTheFirstToFinishG
     EXPECT_THAT(folder.read(kScores), ContainsRegex("^(99999   TOP\r\n){19}[1-9][0-9]* +\\\\\\\\\\\\\r\n$"));
 }
 
+TEST_F(HiScores, TheTableIsSavedOnceBothHeadsetsHaveGoneDark) {
+    std::string table = lowTable();
+    table.replace(table.find("1900    OLD"), 11, "1900 OLD");  // a save writes it in columns again
+    folder.write(kScores, table);
+    const test::Outcome outcome = play(kStartUp + "wait 185\n" + screen("dark") + "off\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen("dark"), HasSubstr("Saving scores"));
+    std::string columns;
+    for (int row = 0; row < 20; ++row) {
+        const std::string score = std::to_string(1900 - 100 * row);
+        columns += score + std::string(8 - score.size(), ' ') + "OLD\r\n";
+    }
+    EXPECT_EQ(folder.read(kScores), columns);
+}
+
 // Initials are glyph numbers: a word too short, or a character with no glyph, would show anything.
 TEST_F(HiScores, ATableLineWithoutThreeInitialsEndsTheProgramNamingTheFile) {
     for (const char* line : {"500 AB", "500 A!C", "500 a]c", "500"}) {
