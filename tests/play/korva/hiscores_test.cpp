@@ -80,12 +80,9 @@ TEST_F(HiScores, OfTwoRidersWhoQualifyForTheLastRowTogetherOnlyTheFirstToFinishG
     folder.write(kScores, table + "0       TOP\r\n");
     const std::string bothStart =
         "until \"Game Mode : ATTRACT_MODE\" 30\ncoin 1\ncoin 2\nwait 1\ntap 1 start\ntap 2 start\n";
-    const std::string bothDecline =
-        "until \"Game Mode : TUTORIAL?\" 40\nhand 1 60 270 1000 0 0 60\nhand 2 60 270 1000 0 0 60\nwait 0.5\n"
-        "hand 1 60 270 1000 0 0 0\nhand 2 60 270 1000 0 0 0\nuntil \"Game Mode : PLAY_GAME\" 5\n";
-    const test::Outcome outcome =
-        play(bothStart + bothDecline + "press 1 walk\npress 2 walk\nuntil \"Game Mode : CHECK_HI\" 200\nwait 40\n" +
-             screen("after") + "key ESC\nwait 1\n");
+    const test::Outcome outcome = play(bothStart + kBothDeclineTheTutorial +
+                                       "press 1 walk\npress 2 walk\nuntil \"Game Mode : CHECK_HI\" 200\nwait 40\n" +
+                                       screen("after") + "key ESC\nwait 1\n");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(seen("after"), testing::Not(HasSubstr("CHECK_HI")));
     EXPECT_THAT(folder.read(kScores), ContainsRegex("^(99999   TOP\r\n){19}[1-9][0-9]* +\\\\\\\\\\\\\r\n$"));
@@ -112,7 +109,7 @@ TEST_F(HiScores, ATableLineWithoutThreeInitialsEndsTheProgramNamingTheFile) {
         std::string table = lowTable();
         table.replace(table.find("1000    OLD"), 11, line);
         folder.write(kScores, table);
-        const test::Outcome outcome = play("wait 10\n" + screen("end"));
+        const test::Outcome outcome = play("until \"**** \" 30\nwait 1\n" + screen("end"));
         EXPECT_EQ(outcome.status, 1) << line;
         EXPECT_THAT(seen("end"), HasSubstr("**** Error in file runfiles\\hiscores.dbs")) << line;
     }
