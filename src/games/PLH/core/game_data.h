@@ -6,17 +6,13 @@
 
 #include "games/PLH/core/program.h"
 #include "games/PLH/core/seats.h"
+#include "games/PLH/defs/level_files.h"
+#include "games/PLH/defs/level_records.h"
 #include "matrix.h"
 #include "qrctypes.h"
 
 namespace plh {
 
-inline constexpr int kGridSide = 25;
-inline constexpr int kGridCells = kGridSide * kGridSide;
-inline constexpr int kViewEntries = 66;  // visible cells of one cell, ended by -1
-inline constexpr int kRouteBytes = 15000;
-inline constexpr int kModelEntries = 1300;
-inline constexpr int kBodies = 48;
 inline constexpr int kFlashes = 64;
 inline constexpr int kSoundEvents = 138;
 

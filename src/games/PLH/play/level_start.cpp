@@ -3,22 +3,21 @@
 #include <memory>
 #include <new>
 
+#include "games/PLH/core/level_files.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/world/level_builder.h"
 #include "pc/timing.h"
 #include "pix.h"
 
 namespace plh {
 namespace {
 
-constexpr int kLevelRecordBytes = 7;
-constexpr int kMostLevelRecords = 750;
-constexpr int kLastLevel = 7;
 constexpr FLOAT32 kDepthCue = 20000.0f;
 constexpr FLOAT32 kTimeShownUntilTicked = 599.0f;
 constexpr FLOAT32 kLateLevelBonus = 30.0f;  // on levels 5 to 7
 
-enum Step : UINT8 { EmptyTables, BuildLevel, StartLevel };
+enum Step : UINT8 { EmptyTables, ReadAndBuild, StartLevel };
 
 void resetSeats(GAMEDATA& game) {
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -30,7 +29,9 @@ void resetSeats(GAMEDATA& game) {
 }
 
 void emptyTables(GAMEDATA& game) {
-    // TODO(world): read the level's view file, and above level 0 its route file; define the colours again.
+    LoadViewFile(game.Level, game);
+    if (game.Level > 0) LoadRouteFile(game.Level, game);
+    // TODO(world): define the colours again.
     DebugPrint("Initialising Level (Game %i, Level %i) \n", game.GameNumber, game.Level);
     resetSeats(game);
     // TODO(world): empty the grid's sections, the model table's view slots, the view and object lists.
@@ -40,11 +41,12 @@ void emptyTables(GAMEDATA& game) {
     game.ModelsUsed = 0;
     game.GameFinished = game.EndLevelState = game.LevelWinner = 0;
     game.EntityCount = 0;
-    game.LevelInitStep = BuildLevel;
+    ResetLevelTables();
+    game.LevelInitStep = ReadAndBuild;
 }
 
 void buildLevel(GAMEDATA& game) {
-    const std::unique_ptr<UINT8[]> buffer(new (std::nothrow) UINT8[kLevelRecordBytes * kMostLevelRecords]);
+    const std::unique_ptr<LevelRecord[]> buffer(new (std::nothrow) LevelRecord[kMostLevelRecords]);
     if (!buffer) {
         const char* kStars = "***********************************************\n";
         for (int line = 0; line < 3; ++line) DebugPrint("%s", kStars);
@@ -55,7 +57,8 @@ void buildLevel(GAMEDATA& game) {
         game.LevelInitStep = EmptyTables;
         return;
     }
-    // TODO(world): read the level file into the buffer and build the level from it.
+    const int count = LoadLevelFile(game.Level, LevelBuffer(buffer.get(), kMostLevelRecords));
+    BuildLevel({buffer.get(), static_cast<std::size_t>(count)});
     game.LevelInitStep = StartLevel;
 }
 
@@ -124,7 +127,7 @@ void InitLevel() {
     GAMEDATA& game = *CurGame;
     switch (game.LevelInitStep) {
         case EmptyTables: emptyTables(game); break;
-        case BuildLevel: buildLevel(game); break;
+        case ReadAndBuild: buildLevel(game); break;
         case StartLevel: startLevel(game); return;
         default: return;
     }

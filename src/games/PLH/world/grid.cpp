@@ -1,0 +1,196 @@
+#include "games/PLH/world/grid.h"
+
+#include <cmath>
+
+#include "games/PLH/core/fatal.h"
+#include "games/PLH/core/messages.h"
+
+namespace plh {
+namespace {
+
+constexpr FLOAT32 kWallReach = 1000;  // how near a wall a body's centre comes
+constexpr FLOAT32 kDoorBand = 160;    // either side of a door's line, where a closing door stops a body
+constexpr int kDoorTicks = 12;
+constexpr FLOAT32 kDoorStep = FLOAT32(kDoorTravel) / kDoorTicks;
+constexpr UINT8 kMovedBit = 4;  // of ModelDirty: a new position
+
+int unitOfSeat(const GAMEDATA& game, int seat) { return CameraMachine ? 0 : unitOfConsole(game.Console[seat]); }
+
+// The cells of a view list, which ends at -1 or at its last entry.
+template <class Visit>
+void forEachVisible(const GAMEDATA& game, int cell, Visit visit) {
+    for (const INT16 seen : game.ViewTable[cell]) {
+        if (seen == kEndOfView) return;
+        visit(seen);
+    }
+}
+
+bool isAlongY(int facing) { return (facing & 1) == 0; }
+
+struct Offset {
+    FLOAT32 along, across;  // along the door's passage, and across it as the door's clamp measures it
+};
+Offset doorOffset(const Door& door, FLOAT32 fx, FLOAT32 fy) {
+    switch (door.facing & 3) {
+        case North: return {fy, fx};
+        case East: return {fx, -fy};
+        case South: return {fy, -fx};
+        default: return {fx, fy};
+    }
+}
+
+// A door that has not opened as far as the body's offset across the passage keeps it on its own side.
+void holdAtDoor(const Door& door, QRCVEC from, FLOAT32& fx, FLOAT32& fy, GridStep& step) {
+    const Offset to = doorOffset(door, fx, fy);
+    if (FLOAT32(door.openedDistance) >= std::fabs(to.across)) return;
+    const Offset was = doorOffset(door, from.x - FLOAT32(door.x), from.y - FLOAT32(door.y));
+    const bool crosses = (was.along < 0) != (to.along < 0);
+    if (!crosses && std::fabs(to.along) >= kDoorBand) return;
+    FLOAT32 held = std::fabs(was.along) < kDoorBand ? was.along : std::copysign(kDoorBand, was.along);
+    if (isAlongY(door.facing)) {
+        fy = held;
+        step.blockedY = true;
+    } else {
+        fx = held;
+        step.blockedX = true;
+    }
+}
+
+void clampAcrossDoor(const Door& door, FLOAT32& fx, FLOAT32& fy, GridStep& step) {
+    FLOAT32& across = isAlongY(door.facing) ? fx : fy;
+    const FLOAT32 kept = std::fmin(std::fmax(across, -kWallReach), kWallReach);
+    if (kept == across) return;
+    across = kept;
+    (isAlongY(door.facing) ? step.blockedX : step.blockedY) = true;
+}
+
+void clampToWalls(const MapCell& cell, Walker walker, FLOAT32& fx, FLOAT32& fy, GridStep& step) {
+    const auto clamp = [&](int side, FLOAT32& offset, bool& blocked) {
+        if (!walker.blockedBy(cell.Walls[side])) return;
+        const FLOAT32 limit = side < South ? kWallReach : -kWallReach;
+        if (side < South ? offset <= limit : offset >= limit) return;
+        offset = limit;
+        blocked = true;
+    };
+    clamp(North, fy, step.blockedY);
+    clamp(East, fx, step.blockedX);
+    clamp(South, fy, step.blockedY);
+    clamp(West, fx, step.blockedX);
+}
+
+}  // namespace
+
+void ClearGrid(World& world) {
+    for (MapCell& cell : world.MapCells) {
+        cell.Visible = cell.SeenNow = {};
+        cell.HitList = -1;
+        cell.StaticModels.fill(kNoModel);
+        cell.StaticKinds.fill(kEmptySlot);
+    }
+}
+
+void UpdateCellVisibility(const GAMEDATA& game, World& world, int gx, int gy, int seat) {
+    if (!isOnGrid(gx, gy)) return;
+    const int unit = unitOfSeat(game, seat);
+    forEachVisible(game, cellIndex(gx, gy), [&](int seen) { world.MapCells[seen].SeenNow[unit] = 1; });
+    for (int s = 0; s < world.SectionCount; ++s) {
+        MapCell& cell = world.MapCells[world.Sections[s].cell];
+        if (cell.Visible[unit] && !cell.SeenNow[unit]) {
+            cell.Visible[unit] = 0;  // TODO(model table): ShowCellModels(cell, seat, hide).
+        } else if (!cell.Visible[unit] && cell.SeenNow[unit]) {
+            cell.Visible[unit] = 1;  // TODO(model table): ShowCellModels(cell, seat, show).
+        }
+        cell.SeenNow[unit] = 0;
+    }
+}
+
+void MarkCellsSeen(const GAMEDATA& game, World& world, FLOAT32 x, FLOAT32 y, int seat) {
+    if (!game.seatActive(seat)) return;
+    const int unit = unitOfSeat(game, seat);
+    for (MapCell& cell : world.MapCells) cell.Visible[unit] = cell.SeenNow[unit] = 0;
+    const int gx = gridOf(x), gy = gridOf(y);
+    if (!isOnGrid(gx, gy)) return;
+    forEachVisible(game, cellIndex(gx, gy), [&](int seen) {
+        world.MapCells[seen].Visible[unit] = 1;  // TODO(model table): ShowCellModels(seen, seat, show).
+    });
+}
+
+bool Walker::blockedBy(UINT8 wall) const {
+    const bool flies = manType == 4 || (!player && manType == 7);
+    return flies ? (wall & 1) != 0 : wall != Open;
+}
+
+const Door* DoorOfSection(const World& world, int section) {
+    for (int d = 0; d < world.DoorCount; ++d)
+        if (world.Doors[d].section == section) return &world.Doors[d];
+    return nullptr;
+}
+
+GridStep StepOnGrid(const World& world, Walker walker, QRCVEC from, QRCVEC to, int body) {
+    GridStep step{from};
+    const int gx = gridOf(to.x), gy = gridOf(to.y);
+    if (!isOnGrid(gx, gy)) {
+        LogMessage("Player %i Moved to map %i, %i \n", body, gx, gy);
+        return step;
+    }
+    const int s = world.sectionAt(gx, gy);
+    const MapCell& cell = world.cell(gx, gy);
+    if (s == kNoSection || (walker.stoppedByFloor() && cell.Floor != 0)) {
+        DebugPrint("Eeek, ThisSect = %i \n", s);
+        if (s != kNoSection) DebugPrint("Floor = %i \n", cell.Floor);
+        return step;
+    }
+    const Section& section = world.Sections[s];
+    FLOAT32 fx = to.x - FLOAT32(section.x), fy = to.y - FLOAT32(section.y);
+    clampToWalls(cell, walker, fx, fy, step);
+    if (section.shape == DoorSection) {
+        const Door* door = DoorOfSection(world, s);
+        if (!door) FatalExitNow("Could not find door in section %i", s);
+        clampAcrossDoor(*door, fx, fy, step);
+        holdAtDoor(*door, from, fx, fy, step);
+    }
+    step.point = {FLOAT32(section.x) + fx, FLOAT32(section.y) + fy, to.z};
+    step.allowed = true;
+    return step;
+}
+
+bool DoorOccupied(const GAMEDATA& game, const World& world, const Door& door) {
+    const int gx = cellX(door.cell), gy = cellY(door.cell);
+    const CellStep along = kSteps[door.facing & 3];
+    // TODO(hit objects): the players and enemies standing in these cells, from each cell's hit list.
+    for (int body = 0; body < game.BodyCount; ++body) {
+        const int bx = game.BodyGridX[body], by = game.BodyGridY[body];
+        for (const int k : {-1, 0, 1})
+            if (bx == gx + k * along.dx && by == gy + k * along.dy) return true;
+    }
+    return world.DoorsOpen != 0;
+}
+
+void UpdateDoors(GAMEDATA& game, World& world) {
+    static constexpr std::array<CellStep, kDirections> kOutwards{{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
+    for (int index = 0; index < world.DoorCount; ++index) {
+        Door& door = world.Doors[index];
+        const bool occupied = DoorOccupied(game, world, door);
+        if (door.open && !occupied) {
+            door.open = 0;  // TODO(sound): PlayWorldSound of event 115 at the left leaf, for every seat.
+            door.moving = door.moving == 0 ? -kDoorTicks : door.moving - kDoorTicks;
+        } else if (!door.open && occupied) {
+            door.open = 1;  // TODO(sound): the same at the right leaf.
+            door.moving = door.moving == 0 ? kDoorTicks : door.moving + kDoorTicks;
+        }
+        if (door.moving == 0) continue;
+        const FLOAT32 step = door.moving > 0 ? kDoorStep : -kDoorStep;
+        const CellStep out = kOutwards[door.facing & 3];
+        for (const auto& [leaf, sign] : {std::pair{door.leftLeaf, -1.0f}, std::pair{door.rightLeaf, 1.0f}}) {
+            if (leaf < 0 || leaf >= static_cast<int>(world.Models.size())) continue;
+            QRCVEC& at = world.Models[leaf].position;  // TODO(model table): the entry's position
+            at.x += sign * step * FLOAT32(out.dx);
+            at.y += sign * step * FLOAT32(out.dy);
+            game.ModelDirty[leaf] |= kMovedBit;
+        }
+        door.openedDistance += door.moving > 0 ? INT32(kDoorStep) : -INT32(kDoorStep);
+        door.moving += door.moving > 0 ? -1 : 1;
+    }
+}
+
+}  // namespace plh

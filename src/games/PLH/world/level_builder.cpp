@@ -1,0 +1,164 @@
+#include "games/PLH/world/level_builder.h"
+
+#include "games/PLH/core/messages.h"
+#include "games/PLH/world/grid.h"
+#include "games/PLH/world/level_objects.h"
+#include "games/PLH/world/placement.h"
+#include "games/PLH/world/sections.h"
+#include "pix.h"
+
+namespace plh {
+namespace {
+
+constexpr INT32 kStarfieldBias = -10000000;
+constexpr INT32 kTeleportBias = -9000000;
+constexpr FLOAT32 kTeleportDepth = -10000;
+constexpr int kEffectsCellX = 14, kEffectsCellY = 14;  // the section that the effect models start in
+
+void startSection(World& world, const LevelRecord& record) {
+    const int cell = cellIndex(record.gx, record.gy);
+    if (world.SectionGrid[cell] != kNoSection) return;
+    if (world.SectionCount >= kMostSections) {
+        DebugPrint("\n\nERROR - TOO MANY ROOM SECTIONS !!\n");
+        return;
+    }
+    const int index = world.SectionCount++;
+    world.Sections[index] = {UINT8(record.subtype), UINT8(record.direction & 3), record.gx * kCellSize,
+                             record.gy * kCellSize, INT16(cell)};
+    world.SectionGrid[cell] = INT16(index);
+}
+
+void buildRecord(GAMEDATA& game, World& world, const LevelRecord& record) {
+    ObjectBuild build{game, world, record};
+    switch (record.kind) {
+        case SectionObject:
+            startSection(world, record);
+            if (world.sectionAt(record.gx, record.gy) != kNoSection) BuildSection(world, game.Level, record);
+            return;
+        case TargetObject: BuildTarget(build); return;
+        case EnemyObject: BuildEnemy(build); return;
+        case PlayerStart: BuildPlayer(build); return;
+        case WeaponObject: DebugPrint("Weapon object not yet implemented\n"); return;
+        case ItemObject: BuildItem(build); return;
+        default: return;
+    }
+}
+
+// A block of models of one kind, all in one section and at one place until they are used.
+struct EffectBlock {
+    INT16 EffectModels::*first;
+    int count;
+    std::string_view identifier, name;
+    QRCVEC at;
+    INT32 bias;
+    bool onlyInPlay;  // levels 1 to 7, and not on a camera machine
+};
+
+constexpr QRCVEC kAside{70000, 70000, 500};
+constexpr QRCVEC kAway{60000, 60000, 500};
+constexpr std::string_view kWorldBitmap = "world bitmap", kScreenBitmap = "screen bitmap";
+
+constexpr std::array<EffectBlock, 15> kEffectBlocks{{
+    {&EffectModels::flashes, 64, kWorldBitmap, "Explosion", kAside, 5, false},
+    {&EffectModels::puffs, 10, kWorldBitmap, "Smokie", kAside, 5, false},
+    {&EffectModels::aimMarkers, 4, kWorldBitmap, "XHair", kAway, 90000, false},
+    {&EffectModels::compasses, 4, kScreenBitmap, "Compass", kAway, 100000, true},
+    {&EffectModels::panels, 4, kScreenBitmap, "Panel", kAway, 99999, true},
+    {&EffectModels::timers, 4, kScreenBitmap, "Timer", kAway, 100000, true},
+    {&EffectModels::targetIcons, 4 * kOwnTargetsOfASeat, kScreenBitmap, "Target icon", kAway, 100000, false},
+    {&EffectModels::popUps, 4, kScreenBitmap, "PopUp", kAway, 99000, false},
+    {&EffectModels::tracers, 32, "identifier 0", "Flash", kAside, 5, false},
+    {&EffectModels::fotoFlashes, 4, kScreenBitmap, "FotoFlash", kAway, 199975, false},
+    {&EffectModels::endScores, 4 * 40, kScreenBitmap, "End Score", kAway, 200100, false},
+    {&EffectModels::endScoreBackground, 1, kScreenBitmap, "End Score Background", kAway, 200000, false},
+    {&EffectModels::endGame, 1, kScreenBitmap, "EndGame", kAway, 199000, false},
+    {&EffectModels::winDollar, 1, kScreenBitmap, "Win Dollar", kAway, 200100, false},
+    {&EffectModels::turboIcon, 1, kScreenBitmap, "Turbo Icon", kAway, 100000, false},
+}};
+
+void buildEffects(const GAMEDATA& game, World& world) {
+    const INT16 section = world.sectionAt(kEffectsCellX, kEffectsCellY);
+    const bool inPlay = game.Level > 0 && !CameraMachine;
+    LevelEffects = {};
+    for (const EffectBlock& block : kEffectBlocks) {
+        LevelEffects.*block.first = kNoModel;
+        if (block.onlyInPlay && !inPlay) continue;
+        for (int i = 0; i < block.count; ++i) {
+            const int entry = PlaceModel(world, {block.identifier, block.name, block.at, 0, section, block.bias});
+            if (i == 0) LevelEffects.*block.first = INT16(entry);
+        }
+        // TODO(model table): each takes its bitmap record, `fixed` where the display needs it, and is shown or
+        // hidden as the level starts.
+    }
+}
+
+void buildStartRoom(GAMEDATA& game, World& world) {
+    if (!game.Induction) return;
+    game.BeginnerFlag = -1;
+    for (const std::string_view sign : {"Beginner", "Advanced"})
+        PlaceModel(world, {kWorldBitmap, sign, {60000, 60000, 60000}, 0, kNoSection, 90000});
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!game.seatActive(seat)) continue;
+        const int gx = game.BodyGridX[seat], gy = game.BodyGridY[seat];
+        const FLOAT32 x = FLOAT32(gx * kCellSize), y = FLOAT32(gy * kCellSize);
+        static constexpr std::array<std::array<std::string_view, 2>, 4> kHeads{{{"head01", "Select head 1"},
+                                                                                {"head02", "Select head 2"},
+                                                                                {"head03", "Select head 3"},
+                                                                                {"head04", "Select head 4"}}};
+        for (int k = 0; k < 4; ++k) {
+            const QRCVEC at{x + 400.0f * FLOAT32(k) - 600, y + 350, -12500};
+            PlaceModel(world, {kHeads[k][0], kHeads[k][1], at, 0, world.sectionAt(gx, gy), 5});
+        }
+        // The host stands two cells ahead of the seat's start; beyond the grid's edge he has no section.
+        PlaceModel(world, {kWorldBitmap, "Orvel", {x, y + 10000, 0}, 0, world.sectionAt(gx, gy + 2), 5});
+        // TODO(induction): the seat's select values cleared, the heads turned to face it, and the host's hit
+        // object (kind 5, subtype 9) at cell (gx, gy + 2) when that cell is on the grid.
+    }
+}
+
+// The four cells around the vault keep walkers out of it: each gets a low wall on the side that faces it.
+void barVault(World& world) {
+    const int gx = world.VaultCellX / kCellSize, gy = world.VaultCellY / kCellSize;
+    for (int side = 0; side < kDirections; ++side) {
+        const int nx = gx + kSteps[side].dx, ny = gy + kSteps[side].dy;
+        if (isOnGrid(nx, ny)) world.cell(nx, ny).Walls[opposite(side)] += kVaultWallBit;
+    }
+}
+
+}  // namespace
+
+void ResetLevelTables() {
+    World& world = CurWorld();
+    const INT16 doorsOpen = world.DoorsOpen;
+    world = World{};
+    world.DoorsOpen = doorsOpen;
+    ClearGrid(world);
+    // TODO(shots, hit objects, enemies, announcer): the shot state, the 208 hit objects and their use flags, each
+    // body's section, the target tables and counts, the 48 entities (their TaskFlag 255), the seats' announcer
+    // records, the balloon and laser slots, and the flash models' rotation.
+}
+
+void BuildLevel(std::span<const LevelRecord> records) {
+    GAMEDATA& game = *CurGame;
+    World& world = CurWorld();
+    world.SectionGrid.fill(kNoSection);
+    PIX_SetTwinkleFrame(TwinkleFrame);
+    PlaceModel(world, {"identifier 0", "Background Starfield", {}, 0, kNoSection, kStarfieldBias});
+    PlaceModel(world, {"teleport", "Teleport model", {0, 0, kTeleportDepth}, 0, kNoSection, kTeleportBias});
+    bool vault = false;
+    for (const LevelRecord& record : records) {
+        if (record.kind == EndOfLevel) break;
+        buildRecord(game, world, record);
+        vault = vault || (record.kind == TargetObject && record.subtype == SpecialTarget);
+    }
+    if (world.CoinModels.count + world.CrateModels.count > kMostCoins)
+        DebugPrint("**WARNING**   Coins+Crates > MAX_COINS. \n");
+    buildEffects(game, world);
+    buildStartRoom(game, world);
+    if (vault) barVault(world);
+    for (MapCell& cell : world.MapCells) cell.Visible = cell.SeenNow = {};
+    game.ModelsUsed = INT16(world.Models.size());
+    // TODO(views): every seat's ViewCell (0, 0) and VisibilityDirty set; the FlyBoys' glowing pens.
+}
+
+}  // namespace plh
