@@ -48,7 +48,11 @@ inline std::array<INT32, kNamedTextures.size()> NamedTextures{};
 inline INT32 NamedTexture(TextureName name) { return NamedTextures[name]; }
 
 // The model handles in the order of kModelFiles, and each handle's polygon count.
-inline std::array<INT32, kModelFiles.size()> ModelHandles{};
+inline std::array<INT32, kModelFiles.size()> ModelHandles = [] {
+    std::array<INT32, kModelFiles.size()> none;
+    none.fill(PIX_NO_MODEL);
+    return none;
+}();
 INT32 PolygonsOf(INT32 identifier);  // 1 for a bitmap, 0 for what was not loaded
 // The identifier a placed model takes: a loaded model by its file name, or a kind of bitmap.
 INT32 ModelIdentifier(std::string_view model);

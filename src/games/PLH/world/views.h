@@ -63,6 +63,10 @@ void SetupWindow(int seat);
 // 1 when the seat's view cell changed, else 0.
 int change_view(int seat);
 void BodyHeadingFromView(int seat);
+// The last steps of a view's update: the window's field of view eased towards its target by at most a degree,
+// and the seat's view cell moved to the eye's, which reports 1 when it changed.
+void EaseFieldOfView(int seat, UINT32 windowMask);
+int MoveViewCell(int seat);
 
 void ShowPopUp(int who, int type);
 void HidePopUp(int who);
