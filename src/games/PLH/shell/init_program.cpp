@@ -14,6 +14,7 @@
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shows/operator_screen.h"
+#include "games/PLH/world/views.h"
 #include "games/shared/bits.h"
 #include "pc/directory.h"
 #include "pc/runtime.h"
@@ -155,6 +156,8 @@ void prepareUnits() {
         if (!(HW_Active & (1u << unit))) continue;
         CTRL_SetLights(playerOfUnit(unit), CTRL_LIGHT1, CTRL_OFF);
         CTRL_SetLights(playerOfUnit(unit), CTRL_LIGHT2, CTRL_OFF);
+        SetupWindow(unit);
+        SetupSeatView(unit);
     }
 }
 

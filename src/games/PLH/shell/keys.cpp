@@ -12,6 +12,7 @@
 #include "key.h"
 #include "pix.h"
 #include "txt.h"
+#include "games/PLH/world/model_table.h"
 
 namespace plh {
 namespace {
@@ -82,7 +83,14 @@ void FindKeyGame() {
 void RequestExit() {
     constexpr PIXCOL kBlack{0, 0, 0, 0};
     PIX_SetBufferClearMode(PIX_CLEAR_COLOUR, &kBlack);
-    // TODO(world): every playing record's models out of the views.
+    GAMEDATA* const current = CurGame;
+    for (INT32 number = 0; number < kGameNumbers; ++number) {
+        if (GAMEDATA* game = GetGame(number); game && game->Playing) {
+            CurGame = game;
+            RemoveAllModels();
+        }
+    }
+    CurGame = current;
     ExitRequested = true;
 }
 

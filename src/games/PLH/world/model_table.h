@@ -61,11 +61,6 @@ inline std::array<INT32, kUnits> ViewCounter{};
 inline std::array<INT32, kUnits> ViewPolys{};
 inline INT32 SetModelCalls = 0, WholeModelSends = 0;
 
-// Operator switches of the per-frame steps.
-inline bool HouseKeepingOn = true;
-inline bool ViewUpdatesOn = true;
-inline bool BodgingViewUpdate = false;  // every model re-sent and re-sorted every frame
-
 // The entry, or kModelEntries when the table is full: that names no entry, and the caller makes nothing.
 int AllocModel(INT32 identifier, std::string_view name);
 

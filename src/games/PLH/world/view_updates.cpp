@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "games/PLH/core/debug_switches.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/world/grid.h"
 #include "games/PLH/world/level_builder.h"
@@ -174,7 +175,7 @@ void DoViewUpdates(int view, bool all) {
     if (unit < 0) return;
     GAMEDATA& game = *CurGame;
     ModelTable& table = CurModels();
-    const bool everything = all || BodgingViewUpdate;
+    const bool everything = all || BodgeViewUpdate;
     for (int i = 0; i < table.ViewSlots; ++i) {
         const int model = table.ViewList[unit][i];
         if (model < 0) continue;
@@ -232,13 +233,13 @@ void MarkDoorSection(int doorNumber, int /*seat*/) {
 
 void UpdateSeatModels(int view, bool cellChanged) {
     const GAMEDATA& game = *CurGame;
-    if (cellChanged || BodgingViewUpdate) {
-        if (!game.GameOver) SortSections(view);
-        if (HouseKeepingOn) ViewHouseKeeping(view);
-        if (ViewUpdatesOn) DoViewUpdates(view, true);
+    if ((cellChanged || BodgeViewUpdate) && !game.GameOver) {
+        SortSections(view);
+        if (ViewHouseKeepingOn) ViewHouseKeeping(view);
+        if (DoViewUpdatesOn) DoViewUpdates(view, true);
         return;
     }
-    if (HouseKeepingOn) ViewHouseKeeping(view);
+    if (ViewHouseKeepingOn) ViewHouseKeeping(view);
     const ViewCellXY cell = CurModels().ViewCell[seatOfView(view)];
     const World& world = CurWorld();
     const INT16 section = world.sectionAt(cell.gx, cell.gy);
@@ -246,7 +247,7 @@ void UpdateSeatModels(int view, bool cellChanged) {
         for (int door = 0; door < world.DoorCount; ++door)
             if (world.Doors[door].section == section) MarkDoorSection(door, seatOfView(view));
     }
-    if (ViewUpdatesOn) DoViewUpdates(view, false);
+    if (DoViewUpdatesOn) DoViewUpdates(view, false);
 }
 
 }  // namespace plh

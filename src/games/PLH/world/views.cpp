@@ -54,7 +54,7 @@ void countTurns(GAMEDATA& game, int seat, const TRKREC& sensor) {
 }
 
 void alignBody(const GAMEDATA& game, int seat, SeatScene& scene, const TRKREC& sensor) {
-    const INT16 align = ViewAlign;
+    const int align = ViewAlign;
     if (align != 0 && (game.Buttons[game.Console[seat] & 3] & 2)) {
         const INT16 turns = game.TurnCount[seat];
         FLOAT32 head = sensor.az;
@@ -107,7 +107,21 @@ void SetupSeatView(int seat) {
     scene.SeatView = {};
     MAT_Identity(&scene.SeatView.mat);
     scene.SeatView.update = ~0u;
-    PIX_SetView(UINT32(game.Console[seat] - game.GameMachineBase + 1), &scene.SeatView);
+    // At start-up no seat has its console yet, and the unit's number stands for the seat.
+    const bool seated = game.Console[seat] != kNoConsole;
+    PIX_SetView(seated ? viewMask(game, seat) : UINT32((seat & 1) + 1), &scene.SeatView);
+}
+
+void ResetSeatViews(GAMEDATA& game) {
+    ModelsOf(game).ViewCell.fill({});
+    for (SeatScene& scene : ViewsOf(game).seats) {
+        scene.TargetFov = kStartFov;
+        scene.SeatWindow.fov = kStartFov;
+        scene.SeatWindow.update |= PIX_WINDOW_FOV;
+        scene.CurrentCamera = 0;
+    }
+    game.HitTime.fill(0);
+    game.VisibilityDirty = 1;
 }
 
 void SetupWindow(int seat) {

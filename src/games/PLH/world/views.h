@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "games/PLH/core/debug_switches.h"
 #include "games/PLH/core/game_data.h"
 #include "pix.h"
 
@@ -50,15 +51,13 @@ struct SceneViews {
 SceneViews& ViewsOf(const GAMEDATA& game);
 inline SeatScene& SeatOf(int seat) { return ViewsOf(*CurGame).seats[seat]; }
 
-// Switches of the operator's keys.
-inline INT16 ViewAlign = 0;    // 0 leaves the body's heading alone while walking
-inline bool AICompass = false;  // the compass points straight at the target, not along the route
-
 // The pop-up bitmaps by type, and the seats' compass and target icon bitmaps, which the loaders fill.
 inline std::array<PIXBITMAP, kPopUpTypes> PopUpTable{};
 inline std::array<PIXBITMAP, kSeats> CompassBitmaps{};
 
 void SetupSeatView(int seat);
+// As a level starts: every seat's view cell (0, 0), its field of view 60 and no hit running.
+void ResetSeatViews(GAMEDATA& game);
 void SetupWindow(int seat);
 // 1 when the seat's view cell changed, else 0.
 int change_view(int seat);

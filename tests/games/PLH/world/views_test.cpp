@@ -29,8 +29,12 @@ struct Views : Stage {
         ModelHandles[modelNumber("target01")] = kRedTarget;
         ModelHandles[modelNumber("target05")] = kVault;
         game().RouteGrid.fill(kNoStep);
+        AICompass = false;
     }
-    ~Views() override { ModelHandles.fill(PIX_NO_MODEL); }
+    ~Views() override {
+        ModelHandles.fill(PIX_NO_MODEL);
+        AICompass = true;
+    }
 
     static void head(FLOAT32 degrees) { game().SeatTrackers[0][0].az = degrees * kDegree; }
     int target(INT32 kind, int gx, int gy) {
