@@ -102,7 +102,6 @@ void InitSetupGame(GAMEDATA& game) {
     game.Console.fill(kNoConsole);
     game.SeatFlags.fill(0);
     game.VIEWCLIP.fill(kViewClip);
-    ModelsOf(game).freeSlots();
 }
 
 void InitGame() {
@@ -134,7 +133,6 @@ void InitLevel() {
         case StartLevel: startLevel(game); return;
         default: return;
     }
-    // TODO(world): the level's door pair.
     PIX_SetDepthCue(kDepthCue);
 }
 

@@ -40,10 +40,10 @@ Offset doorOffset(const Door& door, FLOAT32 fx, FLOAT32 fy) {
     }
 }
 
-// A door that has not opened as far as the body's offset across the passage keeps it on its own side.
+// A door that has not opened further than the body's offset across the passage keeps it on its own side.
 void holdAtDoor(const Door& door, QRCVEC from, FLOAT32& fx, FLOAT32& fy, GridStep& step) {
     const Offset to = doorOffset(door, fx, fy);
-    if (FLOAT32(door.openedDistance) >= std::fabs(to.across)) return;
+    if (FLOAT32(door.openedDistance) > std::fabs(to.across)) return;
     const Offset was = doorOffset(door, from.x - FLOAT32(door.x), from.y - FLOAT32(door.y));
     const bool crosses = (was.along < 0) != (to.along < 0);
     if (!crosses && std::fabs(to.along) >= kDoorBand) return;

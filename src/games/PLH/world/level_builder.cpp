@@ -85,7 +85,7 @@ void buildEffects(const GAMEDATA& game, World& world) {
         if (block.onlyInPlay && !inPlay) continue;
         for (int i = 0; i < block.count; ++i) {
             const int entry = PlaceModel(world, {block.identifier, block.name, block.at, 0, section, block.bias});
-            if (i == 0) LevelEffects.*block.first = INT16(entry);
+            if (i == 0 && entry != kNoEntry) LevelEffects.*block.first = INT16(entry);
         }
         // TODO(model table): each takes its bitmap record, `fixed` where the display needs it, and is shown or
         // hidden as the level starts.
@@ -155,6 +155,7 @@ void BuildLevel(std::span<const LevelRecord> records) {
         DebugPrint("**WARNING**   Coins+Crates > MAX_COINS. \n");
     buildEffects(game, world);
     buildStartRoom(game, world);
+    // TODO(bodies): every body in play starts from where it stands: its previous position is its BodyPos.
     if (vault) barVault(world);
     for (MapCell& cell : world.MapCells) cell.Visible = cell.SeenNow = {};
     game.ModelsUsed = INT16(world.Models.size());

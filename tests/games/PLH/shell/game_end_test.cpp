@@ -3,6 +3,7 @@
 #include "fresh_records.h"
 #include "games/PLH/core/hiscores.h"
 #include "games/PLH/shell/main_loop.h"
+#include "pc/directory.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -10,6 +11,8 @@ namespace {
 
 struct GameEnd : FreshRecords {
     GameEnd() {
+        pc.install("PLH/levels");  // the next level's view file is read at once
+        pc::changeDirectory("c:\\PLH");
         OpenGame(1);
         SwitchGame(1, true);
         CurGame = GetGame(1);

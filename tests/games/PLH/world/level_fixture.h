@@ -1,0 +1,67 @@
+// A game record whose level is built from a few records written out in the test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fresh_records.h"
+#include "games/PLH/world/level_builder.h"
+#include "pc/runtime.h"
+#include "tests/support/test_pc.h"
+
+namespace plh {
+
+inline LevelRecord section(int shape, int style, int gx, int gy, int d = 0, int h = 1) {
+    return {SectionObject,   std::int8_t(style), std::int8_t(shape), std::int8_t(gx),
+            std::int8_t(gy), std::int8_t(h),     std::int8_t(d)};
+}
+inline LevelRecord object(ObjectKind kind, int subtype, int gx, int gy, int d = 0, int h = 1) {
+    return {kind, 0, std::int8_t(subtype), std::int8_t(gx), std::int8_t(gy), std::int8_t(h), std::int8_t(d)};
+}
+
+struct LevelFixture : FreshRecords {
+    LevelFixture() {
+        CurGame = &GameRecords[0];
+        game().Level = 1;
+        game().BodyCount = kSeats;
+        ResetLevelTables();
+    }
+    static GAMEDATA& game() { return *CurGame; }
+    static World& world() { return CurWorld(); }
+
+    void build(const std::vector<LevelRecord>& records) {
+        ResetLevelTables();
+        game().BodyCount = kSeats;
+        BuildLevel(records);
+    }
+    // The first model laid out under that name.
+    static const Placement& model(std::string_view name) {
+        for (const Placement& placement : world().Models)
+            if (placement.name == name) return placement;
+        ADD_FAILURE() << "no model " << name;
+        static const Placement none{};
+        return none;
+    }
+    static int modelsNamed(std::string_view name) {
+        return static_cast<int>(std::ranges::count(world().Models, name, &Placement::name));
+    }
+    static const MapCell& cell(int gx, int gy) { return world().cell(gx, gy); }
+
+    // The reason with which the action ended the program, after the key that the fatal exit waits for.
+    std::string fatalOf(const auto& action) {
+        pc.takeOutput();
+        pc.type("x");
+        try {
+            action();
+        } catch (const pc::ProgramExit&) {
+            const std::string shown = pc.takeOutput();
+            const auto from = shown.find("***** ") + 6;
+            return shown.substr(from, shown.find(" *****", from) - from);
+        }
+        return "went on";
+    }
+
+    test::Pc pc;
+};
+
+}  // namespace plh
