@@ -12,6 +12,7 @@
 #include "key.h"
 #include "pix.h"
 #include "txt.h"
+#include "games/PLH/world/cameras.h"
 #include "games/PLH/world/model_table.h"
 
 namespace plh {
@@ -34,15 +35,13 @@ constexpr std::array<ViewKey, 6> kViewKeys{{
     {'^', Spin, "Spin View\n"},
 }};
 
-// TODO(world): these two become the camera's own switches of game and seat, which check and tidy up first.
-void followGame(INT32 number) {
-    KeyGame = number;
-    DebugPrint("Switch Camera Game : %i \n", number);
-}
+void followGame(INT32 number) { KeyGame = SwitchCameraGame(KeyGame, number); }
 
 void followSeat(INT32 seat) {
-    if (GAMEDATA* game = GetGame(KeyGame)) game->DebugEntity = static_cast<INT16>(seat);
-    DebugPrint("Switch Camera Player : %i \n", seat);
+    if (GAMEDATA* game = GetGame(KeyGame)) {
+        CurGame = game;
+        SwitchCameraPlayer(seat);
+    }
 }
 
 void setCreditMode(QrcKey key) {
