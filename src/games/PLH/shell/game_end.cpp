@@ -8,8 +8,8 @@
 #include "games/PLH/defs/files.h"
 #include "games/PLH/play/level_start.h"
 #include "games/PLH/shell/main_loop.h"
-#include "pc/file.h"
 #include "games/PLH/world/model_table.h"
+#include "pc/file.h"
 
 namespace plh {
 namespace {

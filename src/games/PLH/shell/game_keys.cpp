@@ -10,8 +10,8 @@
 #include "games/PLH/core/settings.h"
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/main_loop.h"
-#include "txt.h"
 #include "games/PLH/world/model_table.h"
+#include "txt.h"
 
 namespace plh {
 namespace {

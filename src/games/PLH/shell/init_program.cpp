@@ -14,6 +14,7 @@
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shows/operator_screen.h"
+#include "games/PLH/world/resources.h"
 #include "games/PLH/world/views.h"
 #include "games/shared/bits.h"
 #include "pc/directory.h"
@@ -197,6 +198,21 @@ void copySetupGame() {
     CloseGame(0);
 }
 
+// The lights, materials and background colour, each announced with the board memory left after it.
+// TODO(content): the texture list, the models and the bitmaps before them, once the game's pictures are made.
+void defineScene() {
+    constexpr std::array<std::pair<const char*, void (*)()>, 3> kSteps{{
+        {"Defining light     : ", DefineLights},
+        {"Defining materials : ", DefineMaterials},
+        {"Defining colour    : ", DefineBackground},
+    }};
+    for (const auto& [label, define] : kSteps) {
+        DebugPrint("%s", label);
+        define();
+        DebugPrint("%8ld left  \n", PIX_GetFreeMemory());
+    }
+}
+
 }  // namespace
 
 void RenderStartupFrames() {
@@ -223,6 +239,7 @@ void InitProgram() {
     countHardware();
     prepareUnits();
     RenderStartupFrames();
+    defineScene();
     DebugPrint("Loading sounds..\n");
     SNDCONFIG sound{};
     SND_GetConfig(&sound);

@@ -9,11 +9,11 @@
 #include "games/PLH/core/messages.h"
 #include "games/PLH/scene/text_screens.h"
 #include "games/PLH/shell/main_loop.h"
+#include "games/PLH/world/cameras.h"
+#include "games/PLH/world/model_table.h"
 #include "key.h"
 #include "pix.h"
 #include "txt.h"
-#include "games/PLH/world/cameras.h"
-#include "games/PLH/world/model_table.h"
 
 namespace plh {
 namespace {

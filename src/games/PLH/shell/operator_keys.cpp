@@ -10,9 +10,9 @@
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/shell/start_up.h"
+#include "games/PLH/world/model_table.h"
 #include "pc/console.h"
 #include "pix.h"
-#include "games/PLH/world/model_table.h"
 
 namespace plh {
 namespace {

@@ -1,8 +1,8 @@
 // The frame's graphics step: the channels' gamma and fade, then the guarded sync and swap of the boards.
 #include "games/PLH/core/channels.h"
 #include "games/PLH/core/frame_stats.h"
-#include "games/PLH/core/messages.h"
 #include "games/PLH/core/games.h"
+#include "games/PLH/core/messages.h"
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/views.h"

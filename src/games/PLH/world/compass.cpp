@@ -19,7 +19,7 @@ constexpr FLOAT32 kTwoPi = 2 * std::numbers::pi_v<FLOAT32>;
 constexpr FLOAT32 kCompassTurn = 12.27184630308513f;  // the compass picture's own zero, in radians
 constexpr FLOAT32 kFarthest = 500000;
 // The bearings halfway between grid directions: index k is k half quarter turns.
-constexpr std::array<FLOAT32, 8> kHalfDirections{0,         5.4977870f, 4.7123890f, 3.9269907f,
+constexpr std::array<FLOAT32, 8> kHalfDirections{0,          5.4977870f, 4.7123890f, 3.9269907f,
                                                  3.1415927f, 2.3561945f, 1.5707964f, 0.7853982f};
 
 struct Aim {

@@ -94,8 +94,10 @@ void ShowCellModels(const MapCell& cell, int seat, bool show) {
     // TODO(hit objects): the players and enemies standing in the cell, each for its whole body.
     for (const INT16 model : cell.StaticModels) {
         if (model == kNoModel) continue;
-        if (show) ShowModel(model, seat);
-        else HideModel(model, seat);
+        if (show)
+            ShowModel(model, seat);
+        else
+            HideModel(model, seat);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "games/PLH/core/game_data.h"
+#include "games/PLH/world/level_builder.h"
+#include "games/PLH/world/model_table.h"
 #include "games/PLH/world/resources.h"
 #include "games/PLH/world/views.h"
 #include "pc/format.h"
@@ -100,7 +102,8 @@ void defineSeatBitmaps(int screenWidth) {
 }
 
 void defineFrames() {
-    for (int frame = 0; frame < kHostFrames; ++frame) Hud.hostFrames[frame] = record(load(pc::format("SH%02i", frame)), kHost);
+    for (int frame = 0; frame < kHostFrames; ++frame)
+        Hud.hostFrames[frame] = record(load(pc::format("SH%02i", frame)), kHost);
     for (int frame = 0; frame < kExplosionFrames; ++frame) {
         Hud.explosions[frame] = record(load(pc::format("EXP%02i", frame + 1)), kExplosion);
         Hud.largeExplosions[frame] = record(load(pc::format("EXP2%02i", frame + 1)), kLargeExplosion);
@@ -132,7 +135,40 @@ void defineOverlays() {
                   popUp(flash, 130, 15), popUp(flash, 130, 15)};
 }
 
+// Models from `first` on take the records in order.
+void attach(INT16 first, std::span<PIXBITMAP> records) {
+    if (first < 0) return;
+    for (std::size_t i = 0; i < records.size() && first + i < std::size_t(kModelEntries); ++i) {
+        ModelAt(int(first + i)).model.data = &records[i];
+        CurGame->ModelDirty[first + i] |= PIX_MODEL_DATA;
+    }
+}
+
 }  // namespace
+
+void AttachEffectBitmaps() {
+    constexpr INT16 kCompassX = 143, kCompassY = 202;  // where a level shows the compass
+    for (PIXBITMAP& compass : Hud.compasses) compass.dstx = kCompassX, compass.dsty = kCompassY;
+    const EffectModels& e = LevelEffects;
+    for (int flash = 0; flash < kFlashes && e.flashes >= 0; ++flash)
+        attach(INT16(e.flashes + flash), {&Hud.explosions[0], 1});
+    attach(e.puffs, Hud.puffs);
+    attach(e.aimMarkers, Hud.aimMarkers);
+    attach(e.compasses, Hud.compasses);
+    for (int seat = 0; seat < kSeats && e.panels >= 0; ++seat) attach(INT16(e.panels + seat), {&Hud.panel, 1});
+    attach(e.timers, Hud.timers);
+    for (int seat = 0; seat < kSeats && e.targetIcons >= 0; ++seat)
+        attach(INT16(e.targetIcons + seat * kOwnTargetsOfASeat), Hud.targetIcons[seat]);
+    for (int seat = 0; seat < kSeats && e.popUps >= 0; ++seat)
+        attach(INT16(e.popUps + seat), {&SeatOf(seat).popUpBitmap, 1});
+    attach(e.fotoFlashes, Hud.photoFlashes);
+    for (int seat = 0; seat < kSeats && e.endScores >= 0; ++seat)
+        attach(INT16(e.endScores + seat * kEndScoreGlyphs), Hud.endScoreGlyphs[seat]);
+    attach(e.endScoreBackground, {&Hud.endScoreBackground, 1});
+    attach(e.endGame, {&Hud.endGame, 1});
+    attach(e.winDollar, {&Hud.winDollar, 1});
+    attach(e.turboIcon, {&Hud.turboIcon, 1});
+}
 
 void DefineBitmaps() {
     const INT32 smoke = load("smoke01");

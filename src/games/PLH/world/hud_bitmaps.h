@@ -39,4 +39,7 @@ struct SpareBitmaps {
 };
 inline SpareBitmaps Spare{};
 
+// The level's effect and display models, laid out by the builder, each given its record.
+void AttachEffectBitmaps();
+
 }  // namespace plh

@@ -16,17 +16,61 @@ constexpr int kLevelPens = 8;
 
 // Pens 0 to 7 of every model of a level.
 constexpr std::array<std::array<Rgb, kLevelPens>, kLevels> kLevelPalettes{{
-    {{{0, 0, 50}, {255, 170, 0}, {60, 60, 200}, {255, 170, 0}, {0, 0, 50}, {255, 170, 0}, {255, 255, 255}, {100, 150, 200}}},
-    {{{0, 0, 50}, {255, 170, 0}, {60, 60, 200}, {255, 170, 0}, {0, 0, 50}, {255, 170, 0}, {255, 255, 255}, {100, 150, 200}}},
-    {{{100, 0, 0}, {200, 200, 100}, {200, 200, 100}, {255, 255, 100}, {200, 200, 100}, {200, 0, 0}, {255, 255, 255},
+    {{{0, 0, 50},
+      {255, 170, 0},
+      {60, 60, 200},
+      {255, 170, 0},
+      {0, 0, 50},
+      {255, 170, 0},
+      {255, 255, 255},
+      {100, 150, 200}}},
+    {{{0, 0, 50},
+      {255, 170, 0},
+      {60, 60, 200},
+      {255, 170, 0},
+      {0, 0, 50},
+      {255, 170, 0},
+      {255, 255, 255},
+      {100, 150, 200}}},
+    {{{100, 0, 0},
+      {200, 200, 100},
+      {200, 200, 100},
+      {255, 255, 100},
+      {200, 200, 100},
+      {200, 0, 0},
+      {255, 255, 255},
       {200, 200, 100}}},
-    {{{200, 200, 0}, {100, 100, 100}, {150, 150, 150}, {255, 255, 0}, {100, 100, 0}, {255, 255, 0}, {176, 192, 224},
+    {{{200, 200, 0},
+      {100, 100, 100},
+      {150, 150, 150},
+      {255, 255, 0},
+      {100, 100, 0},
+      {255, 255, 0},
+      {176, 192, 224},
       {112, 128, 176}}},
-    {{{144, 160, 176}, {144, 144, 160}, {224, 224, 224}, {176, 192, 224}, {128, 128, 192}, {96, 112, 144},
-      {208, 208, 208}, {128, 160, 208}}},
-    {{{16, 128, 80}, {64, 96, 80}, {112, 144, 144}, {0, 128, 128}, {0, 64, 48}, {80, 64, 64}, {160, 176, 176},
+    {{{144, 160, 176},
+      {144, 144, 160},
+      {224, 224, 224},
+      {176, 192, 224},
+      {128, 128, 192},
+      {96, 112, 144},
+      {208, 208, 208},
+      {128, 160, 208}}},
+    {{{16, 128, 80},
+      {64, 96, 80},
+      {112, 144, 144},
+      {0, 128, 128},
+      {0, 64, 48},
+      {80, 64, 64},
+      {160, 176, 176},
       {128, 128, 80}}},
-    {{{192, 176, 144}, {160, 144, 144}, {240, 224, 192}, {208, 144, 80}, {80, 64, 128}, {80, 80, 144}, {176, 160, 112},
+    {{{192, 176, 144},
+      {160, 144, 144},
+      {240, 224, 192},
+      {208, 144, 80},
+      {80, 64, 128},
+      {80, 80, 144},
+      {176, 160, 112},
       {112, 112, 144}}},
     {{{0, 80, 32}, {32, 48, 32}, {0, 64, 32}, {32, 48, 0}, {32, 64, 64}, {0, 80, 64}, {0, 64, 32}, {0, 64, 80}}},
 }};
@@ -105,7 +149,8 @@ int AllocModel(INT32 identifier, std::string_view /*name*/) {
     entry.model.update = PIX_MODEL_ALL;
     entry.slot.fill(kNotWanted);
     const auto& palette = kLevelPalettes[std::min<int>(game.Level, kLastLevel)];
-    for (int pen = 0; pen < kLevelPens; ++pen) entry.model.pen[pen] = {palette[pen].red, palette[pen].green, palette[pen].blue, 0};
+    for (int pen = 0; pen < kLevelPens; ++pen)
+        entry.model.pen[pen] = {palette[pen].red, palette[pen].green, palette[pen].blue, 0};
     const bool fixed = (UINT32(identifier) & UINT32(PIX_ID_SCREEN_BLIT)) != 0;
     entry.fixed = fixed ? 1 : 0;
     entry.sortBias = fixed ? kFixedBias : 0;
@@ -130,8 +175,7 @@ void HideModel(int model, int who) {
     GAMEDATA& game = *CurGame;
     ModelTable& table = CurModels();
     if (!inUse(table, model)) return DebugPrint("(HideModel) Bad ModelNum - %i\n", model);
-    if (model == kStarfieldModel)
-        DebugPrint("\a\aStarfield Hidemodel !! Game:%i Player:%i\n", game.GameNumber, who);
+    if (model == kStarfieldModel) DebugPrint("\a\aStarfield Hidemodel !! Game:%i Player:%i\n", game.GameNumber, who);
     bool naughty = false;
     forSelectedSeats(game, who, [&](int seat, int unit) {
         if (naughty || (game.SeatFlags[seat] & SeatAtOtherPc)) return;
@@ -172,7 +216,8 @@ void RemoveAllModels() {
             const INT16 slot = table.Models[model].slot[unit];
             if (!units[unit] || slot == kNotWanted || slot == kWantedOutOfView) continue;
             if (slot < kWantedOutOfView || slot >= table.ViewSlots) {
-                DebugPrint("\n(RemoveAllModels) Naughty Status g:%i m:%i s[%i]:%i\n", game.GameNumber, model, unit, slot);
+                DebugPrint("\n(RemoveAllModels) Naughty Status g:%i m:%i s[%i]:%i\n", game.GameNumber, model, unit,
+                           slot);
                 continue;
             }
             takeOutOfView(table, model, unit);
@@ -181,7 +226,8 @@ void RemoveAllModels() {
     }
     for (int unit = 0; unit < kUnits; ++unit) {
         if (ViewCounter[unit] != 0)
-            DebugPrint("\n(RemoveAllModels) Game:%i ViewCounter[%i] not 0, but %i\n", game.GameNumber, unit, ViewCounter[unit]);
+            DebugPrint("\n(RemoveAllModels) Game:%i ViewCounter[%i] not 0, but %i\n", game.GameNumber, unit,
+                       ViewCounter[unit]);
     }
 }
 
@@ -193,7 +239,8 @@ void RefreshViews() {
             const ModelTable& table = ModelsOf(*game);
             for (int unit = 0; unit < kUnits; ++unit) {
                 for (int slot = 0; slot < kUnitSlots; ++slot) {
-                    const bool listed = slot < table.ViewSlots ? table.ViewList[unit][slot] != kNotWanted : game->Attract != 0;
+                    const bool listed =
+                        slot < table.ViewSlots ? table.ViewList[unit][slot] != kNotWanted : game->Attract != 0;
                     if (listed) act(UINT32(unit * kUnitSlots + slot), UINT32(unit + 1));
                 }
             }

@@ -12,7 +12,7 @@
 
 namespace plh {
 
-inline constexpr int kUnitSlots = 256;    // library model slots of a display unit: unit u has u * 256 onwards
+inline constexpr int kUnitSlots = 256;     // library model slots of a display unit: unit u has u * 256 onwards
 inline constexpr int kAttractSlots = 176;  // of a unit's slots during attract; the rest are attract's own
 inline constexpr int kScannedEntries = kModelEntries + 1;  // housekeeping looks at one entry twice a round
 inline constexpr int kStarfieldModel = 0;
@@ -25,11 +25,11 @@ inline constexpr UINT8 kAllDirty = 0xFF;
 inline constexpr INT32 kFixedBias = 100000;
 
 struct ModelEntry {
-    PIXMODEL model;   // row 3 of `mat` is the position, z up
-    INT16 section;    // of the level, for drawing order
-    INT32 sortBias;   // added to the section's key
+    PIXMODEL model;  // row 3 of `mat` is the position, z up
+    INT16 section;   // of the level, for drawing order
+    INT32 sortBias;  // added to the section's key
     std::array<INT16, kUnits> slot;
-    UINT8 fixed;      // 1: never clipped by distance, drawn at sortBias alone
+    UINT8 fixed;  // 1: never clipped by distance, drawn at sortBias alone
 };
 
 struct ViewCellXY {

@@ -92,16 +92,20 @@ void UpdatePopUp(int seat) {
 
 void HideSeatHud(int seat) {
     const GAMEDATA& game = *CurGame;
-    if (game.Level != 0 && !CameraMachine && LevelEffects.compasses >= 0) HideModel(LevelEffects.compasses + seat, seat);
+    if (game.Level != 0 && !CameraMachine && LevelEffects.compasses >= 0)
+        HideModel(LevelEffects.compasses + seat, seat);
     if (LevelEffects.targetIcons < 0) return;
-    for (int k = 0; k < kOwnTargetsOfASeat; ++k) HideModel(LevelEffects.targetIcons + seat * kOwnTargetsOfASeat + k, seat);
+    for (int k = 0; k < kOwnTargetsOfASeat; ++k)
+        HideModel(LevelEffects.targetIcons + seat * kOwnTargetsOfASeat + k, seat);
 }
 
 void ShowSeatHud(int seat) {
     const GAMEDATA& game = *CurGame;
-    if (game.Level != 0 && !CameraMachine && LevelEffects.compasses >= 0) ShowModel(LevelEffects.compasses + seat, seat);
+    if (game.Level != 0 && !CameraMachine && LevelEffects.compasses >= 0)
+        ShowModel(LevelEffects.compasses + seat, seat);
     if (LevelEffects.targetIcons < 0) return;
-    for (int k = 0; k < kOwnTargetsOfASeat; ++k) ShowModel(LevelEffects.targetIcons + seat * kOwnTargetsOfASeat + k, seat);
+    for (int k = 0; k < kOwnTargetsOfASeat; ++k)
+        ShowModel(LevelEffects.targetIcons + seat * kOwnTargetsOfASeat + k, seat);
 }
 
 }  // namespace plh

@@ -41,14 +41,21 @@ std::optional<UINT32> wrapFlags(std::string_view mode) {
     if (mode.size() < 2 || mode.size() > 4) return std::nullopt;
     UINT32 flags = 0;
     const std::string_view plane = mode.substr(0, 2);
-    if (plane == "XZ") flags = PIX_TEXTURE_XZ;
-    else if (plane == "YZ") flags = PIX_TEXTURE_YZ;
-    else if (plane == "XY") flags = PIX_TEXTURE_XY;
-    else return std::nullopt;
+    if (plane == "XZ")
+        flags = PIX_TEXTURE_XZ;
+    else if (plane == "YZ")
+        flags = PIX_TEXTURE_YZ;
+    else if (plane == "XY")
+        flags = PIX_TEXTURE_XY;
+    else
+        return std::nullopt;
     for (const char option : mode.substr(2)) {
-        if (option == 'S') flags += PIX_TEXTURE_SHADED;
-        else if (option == 'M') flags += PIX_TEXTURE_MASKED;
-        else return std::nullopt;
+        if (option == 'S')
+            flags += PIX_TEXTURE_SHADED;
+        else if (option == 'M')
+            flags += PIX_TEXTURE_MASKED;
+        else
+            return std::nullopt;
     }
     return flags;
 }
@@ -61,7 +68,8 @@ bool numbersOf(const std::vector<std::string_view>& f, TextureLine& line) {
 }
 
 void lookUpNamedTextures() {
-    for (std::size_t name = 0; name < kNamedTextures.size(); ++name) NamedTextures[name] = LookupTexture(kNamedTextures[name]);
+    for (std::size_t name = 0; name < kNamedTextures.size(); ++name)
+        NamedTextures[name] = LookupTexture(kNamedTextures[name]);
 }
 
 void fillSlot(int slot, const TextureLine& line, INT32 handle) {
@@ -122,7 +130,8 @@ void LoadTextureList() {
     while (const std::optional<std::string> text = list.readLine()) {
         if (text->find_first_not_of(" \t\r") == std::string::npos) continue;
         const ParsedLine parsed = ParseTextureLine(*text);
-        if (!parsed.line && parsed.fault == LineFault::BadWrapMode) FatalExitNow("Invalid Wrap Mode, %s", parsed.culprit);
+        if (!parsed.line && parsed.fault == LineFault::BadWrapMode)
+            FatalExitNow("Invalid Wrap Mode, %s", parsed.culprit);
         if (!parsed.line) FatalExitNow("Malformed TSC file,line ... %s", parsed.culprit);
         if (used == kTextureRoom - 1) FatalExitNow("Texture structure overload!");
         INT32 handle = -1;

@@ -187,7 +187,8 @@ void DoViewUpdates(int view, bool all) {
             entry.model.priority = ModelPriority(model, view);
             entry.model.update |= PIX_MODEL_OTHER;
         }
-        if (PIX_SetModel(UINT32(unit * kUnitSlots + i), &entry.model) != 0) DebugPrint("Error in SetModel (DoViewUpdates) \n");
+        if (PIX_SetModel(UINT32(unit * kUnitSlots + i), &entry.model) != 0)
+            DebugPrint("Error in SetModel (DoViewUpdates) \n");
         ++SetModelCalls;
         if (dirty == kAllDirty) ++WholeModelSends;
     }

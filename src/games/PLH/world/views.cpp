@@ -155,9 +155,12 @@ void EaseFieldOfView(int seat, UINT32 windowMask) {
     SeatScene& scene = SeatOf(seat);
     PIXWINDOW& window = scene.SeatWindow;
     scene.TargetFov = std::min(scene.TargetFov, kWidestFov);
-    if (scene.TargetFov > window.fov + 1) window.fov += 1;
-    else if (scene.TargetFov >= window.fov - 1) window.fov = scene.TargetFov;
-    else window.fov -= 1;
+    if (scene.TargetFov > window.fov + 1)
+        window.fov += 1;
+    else if (scene.TargetFov >= window.fov - 1)
+        window.fov = scene.TargetFov;
+    else
+        window.fov -= 1;
     window.update = PIX_WINDOW_FOV;
     PIX_SetWindow(windowMask, &window);
 }

@@ -30,8 +30,9 @@ TEST(Matrices, QuarterTurnsCountModuloFour) {
         int q;
         QRCVEC right, forward;
     };
-    for (const Case& c : {Case{0, {1, 0, 0}, {0, 1, 0}}, Case{1, {0, -1, 0}, {1, 0, 0}}, Case{2, {-1, 0, 0}, {0, -1, 0}},
-                          Case{3, {0, 1, 0}, {-1, 0, 0}}, Case{5, {0, -1, 0}, {1, 0, 0}}, Case{-1, {0, 1, 0}, {-1, 0, 0}}}) {
+    for (const Case& c :
+         {Case{0, {1, 0, 0}, {0, 1, 0}}, Case{1, {0, -1, 0}, {1, 0, 0}}, Case{2, {-1, 0, 0}, {0, -1, 0}},
+          Case{3, {0, 1, 0}, {-1, 0, 0}}, Case{5, {0, -1, 0}, {1, 0, 0}}, Case{-1, {0, 1, 0}, {-1, 0, 0}}}) {
         QRCMAT m = withPosition();
         MatFromQuarterTurn(m, c.q);
         expectRow(m, 0, c.right);

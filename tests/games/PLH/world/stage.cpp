@@ -21,8 +21,8 @@ Stage::Stage() {
     EXPECT_EQ(PIX_InitChannel(1, PIX_CONFIGURED_MODE, PIX_KERNEL_FILES), 0);
     EXPECT_EQ(PIX_InitChannel(2, PIX_CONFIGURED_MODE, PIX_KERNEL_FILES), 0);
 
-    const test::Face face{test::panel(-1000, 1000, -1000, 1000, 0), {kRedPixel}, test::Kind::Colour, 0,
-                          test::kTwoSided | test::kUnlit};
+    const test::Face face{
+        test::panel(-1000, 1000, -1000, 1000, 0), {kRedPixel}, test::Kind::Colour, 0, test::kTwoSided | test::kUnlit};
     pc.write("c:\\red.bin", test::modelFile({test::Part{{face}}}));
     redSquare = PIX_LoadModel("red.bin");
 

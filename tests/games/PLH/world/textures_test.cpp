@@ -56,13 +56,15 @@ struct TextureList : Stage {
     TextureList() {
         SixteenBit = true;
         const pc::Image image = test::imageOf(2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
-        for (const char* name : {"logo", "carpet", "door"}) pc.write(std::string("c:\\textures\\") + name + ".16t", test::textureFile({image}, 16));
+        for (const char* name : {"logo", "carpet", "door"})
+            pc.write(std::string("c:\\textures\\") + name + ".16t", test::textureFile({image}, 16));
     }
     ~TextureList() override { SixteenBit = false; }
 };
 
 TEST_F(TextureList, AFileNamedTwiceIsLoadedOnceAndEachLineKeepsItsOwnPlace) {
-    pc.write("c:\\textures\\plh.tsc", "a 0 logo 1 1 4 4 10 20 30 XZ\nb 0 carpet 999 2 6 6 0 0 0 XY\nc 0 logo 2 2 8 8 1 2 3 YZM\n");
+    pc.write("c:\\textures\\plh.tsc",
+             "a 0 logo 1 1 4 4 10 20 30 XZ\nb 0 carpet 999 2 6 6 0 0 0 XY\nc 0 logo 2 2 8 8 1 2 3 YZM\n");
     LoadTextureList();
     EXPECT_GE(TextureTable[0].handle, 0);
     EXPECT_EQ(TextureTable[2].handle, TextureTable[0].handle);
