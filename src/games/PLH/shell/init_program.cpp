@@ -198,10 +198,11 @@ void copySetupGame() {
     CloseGame(0);
 }
 
-// The lights, materials and background colour, each announced with the board memory left after it.
-// TODO(content): the texture list, the models and the bitmaps before them, once the game's pictures are made.
+// The models, lights, materials and background colour, each announced with the board memory left after it.
+// TODO(content): the texture list before them and the bitmaps after them, once the game's pictures are made.
 void defineScene() {
-    constexpr std::array<std::pair<const char*, void (*)()>, 3> kSteps{{
+    constexpr std::array<std::pair<const char*, void (*)()>, 4> kSteps{{
+        {"Loading models..   : ", LoadModels},
         {"Defining light     : ", DefineLights},
         {"Defining materials : ", DefineMaterials},
         {"Defining colour    : ", DefineBackground},
