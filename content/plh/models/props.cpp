@@ -19,9 +19,9 @@ std::vector<Point> circle(double radius, int sides) {
     return points;
 }
 
-// A disc facing -y, the way a thing hung on the front wall looks into the room.
-Mesh disc(double radius, double back, double front, const Surface& surface, int sides = 20) {
-    return frontExtrusion(circle(radius, sides), back, front, surface);
+// A disc between two depths, y from `near` to `far`: drawn on -y, it faces into the room from the front wall.
+Mesh disc(double radius, double near, double far, const Surface& surface, int sides = 20) {
+    return frontExtrusion(circle(radius, sides), -far, -near, surface);
 }
 
 // A bullseye in the owner's colour (pen 0, which the level sets) on a white ring; shot, it is dark and cracked.

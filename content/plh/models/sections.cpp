@@ -78,7 +78,8 @@ Mesh section(const plh::SectionWalls& walls, int style, double ceiling, const Fi
     return m;
 }
 
-// What stands against the front wall of a decorated junction.
+// What stands against the front wall of a decorated junction. Round things are drawn along -z and tipped
+// forward onto the wall, so that they stand out into the room.
 Mesh decoration(int number, bool tunnel) {
     const double wallFace = kHalf - kWallDepth;
     const auto onWall = [&](Mesh piece, double z) { return piece.moved({0, wallFace, z}); };
@@ -100,13 +101,13 @@ Mesh decoration(int number, bool tunnel) {
                                   box({-240, -120, 0}, {240, -80, 60}, Surface(kSteel)).repeated(11, {0, 0, 300}),
                               0);
             default:
-                return onWall(torus(400, 50, 16, 6, Surface(kAlarmRed)).turned({0, 90, 0}), 1500) +
-                       onWall(cylinder(80, -300, 0, 8, kDucts).turned({0, 90, 0}), 1500);
+                return onWall(torus(400, 50, 16, 6, Surface(kAlarmRed)).turned({0, -90, 0}), 1500) +
+                       onWall(cylinder(80, -300, 0, 8, kDucts).turned({0, -90, 0}), 1500);
         }
     }
     switch (number) {
         case 0:
-            return onWall(cylinder(700, -80, 0, 24, Surface(kMarble)).turned({0, 90, 0}), 4600) +
+            return onWall(cylinder(700, -80, 0, 24, Surface(kMarble)).turned({0, -90, 0}), 4600) +
                    onWall(box({-30, -100, -500}, {30, -80, 80}, Surface(kBlack)), 4600);  // the bank's clock
         case 1:
             return onWall(box({-1100, -60, -800}, {1100, 0, 800}, Surface(kBrass)), 3800) +
@@ -120,14 +121,14 @@ Mesh decoration(int number, bool tunnel) {
             return onWall(boxes, 0);
         }
         case 3:
-            return onWall(cylinder(1500, -220, 0, 32, Surface(kSteel).smooth()).turned({0, 90, 0}), 1700) +
-                   onWall(torus(450, 70, 16, 6, Surface(kBrass)).turned({0, 90, 0}), 1700).moved({0, -260, 0});
+            return onWall(cylinder(1500, -220, 0, 32, Surface(kSteel).smooth()).turned({0, -90, 0}), 1700) +
+                   onWall(torus(450, 70, 16, 6, Surface(kBrass)).turned({0, -90, 0}), 1700).moved({0, -260, 0});
         case 4:
             return onWall(box({-1200, -40, -700}, {1200, 0, 700}, Surface(kWood)), 1800) +
                    onWall(box({-1000, -50, -200}, {-300, -40, 500}, Surface(kPaper)), 1800) +
                    onWall(box({200, -50, -500}, {900, -40, 300}, Surface(kPaper)), 1800);
         case 5:
-            return onWall(cylinder(260, -120, 0, 16, Surface(kAlarmRed)).turned({0, 90, 0}), 2600) +
+            return onWall(cylinder(260, -120, 0, 16, Surface(kAlarmRed)).turned({0, -90, 0}), 2600) +
                    onWall(box({-80, -60, -1200}, {80, 0, -300}, Surface(kSteel)), 2600);
         default:
             return box({-1400, wallFace - 500, 0}, {1400, wallFace, 450}, Surface(kWood)) +
