@@ -198,11 +198,12 @@ void copySetupGame() {
     CloseGame(0);
 }
 
-// The models, lights, materials and background colour, each announced with the board memory left after it.
-// TODO(content): the texture list before them and the bitmaps after them, once the game's pictures are made.
+// The models, bitmaps, lights, materials and background colour, each announced with the board memory left
+// after it. TODO(content): the texture list before them, once the game's textures are made.
 void defineScene() {
-    constexpr std::array<std::pair<const char*, void (*)()>, 4> kSteps{{
+    constexpr std::array<std::pair<const char*, void (*)()>, 5> kSteps{{
         {"Loading models..   : ", LoadModels},
+        {"Defining bitmaps   : ", DefineBitmaps},
         {"Defining light     : ", DefineLights},
         {"Defining materials : ", DefineMaterials},
         {"Defining colour    : ", DefineBackground},
