@@ -9,6 +9,8 @@ namespace pictures {
 void saveHud(kit::Output& out);
 // Orvel, the old locksmith who talks beginners through their first job, in twenty frames of speech.
 void saveHost(kit::Output& out);
+// The texture list and its textures: the bank's signs and posters, the crew's portraits, the targets' faces.
+void saveTextures(kit::Output& out);
 // The scoreboard and the finale after the last level.
 void saveFinale(kit::Output& out);
 

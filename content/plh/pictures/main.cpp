@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
         pictures::saveHud(out);
         pictures::saveHost(out);
         pictures::saveFinale(out);
+        pictures::saveTextures(out);
     });
 }

@@ -199,7 +199,8 @@ void copySetupGame() {
 }
 
 // The models, bitmaps, lights, materials and background colour, each announced with the board memory left
-// after it. TODO(content): the texture list before them, once the game's textures are made.
+// after it. TODO(textures): the texture list before them, once the settings menu's short press still counts
+// with it loaded at start-up; with it, the menu misses one.
 void defineScene() {
     constexpr std::array<std::pair<const char*, void (*)()>, 5> kSteps{{
         {"Loading models..   : ", LoadModels},

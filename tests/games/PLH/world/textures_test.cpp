@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/PLH/world/resources.h"
+#include "pc/directory.h"
 #include "pc/runtime.h"
 #include "pix.h"
 #include "stage.h"
@@ -112,6 +113,17 @@ TEST_F(TextureList, ABrokenListEndsTheProgramNamingTheFault) {
         pc.write("c:\\textures\\plh.tsc", c.list);
         EXPECT_THAT(exitOf(pc, LoadTextureList), HasSubstr("***** " + c.reason + " *****")) << c.reason;
     }
+}
+
+TEST_F(TextureList, TheShippedListHasEveryTextureTheGameLooksUp) {
+    pc.install("PLH/textures");
+    pc::changeDirectory("c:\\PLH");
+    LoadTextureList();
+    for (std::size_t name = 0; name < kNamedTextures.size(); ++name)
+        EXPECT_GE(NamedTextures[name], 0) << kNamedTextures[name];
+    int lines = 0;
+    while (TextureTable[lines].handle >= 0) ++lines;
+    EXPECT_LE(lines, kMostTextureLines);
 }
 
 }  // namespace
