@@ -11,6 +11,8 @@ void saveHud(kit::Output& out);
 void saveHost(kit::Output& out);
 // The texture list and its textures: the bank's signs and posters, the crew's portraits, the targets' faces.
 void saveTextures(kit::Output& out);
+// The title, the notice, the three pages of instructions and the large font of attract mode.
+void saveAttract(kit::Output& out);
 // The scoreboard and the finale after the last level.
 void saveFinale(kit::Output& out);
 
