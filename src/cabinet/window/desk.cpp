@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kRadiansPerCount = 0.0025;  // of the mouse
 constexpr double kKeyTurnRate = 2.0;         // radians a second
+constexpr double kKeyRollRate = 1.0;         // radians a second, so a letter of a dial takes a thirtieth of it
 
 constexpr std::pair<SDL_Scancode, Action> kPlayerKeys[] = {
     {SDL_SCANCODE_SPACE, Action::Fire}, {SDL_SCANCODE_W, Action::Walk},         {SDL_SCANCODE_S, Action::WalkBack},
@@ -112,6 +113,7 @@ void Desk::addWhatIsHeld(Intents& intents, double seconds) const {
     for (const auto& [button, action] : kMouseButtons)
         if (mouseButtons_ & SDL_BUTTON(button)) intent.want(action);
     intent.turnLeft += (held[SDL_SCANCODE_A] - held[SDL_SCANCODE_D]) * kKeyTurnRate * seconds;
+    intent.rollRight += (held[SDL_SCANCODE_E] - held[SDL_SCANCODE_Q]) * kKeyRollRate * seconds;
     intent.stickRight += held[SDL_SCANCODE_RIGHT] - held[SDL_SCANCODE_LEFT];
     intent.stickForward += held[SDL_SCANCODE_UP] - held[SDL_SCANCODE_DOWN];
 }

@@ -28,6 +28,7 @@ constexpr Control kSeatControls[] = {
     {"A D", "turn"},
     {"X", "duck"},
     {"Shift", "move the hand alone"},
+    {"Q E", "roll the hand"},
     {"Arrows", "stick"},
     {"C", "COIN"},
     {"Enter", "START"},

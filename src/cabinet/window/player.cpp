@@ -18,6 +18,9 @@ constexpr double kHandReturnRate = 15;  // a second
 // Moved alone, the hand goes at this share of the head's pace, which gives a letter of the initials' grid a
 // fingertip's travel of the mouse and a quarter of a second of a key.
 constexpr double kHandAloneGain = 0.6;
+// A wrist turns about this far either way. Games that read the roll as a dial (a ring of letters, a yes or no)
+// take about a letter for each 2 degrees of it.
+constexpr double kFarthestHandRoll = 1.4;
 
 // Millimetres from the head: a gun held here shows in the lower right of the picture.
 constexpr double kHandRight = 70, kHandAhead = 210, kHandBelow = 290;
@@ -64,6 +67,7 @@ void Player::turn(const Intent& intent, double seconds) {
         else if (shotFromPlace_)
             handPlaced_ = shotFromPlace_ = false;
     }
+    handRoll_ = std::clamp(handRoll_ + intent.rollRight, -kFarthestHandRoll, kFarthestHandRoll);
     head_.azimuth = std::remainder(head_.azimuth, 2 * pi);
     const double kept = handPlaced_ ? 1 : std::exp(-kHandReturnRate * seconds);
     handFromHead_.azimuth = std::clamp(handFromHead_.azimuth * kept, -kFarthestHandTurn, kFarthestHandTurn);
@@ -80,7 +84,8 @@ void Player::pose(double handElevation) {
     const double above = kHandAhead * kReachGain * sine - kHandBelow * cosine;
     const auto reach = boards::Frame::aboutZ(head_.azimuth).turn({kHandRight, ahead, 0});
     const double handAzimuth = std::remainder(head_.azimuth + handFromHead_.azimuth, 2 * pi);
-    pod_.move(seat_, Sensor::Hand, {x + reach[0], y + reach[1], z + above - crouch_, handAzimuth, handElevation, 0});
+    pod_.move(seat_, Sensor::Hand,
+              {x + reach[0], y + reach[1], z + above - crouch_, handAzimuth, handElevation, handRoll_});
 }
 
 void Player::workButtons(const Intent& intent) {

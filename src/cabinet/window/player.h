@@ -18,6 +18,7 @@ struct Intent {
 
     std::bitset<static_cast<std::size_t>(Action::Count)> actions;
     double turnLeft = 0, lookUp = 0;  // radians
+    double rollRight = 0;             // radians of the hand about its own length, right side down
     float stickRight = 0, stickForward = 0;
 };
 
@@ -42,6 +43,7 @@ private:
     int seat_;
     Direction head_;
     Direction handFromHead_;
+    double handRoll_ = 0;         // radians, kept where it was put
     bool handPlaced_ = false;     // moved alone, and not yet back in front of the head
     bool shotFromPlace_ = false;  // the trigger is down since it was put there
     double crouch_ = 0;           // millimetres

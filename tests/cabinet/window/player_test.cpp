@@ -61,4 +61,15 @@ TEST_F(Hand, StaysWhereItWasPutUntilAShotIsTakenFromThere) {
     EXPECT_NEAR(leftOfHead(), 0, 1e-3);
 }
 
+// A dial read from the roll, such as a ring of letters, is turned by rolling the hand, and stays where it was left.
+TEST_F(Hand, RollsAsFarAsAWristAndStaysRolled) {
+    act(Intent{.rollRight = 0.5 * kTick}, 1);
+    EXPECT_NEAR(hand().roll, 0.5, 1e-3);
+    act(Intent{}, 2);
+    EXPECT_NEAR(hand().roll, 0.5, 1e-3);
+    act(Intent{.rollRight = -1.0 * kTick}, 3);
+    EXPECT_NEAR(hand().roll, -1.4, 1e-3);
+    EXPECT_NEAR(head().roll, 0, 1e-6);
+}
+
 }  // namespace
