@@ -20,12 +20,13 @@ constexpr double kLongestWords = 3.8;  // seconds: the next instruction may foll
 constexpr double kWordsStart = 0.3;
 constexpr double kDucked = 0.5;
 constexpr double kWordsLoudness = 0.2;
+constexpr double kStretch = 30;  // seconds of music that one core plays
 
 // The piece, gone round as often as the longest track of it needs.
 Stereo musicOf(const Output& out, const Piece& piece, double seconds) {
     const std::string file = "scores/" + piece.score + ".txt";
     const Score score = parseScore(file, out.readSource(file));
-    const Stereo once = perform(score).levelled(piece.loudness);
+    const Stereo once = performInStretches(score, kStretch).levelled(piece.loudness);
     if (!piece.loops || once.seconds() >= seconds) return once;
     // Each time round, the last notes ring on into the first bars of the next.
     const int times = static_cast<int>(std::ceil(seconds / score.seconds));
@@ -49,14 +50,22 @@ Sound from(const Sound& sound, double start) {
         start > 0 ? kClickFree : 0, 0);
 }
 
-Stereo trackOf(const std::map<std::string, Stereo>& music, const Track& track) {
+// Every track's words, said one after another by the one speech synthesizer.
+std::vector<Sound> allWords(const std::vector<Track>& tracks) {
+    std::vector<Sound> words(tracks.size());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (!tracks[i].words.empty())
+            words[i] = voices::narrate(tracks[i].words, kLongestWords).levelled(kWordsLoudness);
+    }
+    return words;
+}
+
+Stereo trackOf(const std::map<std::string, Stereo>& music, const Track& track, const Sound& words) {
     require(music.contains(track.score), track.score, "no such piece");
     const Stereo& piece = music.at(track.score);
     require(piece.seconds() >= track.from + track.seconds, track.name, "its music ends too soon");
     Stereo sound(from(piece.left, track.from), from(piece.right, track.from));
-    if (!track.words.empty()) {
-        sound.voiceOver(voices::narrate(track.words, kLongestWords).levelled(kWordsLoudness), kWordsStart, kDucked);
-    }
+    if (!words.samples.empty()) sound.voiceOver(words, kWordsStart, kDucked);
     const double peak = std::max(sound.left.peak(), sound.right.peak());
     if (peak <= kHighestPeak) return sound;
     return {sound.left * (kHighestPeak / peak), sound.right * (kHighestPeak / peak)};
@@ -65,13 +74,16 @@ Stereo trackOf(const std::map<std::string, Stereo>& music, const Track& track) {
 void saveDisc(Output& out) {
     const std::vector<Track> tracks = audioTracks();
     require(tracks.back().number == korva::kMusicTracks, "disc", "the last track is missing");
+    const std::vector<Sound> words = allWords(tracks);
     const std::map<std::string, Stereo> music = allMusic(out, tracks);
+    std::vector<Stereo> sounds(tracks.size());
+    inParallel(tracks.size(), [&](std::size_t i) { sounds[i] = trackOf(music, tracks[i], words[i]); });
 
     Disc disc(out, "korva");
     disc.addDescriptor(korva::kExperienceCode, {kFirstAudioTrack});
     for (int i = 0; i < std::ssize(tracks); ++i) {
         require(tracks[i].number == i + 1, tracks[i].name, "it is out of order");
-        disc.addAudio(tracks[i].name, trackOf(music, tracks[i]));
+        disc.addAudio(tracks[i].name, sounds[i]);
     }
     disc.finish();
 }
