@@ -3,9 +3,11 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
+#include "content/kit/base/parallel.h"
 #include "content/kit/base/require.h"
 
 namespace kit {
@@ -77,9 +79,8 @@ private:
     int soundFont_ = FLUID_FAILED;
 };
 
-}  // namespace
-
-Stereo perform(const Score& score, double tail) {
+// As it comes from the synthesizer, its tail faded out.
+Stereo sounded(const Score& score, double tail) {
     Synthesizer synthesizer;
     for (const Score::Voice& voice : score.voices) synthesizer.setUp(voice);
     Stereo music;
@@ -88,7 +89,32 @@ Stereo perform(const Score& score, double tail) {
         synthesizer.play(event);
     }
     synthesizer.renderUpTo(samplesIn(score.seconds + tail), music);
-    return music.lasting(score.seconds + tail, tail / 2).levelled(kMusicLoudness);
+    return music.lasting(score.seconds + tail, tail / 2);
+}
+
+}  // namespace
+
+Stereo perform(const Score& score, double tail) { return sounded(score, tail).levelled(kMusicLoudness); }
+
+Stereo performInStretches(const Score& score, double stretch, double tail) {
+    const auto count = static_cast<std::size_t>(std::ceil(score.seconds / stretch));
+    std::vector<Score> stretches(std::max<std::size_t>(count, 1), Score{.voices = score.voices});
+    for (Score::Note note : score.notes) {
+        const auto index = std::min(stretches.size() - 1, static_cast<std::size_t>(note.start / stretch));
+        note.start -= static_cast<double>(index) * stretch;
+        stretches[index].notes.push_back(note);
+        stretches[index].seconds = std::max(stretches[index].seconds, note.start + note.length);
+    }
+    std::vector<Stereo> played(stretches.size());
+    inParallel(stretches.size(), [&](std::size_t i) {
+        if (!stretches[i].notes.empty()) played[i] = sounded(stretches[i], tail);
+    });
+    Stereo music;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        music.left.add(played[i].left, static_cast<double>(i) * stretch);
+        music.right.add(played[i].right, static_cast<double>(i) * stretch);
+    }
+    return music.lasting(score.seconds + tail, 0).levelled(kMusicLoudness);
 }
 
 }  // namespace kit

@@ -24,7 +24,9 @@ void check(const std::string& name, const Sound& sound) {
     require(sound.peak() > 0, name, "it is silent");
 }
 
+// Its label alone takes a while for a long track, so only when previews are wanted.
 void preview(Output& out, const std::string& sheet, const std::string& name, const Sound& sound, int width) {
+    if (!out.previewing()) return;
     const std::string label = pc::format("%s %.1fs peak %.2f loud %.2f", name.substr(name.rfind('/') + 1),
                                          sound.seconds(), sound.peak(), sound.loudness());
     out.preview(sheet, label, [&] { return sonogram(sound, width); });
@@ -68,7 +70,7 @@ void Disc::addAudio(const std::string& name, const Stereo& music) {
         data.u16(std::lround(even.left.samples[i] * kFullScale)).u16(std::lround(even.right.samples[i] * kFullScale));
     }
     addTrack("audio", name + ".wav", wavFile(2, kSampleRate, 2, data.bytes()));
-    preview(out_, "tracks", name, even.mono(), kPreviewWidth);
+    if (out_.previewing()) preview(out_, "tracks", name, even.mono(), kPreviewWidth);
 }
 
 void Disc::addTrack(std::string_view kind, const std::string& file, std::span<const std::uint8_t> bytes) {

@@ -50,6 +50,7 @@ public:
     void writeOnDisc(const std::string& disc, const std::string& name, std::span<const std::uint8_t> bytes);
     void eraseDisc(const std::string& disc);
 
+    bool previewing() const { return !folders_.previews.empty(); }
     // Adds a picture to the contact sheet `sheet`; `draw` is called only if previews are wanted.
     void preview(const std::string& sheet, const std::string& label, const std::function<Picture()>& draw);
     void savePreviews() const;

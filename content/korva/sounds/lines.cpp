@@ -4,6 +4,7 @@
 #include "content/kit/audio/speech.h"
 #include "content/kit/base/require.h"
 #include "content/korva/sounds/samples.h"
+#include "content/korva/voices/voices.h"
 #include "games/KORVA/defs/sounds.h"
 
 namespace ride {
@@ -19,8 +20,7 @@ struct Line {
     const char* words;
 };
 
-// A slow, low voice from the dark, with a little room around it.
-const Speaker kNarrator{.voice = "en+m3", .wordsPerMinute = 140, .pitch = 28, .liveliness = 55};
+using voices::kNarrator;
 const Speaker kRider{.voice = "en-us+m2", .wordsPerMinute = 170, .pitch = 55, .liveliness = 90};
 
 using namespace korva::sound;
@@ -64,12 +64,12 @@ void record(Samples& samples, std::span<const Line> lines, const Speaker& speake
 
 Samples spokenLines(bool stickConsole) {
     Samples samples;
-    record(samples, kNarration, kNarrator, 0.6);
+    record(samples, kNarration, kNarrator, voices::kNarratorRoom);
     record(samples, kRiderCries, kRider, 0.2);
     // The sit-down console moves the cart with the stick, the stand-up one with the top button.
     const char* prompt = stickConsole ? "Push the joystick forward to ride!" : "Press the top button to ride!";
-    samples.push_back({kIdlePrompt, stickConsole ? "idlesv" : "idlebr",
-                       finished(said(prompt, kNarrator, 4).reverberant(0.6, 0.12), loudness::kSpeech)});
+    samples.push_back(
+        {kIdlePrompt, stickConsole ? "idlesv" : "idlebr", finished(voices::narrate(prompt, 4), loudness::kSpeech)});
     return samples;
 }
 

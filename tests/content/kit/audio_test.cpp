@@ -50,6 +50,20 @@ TEST_F(Audio, MusicIsInTuneInTimeAndTheSameEveryTime) {
     EXPECT_TRUE(music.samples == perform(score, 0.5).mono().samples);
 }
 
+// A stretch of 0.6 s ends while the first note is held, and the second note begins in the next.
+TEST_F(Audio, AScorePlayedInStretchesKeepsItsNotesInTimeAcrossTheJoins) {
+    const Score score = parseScore("song", "tempo 240\nvoice flute 74\nsection s\nflute a4 | e5\nplay s");
+    const Sound music = performInStretches(score, 0.6, 0.5).mono();
+    EXPECT_DOUBLE_EQ(music.seconds(), 2.5);
+    const auto during = [&](double from, double to) {
+        return Sound{{music.samples.begin() + samplesIn(from), music.samples.begin() + samplesIn(to)}};
+    };
+    const Sound held = during(0.7, 0.9), next = during(1.1, 1.5);
+    EXPECT_GT(held.bandPass(440, 30).loudness(), 2 * held.bandPass(frequencyOf("e5"), 30).loudness());
+    EXPECT_GT(next.bandPass(frequencyOf("e5"), 30).loudness(), 2 * next.bandPass(440, 30).loudness());
+    EXPECT_TRUE(music.samples == performInStretches(score, 0.6, 0.5).mono().samples);
+}
+
 TEST_F(Audio, SpeechStandsOutOverMusicWithoutClipping) {
     const Sound speech = speak("Get ready, player one.");
     EXPECT_NEAR(speech.loudness(), 0.2, 0.02);

@@ -1,5 +1,7 @@
 // The seats' CD music, as a rider hears it.
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "korva_fixture.h"
 #include "tests/support/media.h"
@@ -8,6 +10,8 @@
 namespace korva_play {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
 using Music = Korva;
 
 // A disc of five tones, one a track, each a fifth above the one before it.
@@ -42,6 +46,85 @@ TEST_F(Music, TheWaitingGamePlaysTheFifthTrackOfItsSeatsDrive) {
     const test::Recording heard(folder.path("waiting.wav"));
     EXPECT_LT(heard.loudness(0, 0.9), 0.001);  // nothing in attract, once the coin's chime is over
     EXPECT_NEAR(hertzOf(heard, 2, 4), kTrackHertz[4], 10);
+}
+
+constexpr double kBlockSeconds = 0.02;
+
+// The loudness of each stretch of kBlockSeconds, from `fromSecond` on, of interleaved stereo at `rate`.
+std::vector<double> envelope(const std::vector<std::int16_t>& samples, int rate, double fromSecond, int blocks) {
+    const auto block = static_cast<std::size_t>(kBlockSeconds * rate) * 2;
+    const auto first = static_cast<std::size_t>(fromSecond * rate) * 2;
+    std::vector<double> levels;
+    for (int b = 0; b < blocks && first + (b + 1) * block <= samples.size(); ++b) {
+        double sum = 0;
+        for (std::size_t i = first + b * block; i < first + (b + 1) * block; ++i)
+            sum += double(samples[i]) * samples[i];
+        levels.push_back(std::sqrt(sum / block));
+    }
+    return levels;
+}
+
+double correlation(const std::vector<double>& a, const std::vector<double>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    double meanA = 0, meanB = 0;
+    for (std::size_t i = 0; i < n; ++i) meanA += a[i] / n, meanB += b[i] / n;
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        ab += (a[i] - meanA) * (b[i] - meanB);
+        aa += (a[i] - meanA) * (a[i] - meanA);
+        bb += (b[i] - meanB) * (b[i] - meanB);
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+constexpr int kDiscRate = 22050;
+
+// The first seconds of a track of the built disc: 16-bit stereo behind a header of 44 bytes.
+std::vector<std::int16_t> trackStart(const std::string& file, double seconds) {
+    constexpr int kHeader = 44;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kDiscRate) * 2);
+    std::ifstream wav(test::builtPath("discs/korva/" + file), std::ios::binary);
+    wav.seekg(kHeader);
+    wav.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * 2));
+    samples.resize(wav.gcount() / 2);
+    return samples;
+}
+
+// How closely the recording follows the track, from `heardFrom` seconds on, wherever in its first second and a half
+// the track was by then.
+double likeness(const test::Recording& heard, double heardFrom, const std::vector<std::int16_t>& track) {
+    constexpr int kBlocks = 150, kLags = 75;  // 3 s, and 1.5 s of 20 ms
+    const std::vector<double> recorded = envelope(heard.samples, test::Recording::kRate, heardFrom, kBlocks);
+    double best = -1;
+    for (int lag = 0; lag <= kLags; ++lag)
+        best = std::max(best, correlation(recorded, envelope(track, kDiscRate, lag * kBlockSeconds, kBlocks)));
+    return best;
+}
+
+TEST_F(Music, AWaitingRiderHearsTheWaitingMusicOfTheGamesOwnDisc) {
+    const test::Outcome outcome = play(kStartUp + "coin 2\nwait 2\nrecord 2 \"waiting.wav\"\nwait 1\ntap 2 start\n" +
+                                       "until \"WAITING_GAME\" 1\nwait 5\n" + screen("waiting"));
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    for (const char* complaint : {"invalid track", "no tracks", "rror"}) {
+        EXPECT_THAT(seen("waiting"), Not(HasSubstr(complaint)));
+        EXPECT_THAT(outcome.errors, Not(HasSubstr(complaint)));
+    }
+
+    // The descriptor, then the game's tracks from 1: its fifth is the waiting music.
+    std::ifstream tracks(test::builtPath("discs/korva/tracks.txt"));
+    std::vector<std::string> files;
+    for (std::string kind, file; tracks >> kind >> file;) files.push_back(kind == "audio" ? file : "");
+    ASSERT_GE(files.size(), 16u);
+    EXPECT_EQ(files[0], "") << "the descriptor comes first";
+
+    const test::Recording heard(folder.path("waiting.wav"));
+    EXPECT_GT(heard.loudness(1.5, 4.5), 0.004);
+    const double waiting = likeness(heard, 1.5, trackStart(files[5], 5));
+    EXPECT_GT(waiting, 0.8);
+    for (std::size_t track = 1; track < files.size(); ++track) {
+        if (track == 5) continue;
+        EXPECT_LT(likeness(heard, 1.5, trackStart(files[track], 5)), waiting) << files[track];
+    }
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ TEST_F(Sounds, ACoinChimesInItsSeatsHeadsetAlone) {
     EXPECT_LT(second.loudness(0, 2), 0.001) << "two credit columns: the other seat hears nothing";
 }
 
+// Without its disc, so that the gun is heard alone.
 TEST_F(Sounds, EachPullOfTheTriggerWhileWaitingFiresTheGun) {
-    play(kStartUp +
+    play("fault disc-removed 1\n" + kStartUp +
          "coin 1\nwait 1\ntap 1 start\nuntil \"WAITING_GAME\" 2\nwait 1\nrecord 1 \"gun.wav\"\nwait 0.5\n"
          "tap 1 fire\nwait 1\n");
     const test::Recording gun(folder.path("gun.wav"));

@@ -3,11 +3,11 @@
 
 #include <array>
 
+#include "games/KORVA/defs/disc.h"
 #include "qrctypes.h"
 
 namespace korva {
 
-inline constexpr CHAR kExperienceCode[] = "KORVA";
 inline constexpr CHAR kExperienceVersion[] = "01.00.11";
 
 inline INT16 camera_build = 0;      // an audience camera: one channel, no trackers, joysticks or credits
