@@ -7,13 +7,18 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
+#include "games/KORVA/core/baddy.h"
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/world.h"
 #include "games/KORVA/defs/bitmaps.h"
+#include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/cart.h"
+#include "games/KORVA/play/gun.h"
+#include "games/KORVA/play/shrapnel.h"
 #include "games/KORVA/scene/bitmap_text.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/music.h"
@@ -34,6 +39,7 @@ constexpr FLOAT32 kStartSpeed = 60, kSlowFrom = 8000, kStandAt = 25000, kBraking
 constexpr FLOAT32 kTurnRate = kPi / 2, kTurnMost = kPi / 6;
 constexpr FLOAT32 kFadeRate = 256;
 constexpr FLOAT32 kTextSpeed = 4;
+constexpr FLOAT32 kInstructionFadeRate = 100;  // the card fades its sounds in fast while a line is spoken
 constexpr INT32 kTargetModel = 178, kTargetPriority = 990;
 constexpr FLOAT32 kTargetAside = 500, kTargetAhead = 2500;
 constexpr std::array<INT16, 3> kRows{-100, -70, -40};
@@ -52,9 +58,10 @@ PerGame<GAMESETUP> saved_setup{};
 LocalTutorial& localOf(INT32 game) { return tutorials[seatOf(game)]; }
 CART& riderCart(INT32 game) { return *cartOf(game, seatOf(game)); }
 
-void say(INT32 game, int track, std::initializer_list<std::string_view> lines) {
-    CDMUSIC_play(game, static_cast<Music>(track));
-    // TODO(korva-sound): the seat's sound_fade_rate = 100.
+// A line of instruction, spoken from the disc where the console has words for it.
+void say(INT32 game, std::optional<Music> track, std::initializer_list<std::string_view> lines) {
+    if (track) CDMUSIC_play(game, *track);
+    sound_fade_rate[seatOf(game)] = kInstructionFadeRate;
     INT16 slot = 0;
     auto row = kRows.begin();
     for (const std::string_view line : lines) slot = TEXT_show(game, *row++, slot, line);
@@ -127,11 +134,11 @@ void moveOn(INT32 game) {
     if (tutorial_timer[game] > kPromptsFrom && !text_shown[game]) {
         switch (tutorial_prompt[game]) {
             case 0:
-                say(game, 10, {"AIM TARGET", "AT SKELETON"});
-                // TODO(korva-guns): SIGHT_init for the seat.
+                say(game, Music::AimAtSkeleton, {"AIM TARGET", "AT SKELETON"});
+                SIGHT_init(INT16(seatOf(game)));
                 break;
-            case 1: say(game, 9, {"PULL TRIGGER", "TO FIRE"}); break;
-            case 2: say(game, 11, {"SHOOT AS MUCH", "AS POSSIBLE"}); break;
+            case 1: say(game, Music::PullTrigger, {"PULL TRIGGER", "TO FIRE"}); break;
+            case 2: say(game, Music::ShootAll, {"SHOOT AS MUCH", "AS POSSIBLE"}); break;
             default: break;
         }
         if (tutorial_prompt[game] < 3) ++tutorial_prompt[game];
@@ -143,9 +150,9 @@ void comeToAStop(INT32 game) {
     CART& cart = riderCart(game);
     if (!text_shown[game] && tutorial_prompt[game] == 3) {
         if (console_type == 1) {
-            say(game, 8, {"PULL JOYSTICK", "BACK TO STOP"});
+            say(game, Music::JoystickStops, {"PULL JOYSTICK", "BACK TO STOP"});
         } else {
-            say(game, 8, {"RELEASE TOP BUTTON", "TO STOP"});
+            say(game, std::nullopt, {"RELEASE TOP BUTTON", "TO STOP"});
         }
         tutorial_prompt[game] = 4;
     }
@@ -176,8 +183,8 @@ void defineFade(INT32 game) {
 
 void getReady(INT32 game) {
     if (!text_shown[game] && tutorial_prompt[game] == 4) {
-        // TODO(korva-guns): the seat's gun sight is taken away.
-        CDMUSIC_play(game, Music::TutorialLastLine);
+        SIGHT_free(INT16(seatOf(game)));
+        CDMUSIC_play(game, Music::GetReady);
         const INT16 next = TEXT_show(game, -20, 0, "GET READY FOR");
         TEXT_show(game, 10, next, "KORVA");
         text_shown[game] = 1;
@@ -200,8 +207,7 @@ void fadeOut(INT32 game) {
 
 void rideOnePass(INT32 game) {
     if (text_shown[game] && TEXT_animate(game) == -1) text_shown[game] = 0;
-    CART_process(game);
-    // TODO(korva-guns): GUN_fire once the gun sight is defined.
+    CART_process(game);  // which fires the gun once the sight is there
     VIEW_process(UINT16(game));
     if (console_type == 1) placeTarget(game);
     switch (tutorial_step[game]) {
@@ -209,9 +215,9 @@ void rideOnePass(INT32 game) {
             stand(riderCart(game));
             if (tutorial_timer[game] > kFirstLineAt) {
                 if (console_type == 1) {
-                    say(game, 6, {"PUSH JOYSTICK", "FORWARD", "TO MOVE"});
+                    say(game, Music::JoystickMoves, {"PUSH JOYSTICK", "FORWARD", "TO MOVE"});
                 } else {
-                    say(game, 7, {"PRESS TOP BUTTON", "TO MOVE"});
+                    say(game, Music::ButtonMoves, {"PRESS TOP BUTTON", "TO MOVE"});
                 }
                 tutorial_step[game] = 1;
             }
@@ -221,7 +227,8 @@ void rideOnePass(INT32 game) {
         case 3: getReady(game); break;
         default: fadeOut(game);
     }
-    // TODO(korva-baddies): BADDY_process_all of the game's list, and SHRAP_process.
+    BADDY_process_all(baddy_list[game]);
+    SHRAP_process(INT16(game));
 }
 
 // A game that shares the world waits for the other seat's tutorial, and the pod's second game for the first's play.
@@ -244,7 +251,7 @@ void end(INT32 game) {
     if (text_shown[game]) TEXT_free_all(game);
     text_shown[game] = 0;
     TRACK_remove_stage(game);
-    // TODO(korva-baddies): SHRAP_free_all (game).
+    SHRAP_free_all(INT16(game));
     game_setup[game] = saved_setup[game];
     for (int slot = 0; slot < kCartSlots; ++slot) cartOf(game, slot) = local.playCarts[slot];
 }
@@ -263,13 +270,13 @@ void TUTOR_init(INT32 game) {
     // The speaker follows this rider unless the other seat's ride has it.
     if (game_mode[otherGameOf(game)] != GameMode::Play) AUDIO_set_switch(AudioRoute(seat + 1));
     if (console_type == 1) showTarget(game);
-    // TODO(korva-baddies): BADDY_clear_used (game).
+    BADDY_clear_used(game);
     TRACK_create_baddies(game);
     for (int voice = 0; voice < 3; ++voice) SOUND_reserve_voice(game, voice);
     VIEW_init(UINT16(game), kViewRider, INT8(game), INT8(seat));
     text_speed[game] = kTextSpeed;
     CDMUSIC_play(game, Music::Tutorial);
-    // TODO(korva-sound): the seat's sound_fade_rate = 100.
+    sound_fade_rate[seat] = kInstructionFadeRate;
     tutorial_prompt[game] = tutorial_step[game] = 0;
     tutorial_timer[game] = 0;
     localOf(game).angle = localOf(game).fade = 0;
