@@ -8,6 +8,7 @@
 #include "games/KORVA/core/track_files.h"
 #include "games/KORVA/defs/files.h"
 #include "games/KORVA/defs/world.h"
+#include "games/KORVA/play/ride_outside.h"
 #include "games/KORVA/play/track_display.h"
 #include "games/KORVA/program/ride_hooks.h"
 #include "games/KORVA/scene/animation.h"
@@ -15,9 +16,11 @@
 #include "games/KORVA/scene/free_memory.h"
 #include "games/KORVA/scene/loading.h"
 #include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/play_displays.h"
 #include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/screens.h"
 #include "games/KORVA/scene/sound.h"
+#include "games/KORVA/scene/views.h"
 #include "games/KORVA/shell/exit.h"
 #include "games/KORVA/shell/input.h"
 #include "games/KORVA/shell/libraries.h"
@@ -91,9 +94,16 @@ void loadData() {
     OBJ_clear_all();
 }
 
+// The operator's settings choose the game time; until they are read, it is the first.
+void loadStageTimes() {
+    if (const LoadFault fault = TRACK_load_stage_times(kStageTimeFiles[0]); !fault.empty())
+        GAME_exit_error("%s", fault);
+}
+
 void prepareTheGames() {
     LOAD_screen_hide();
-    // TODO(korva-shows): OPER_settings_screen, STATS_load.
+    // TODO(korva-shows): OPER_settings_screen, which loads the stage times of the chosen game time, and STATS_load.
+    loadStageTimes();
     // TODO(korva-link): NETGAME_wait_link while networked and link_wait.
     if (networked && is_master && !camera_build) hiscore_rows_to_send = 20;
     STATUS_screen();
@@ -102,9 +112,17 @@ void prepareTheGames() {
     if (camera_build) sections_ahead = sections_behind = kCameraSections;
 }
 
+// What the ride shows and where it is seen from.
+void connectRide() {
+    ride_outside.showScore = [](int game, int slot) { SCORE_update(game, slot); };
+    ride_outside.showTime = [](int game, int slot) { TIME_update(game, slot); };
+    ride_outside.eyeOf = [](int game) { return VIEW_eye(UINT16(game)); };
+}
+
 [[noreturn]] void run(std::span<char*> arguments) {
     kMarkers.keep();
     GAME_take_exits();
+    connectRide();
     show_free_memory = MEM_show_free;
     operator_keys = KEY_process;
     RIDE_connect_sound_and_figures();

@@ -51,7 +51,8 @@ std::string_view field(DbsReader& in, const char* fault) {
 }
 
 void install(std::string_view file, INT32 number, bool loops, UINT32 cardsOpen) {
-    const CHAR* path = FILE_ConstructName(std::string(file).c_str());
+    const std::string name(file);  // the name itself comes back when no search path holds it
+    const CHAR* path = FILE_ConstructName(name.c_str());
     for (UINT8 card = 0; card < kSeats; ++card) {
         if ((cardsOpen & (1u << card)) == 0) continue;
         const INT32 result = SND_LoadSound(path, static_cast<UINT16>(number), loops, static_cast<UINT8>(card + 1));

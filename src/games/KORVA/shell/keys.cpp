@@ -14,6 +14,7 @@
 #include "games/KORVA/scene/screens.h"
 #include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/timing.h"
+#include "games/KORVA/scene/views.h"
 #include "games/KORVA/shell/input.h"
 #include "misc.h"
 #include "net.h"
@@ -31,6 +32,7 @@ constexpr FLOAT32 kGammaStep = 0.1f;
 constexpr FLOAT32 kHighestGamma = 10;
 constexpr INT8 kStickStep = 10;
 constexpr INT8 kStickReach = 120;
+constexpr FLOAT32 kViewStep = 100;  // world units a key
 
 int keySeat = 0;  // the seat that the operator has chosen
 int keyGame() { return gameOfSeat(keySeat); }
@@ -113,6 +115,17 @@ void addMinute() {
     if (CART* cart = ownCart()) cart->time_left += 60;
 }
 
+// The operator's views of the chosen game; a camera build's 1 and 2 follow the game's other cart instead.
+void chooseView(INT16 kind) {
+    const int game = keyGame();
+    if (!camera_build) return VIEW_init(UINT16(game), UINT16(kind), INT8(game), game_setup[game].player_slot);
+    const auto& slots = game_setup[0].slot;
+    const bool bothFollowed = slots[0].mode == CartMode::FollowedRider && slots[1].mode == CartMode::FollowedRider;
+    if (kind <= kViewSideLeft && bothFollowed) camera_swap_cart = 1;
+}
+
+void moveViewAway(FLOAT32 by) { view_rec[keyGame()].distance += by; }
+
 struct KeyCommand {
     QrcKeyCode key;
     void (*run)();
@@ -129,6 +142,13 @@ constexpr KeyCommand kCommands[] = {
     {'G', [] { stepGamma(-kGammaStep); }},
     {'V', showVersions},
     {F8, endRide},
+    {'1', [] { chooseView(kViewSide); }},
+    {'2', [] { chooseView(kViewSideLeft); }},
+    {'3', [] { chooseView(kViewOrbitNear); }},
+    {'4', [] { chooseView(kViewOrbit); }},
+    {'5', [] { chooseView(kViewOrbitHigh); }},
+    {'6', [] { chooseView(kViewRider); }},
+    {'7', [] { chooseView(kViewHeadCamera); }},
 };
 
 // Only in keyboard mode, where the keys stand in for a rider.
@@ -143,6 +163,8 @@ constexpr KeyCommand kRiderCommands[] = {
     {'z', [] { stepStartLevel(-1); }},
     {'/', stopCart},
     {'#', addMinute},
+    {'{', [] { moveViewAway(-kViewStep); }},
+    {'}', [] { moveViewAway(kViewStep); }},
     {UP_ARROW, [] { moveStick(&CTRLJOYDATA::yval, kStickStep, true); }},
     {DOWN_ARROW, [] { moveStick(&CTRLJOYDATA::yval, -kStickStep, true); }},
     {LEFT_ARROW, [] { moveStick(&CTRLJOYDATA::xval, -kStickStep, false); }},
@@ -180,7 +202,6 @@ void KEY_process() {
     if (obey(key.value(), kCommands)) return;
     if (sound_list && obey(key.value(), kSoundListCommands)) return;
     if (keyboard_mode) obey(key.value(), kRiderCommands);
-    // TODO(korva-views): 1 to 7 choose the view, or on a camera build swap the followed cart; { and } its range.
     // TODO(korva-shows): s shows the statistics.
 }
 

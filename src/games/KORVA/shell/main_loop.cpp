@@ -12,9 +12,11 @@
 #include "games/KORVA/scene/screens.h"
 #include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/timing.h"
+#include "games/KORVA/scene/views.h"
 #include "games/KORVA/shell/input.h"
 #include "games/KORVA/shows/attract.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/play_start.h"
 #include "games/KORVA/shows/waiting.h"
 
 namespace korva {
@@ -43,7 +45,7 @@ void attractPass(int game) {
 }
 
 void playEntry(int game) {
-    // TODO(korva-play): GAME_init_play.
+    GAME_init_play(game);
     enter(game);
 }
 
@@ -84,24 +86,31 @@ void playPass(int game) {
     startMusicWhenDue(game);
     // TODO(korva-play): unattended fire at the nearest baddy.
     CART_process(game);
+    if (GAME_ride_over(game)) game_mode[game] = GameMode::GameEnd;
     // TODO(korva-play): the shield and power-gun icons.
     SOUND_ambient_process(static_cast<INT16>(game));
     tickClock(game);
     runBaddiesAndEffects(game, true);
-    // TODO(korva-views): the camera build's camera, and the caption's blink.
+    if (!camera_build) return;
+    CAMERA_update(0);
+    // TODO(korva-link): CAPTION_blink (0).
 }
 
 void gameEndEntry(int game) {
     sound_fade_rate[seatOf(game)] = kGameEndFade;
     if (networked) pending_game_end = static_cast<INT8>(game + 1);  // TODO(korva-link): atom 1 command 10
-    // TODO(korva-play): GAME_end_init.
+    GAME_end_init(game);
     enter(game);
 }
 
 void gameEndPass(int game) {
     runBaddiesAndEffects(game, false);
-    // TODO(korva-play): when GAME_end_process is done: CDMUSIC_pause, GAME_end_play, CART_unlink of a linked
-    // game, GAME_end_free, and CHECK_HI (attract on a camera build).
+    if (!GAME_end_process(game)) return;
+    CDMUSIC_pause(game);
+    GAME_end_play(game);
+    // TODO(korva-link): CART_unlink (game) of a linked game.
+    GAME_end_free(game);
+    game_mode[game] = camera_build ? GameMode::Attract : GameMode::CheckHi;
 }
 
 void checkHiEntry(int game) {
@@ -137,8 +146,10 @@ void tutorialEntry(int game) {
 }
 
 void choiceEntry(int game) {
-    // TODO(korva-shows): CHOICE_init; its pass is CHOICE_process.
+    // TODO(korva-shows): CHOICE_init; its pass is CHOICE_process. Until the tutorial is offered, every rider
+    // declines it.
     enter(game);
+    game_mode[game] = GameMode::Play;
 }
 
 // By GameMode.
@@ -155,6 +166,14 @@ constexpr ModeSteps kModes[] = {
     {choiceEntry, nothing},
 };
 
+// Every mode moves and sends the game's view but INIT_GAME, which is no mode, and the tutorial, which moves it itself.
+void moveView(int game) {
+    const GameMode mode = game_mode[game];
+    if (mode == GameMode::Init || std::size_t(mode) >= std::size(kModes)) return;
+    if (mode != GameMode::Tutorial) VIEW_process(UINT16(game));
+    VIEW_apply(UINT16(game));
+}
+
 void runMode(int game) {
     const auto number = static_cast<std::size_t>(game_mode[game]);
     if (number >= std::size(kModes)) return illegal(game);
@@ -162,8 +181,7 @@ void runMode(int game) {
     const bool entering = steps.entry && game_mode[game] != mode_entered[game];
     if (entering) steps.entry(game);
     if (!entering || steps.passOnEntry) steps.pass(game);
-    // TODO(korva-views): VIEW_process and VIEW_apply, but for INIT_GAME and the tutorial, which has VIEW_apply
-    // alone.
+    moveView(game);
     const bool riding = game_mode[game] == GameMode::Play || game_mode[game] == GameMode::Tutorial;
     if (riding && frame_rendered) CART_set_priority(game);
 }
@@ -178,7 +196,7 @@ void forgetEndedAnnouncement(int game) {
 void runGames() {
     for (current_game = first_game; current_game < first_game + pod_games; ++current_game) {
         const int game = current_game;
-        // TODO(korva-views): a camera build's CAMERA_swap_cart.
+        // TODO(korva-link): a camera build's CAMERA_swap_cart while camera_swap_cart.
         forgetEndedAnnouncement(game);
         if (game_mode[game] != mode_entered[game]) STATUS_show_mode(game, game_mode[game]);
         const int across = (game + 2) & 3;  // the game of the other pod in the same seat

@@ -7,6 +7,7 @@
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/music.h"
 #include "games/KORVA/scene/sound.h"
+#include "games/KORVA/scene/views.h"
 #include "games/KORVA/shows/headsets.h"
 #include "games/KORVA/shows/waiting_display.h"
 
@@ -60,7 +61,7 @@ void settleSlots(int game) {
 void WAIT_init(int game) {
     const int other = otherGameOf(game);
     wait_time[game] = kCountdownSeconds;
-    // TODO(korva-views): VIEW_init (game, view kind 7, 0, 0).
+    VIEW_init(UINT16(game), kViewFixed, 0, 0);
     start_request[game] = kStartAlone;
     if (start_request[other] == kStartAlone) {
         start_request[game] = start_request[other] = kStartTogether;

@@ -4,6 +4,7 @@
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/views.h"
 #include "pod.h"
 
 namespace korva {
@@ -83,6 +84,29 @@ TEST_F(Keys, F8EndsTheChosenSeatsRideAndTheKeyboardsKeysMoveItsCart) {
     EXPECT_EQ(carts[3].time_left, 0);
     EXPECT_EQ(carts[2].time_left, 100);
     EXPECT_EQ(carts[2].speed, 5000);
+}
+
+// The operator watches the second seat's cart from its side, and then from farther away.
+TEST_F(Keys, TheDigitsChooseTheChosenSeatsViewAndTheBracesItsDistance) {
+    CART cart{};
+    cart.matrix() = MAT_IDENTITY;
+    cart.matrix().setRow(QRCMAT::Position, {1000, 0, 0});
+    cartOf(1, 1) = &cart;
+    game_setup[1].player_slot = 1;
+    strike("p");  // paused while the keys are struck, and let go for a few passes that move the view
+    strike("1");
+    EXPECT_EQ(view_rec[1].kind, kViewSide);
+    keyboard_mode = 1;
+    strike("}", 2);
+    strike("p");
+    run(0.05f);
+    strike("p");
+    EXPECT_FLOAT_EQ(view_rec[1].distance, 4200);
+    EXPECT_NEAR(view_rec[1].view.mat[QRCMAT::Position][0], 5200, 0.5f);  // 4200 to the right of the cart
+    EXPECT_NEAR(view_rec[1].view.mat[QRCMAT::Position][2], 500, 0.5f);
+    strike("7");
+    EXPECT_EQ(view_rec[1].kind, kViewHeadCamera);
+    game_carts = {};
 }
 
 TEST_F(Keys, TheFreeTimeKeyTogglesTheClock) {
