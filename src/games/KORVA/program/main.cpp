@@ -27,6 +27,9 @@
 #include "games/KORVA/shell/main_loop.h"
 #include "games/KORVA/shell/switches.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/own_frames.h"
+#include "games/KORVA/shows/settings.h"
+#include "games/KORVA/shows/stats.h"
 #include "misc.h"
 #include "pc/file.h"
 #include "pc/scan.h"
@@ -94,16 +97,10 @@ void loadData() {
     OBJ_clear_all();
 }
 
-// The operator's settings choose the game time; until they are read, it is the first.
-void loadStageTimes() {
-    if (const LoadFault fault = TRACK_load_stage_times(kStageTimeFiles[0]); !fault.empty())
-        GAME_exit_error("%s", fault);
-}
-
 void prepareTheGames() {
     LOAD_screen_hide();
-    // TODO(korva-shows): OPER_settings_screen, which loads the stage times of the chosen game time, and STATS_load.
-    loadStageTimes();
+    OPER_settings_screen();
+    STATS_load();
     // TODO(korva-link): NETGAME_wait_link while networked and link_wait.
     if (networked && is_master && !camera_build) hiscore_rows_to_send = 20;
     STATUS_screen();
@@ -126,6 +123,10 @@ void connectRide() {
     show_free_memory = MEM_show_free;
     operator_keys = KEY_process;
     RIDE_connect_sound_and_figures();
+    read_keys_and_sticks = [] {
+        KEY_process();
+        INPUT_joystick();
+    };
     GAME_open_experience_frame(arguments);
     SWITCH_read_all(arguments);
     TXT_SetMode(TXT_MODE_80X50);

@@ -4,8 +4,10 @@
 
 #include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/messages.h"
 #include "games/KORVA/shows/credits.h"
 #include "games/KORVA/shows/headsets.h"
+#include "games/KORVA/shows/hiscores.h"
 
 namespace korva {
 namespace {
@@ -33,7 +35,11 @@ void goDark(int game, int seat) {
     if (!HEADSET_set_brightness(seat, backlight.off)) return;
     HEADSET_print(seat);
     rest_position[seat] = headOf(game);
-    // TODO(korva-shows): with both seats dark, HI_save and "Saving scores".
+    const int other = seat ^ 1;
+    if (brightness[other] == backlight.off) {
+        HI_save();
+        MSG_print("Saving scores");
+    }
 }
 
 // Strike on waking, the game's level after the strike's hold, dark after three minutes without a rider.
