@@ -8,6 +8,7 @@
 #include "games/KORVA/defs/ride_sounds.h"
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/ride_outside.h"
+#include "games/KORVA/scene/bitmap_text.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/play_displays.h"
 #include "games/KORVA/scene/resources.h"

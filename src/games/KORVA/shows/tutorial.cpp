@@ -18,6 +18,7 @@
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/music.h"
 #include "games/KORVA/scene/resources.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/views.h"
 #include "games/shared/geometry.h"
 #include "matrix.h"
