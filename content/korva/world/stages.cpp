@@ -13,6 +13,8 @@ constexpr double kTurn = 20;
 constexpr double kRise = 1500;
 constexpr double kJumpRise = 1200;
 constexpr double kLandDrop = 3600;
+constexpr std::size_t kWolvesRunTo = 15;  // sections
+constexpr int kLastRideStage = 6;
 
 // A stage's pieces, one letter each: S straight, L and R bends, U and D rises and falls, J a jump and its landing,
 // G a castle gate, X a split with its join.
@@ -79,11 +81,12 @@ struct Cast {
 
 const Cast& castOf(Realm realm) {
     static const std::map<Realm, Cast> casts = {
-        {Realm::Cave, {{"TORCH", "STALAG", "CRYSTAL"}, {"BAT", "ROCK", "RMAN", "PILEL", "PILER", "WF", "REN"}}},
+        {Realm::Cave,
+         {{"TORCH", "STALAG", "CRYSTAL"}, {"BAT", "ROCK", "RMAN", "PILEL", "PILER", "WF", "REN", "TBR", "RREN"}}},
         {Realm::Crypt, {{"CANDLE", "TOMB", "BONES"}, {"SKEL", "GHL", "SRG", "COBL", "COBR", "SKB", "BAR"}}},
         {Realm::Forest,
          {{"DEADTREE", "PINE", "GRAVE", "LANTERN"}, {"WOLF1", "WOLF2", "WOLF3", "WOLF4", "GOB", "GARG"}}},
-        {Realm::Castle, {{"BANNER", "BRAZIER", "STATUE"}, {"SKEL", "DEM", "DVL", "GARG", "BAR", "BUF"}}},
+        {Realm::Castle, {{"BANNER", "BRAZIER", "STATUE"}, {"SKEL", "DEM", "DVL", "GARG", "BAR"}}},
         {Realm::Rampart, {{"TOWER", "BRAZIER", "FLAG"}, {"GARG", "BAT", "GOB", "DRAG"}}},
     };
     return casts.at(realm);
@@ -119,24 +122,51 @@ Vec3 waitingPlace(std::string_view enemy, int side) {
     return {outside, 4000, 0};
 }
 
+// What waits by a slot of the track: a split's switch, a pick-up now and then, else each of the realm's cast in turn
+// and then any of them.
+struct Casting {
+    const std::vector<std::string_view>& kinds;
+    Random random;
+    std::size_t next = 0;
+
+    std::string_view pick() { return next < kinds.size() ? kinds[next++] : kinds[random.below(int(kinds.size()))]; }
+};
+
+std::string_view enemyFor(Casting& cast, const Piece& piece, std::size_t i, int side, int number) {
+    constexpr std::string_view kPickUps[] = {"TIME", "GUN", "INV", "BT", "KORVA"};
+    if (piece.shape == Shape::Split) return side == 1 ? "SWT_ML" : number == 1 ? "SWT_MRL" : "SWT_MR";
+    if (number == 4 && i == 11) return "QUAKE";
+    if (i % 9 == 0) return kPickUps[(i / 9 + std::size_t(number)) % std::size(kPickUps)];
+    const std::string_view enemy = cast.pick();
+    // The wolves' runs lie along the first part of the forest.
+    return enemy.starts_with("WOLF") && i > kWolvesRunTo ? "GOB" : enemy;
+}
+
+// The last stage's tracks end at a buffer stop, where the ride ends.
+void endAtBuffers(Stage& stage) {
+    for (int side = 0; side < 2; ++side) {
+        const auto& track = stage.tracks[side];
+        const int last = int(track.size()) - 1;
+        stage.enemies.push_back({pc::format("BUF%02d", last), last - 2, side,
+                                 track.back().frame.toWorld(waitingPlace("BUF", side)),
+                                 track.back().frame.heading + 180});
+    }
+}
+
 void placeEnemies(Stage& stage, int number) {
-    const auto& kinds = castOf(stage.realm).enemies;
-    const std::string_view pickUps[] = {"TIME", "GUN", "INV", "BT", "KORVA"};
-    Random random(1000 + number);
+    Casting cast{castOf(stage.realm).enemies, Random(1000 + number)};
     const auto& track = stage.tracks[0];
     for (std::size_t i = 3; i + 1 < track.size(); i += 2) {
         const int side = stage.twoTracks ? int(i / 2 % 2) : 0;
         const Piece& piece = stage.tracks[side][i].piece;
-        std::string_view enemy = kinds[random.below(int(kinds.size()))];
-        if (i % 9 == 0) enemy = pickUps[(i / 9) % std::size(pickUps)];
         if (piece.shape == Shape::Jump || piece.shape == Shape::Land) continue;
-        if (piece.shape == Shape::Split) enemy = side == 0 ? "SWT_MR" : "SWT_ML";
-        if (number == 4 && i == 11) enemy = "QUAKE";
+        const std::string_view enemy = enemyFor(cast, piece, i, side, number);
         const Frame& frame = stage.tracks[side][i].frame;
         const double facing = frame.heading + 180;
         stage.enemies.push_back(
             {pc::format("%s%02d", enemy, int(i)), int(i) - 2, side, frame.toWorld(waitingPlace(enemy, side)), facing});
     }
+    if (number == kLastRideStage) endAtBuffers(stage);
 }
 
 // A camera every few sections, by turns following, in the middle, from the side and panning.

@@ -11,6 +11,8 @@ constexpr double kWallLine = kCentreEdge - kWallInset + kWallThickness / 2;
 constexpr double kPierHalfWidth = 550, kPierHeight = 3000;
 constexpr double kPierX = kWayHalfWidth + kPierHalfWidth;
 constexpr double kArchStart = 10700, kArchSpring = 6400, kArchRise = 1700;
+// The arch's columns stand back in the parapet, behind the face of its box, so that nobody walks through them.
+constexpr double kColumnLine = kWallLine - kWallThickness / 2 + kColumnRadius;
 constexpr double kRockHalfSize = kCentreEdge + 500;
 constexpr double kInlay = 14;  // enough to win the depth test
 
@@ -67,7 +69,7 @@ Mesh halfEdge(Side side) {
 
 // It spans the north-east corner, and frames the billboard beyond.
 Mesh cornerArch() {
-    constexpr Vec3 kLeft{kArchStart, kWallLine + 60, 0}, kRightFoot{kLeft.y, kLeft.x, 0};
+    constexpr Vec3 kLeft{kArchStart, kColumnLine, 0}, kRightFoot{kLeft.y, kLeft.x, 0};
     constexpr Vec3 kSpring = kUp * kArchSpring;
     return column(kLeft, kArchSpring) + column(kRightFoot, kArchSpring) +
            arch(kLeft + kSpring, kRightFoot + kSpring, kArchRise);

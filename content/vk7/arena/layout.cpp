@@ -66,10 +66,10 @@ void addWalls(Objects& objects, Side side) {
         objects.push_back(ward(side, origin + low, origin + high));
     };
     const double half = kCourtHalfSize;
-    wall({kWayHalfWidth, 0, 0}, {half, kGateDepth, kCourtWallHeight});
-    wall({-half, 0, 0}, {-kWayHalfWidth, kGateDepth, kCourtWallHeight});
-    wall({half - kWallInset, 0, 0}, {half, kCourtLength, kCourtWallHeight});
-    wall({-half, 0, 0}, {kWallInset - half, kCourtLength, kCourtWallHeight});
+    wall({kWayHalfWidth, -kJambDepth, 0}, {half, kGateDepth + kJambDepth, kCourtWallHeight});
+    wall({-half, -kJambDepth, 0}, {-kWayHalfWidth, kGateDepth + kJambDepth, kCourtWallHeight});
+    wall({half - kWallInset - kButtressDepth, 0, 0}, {half, kCourtLength, kCourtWallHeight});
+    wall({-half, 0, 0}, {kWallInset + kButtressDepth - half, kCourtLength, kCourtWallHeight});
     wall({-half, kCourtLength - kWallInset, 0}, {half, kCourtLength, kParapetHeight});
 }
 

@@ -79,7 +79,7 @@ Mesh wall(Vec3 low, Vec3 high, double friezeFoot, int bays) {
 Mesh column(Vec3 foot, double height) {
     const Mesh shaft = sidesOf(lathe({{480, 0}, {450, height / 2}, {360, height - 500}}, 6, kStone)).moved(foot);
     const Mesh capital = sidesOf(squared({{270, height - 560}, {480, height - 160}, {480, height}}, kGold));
-    const Mesh ring = sidesOf(lathe({{540, kParapetHeight - 100}, {480, kParapetHeight + 300}}, 6, kGold));
+    const Mesh ring = sidesOf(lathe({{kColumnRadius, kParapetHeight - 100}, {480, kParapetHeight + 300}}, 6, kGold));
     return shaft.shadedUpwards(0x8080B0, kWhite) + (ring + capital).moved(foot);
 }
 

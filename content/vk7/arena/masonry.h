@@ -19,6 +19,7 @@ Mesh pavement(double halfSize, int tiles);  // about the origin
 // and a coping on that.
 Mesh wall(Vec3 low, Vec3 high, double friezeFoot, int bays);
 
+inline constexpr double kColumnRadius = 540;  // at its widest, the ring
 Mesh column(Vec3 foot, double height);
 // Pointed, under a level lintel. It springs from two points of equal height.
 Mesh arch(Vec3 from, Vec3 to, double rise);

@@ -1,4 +1,6 @@
 // The measures that the architecture and the collision boxes share.
+// A player is stopped with his eye a hand's breadth from the face of a wall's box, so nothing that is drawn may stand
+// before it.
 //
 // A wing is a flight of stairs, a gatehouse and the court behind it. It is drawn as if it were the north one, with
 // its origin on the threshold at the top of the stairs: y leads outwards and the court's floor is z = 0.
@@ -17,12 +19,14 @@ inline constexpr double kThreshold = kCentreEdge + kStairRun;
 // A way must be equally wide in every zone that it leads through, or a player could enter a zone inside a wall.
 inline constexpr double kWayHalfWidth = 2700;
 
-inline constexpr double kWallInset = 300;  // from a platform's edge to the inner face of its wall
+inline constexpr double kWallInset = 300;      // from a platform's edge to the inner face of its wall
+inline constexpr double kButtressDepth = 150;  // before a court's side walls; their boxes take it in
 inline constexpr double kWallThickness = 600;
 inline constexpr double kStairWallHalfThickness = 250;
 inline constexpr double kParapetHeight = 1500;
 inline constexpr double kCourtWallHeight = 4800;  // hides the other doors, which show even while their wings don't
 inline constexpr double kGateDepth = 1400;
+inline constexpr double kJambDepth = 110;  // before and behind the gatehouse; its box takes them in
 inline constexpr double kDoorY = 800;
 inline constexpr Vec3 kDoorHalfSize{2900, 200, 2600};
 

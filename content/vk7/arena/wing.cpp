@@ -41,8 +41,8 @@ Mesh pylon(Side side) {
     const double neck = kPylonHeight - kFriezeHeight, waist = mix(kPylonFoot, kPylonHead, 0.4);
     const Mesh body = sidesOf(slab(kPylonFoot, waist, 0, 0.4 * neck, 0) + slab(waist, kPylonHead, 0.4 * neck, neck, 0));
     const Mesh cap = slab(kPylonHead + 100, kPylonHead + 450, kPylonHeight, kPylonHeight + 450, 220).painted(kGold);
-    const Mesh jamb = sidesOf(box({kWayHalfWidth - 40, -110, 0}, {kWayHalfWidth + 300, 160, kLintelFoot}, kGold))
-                          .repeated(2, {0, kGateDepth - 50, 0});
+    const Mesh jamb = sidesOf(box({kWayHalfWidth, -kJambDepth, 0}, {kWayHalfWidth + 300, 0, kLintelFoot}, kGold))
+                          .repeated(2, {0, kGateDepth + kJambDepth, 0});
     const double bannerX = 3 * kBannerSize.x, bannerTop = kBannerTop + kBannerSize.y;
     return clad(body, Facing::Ashlar) +
            clad(sidesOf(slab(kPylonHead, kPylonHead, neck, kPylonHeight, 0)), Facing::Frieze) + cap + jamb +
@@ -120,8 +120,9 @@ Mesh steps() {
 }
 
 Mesh buttress(double y) {
-    const Vec3 foot{kInnerFace + 330, y, 0};
-    const Mesh shaft = sidesOf(squared({{480, 0}, {480, 2400}, {480, kCourtWallHeight + 700}})).moved(foot);
+    constexpr double kHalf = 480;
+    const Vec3 foot{kInnerFace - kButtressDepth + kHalf, y, 0};
+    const Mesh shaft = sidesOf(squared({{kHalf, 0}, {kHalf, 2400}, {kHalf, kCourtWallHeight + 700}})).moved(foot);
     return clad(shaft, Facing::Ashlar) + spire(foot + kUp * (kCourtWallHeight + 700), 500, 1100, kGold);
 }
 

@@ -1,4 +1,6 @@
 // A game from the start button to GAME OVER and back to attract, as the rider sees it in the headset.
+#include <cstdlib>
+
 #include "korva_fixture.h"
 #include "tests/support/media.h"
 
@@ -12,11 +14,16 @@ const std::string kRideStarts =
     "coin 1\nwait 1\ntap 1 start\nuntil \"Game Mode : PLAY_GAME\" 30\nrecord 1 \"ride.wav\"\npress 1 walk\n";
 
 // Pixels of the band across the middle of the headset that are plainly red: the GAME OVER letters once they
-// have turned, and nothing of the world's stone and earth.
+// have turned, and nothing of the world's stone and earth. The gun sight in the middle, red over a target, is left
+// out.
 int redInTheMiddle(const pc::Image& image) {
     int count = 0;
+    const auto inSight = [&](int x, int y) {
+        return std::abs(x - image.width / 2) < 20 && std::abs(y - image.height / 2) < 20;
+    };
     for (int y = image.height / 2 - 50; y < image.height / 2 + 40; ++y)
         for (int x = 0; x < image.width; ++x) {
+            if (inSight(x, y)) continue;
             const std::uint32_t p = image.at(x, y);
             count += pc::redOf(p) > 240 && pc::greenOf(p) < 120 && pc::blueOf(p) < 120;
         }

@@ -167,6 +167,32 @@ TEST_F(Game, WithNobodyAtTheControlsItRunsToItsEndAndTakesTheNextCoin) {
     expectHeard("ears", {"welcome", "help", "ready", "gameover", "place2"});
 }
 
+// Eight points clear of the score, the sights and the clock. A view filled with one surface gives them all one colour.
+int spreadOfColours(const pc::Image& view) {
+    int low[3] = {255, 255, 255}, high[3] = {};
+    for (const int y : {80, 170}) {
+        for (const int x : {20, 90, 270, 330}) {
+            const std::uint32_t colour = view.at(x, y);
+            for (int channel = 0; channel < 3; ++channel) {
+                const int value = int(colour >> (8 * channel) & 0xFF);
+                low[channel] = std::min(low[channel], value);
+                high[channel] = std::max(high[channel], value);
+            }
+        }
+    }
+    return std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+}
+
+// Walking from the start, he meets the north parapet and slides along it, past a column of the north-west arch, with
+// his eye a hand's breadth from the wall.
+TEST_F(Game, APlayerSlidingAlongTheParapetSeesTheWallAndTheColumn) {
+    constexpr int kShots = 8;
+    Script shots;
+    for (int i = 0; i < kShots; ++i) shots += wait(0.1) + shot(1, "wall" + std::to_string(i));
+    playOnNewPod(kStopDrawing + startUp() + startAdvancedGame(1) + "press 1 walk\n" + wait(10.4) + kDraw + shots);
+    for (int i = 0; i < kShots; ++i) EXPECT_GT(spreadOfColours(picture("wall" + std::to_string(i))), 16) << i;
+}
+
 TEST_F(Game, TheSameScriptGivesTheSameFiles) {
     const Script script = startUp() + record(1, "ears") + startAdvancedGame(1) + tap(1, "fire") + "press 1 walk\n" +
                           wait(8) + shot(1, "game") + shot(2, "title") + "shot vga operator.png\n" + quit();

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "games/KORVA/defs/baddies.h"
+
 namespace korva {
 
 // The stage list names the assembly files in order: the ride's stages, then the tutorial's world.
@@ -100,11 +102,41 @@ struct BaddyKeyword {
     int type;
 };
 inline constexpr BaddyKeyword kBaddyKeywords[] = {
-    {"SKEL", 1},    {"BAR", 5},    {"GARG", 6},   {"BAT", 2},    {"ROCK", 7},  {"SWT_MRL", 11}, {"SWT_MR", 9},
-    {"SWT_ML", 10}, {"GHL", 12},   {"PILER", 13}, {"PILEL", 14}, {"RMAN", 15}, {"SKB", 16},     {"BT", 17},
-    {"REN", 18},    {"DRAG", 4},   {"COBL", 19},  {"COBR", 20},  {"DEM", 21},  {"TBR", 22},     {"WF", 23},
-    {"WOLF1", 24},  {"WOLF2", 25}, {"WOLF3", 26}, {"WOLF4", 27}, {"DVL", 28},  {"BUF", 29},     {"GOB", 30},
-    {"RREN", 31},   {"GUN", 32},   {"INV", 33},   {"TIME", 34},  {"SRG", 35},  {"KORVA", 36},   {"QUAKE", 37},
+    {"SKEL", baddy_type::kSkeleton},
+    {"BAR", baddy_type::kBarrier},
+    {"GARG", baddy_type::kGargoyle},
+    {"BAT", baddy_type::kBat},
+    {"ROCK", baddy_type::kRock},
+    {"SWT_MRL", baddy_type::kSwitchThreeWay},
+    {"SWT_MR", baddy_type::kSwitchMiddleRight},
+    {"SWT_ML", baddy_type::kSwitchMiddleLeft},
+    {"GHL", baddy_type::kGhoul},
+    {"PILER", baddy_type::kPileRight},
+    {"PILEL", baddy_type::kPileLeft},
+    {"RMAN", baddy_type::kRockman},
+    {"SKB", baddy_type::kSkeletonBarrier},
+    {"BT", baddy_type::kBonusTime},
+    {"REN", baddy_type::kRockEntry},
+    {"DRAG", baddy_type::kDragon},
+    {"COBL", baddy_type::kCobwebLeft},
+    {"COBR", baddy_type::kCobwebRight},
+    {"DEM", baddy_type::kDemon},
+    {"TBR", baddy_type::kTunnelEntry},
+    {"WF", baddy_type::kWaterfall},
+    {"WOLF1", baddy_type::kFirstWolf},
+    {"WOLF2", baddy_type::kFirstWolf + 1},
+    {"WOLF3", baddy_type::kFirstWolf + 2},
+    {"WOLF4", baddy_type::kLastWolf},
+    {"DVL", baddy_type::kDevil},
+    {"BUF", baddy_type::kBuffer},
+    {"GOB", baddy_type::kGoblin},
+    {"RREN", baddy_type::kRearEntry},
+    {"GUN", baddy_type::kPowerGun},
+    {"INV", baddy_type::kShield},
+    {"TIME", baddy_type::kExtraTime},
+    {"SRG", baddy_type::kSecondGhoul},
+    {"KORVA", baddy_type::kKorva},
+    {"QUAKE", baddy_type::kQuake},
 };
 
 }  // namespace korva

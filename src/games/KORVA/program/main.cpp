@@ -8,6 +8,7 @@
 #include "games/KORVA/core/track_files.h"
 #include "games/KORVA/defs/files.h"
 #include "games/KORVA/defs/world.h"
+#include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/ride_outside.h"
 #include "games/KORVA/play/track_display.h"
 #include "games/KORVA/program/ride_hooks.h"
@@ -107,6 +108,7 @@ void prepareTheGames() {
     AUDIO_set_switch(AudioRoute::Headsets);
     first_game = is_master ? 0 : 2;
     if (camera_build) sections_ahead = sections_behind = kCameraSections;
+    BADDY_join_ride();
 }
 
 // What the ride shows and where it is seen from.
@@ -123,6 +125,7 @@ void connectRide() {
     show_free_memory = MEM_show_free;
     operator_keys = KEY_process;
     RIDE_connect_sound_and_figures();
+    RIDE_connect_guns_effects_and_weemen();
     read_keys_and_sticks = [] {
         KEY_process();
         INPUT_joystick();

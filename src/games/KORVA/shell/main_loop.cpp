@@ -4,7 +4,10 @@
 
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/cart.h"
+#include "games/KORVA/play/icons.h"
+#include "games/KORVA/play/shrapnel.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/graphics.h"
 #include "games/KORVA/scene/messages.h"
@@ -75,7 +78,8 @@ void tickClock(int game) {
 // A game that both seats ride runs its baddies and effects once, in the pass of the pod's first game.
 void runBaddiesAndEffects(int game, bool cartTimers) {
     if (game_setup[game].linked && game != first_game) return;
-    // TODO(korva-play): BADDY_process_all of the game's list, and SHRAP_process.
+    BADDY_process_all(baddy_list[game]);
+    SHRAP_process(INT16(game));
     if (!cartTimers) return;
     for (int slot = 0; slot < kCartSlots; ++slot) {
         CART* cart = cartOf(game, slot);
@@ -90,7 +94,8 @@ void playPass(int game) {
     // TODO(korva-play): unattended fire at the nearest baddy.
     CART_process(game);
     if (GAME_ride_over(game)) game_mode[game] = GameMode::GameEnd;
-    // TODO(korva-play): the shield and power-gun icons.
+    if (shield_icon[seatOf(game)].object.defined) ICON_shield_process(INT16(game));
+    if (power_icon[seatOf(game)].object.defined) ICON_power_process(INT16(game));
     SOUND_ambient_process(static_cast<INT16>(game));
     tickClock(game);
     runBaddiesAndEffects(game, true);

@@ -8,6 +8,7 @@
 #include "games/KORVA/defs/bitmaps.h"
 #include "games/KORVA/defs/ride_sounds.h"
 #include "games/KORVA/play/cart.h"
+#include "games/KORVA/play/gun.h"
 #include "games/KORVA/play/ride_outside.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/resources.h"
@@ -147,7 +148,7 @@ void GAME_end_init(INT32 game) {
     }
     end_timer[seat] = 0;
     end_colour[seat].fill(255);
-    // TODO(korva-baddies): SIGHT_free (seat).
+    SIGHT_free(INT16(seat));
     for (int slot = 0; slot < kCartSlots; ++slot) freeBeams(*cartOf(game, slot));
 }
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "games/KORVA/core/baddy.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/ride_sounds.h"
 #include "games/KORVA/play/cart.h"
+#include "games/KORVA/play/gun.h"
+#include "games/KORVA/play/icons.h"
 #include "games/KORVA/play/ride_outside.h"
+#include "games/KORVA/play/shrapnel.h"
 #include "games/KORVA/scene/bitmap_text.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/play_displays.h"
@@ -18,6 +22,7 @@
 #include "games/KORVA/shows/credits.h"
 #include "games/KORVA/shows/stats.h"
 #include "games/KORVA/shows/tutorial.h"
+#include "games/KORVA/shows/weeman.h"
 #include "pix.h"
 #include "stat.h"
 #include "txt.h"
@@ -54,8 +59,11 @@ void placeCart(int game, int slot) {
     cart->rider = riderOf(game, slot);
     cart->track_side = trackSideOf(game, slot);
     if (CART_init(cart, 1) != 0) GAME_exit_error("Error initialising cart");
-    // TODO(korva-baddies): WEEMAN_make (game, slot) and WEEMAN_show (game, slot, game) for a driven cart, the other
-    // seat's rider's and every cart of a camera build.
+    const CartMode mode = modeOf(game, slot);
+    if (mode == CartMode::Driven || mode == CartMode::OtherSeat || camera_build) {
+        WEEMAN_make(INT16(game), INT16(slot));
+        WEEMAN_show(INT16(game), INT16(slot), INT8(game));
+    }
 }
 
 void takeRiderSlot(int game, int slot) {
@@ -67,7 +75,7 @@ void takeRiderSlot(int game, int slot) {
     } else if (mode == CartMode::Rider) {
         setup.player_slot = INT8(slot);
         for (int voice = 0; voice < kRiderVoices; ++voice) SOUND_reserve_voice(slot, voice);
-        // TODO(korva-baddies): SIGHT_init (slot).
+        SIGHT_init(INT16(slot));
         SCORE_show(slot);
         TIME_show(slot);
         TIME_update(gameOfSeat(slot), slot);
@@ -112,15 +120,18 @@ void restoreWindow(int seat) {
 void clearSlot(int game, int slot) {
     const CartMode mode = modeOf(game, slot);
     if (mode != CartMode::OtherSeat) freeCart(*cartOf(game, slot));  // else the other seat's game frees it
-    // TODO(korva-baddies): WEEMAN_free (game, slot) of an active weeman.
+    if (weeman[game][slot].active) WEEMAN_free(INT16(game), INT16(slot));
     if (camera_build) {
-        // TODO(korva-link): for slot 0, CAPTION_free (0); TODO(korva-baddies): the seat's gun sight.
+        // TODO(korva-link): for slot 0, CAPTION_free (0).
+        SIGHT_free(INT16(slot));
         return;
     }
     if (mode != CartMode::Rider) return;
     SCORE_free(slot);
     TIME_free(slot);
-    // TODO(korva-baddies): ICON_shield_free, ICON_power_free and the gun sight of the slot.
+    ICON_shield_free(INT16(game));
+    ICON_power_free(INT16(game));
+    SIGHT_free(INT16(slot));
 }
 
 }  // namespace
@@ -135,7 +146,7 @@ void GAME_init_play(INT32 game) {
     for (int slot = 0; slot < kCartSlots; ++slot) takeRiderSlot(game, slot);
     if (game_mode[otherGameOf(game)] != GameMode::Play || camera_build) AUDIO_set_switch(AudioRoute(seat + 1));
     showCarts(game);
-    // TODO(korva-baddies): BADDY_clear_used (game).
+    BADDY_clear_used(game);
     TRACK_create_baddies(game);
     if (camera_build) {
         CAMERA_init(0);
@@ -168,7 +179,7 @@ void GAME_end_play(INT32 game) {
     if (text_shown[game]) TEXT_free_all(game);
     TXT_PrintAt(game == first_game ? 1 : 41, kFirstRideRow, "%29s", "");
     TRACK_remove_stage(game);
-    // TODO(korva-baddies): SHRAP_free_all (game).
+    SHRAP_free_all(INT16(game));
     if (auto_play) auto_play_time = 0;
 }
 

@@ -190,6 +190,25 @@ TEST_F(TrackFiles, ABrokenAssemblyIsFatalAndNamed) {
     }
 }
 
+// The keywords are tried in the table's order and only their own length is compared, so the longer of two words
+// that share a beginning must come first.
+TEST_F(TrackFiles, APlacementsWordNamesItsTypeByTheFirstKeywordThatBeginsIt) {
+    const std::pair<std::string_view, int> words[] = {
+        {"SKEL01", 1},    {"SKB01", 16},   {"BAR01", 5},     {"BARN01", 5},  {"BAT01", 2},   {"BT0001", 17},
+        {"SWT_MRL1", 11}, {"SWT_MR01", 9}, {"SWT_ML01", 10}, {"WOLF3A", 26}, {"RREN01", 31}, {"REN001", 18},
+        {"TBR001", 22},   {"COBR01", 20},  {"SRG001", 35},   {"KORVA1", 36}, {"QUAKE1", 37}, {"ROCKY1", 7},
+    };
+    for (const auto& [word, type] : words) {
+        std::string stage(kStage);
+        for (std::size_t at = 0; (at = stage.find("SKEL01", at)) != std::string::npos; at += word.size())
+            stage.replace(at, 6, word);
+        ASSERT_EQ(load({stage, kTutorial}), "") << word;
+        const auto& enemies = node("CAVE::002").enemies;
+        ASSERT_EQ(enemies.size(), 1) << word;
+        EXPECT_EQ(enemies[0].type, type) << word;
+    }
+}
+
 TEST_F(TrackFiles, APlacementMustNameWhatItPlaces) {
     std::string noType(kStage);
     for (std::size_t at; (at = noType.find("SKEL01")) != std::string::npos;) noType.replace(at, 6, "XYZW01");
