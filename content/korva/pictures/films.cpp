@@ -68,10 +68,12 @@ void drawArch(Picture& picture, double z, int number) {
     picture.fill(Shape::circle(torch, std::max(0.8, 3 / z)), kFlame);
 }
 
+constexpr double kEyes = 4.2;  // they open in the dark ahead
+
 Picture caveRide(double time) {
     Picture picture(kWidth, kHeight, Paint::radial(kVanishing, 110, {0x2A1208, 0x0E0806, 0x000000}));
     const double travelled = time * 6;  // sleepers a second
-    const double glow = ramp(2.5, 4.0, time);
+    const double glow = ramp(3.5, 5.5, time);
     shine(picture, kVanishing, 18 + 60 * glow, kBlood.withAlpha(0.4 + 0.5 * glow));
     drawRails(picture, travelled);
     for (int i = 7; i >= 0; --i) {
@@ -79,8 +81,8 @@ Picture caveRide(double time) {
         drawArch(picture, z, i - static_cast<int>(travelled / 5));
     }
     // Two eyes open in the dark ahead as the cart nears.
-    if (time > 2.8) {
-        const double open = smoothRamp(2.8, 3.3, time);
+    if (time > kEyes) {
+        const double open = smoothRamp(kEyes, kEyes + 0.5, time);
         for (const double side : {-1.0, 1.0})
             picture.fill(Shape::ellipse({kVanishing.x + side * 9 - 4, kVanishing.y - 6, 8, 3 * open}), Color(0xFFD040));
     }
@@ -115,7 +117,7 @@ Shape lightning(std::uint64_t seed) {
     return Shape::line(points);
 }
 
-constexpr double kFlash = 1.6;
+constexpr double kFlash = 2.2;
 
 Picture keepInStorm(double time) {
     const double flash = time > kFlash ? std::exp(-(time - kFlash) * 5) : 0;
@@ -158,7 +160,7 @@ Shape dragonShape(Point at, double size, double flap) {
     return body;
 }
 
-constexpr double kBreath = 2.6;
+constexpr double kBreath = 3.4;
 
 Picture dragonOfTheDeep(double time) {
     Picture picture(kWidth, kHeight, Paint::down({0x000000, 0x1A0604, 0x5A1406, 0xC04010}));
@@ -167,7 +169,7 @@ Picture dragonOfTheDeep(double time) {
         picture.fill(Shape::polygon({{x - 10, 0}, {x + 10, 0}, {x + 2, 20 + 14 * std::abs(sine(i * 77.0))}}),
                      Color(0x0A0604));
     }
-    const double rise = smoothRamp(0.2, 2.0, time);
+    const double rise = smoothRamp(0.2, 2.8, time);
     const Point at{kWidth / 2.0, mix(190, 86, rise)};
     const double size = 1.1 + 0.25 * rise;
     shine(picture, at, 70, kEmber.withAlpha(0.35));
@@ -175,7 +177,7 @@ Picture dragonOfTheDeep(double time) {
     for (const double side : {-1.0, 1.0})
         picture.fill(Shape::circle(at + Point{side * 2.5 * size, -27 * size}, 1.3), Color(0xFFE060));
     if (time > kBreath) {
-        const double blast = ramp(kBreath, kBreath + 1.2, time);
+        const double blast = ramp(kBreath, kBreath + 1.6, time);
         const Point mouth = at + Point{0, -24 * size};
         const double reach = 40 + 200 * blast;
         picture.fill(Shape::polygon({mouth, mouth + Point{-reach * 0.6, reach}, mouth + Point{reach * 0.6, reach}}),
@@ -196,9 +198,12 @@ Picture dragonOfTheDeep(double time) {
 std::vector<Film> films() {
     using namespace korva::sound;
     return {
-        {"caveride", 4.2, caveRide, {{0, kRolling}, {0.9, kClatter}, {2.2, kClatter}, {3.0, kCaveGrowl}}},
-        {"keep", 4.0, keepInStorm, {{0, kOwl}, {0.4, kWings}, {kFlash, kThunder}, {2.6, kWings}}},
-        {"dragon", 4.4, dragonOfTheDeep, {{0.3, kDeepRumble}, {1.4, kWings}, {2.2, kDragonRoar}, {kBreath, kBurst}}},
+        {"caveride",
+         6,
+         caveRide,
+         {{0, kRolling}, {0.9, kClatter}, {2.2, kClatter}, {3.6, kClatter}, {kEyes, kCaveGrowl}}},
+        {"keep", 6, keepInStorm, {{0, kOwl}, {0.4, kWings}, {kFlash, kThunder}, {3.2, kWings}, {4.4, kOwl}}},
+        {"dragon", 6, dragonOfTheDeep, {{0.3, kDeepRumble}, {1.4, kWings}, {2.6, kDragonRoar}, {kBreath, kBurst}}},
     };
 }
 
