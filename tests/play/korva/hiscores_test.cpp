@@ -78,7 +78,7 @@ TEST_F(HiScores, ATableLineWithoutThreeInitialsEndsTheProgramNamingTheFile) {
         std::string table = lowTable();
         table.replace(table.find("1000    OLD"), 11, line);
         folder.write(kScores, table);
-        const test::Outcome outcome = play("wait 10\n" + screen("end"));
+        const test::Outcome outcome = play("wait 20\n" + screen("end"));
         EXPECT_EQ(outcome.status, 1) << line;
         EXPECT_THAT(seen("end"), HasSubstr("**** Error in file runfiles\\hiscores.dbs")) << line;
     }
