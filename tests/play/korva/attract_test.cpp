@@ -137,3 +137,78 @@ TEST_F(Attract, AClipThatCantBePlayedIsNamedAndPassedOver) {
 
 }  // namespace
 }  // namespace korva_play
+
+namespace korva_play {
+namespace {
+
+// The clip list and its cue files as an operator might leave them.
+TEST_F(Attract, TheClipListIsReadWithItsCuesAndItsFaultsAreNamed) {
+    const std::string many = [] {
+        std::string cues;
+        for (int i = 0; i < 31; ++i) cues += std::to_string(i * 10 + 1) + " 53 the wings\r\n";
+        return cues;
+    }();
+    const struct {
+        const char* list;
+        std::string cues;  // of flics\many.cue
+        int status;
+        const char* seen;
+    } kCases[] = {
+        {"REM none today\r\n", "", 0, "ATTRACT_MODE"},
+        {"flics\\keep.flc\r\n", "", 1, "**** Cannot find flic sound file for flics\\keep.flc"},
+        {"flics\\keep.flc flics\\lost.cue\r\n", "", 1, "**** Cannot open file flics\\lost.cue"},
+        {"flics\\keep.flc flics\\many.cue\r\n", many, 0, "Maximum sound for flic exceeded in flics\\many.cue"},
+        {"a flics\\keep.cue b flics\\keep.cue c flics\\keep.cue d flics\\keep.cue e flics\\keep.cue\r\n"
+         "f flics\\keep.cue\r\n",
+         "", 1, "**** Trying to list too many flics"},
+        {"flics\\a_name_of_forty_characters_is_too_long.flc flics\\keep.cue\r\n", "", 1,
+         "**** Flic file name too long : flics\\a_name_of_forty_characters_is_too_long.flc"},
+    };
+    for (const auto& test : kCases) {
+        play("");
+        folder.write("home/c/KORVA/runfiles/flics.dbs", test.list);
+        folder.write("home/c/KORVA/flics/many.cue", test.cues);
+        const test::Outcome outcome = play("until \"" + std::string(test.seen) + "\" 30\nwait 1\n");
+        EXPECT_EQ(outcome.status, test.status) << test.list << outcome.errors;
+        EXPECT_THAT(outcome.errors, Not(HasSubstr("did not appear"))) << test.list;
+    }
+}
+
+// A list of nothing but remarks turns the clips off: the title follows the title without one.
+TEST_F(Attract, WithNoClipsListedAttractGoesOnWithoutThem) {
+    play("");
+    folder.write("home/c/KORVA/runfiles/flics.dbs", "REM none today\r\n");
+    constexpr int kShots = 80;
+    const test::Outcome outcome = play(kStartUp + shots(kShots, 2, "none"));
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    for (const pc::Image& image : readShots(*this, "none", kShots)) EXPECT_NE(showingIn(image), Showing::Clip);
+}
+
+// The yellow letters of the credits over the table's stone.
+bool creditsIn(const pc::Image& image) {
+    int yellow = 0;
+    for (const std::uint32_t pixel : image.pixels)
+        yellow += (pixel >> 16 & 0xFF) > 200 && (pixel >> 8 & 0xFF) > 200 && (pixel & 0xFF) < 80;
+    return yellow > 50;
+}
+
+TEST_F(Attract, TheSixthShowingOfTheTableBeginsWithTheCredits) {
+    constexpr int kShots = 240;  // eight minutes
+    const test::Outcome outcome = play(kStartUp + shots(kShots, 2, "roll"));
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    int showings = 0;
+    Showing before = Showing::Dark;
+    std::vector<int> rolledIn;  // the showings of the table in which the credits rolled
+    for (const pc::Image& image : readShots(*this, "roll", kShots)) {
+        const Showing now = showingIn(image);
+        if (now == Showing::Table && before != Showing::Table) ++showings;
+        if (now == Showing::Table && creditsIn(image) && (rolledIn.empty() || rolledIn.back() != showings))
+            rolledIn.push_back(showings);
+        before = now;
+    }
+    ASSERT_GE(showings, 6);
+    EXPECT_EQ(rolledIn, std::vector<int>{6});
+}
+
+}  // namespace
+}  // namespace korva_play
