@@ -42,9 +42,9 @@ Point onTrack(double x, double height, double z) {
 void drawRails(Picture& picture, double travelled) {
     for (int i = 0; i < 24; ++i) {
         const double z = 1 + i - std::fmod(travelled, 1.0);
-        const double shade = std::clamp(1.4 / z, 0.0, 1.0);
+        const double shade = std::clamp(3.0 / z, 0.0, 1.0);
         const Point l = onTrack(-1.4, 1, z), r = onTrack(1.4, 1, z);
-        picture.stroke(Shape::line({l, r}), Color(0x3A2A1E) * shade, std::max(0.5, 4 / z));
+        picture.stroke(Shape::line({l, r}), Color(0x7A5A3E) * shade, std::max(0.5, 5 / z));
     }
     for (const double side : {-1.0, 1.0})
         picture.stroke(Shape::line({onTrack(side, 1, 0.9), kVanishing + Point{side * 2, 4}}), kIron, 2);
@@ -52,7 +52,7 @@ void drawRails(Picture& picture, double travelled) {
 
 // A ring of rough rock at distance z, lit by the torch on its left.
 void drawArch(Picture& picture, double z, int number) {
-    const double shade = std::clamp(2.0 / z, 0.0, 1.0);
+    const double shade = std::clamp(4.0 / z, 0.0, 1.0);
     const Point a = onTrack(-3.9, 1, z), b = onTrack(-2.5, 1, z);
     const Point c = onTrack(2.5, 1, z), d = onTrack(3.9, 1, z);
     const double top = onTrack(0, -2.2, z).y, cap = onTrack(0, -3.0, z).y;
@@ -61,17 +61,17 @@ void drawArch(Picture& picture, double z, int number) {
     const Shape lintel = Shape::rectangle({a.x, cap - 2, d.x - a.x, top - cap + 2});
     const double rough = 0.85 + 0.15 * sine(number * 97.0);
     const Paint stone =
-        Paint::down({Color(0x5A4636) * (shade * rough), Color(0x2A1E18) * shade, Color(0x120C0A) * shade});
+        Paint::down({Color(0x9A7A5C) * (shade * rough), Color(0x5A4232) * shade, Color(0x2A1C14) * shade});
     picture.fill(left + right + lintel, stone);
     const Point torch = onTrack(-2.3, -0.8, z);
-    shine(picture, torch, 30 / z, kEmber.withAlpha(0.9 * shade));
+    shine(picture, torch, 60 / z, kEmber.withAlpha(0.9 * shade));
     picture.fill(Shape::circle(torch, std::max(0.8, 3 / z)), kFlame);
 }
 
 constexpr double kEyes = 4.2;  // they open in the dark ahead
 
 Picture caveRide(double time) {
-    Picture picture(kWidth, kHeight, Paint::radial(kVanishing, 110, {0x2A1208, 0x0E0806, 0x000000}));
+    Picture picture(kWidth, kHeight, Paint::radial(kVanishing, 130, {0x5A2A10, 0x24140C, 0x080504}));
     const double travelled = time * 6;  // sleepers a second
     const double glow = ramp(3.5, 5.5, time);
     shine(picture, kVanishing, 18 + 60 * glow, kBlood.withAlpha(0.4 + 0.5 * glow));
