@@ -38,18 +38,19 @@ constexpr INT32 kBackdropBelow = 2;  // priority steps under the glyphs
 constexpr PIXCOL kWhite{255, 255, 255, 0}, kBlack{0, 0, 0, 0};
 constexpr UINT32 kWholeBitmap = 127;
 
-// The production credits, a page at a time: each line's offset from the screen centre and its words.
+// The production credits, as the start-up screen gives them, a page at a time: each line's offset from the screen
+// centre and its words.
 struct CreditLine {
     INT16 dy;
     std::string_view text;
 };
 constexpr int kCreditPages = 5, kMostLines = 4;
 constexpr CreditLine kCredits[kCreditPages][kMostLines] = {
-    {{-40, "Written"}, {-10, "By"}, {20, "Ivo Brannock"}},
-    {{-40, "Graphics"}, {-10, "By"}, {20, "Selka Marr"}},
-    {{-25, "Sounds"}, {5, "Tamsin Orley"}},
-    {{-25, "Kiln Toolworks"}, {5, "Oskar Venn"}},
-    {{-60, "Produced"}, {-30, "By"}, {0, "Rhea Castellan"}, {30, "Dunstan Hale"}},
+    {{-40, "Written"}, {-10, "By"}, {20, "Ada Merrow"}},
+    {{-40, "Graphics"}, {-10, "By"}, {20, "Isolde Varn"}},
+    {{-25, "Sounds"}, {5, "Bram Hollis"}},
+    {{-25, "Pod Libraries"}, {5, "Corin Dast"}},
+    {{-60, "Produced"}, {-30, "By"}, {0, "Maren Lute"}, {30, "Pell Arden"}},
 };
 
 struct StartPlace {
