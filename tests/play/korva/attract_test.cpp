@@ -210,5 +210,23 @@ TEST_F(Attract, TheSixthShowingOfTheTableBeginsWithTheCredits) {
     EXPECT_EQ(rolledIn, std::vector<int>{6});
 }
 
+// The clip's cues sound on both seats' cards while it plays, and the title's bell is the only other sound.
+TEST_F(Attract, AClipIsHeardOnBothSeatsAsItPlays) {
+    constexpr int kSeconds = 80;
+    std::string script = kStartUp + "record 1 \"first.wav\"\nrecord 2 \"second.wav\"\n";
+    for (int i = 0; i < kSeconds; ++i) script += pc::format("wait 1\nshot 1 \"heard%02d_1.png\"\n", i);
+    const test::Outcome outcome = play(script);
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const test::Recording first(folder.path("first.wav")), second(folder.path("second.wav"));
+    int clipSeconds = 0;
+    for (int i = 0; i < kSeconds; ++i) {
+        if (showingIn(test::readScreenshot(folder.path(pc::format("heard%02d_1.png", i)))) != Showing::Clip) continue;
+        ++clipSeconds;
+        EXPECT_GT(first.loudness(i, i + 1), 0.002) << i;
+        EXPECT_GT(second.loudness(i, i + 1), 0.002) << i;
+    }
+    EXPECT_GE(clipSeconds, 4);
+}
+
 }  // namespace
 }  // namespace korva_play
