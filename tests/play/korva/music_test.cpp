@@ -44,7 +44,7 @@ TEST_F(Music, TheWaitingGamePlaysTheFifthTrackOfItsSeatsDrive) {
     play("disc 1 \"" + disc + "\"\ndisc 2 \"" + disc + "\"\n" + kStartUp +
          "coin 2\nwait 2\nrecord 2 \"waiting.wav\"\nwait 1\ntap 2 start\nuntil \"WAITING_GAME\" 1\nwait 4\n");
     const test::Recording heard(folder.path("waiting.wav"));
-    EXPECT_LT(heard.loudness(0, 0.9), 0.001);  // nothing in attract, once the coin's chime is over
+    EXPECT_NEAR(hertzOf(heard, 0.1, 0.9), kTrackHertz[1], 10);  // attract's title, once the coin's chime is over
     EXPECT_NEAR(hertzOf(heard, 2, 4), kTrackHertz[4], 10);
 }
 

@@ -38,17 +38,17 @@ TEST_F(Stats, TheKeyShowsThePanelOnBothHeadsetsUntilATriggerAfterTheFirstSecond)
     const test::Outcome outcome = play(script);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     const auto shot = [&](const char* name) { return test::readScreenshot(folder.path(name)); };
-    EXPECT_EQ(panelShare(shot("before.png")), 0);
+    EXPECT_LT(panelShare(shot("before.png")), 0.1);  // the blue sides of attract's spinning title
     EXPECT_GT(panelShare(shot("panel.png")), 0.2);
     EXPECT_GT(panelShare(shot("other.png")), 0.2);
     EXPECT_GT(panelShare(shot("still.png")), 0.2);  // a trigger in the first second doesn't close it
-    EXPECT_EQ(panelShare(shot("after.png")), 0);
+    EXPECT_LT(panelShare(shot("after.png")), 0.1);
 }
 
 TEST_F(Stats, ThePanelGoesByItselfAfterThirtySeconds) {
     play(kStartUp + "key s\nwait 29\nshot 1 late.png\nwait 1.5\nshot 1 gone.png\n");
     EXPECT_GT(panelShare(test::readScreenshot(folder.path("late.png"))), 0.2);
-    EXPECT_EQ(panelShare(test::readScreenshot(folder.path("gone.png"))), 0);
+    EXPECT_LT(panelShare(test::readScreenshot(folder.path("gone.png"))), 0.1);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(Waiting, TheCountdownShowsOnTheRidersHeadsetAndGoesOnToTheTutorialsOffer)
     const pc::Image late = test::readScreenshot(folder.path("late.png"));
     EXPECT_GT(test::coloursIn(early), 20);               // the panel, the words and the digits
     EXPECT_GT(test::shareDiffering(early, late), 0.01);  // the count and the words' colours have moved on
-    EXPECT_EQ(test::coloursIn(test::readScreenshot(folder.path("other.png"))), 1);  // the other seat is idle
+    // The other seat's attract began again with the title.
+    EXPECT_GT(test::coloursIn(test::readScreenshot(folder.path("other.png"))), 20);
     EXPECT_THAT(seen("offered"), HasSubstr("Game(0) = 1, 2, 2, 2, view = 1, linked = 0, netlinked = 0"));
 }
 

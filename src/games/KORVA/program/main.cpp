@@ -28,6 +28,7 @@
 #include "games/KORVA/shell/main_loop.h"
 #include "games/KORVA/shell/switches.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/flics.h"
 #include "games/KORVA/shows/own_frames.h"
 #include "games/KORVA/shows/settings.h"
 #include "games/KORVA/shows/stats.h"
@@ -87,7 +88,10 @@ void loadData() {
     LOAD_screen_show();
     TEX_load_file(kTextureFile);
     MODEL_load_file(kModelFile);
-    // TODO(korva-shows): with flics_on, the flic list and the check of its work buffer.
+    if (flics_on) {
+        FLIC_load_list(kFlicListFile);
+        FLIC_check_buffer();
+    }
     loadTrack();
     SOUND_load_script(kSoundScriptFile);
     SOUND_load_volumes(kVolumesFile);

@@ -93,6 +93,7 @@ TEST_F(Keys, TheDigitsChooseTheChosenSeatsViewAndTheBracesItsDistance) {
     cart.matrix().setRow(QRCMAT::Position, {1000, 0, 0});
     cartOf(1, 1) = &cart;
     game_setup[1].player_slot = 1;
+    game_mode[1] = mode_entered[1] = GameMode::PlayOnOther;  // attract would set up its own view
     strike("p");  // paused while the keys are struck, and let go for a few passes that move the view
     strike("1");
     EXPECT_EQ(view_rec[1].kind, kViewSide);
@@ -107,6 +108,7 @@ TEST_F(Keys, TheDigitsChooseTheChosenSeatsViewAndTheBracesItsDistance) {
     strike("7");
     EXPECT_EQ(view_rec[1].kind, kViewHeadCamera);
     game_carts = {};
+    game_mode[1] = mode_entered[1] = GameMode::Attract;
 }
 
 TEST_F(Keys, TheFreeTimeKeyTogglesTheClock) {
