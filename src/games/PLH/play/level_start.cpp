@@ -6,6 +6,7 @@
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/play/level_music.h"
 #include "games/PLH/world/level_builder.h"
 #include "pc/timing.h"
 #include "pix.h"
@@ -36,6 +37,7 @@ void emptyTables(GAMEDATA& game) {
     resetSeats(game);
     // TODO(model table): every entry's two view slots and both units' view lists at -1.
     game.FlashStart.fill(0);
+    game.Speech = {};
     game.BodyCount = kSeats;
     game.KnockedOutSeat = 0;
     game.ModelsUsed = 0;
@@ -82,6 +84,7 @@ void startLevel(GAMEDATA& game) {
         game.VIEWCLIP[unit] = kViewClip;
         ChannelFade[unit] = 1.0f;
     }
+    StartLevelMusic(game);
     startClock(game);
     PIX_SetPixelSize(HW_Active, PIX_16);
     game.GameOver = NotOver;
@@ -120,6 +123,7 @@ void InitGame() {
     game.TimeLeftAtEnd = 0;
     game.CarriedTime = 0;
     game.LevelFlag8 = 0;
+    // TODO(views): each active seat's view becomes the listener of display unit (seat mod 2), SetListener.
 }
 
 void InitLevel() {

@@ -6,6 +6,7 @@
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
 #include "games/PLH/play/game_tick.h"
+#include "games/PLH/scene/sound.h"
 #include "games/PLH/scene/text_screens.h"
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/start_up.h"
@@ -77,6 +78,7 @@ void MainLoop() {
         tickGames();
         if (!CameraMachine && LinkRoleSetting != LinkNone) processPackets();
         UpdateAttract();
+        if (!CameraMachine) UpdateSound();
         RenderFrame();
         clearModelFlags();
         if (CameraMachine) processPackets();
