@@ -32,12 +32,15 @@ bool sameWord(std::string_view word, std::string_view keyword) {
     return std::ranges::equal(word, keyword, [](char a, char b) { return std::toupper(a) == std::toupper(b); });
 }
 
-// Asking the card for its free memory costs it a fifth of a second, so it is asked only when the line is seen.
-void showInstalled(std::string_view file, UINT8 card) {
-    if (!DiagnosticsMode) return;
-    SNDFREEMEM memory{};
-    SND_ReturnFreeMem(&memory, card);
-    DebugPrint("Installed %20s on card %d.  Free 8-bit mem = %8i \r", file, card, memory.free8Bit);
+// The card takes a fifth of a second to report its free memory, which after each of the script's hundred-odd
+// samples on both cards would hold the start-up for most of a minute; so each card is asked once, at the end.
+void showFreeMemory() {
+    for (UINT8 card = 1; card <= kUnits; ++card) {
+        if (!DiagnosticsMode || (SoundCardsOpen() & (1u << (card - 1))) == 0) continue;
+        SNDFREEMEM memory{};
+        SND_ReturnFreeMem(&memory, card);
+        DebugPrint("Sounds installed on card %d.  Free 8-bit mem = %8i \n", card, memory.free8Bit);
+    }
 }
 
 void install(const std::string& file, INT32 number, bool loops) {
@@ -50,7 +53,7 @@ void install(const std::string& file, INT32 number, bool loops) {
             continue;
         }
         if (card == 1) sounds[number].length = static_cast<FLOAT32>(result) * kSecondsPerHundredth;
-        showInstalled(file, card);
+        DebugPrint("Installed %20s on card %d.\n", file, card);
     }
 }
 
@@ -82,16 +85,8 @@ bool readSound(games::FieldReader& in) {
     return true;
 }
 
-}  // namespace
-
-INT32 LoadSoundScript(std::string_view name) {
-    const auto text = pc::readTextFile(name);
-    if (!text) {
-        LogMessage("Unable to open sound script file %s\n", name);
-        return kCantOpen;
-    }
-    for (ScriptSound& sound : sounds) sound.length = 0;
-    games::FieldReader in(*text);
+// The records up to the end, or to the first that can't be read.
+INT32 readScript(games::FieldReader& in) {
     while (!in.atEnd()) {
         const std::string_view word = in.word();
         if (sameWord(word, "CDAUDIO")) {
@@ -105,6 +100,21 @@ INT32 LoadSoundScript(std::string_view name) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+INT32 LoadSoundScript(std::string_view name) {
+    const auto text = pc::readTextFile(name);
+    if (!text) {
+        LogMessage("Unable to open sound script file %s\n", name);
+        return kCantOpen;
+    }
+    for (ScriptSound& sound : sounds) sound.length = 0;
+    games::FieldReader in(*text);
+    const INT32 result = readScript(in);
+    showFreeMemory();
+    return result;
 }
 
 FLOAT32 SoundLength(INT32 sound) { return inTable(sound) ? sounds[sound].length : 0; }
