@@ -69,6 +69,7 @@ void checkSecurity() {
 void MainLoop() {
     while (!ExitRequested) {
         readClock();
+        if (CameraMachine) HeardGame = GetGame(KeyGame);  // the one game whose music it plays
         if (StandardKeys) {
             HandleStandardKeys();
         } else {
