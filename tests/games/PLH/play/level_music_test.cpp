@@ -78,8 +78,7 @@ TEST_F(LevelMusic, TheStartRoomAndAttractPlayNone) {
         StartLevelMusic(game());
         UpdateLevelMusic(game());
         EXPECT_EQ(std::tuple(game().NextTuneTime, game().NextTuneTime2), std::tuple(0.0f, 0.0f));
-        rig.wait(1);
-        EXPECT_EQ(CD_GetStatus(1, CD_STATUS_PLAYING), 0);
+        EXPECT_EQ(rig.record(0.5).left.peak(), 0);
     }
 }
 
