@@ -8,13 +8,14 @@
 #include "games/PLH/core/seats.h"
 #include "games/PLH/defs/level_files.h"
 #include "games/PLH/defs/level_records.h"
+#include "games/PLH/defs/sounds.h"
 #include "matrix.h"
 #include "qrctypes.h"
 
 namespace plh {
 
 inline constexpr int kFlashes = 64;
-inline constexpr int kSoundEvents = 138;
+inline constexpr int kSoundEvents = kSoundEventCount;
 
 inline constexpr UINT8 kLevelReady = 255;  // of LevelInitStep
 inline constexpr INT8 kDeadGame = -1;      // of GameNumber
@@ -27,6 +28,16 @@ struct SeatSelect {
     INT32 SelectStage = 0;
     INT32 Character = Jim;
     INT32 values[2]{};
+};
+
+// What the announcer has said to one seat in this level, and what waits to be said.
+struct SpeechState {
+    std::array<UINT8, 10> Said{};  // of the lines said once a level, in the announcer's order
+    FLOAT32 SpeechBusyUntil = 0;
+    FLOAT32 ReminderTime = 0;
+    FLOAT32 WarningTime = 0;
+    UINT8 QueueIndex = 0;
+    std::array<UINT8, 4> Queue{};  // line numbers, 0 for none
 };
 
 struct GAMEDATA {
@@ -60,6 +71,7 @@ struct GAMEDATA {
     FLOAT32 NextTuneTime2 = 0;
     std::array<FLOAT32, kSeats> HitTime{};
     std::array<UINT8, kSoundEvents> SoundNumbers{};
+    std::array<SpeechState, kSeats> Speech{};  // cleared at every level start
 
     INT16 GameIsMaster = 0;
     INT16 GameIsSlave = 0;

@@ -6,6 +6,7 @@
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/play/level_music.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/resources.h"
@@ -39,6 +40,7 @@ void emptyTables(GAMEDATA& game) {
     resetSeats(game);
     ModelsOf(game).freeSlots();
     game.FlashStart.fill(0);
+    game.Speech = {};
     game.BodyCount = kSeats;
     game.KnockedOutSeat = 0;
     game.ModelsUsed = 0;
@@ -85,6 +87,7 @@ void startLevel(GAMEDATA& game) {
         game.VIEWCLIP[unit] = kViewClip;
         ChannelFade[unit] = 1.0f;
     }
+    StartLevelMusic(game);
     startClock(game);
     PIX_SetPixelSize(HW_Active, PIX_16);
     game.GameOver = NotOver;
@@ -123,6 +126,7 @@ void InitGame() {
     game.TimeLeftAtEnd = 0;
     game.CarriedTime = 0;
     game.LevelFlag8 = 0;
+    // TODO(views): each active seat's view becomes the listener of display unit (seat mod 2), SetListener.
 }
 
 void InitLevel() {

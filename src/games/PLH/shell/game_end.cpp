@@ -7,6 +7,7 @@
 #include "games/PLH/core/messages.h"
 #include "games/PLH/defs/files.h"
 #include "games/PLH/play/level_start.h"
+#include "games/PLH/scene/sound.h"
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/world/model_table.h"
 #include "pc/file.h"
@@ -77,6 +78,7 @@ void EndGame() {
     const bool handedOver = removeKnockedOut(game);
     game.Induction = 0;
     if (game.GameOver) return closeFinishedGame(game, handedOver);
+    if (game.Level == 0) PlayPlayerSound(game.SoundNumbers[EventAttractCrowd], kEverySeat);
     game.Level = static_cast<UINT8>(game.Level + 1);
     // TODO(world): materials 0 and 1 from the new level's colour table.
     game.LevelInitStep = 0;

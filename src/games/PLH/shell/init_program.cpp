@@ -11,6 +11,8 @@
 #include "games/PLH/core/settings.h"
 #include "games/PLH/defs/files.h"
 #include "games/PLH/play/level_start.h"
+#include "games/PLH/scene/sound.h"
+#include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shows/operator_screen.h"
@@ -28,6 +30,7 @@ namespace plh {
 namespace {
 
 constexpr INT32 kOperatorLineY = 688;
+constexpr UINT8 kLoudestStart = 127;
 constexpr UINT32 kOperatorLineColour = EXP_WHITE | EXP_BLINK;
 constexpr std::int32_t kModeSyncBits = 0x1F;
 constexpr std::int32_t kNtscBit = 0x4;
@@ -232,6 +235,24 @@ void RenderStartupFrames() {
     }
 }
 
+// The operator's volumes start here; the keys change them, and the settings send them to the board.
+void startSound() {
+    DebugPrint("Loading sounds..\n");
+    CdVolume = 200;
+    FxVolume = 255;
+    MicVolume = MicNetVolume = 100;
+    InitSound();
+    SNDCONFIG sound{};
+    SND_GetConfig(&sound);
+    SND_Active = sound.numOfCards;
+    DebugPrint("    SND_Active  = %i\n", SND_Active);
+}
+
+void playStartupCue() {
+    const INT32 cue = CurGame->SoundNumbers[EventFlicCue];
+    for (UINT8 card = 1; card <= kUnits; ++card) Play2DSample(card, cue, kAnyChannel, kLoudestStart, 0);
+}
+
 void InitProgram() {
     reportExecutable();
     pc::srand(static_cast<std::uint32_t>(pc::processClock()));
@@ -243,12 +264,9 @@ void InitProgram() {
     prepareUnits();
     RenderStartupFrames();
     defineScene();
-    DebugPrint("Loading sounds..\n");
-    SNDCONFIG sound{};
-    SND_GetConfig(&sound);
-    SND_Active = sound.numOfCards;
-    DebugPrint("    SND_Active  = %i\n", SND_Active);
+    startSound();
 
+    playStartupCue();
     chooseSettings();
     setMachineRole();
     if (LinkRoleSetting != LinkNone || CameraFitted) {

@@ -6,6 +6,7 @@
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
 #include "games/PLH/play/game_tick.h"
+#include "games/PLH/scene/sound.h"
 #include "games/PLH/scene/text_screens.h"
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/start_up.h"
@@ -68,6 +69,7 @@ void checkSecurity() {
 void MainLoop() {
     while (!ExitRequested) {
         readClock();
+        if (CameraMachine) HeardGame = GetGame(KeyGame);  // the one game whose music it plays
         if (StandardKeys) {
             HandleStandardKeys();
         } else {
@@ -77,6 +79,7 @@ void MainLoop() {
         tickGames();
         if (!CameraMachine && LinkRoleSetting != LinkNone) processPackets();
         UpdateAttract();
+        if (!CameraMachine) UpdateSound();
         RenderFrame();
         clearModelFlags();
         if (CameraMachine) processPackets();

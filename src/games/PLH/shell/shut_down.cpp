@@ -7,6 +7,7 @@
 #include "exp.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/program.h"
+#include "games/PLH/scene/sound.h"
 #include "misc.h"
 #include "pc/console.h"
 #include "pix.h"
@@ -33,7 +34,7 @@ void CloseLibraries() {
     closeIfOpen(LibraryPIX, PIX_Close);
     closeIfOpen(LibraryMISC, MISC_Close);
     closeIfOpen(LibraryCD, CD_Close);
-    SND_Close();
+    SOUND_close();
     closeIfOpen(LibraryTRK, TRK_Close);
     closeIfOpen(LibraryCTRL, CTRL_Close);
     if (CameraMachine) FreeCameraGames();

@@ -1,0 +1,126 @@
+// All that is said from the sound card: Orvel, the host who teaches beginners in the start room, and the announcer
+// who talks each player through the heist. Line n is sound n - 1.
+#include <span>
+
+#include "content/kit/audio/speech.h"
+#include "content/kit/base/require.h"
+#include "content/plh/sounds/samples.h"
+
+namespace heist {
+
+using namespace kit;
+
+namespace {
+
+constexpr double kLongest = 4.0;  // seconds: the announcer holds every other line back while one plays
+
+struct Line {
+    int number;
+    const char* name;
+    const char* words;
+};
+
+// A warm, bouncy showman in a bank lobby.
+const Speaker kHost{.voice = "en+m4", .wordsPerMinute = 165, .pitch = 62, .liveliness = 95};
+// A clipped voice in the earpiece, from somewhere out in the van.
+const Speaker kAnnouncer{.voice = "en-us+m3", .wordsPerMinute = 172, .pitch = 38, .liveliness = 70};
+
+constexpr Line kHostLines[] = {
+    {1, "o_look", "Look at me! Put your sights right on my face."},
+    {2, "o_fire", "That's it! Now pull the trigger, and shoot me!"},
+    {3, "o_goon", "Go on, pull the trigger. I can take it!"},
+    {4, "o_miss", "Missed me! Try again."},
+    {5, "o_ouch", "Ouch! Good shot, partner."},
+    {6, "o_wait", "Wait here for the others. Practice on the targets."},
+    {7, "o_walk", "Press the top button, and you walk."},
+    {8, "o_turn", "Turn your head, and you turn around."},
+    {9, "o_good", "Nice shooting! Keep it up."},
+    {10, "o_steady", "Steady now. Aim first, then squeeze."},
+};
+
+constexpr Line kAnnouncerLines[] = {
+    {11, "welcome", "Welcome to the bank. The vault is ours tonight!"},
+    {12, "arrows", "Follow the arrows on the floor."},
+    {13, "facetgt", "Your target is right in front of you. Shoot it!"},
+    {14, "findfin", "Now find the final target, and shoot it!"},
+    {15, "lookarr", "Look for the arrows. They lead to your targets."},
+    {16, "robots", "Watch out for the robots!"},
+    {17, "batsln", "Bats! Shoot them down!"},
+    {18, "owncol", "Shoot the targets of your own colour."},
+    {19, "finonly", "Only the final target left!"},
+    {20, "niceshot", "Nice shot!"},
+    {21, "bullseye", "Bullseye!"},
+    {22, "keepmove", "Keep moving!"},
+    {23, "great", "Great shooting!"},
+    {24, "youhit", "You're hit!"},
+    {25, "behind", "Look out behind you!"},
+    {26, "tovault", "Head for the vault. The final target is waiting!"},
+    {27, "thirty", "Thirty seconds left!"},
+    {28, "ten", "Ten seconds!"},
+    {29, "five", "Five seconds! Hurry!"},
+    {30, "first", "You're in first place!"},
+    {31, "second", "Second place."},
+    {32, "third", "Third place."},
+    {33, "fourth", "Fourth place."},
+    {34, "initials", "A high score! Enter your initials."},
+    {35, "alarmln", "The alarm is ringing. Move fast!"},
+    {36, "cash", "Grab the cash!"},
+    {37, "guards", "The guards are coming!"},
+    {38, "scenery", "Don't shoot the scenery!"},
+    {39, "lasers", "Mind the lasers!"},
+    {40, "balloon", "A balloon! Shoot it for a bonus!"},
+    {41, "ownfirst", "Shoot your own targets first!"},
+    {42, "cameras", "Smile! The cameras are watching."},
+    {43, "crates", "Smash the crates. There's loot inside!"},
+    {44, "coins", "Coins! Pick them up!"},
+    {45, "lvldone", "Level complete!"},
+    {46, "vaultopn", "The vault is open!"},
+    {47, "getready", "Get ready for the next level!"},
+    {48, "gameover", "The game is over."},
+    {49, "onetgt", "One target left!"},
+    {50, "twotgt", "Two targets left!"},
+    {51, "threetgt", "Three targets to go!"},
+    {52, "lead", "You're in the lead!"},
+    {53, "catching", "Somebody's catching up!"},
+    {54, "chasing", "A robot is on your tail!"},
+    {55, "special", "The special guard is loose! Shoot him for big money!"},
+    {56, "specgone", "The special guard got away."},
+    {57, "duct", "Take the air duct!"},
+    {58, "stairs", "Up the stairs!"},
+    {59, "downstrs", "Down the stairs!"},
+    {60, "thrudoor", "Through the door!"},
+    {61, "deadend", "Dead end. Turn around!"},
+    {62, "wrongway", "Wrong way!"},
+    {63, "nottgt", "That's not your target!"},
+    {64, "teammate", "Hey! Don't shoot your partner!"},
+    {65, "jackpot", "Jackpot!"},
+    {66, "bonus", "Bonus!"},
+    {67, "extratm", "Extra time!"},
+    {68, "already", "You've already shot that one!"},
+    {69, "quick", "Quick, before the others get there!"},
+    {70, "safe", "Crack that safe!"},
+    {71, "heat", "The heat is on!"},
+    {72, "getaway", "Get to the getaway van!"},
+    {73, "nicejob", "Nice job, crew!"},
+    {74, "goodluck", "Good luck out there!"},
+};
+
+void record(Samples& samples, std::span<const Line> lines, const Speaker& speaker, double room) {
+    for (const Line& line : lines) {
+        const Sound words = speak(line.words, speaker);
+        require(words.seconds() <= kLongest, line.words, "too long for its time");
+        samples.push_back(
+            {line.number - 1, line.name, 127, finished(words.reverberant(room, 0.12), loudness::kSpeech)});
+    }
+}
+
+}  // namespace
+
+Samples spokenLines() {
+    Samples samples;
+    record(samples, kHostLines, kHost, 0.9);
+    record(samples, kAnnouncerLines, kAnnouncer, 0.25);
+    return samples;
+}
+
+}  // namespace heist
