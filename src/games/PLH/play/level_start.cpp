@@ -7,6 +7,9 @@
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
 #include "games/PLH/world/level_builder.h"
+#include "games/PLH/world/model_table.h"
+#include "games/PLH/world/resources.h"
+#include "games/PLH/world/views.h"
 #include "pc/timing.h"
 #include "pix.h"
 
@@ -31,10 +34,10 @@ void resetSeats(GAMEDATA& game) {
 void emptyTables(GAMEDATA& game) {
     LoadViewFile(game.Level, game);
     if (game.Level > 0) LoadRouteFile(game.Level, game);
-    // TODO(world): define the colours again.
+    DefineBackground();
     DebugPrint("Initialising Level (Game %i, Level %i) \n", game.GameNumber, game.Level);
     resetSeats(game);
-    // TODO(model table): every entry's two view slots and both units' view lists at -1.
+    ModelsOf(game).freeSlots();
     game.FlashStart.fill(0);
     game.BodyCount = kSeats;
     game.KnockedOutSeat = 0;
@@ -74,7 +77,7 @@ void startClock(GAMEDATA& game) {
 
 void startLevel(GAMEDATA& game) {
     DebugPrint("Models used in level = %i out of %i\n", game.ModelsUsed, kModelEntries);
-    // TODO(world): the seats' cameras and view cells afresh; above level 0 the target icons and the panel.
+    ResetSeatViews(game);
     game.LevelStartClock = pc::processClock();
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!game.seatActive(seat)) continue;

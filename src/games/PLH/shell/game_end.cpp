@@ -8,6 +8,7 @@
 #include "games/PLH/defs/files.h"
 #include "games/PLH/play/level_start.h"
 #include "games/PLH/shell/main_loop.h"
+#include "games/PLH/world/model_table.h"
 #include "pc/file.h"
 
 namespace plh {
@@ -72,7 +73,7 @@ void SaveHiscores() {
 
 void EndGame() {
     GAMEDATA& game = *CurGame;
-    // TODO(world): every model of the game out of the views.
+    RemoveAllModels();
     const bool handedOver = removeKnockedOut(game);
     game.Induction = 0;
     if (game.GameOver) return closeFinishedGame(game, handedOver);

@@ -10,6 +10,7 @@
 #include "games/PLH/core/settings.h"
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/main_loop.h"
+#include "games/PLH/world/model_table.h"
 #include "txt.h"
 
 namespace plh {
@@ -118,7 +119,7 @@ void cdKey(QrcKeyCode key) {
 // The entity that the dump shows, and the seat that a camera machine follows: one of the 48 bodies.
 void stepDebugEntity(GAMEDATA& game, int by) {
     game.DebugEntity = std::clamp(static_cast<INT16>(game.DebugEntity + by), INT16{0}, kLastEntity);
-    // TODO(world): seat 0's view cell to (0, 0), so that its view is worked out again.
+    ModelsOf(game).ViewCell[0] = {};  // so that its view is worked out again
 }
 
 bool debugKey(GAMEDATA& game, QrcKeyCode key) {
@@ -155,7 +156,7 @@ void QuitKeyGame() {
     game.Playing = 0;
     CurGame = &game;
     SeatLightsOff();
-    // TODO(world): every model of the game out of the views.
+    RemoveAllModels();
     CloseGame(KeyGame);
     if (!(IsSlave && game.NetworkGame)) SwitchGame(KeyGame, false);
 }

@@ -14,6 +14,8 @@
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shows/operator_screen.h"
+#include "games/PLH/world/resources.h"
+#include "games/PLH/world/views.h"
 #include "games/shared/bits.h"
 #include "pc/directory.h"
 #include "pc/runtime.h"
@@ -155,6 +157,8 @@ void prepareUnits() {
         if (!(HW_Active & (1u << unit))) continue;
         CTRL_SetLights(playerOfUnit(unit), CTRL_LIGHT1, CTRL_OFF);
         CTRL_SetLights(playerOfUnit(unit), CTRL_LIGHT2, CTRL_OFF);
+        SetupWindow(unit);
+        SetupSeatView(unit);
     }
 }
 
@@ -194,6 +198,23 @@ void copySetupGame() {
     CloseGame(0);
 }
 
+// The models, bitmaps, lights, materials and background colour, each announced with the board memory left
+// after it. TODO(content): the texture list before them, once the game's textures are made.
+void defineScene() {
+    constexpr std::array<std::pair<const char*, void (*)()>, 5> kSteps{{
+        {"Loading models..   : ", LoadModels},
+        {"Defining bitmaps   : ", DefineBitmaps},
+        {"Defining light     : ", DefineLights},
+        {"Defining materials : ", DefineMaterials},
+        {"Defining colour    : ", DefineBackground},
+    }};
+    for (const auto& [label, define] : kSteps) {
+        DebugPrint("%s", label);
+        define();
+        DebugPrint("%8ld left  \n", PIX_GetFreeMemory());
+    }
+}
+
 }  // namespace
 
 void RenderStartupFrames() {
@@ -220,6 +241,7 @@ void InitProgram() {
     countHardware();
     prepareUnits();
     RenderStartupFrames();
+    defineScene();
     DebugPrint("Loading sounds..\n");
     SNDCONFIG sound{};
     SND_GetConfig(&sound);

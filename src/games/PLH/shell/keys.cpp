@@ -9,6 +9,8 @@
 #include "games/PLH/core/messages.h"
 #include "games/PLH/scene/text_screens.h"
 #include "games/PLH/shell/main_loop.h"
+#include "games/PLH/world/cameras.h"
+#include "games/PLH/world/model_table.h"
 #include "key.h"
 #include "pix.h"
 #include "txt.h"
@@ -33,15 +35,13 @@ constexpr std::array<ViewKey, 6> kViewKeys{{
     {'^', Spin, "Spin View\n"},
 }};
 
-// TODO(world): these two become the camera's own switches of game and seat, which check and tidy up first.
-void followGame(INT32 number) {
-    KeyGame = number;
-    DebugPrint("Switch Camera Game : %i \n", number);
-}
+void followGame(INT32 number) { KeyGame = SwitchCameraGame(KeyGame, number); }
 
 void followSeat(INT32 seat) {
-    if (GAMEDATA* game = GetGame(KeyGame)) game->DebugEntity = static_cast<INT16>(seat);
-    DebugPrint("Switch Camera Player : %i \n", seat);
+    if (GAMEDATA* game = GetGame(KeyGame)) {
+        CurGame = game;
+        SwitchCameraPlayer(seat);
+    }
 }
 
 void setCreditMode(QrcKey key) {
@@ -82,7 +82,14 @@ void FindKeyGame() {
 void RequestExit() {
     constexpr PIXCOL kBlack{0, 0, 0, 0};
     PIX_SetBufferClearMode(PIX_CLEAR_COLOUR, &kBlack);
-    // TODO(world): every playing record's models out of the views.
+    GAMEDATA* const current = CurGame;
+    for (INT32 number = 0; number < kGameNumbers; ++number) {
+        if (GAMEDATA* game = GetGame(number); game && game->Playing) {
+            CurGame = game;
+            RemoveAllModels();
+        }
+    }
+    CurGame = current;
     ExitRequested = true;
 }
 

@@ -10,6 +10,7 @@
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/shell/start_up.h"
+#include "games/PLH/world/model_table.h"
 #include "pc/console.h"
 #include "pix.h"
 
@@ -101,7 +102,7 @@ void markVisibilityDirty() {
 void twinkle() {
     DebugPrint("Twinkle = %i\n", TwinkleFrame);
     PIX_SetTwinkleFrame(TwinkleFrame++);
-    // TODO(world): all update bits of the key game's twinkling model entry.
+    if (GAMEDATA* game = GetGame(KeyGame)) game->ModelDirty[kStarfieldModel] = kAllDirty;
 }
 
 void nextOpenGame() {

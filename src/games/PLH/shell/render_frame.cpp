@@ -1,8 +1,11 @@
 // The frame's graphics step: the channels' gamma and fade, then the guarded sync and swap of the boards.
 #include "games/PLH/core/channels.h"
 #include "games/PLH/core/frame_stats.h"
+#include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/shell/main_loop.h"
+#include "games/PLH/world/model_table.h"
+#include "games/PLH/world/views.h"
 #include "pix.h"
 
 namespace plh {
@@ -39,6 +42,23 @@ void applyChannelEffects() {
     }
 }
 
+// Each active seat's view placed, and its unit's models brought into step with it.
+void updateViews() {
+    GAMEDATA* const current = CurGame;
+    for (INT32 number = 0; number < kGameNumbers; ++number) {
+        GAMEDATA* game = GetGame(number);
+        if (!game || !game->Playing || !game->levelReady() || game->Attract || CameraMachine) continue;
+        CurGame = game;
+        for (int seat = 0; seat < kSeats; ++seat) {
+            if (!game->seatActive(seat)) continue;
+            // TODO(cameras): CameraView for a seat switched to camera views, in attract and on a camera machine.
+            const bool moved = !game->GameOver && !game->CameraViewMode && change_view(seat) == 1;
+            UpdateSeatModels(seat, moved);
+        }
+    }
+    CurGame = current;
+}
+
 // False when channel 1 stayed busy; the frame then goes without its swap, and the next one tries again.
 bool channelReady(bool guarded, const char* before) {
     if (!guarded || WaitForChannels(PIX_CHANNEL1)) return true;
@@ -51,7 +71,7 @@ bool channelReady(bool guarded, const char* before) {
 void RenderFrame() {
     countFrame();
     applyChannelEffects();
-    // TODO(world): each playing game's views, sections and doors brought up to date.
+    updateViews();
     if (!channelReady(ChanStatSync, "RenderSync")) return;
     if (PIX_GetRenderStatus() == PIX_RENDER_PENDING) {
         PIX_SyncRender();

@@ -4,6 +4,7 @@
 
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/world/model_table.h"
 
 namespace plh {
 namespace {
@@ -89,6 +90,17 @@ void ClearGrid(World& world) {
     }
 }
 
+void ShowCellModels(const MapCell& cell, int seat, bool show) {
+    // TODO(hit objects): the players and enemies standing in the cell, each for its whole body.
+    for (const INT16 model : cell.StaticModels) {
+        if (model == kNoModel) continue;
+        if (show)
+            ShowModel(model, seat);
+        else
+            HideModel(model, seat);
+    }
+}
+
 void UpdateCellVisibility(const GAMEDATA& game, World& world, int gx, int gy, int seat) {
     if (!isOnGrid(gx, gy)) return;
     const int unit = unitOfSeat(game, seat);
@@ -96,9 +108,11 @@ void UpdateCellVisibility(const GAMEDATA& game, World& world, int gx, int gy, in
     for (int s = 0; s < world.SectionCount; ++s) {
         MapCell& cell = world.MapCells[world.Sections[s].cell];
         if (cell.Visible[unit] && !cell.SeenNow[unit]) {
-            cell.Visible[unit] = 0;  // TODO(model table): ShowCellModels(cell, seat, hide).
+            cell.Visible[unit] = 0;
+            ShowCellModels(cell, seat, false);
         } else if (!cell.Visible[unit] && cell.SeenNow[unit]) {
-            cell.Visible[unit] = 1;  // TODO(model table): ShowCellModels(cell, seat, show).
+            cell.Visible[unit] = 1;
+            ShowCellModels(cell, seat, true);
         }
         cell.SeenNow[unit] = 0;
     }
@@ -111,7 +125,8 @@ void MarkCellsSeen(const GAMEDATA& game, World& world, FLOAT32 x, FLOAT32 y, int
     const int gx = gridOf(x), gy = gridOf(y);
     if (!isOnGrid(gx, gy)) return;
     forEachVisible(game, cellIndex(gx, gy), [&](int seen) {
-        world.MapCells[seen].Visible[unit] = 1;  // TODO(model table): ShowCellModels(seen, seat, show).
+        world.MapCells[seen].Visible[unit] = 1;
+        ShowCellModels(world.MapCells[seen], seat, true);
     });
 }
 
@@ -183,9 +198,10 @@ void UpdateDoors(GAMEDATA& game, World& world) {
         const CellStep out = kOutwards[door.facing & 3];
         for (const auto& [leaf, sign] : {std::pair{door.leftLeaf, -1.0f}, std::pair{door.rightLeaf, 1.0f}}) {
             if (leaf < 0 || leaf >= static_cast<int>(world.Models.size())) continue;
-            QRCVEC& at = world.Models[leaf].position;  // TODO(model table): the entry's position
+            QRCVEC& at = world.Models[leaf].position;
             at.x += sign * step * FLOAT32(out.dx);
             at.y += sign * step * FLOAT32(out.dy);
+            ModelAt(leaf).model.mat.setRow(QRCMAT::Position, at);
             game.ModelDirty[leaf] |= kMovedBit;
         }
         door.openedDistance += door.moving > 0 ? INT32(kDoorStep) : -INT32(kDoorStep);

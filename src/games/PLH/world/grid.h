@@ -9,6 +9,9 @@ namespace plh {
 // Every cell unseen, with no hit objects and empty static slots.
 void ClearGrid(World& world);
 
+// Shows the cell's models to the seat, or hides them.
+void ShowCellModels(const MapCell& cell, int seat, bool show);
+
 // The cells that the view list of (gx, gy) names are shown to the seat's display unit and all others hidden.
 // Only cells that hold a section take part. Cells off the grid see nothing.
 void UpdateCellVisibility(const GAMEDATA& game, World& world, int gx, int gy, int seat);

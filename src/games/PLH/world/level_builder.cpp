@@ -2,6 +2,7 @@
 
 #include "games/PLH/core/messages.h"
 #include "games/PLH/world/grid.h"
+#include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/level_objects.h"
 #include "games/PLH/world/placement.h"
 #include "games/PLH/world/sections.h"
@@ -87,9 +88,9 @@ void buildEffects(const GAMEDATA& game, World& world) {
             const int entry = PlaceModel(world, {block.identifier, block.name, block.at, 0, section, block.bias});
             if (i == 0 && entry != kNoEntry) LevelEffects.*block.first = INT16(entry);
         }
-        // TODO(model table): each takes its bitmap record, `fixed` where the display needs it, and is shown or
-        // hidden as the level starts.
     }
+    AttachEffectBitmaps();
+    // TODO(level start): the effect models shown or hidden as the level starts.
 }
 
 void buildStartRoom(GAMEDATA& game, World& world) {

@@ -2,24 +2,30 @@
 
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/world/matrices.h"
+#include "games/PLH/world/model_table.h"
+#include "games/PLH/world/resources.h"
 
 namespace plh {
 
 int PlaceModel(World& world, const Placement& placement) {
-    if (static_cast<int>(world.Models.size()) >= kModelEntries) {
-        DebugPrint("\n\a\a\aError - Model limit reached.\n");
-        return kNoEntry;
-    }
-    // TODO(model table): AllocModel(placement.model, placement.name), then its rotation by the quarter turns, its
-    // position, section and sortBias, as the entry the table gives, which is this one.
-    world.Models.push_back(placement);
-    return static_cast<int>(world.Models.size()) - 1;
+    const int model = AllocModel(ModelIdentifier(placement.model), placement.name);
+    if (model == kNoEntry) return kNoEntry;
+    ModelEntry& entry = ModelAt(model);
+    MatFromQuarterTurn(entry.model.mat, placement.quarterTurns);
+    entry.model.mat.setRow(QRCMAT::Position, placement.position);
+    entry.section = placement.section;
+    entry.sortBias = placement.sortBias;
+    if (static_cast<int>(world.Models.size()) <= model) world.Models.resize(model + 1);
+    world.Models[model] = placement;
+    return model;
 }
 
 void SetPlacedPen(World& world, int model, Rgb colour) {
     if (model == kNoEntry) return;
     world.Models[model].coloured = true;
-    world.Models[model].pen = colour;  // TODO(model table): SetModelPen(model, 0, colour).
+    world.Models[model].pen = colour;
+    SetModelPen(model, 0, colour.red, colour.green, colour.blue);
 }
 
 int AddStaticModel(World& world, StaticKind kind, int model, int gx, int gy) {
@@ -39,7 +45,7 @@ void RemoveStaticModel(World& world, int model, int gx, int gy) {
         if (cell.StaticModels[slot] != model) continue;
         cell.StaticModels[slot] = kNoModel;
         cell.StaticKinds[slot] = kEmptySlot;
-        // TODO(model table): HideModel(model, every seat).
+        HideModel(model, -1);
         return;
     }
     FatalExitNow("NonHitObject Lost!\n");

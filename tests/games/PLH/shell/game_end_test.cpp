@@ -83,7 +83,8 @@ TEST_F(GameEnd, AFailedSaveOfTheScoresIsLogged) {
     pc.write("runfiles\\hiscores.bin\\blocked", "");
     game().GameOver = LastLevelDone;
     EndGame();
-    EXPECT_EQ(textRow(kFirstMessageRow + 2), "Could not save the high scores in runfiles\\hiscores.bin");
+    EXPECT_EQ(textRow(kFirstMessageRow + 3),
+              "Could not save the high scores in runfiles\\hiscores.bin");  // after the models' removal
 }
 
 }  // namespace

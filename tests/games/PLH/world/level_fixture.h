@@ -6,6 +6,7 @@
 
 #include "fresh_records.h"
 #include "games/PLH/world/level_builder.h"
+#include "games/PLH/world/model_table.h"
 #include "pc/runtime.h"
 #include "tests/support/test_pc.h"
 
@@ -30,6 +31,8 @@ struct LevelFixture : FreshRecords {
     static World& world() { return CurWorld(); }
 
     void build(const std::vector<LevelRecord>& records) {
+        ModelsOf(game()) = ModelTable{};  // as the level before leaves it
+        game().ModelsUsed = 0;
         ResetLevelTables();
         game().BodyCount = kSeats;
         BuildLevel(records);

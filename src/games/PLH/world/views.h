@@ -1,0 +1,81 @@
+// Each seat looks into the level through one view and one window of its display unit. On a player PC the view
+// follows the head tracker from the body; a hit seat drops into the teleport shaft for two seconds. The compass
+// points along the route to the nearest target, and pop-up messages grow, blink and go.
+#pragma once
+
+#include <array>
+
+#include "games/PLH/core/debug_switches.h"
+#include "games/PLH/core/game_data.h"
+#include "pix.h"
+
+namespace plh {
+
+inline constexpr FLOAT32 kStartFov = 60.0f;
+inline constexpr FLOAT32 kTeleportSeconds = 2.0f;
+
+enum PopUpType : INT32 { NoPopUp = -1, PopUpLevelComplete, PopUpGameOver, PopUpFlash, PopUpFlashSmall, PopUpFlashLine };
+inline constexpr int kPopUpTypes = 5;
+
+struct PopUp {
+    INT32 type = NoPopUp;
+    INT32 model = -1;
+    FLOAT32 start = 0;
+    INT32 frames = 0;
+};
+
+struct SeatScene {
+    // Where the seat's body stands and faces, which its view starts from: heading 0 faces +y, positive turns left.
+    QRCVEC BodyPos{};
+    FLOAT32 Heading = 0, HeadingCos = 1, HeadingSin = 0;
+    PIXVIEW SeatView{};  // rows: right, forward, up, eye
+    PIXWINDOW SeatWindow{};
+    FLOAT32 TargetFov = kStartFov;  // degrees; the window eases towards it
+    UINT8 CompassTarget = 0;        // the target slot the compass pointed at last
+    PopUp popUp;
+    PIXBITMAP popUpBitmap{};
+    // On a camera machine.
+    INT16 CurrentCamera = 0;
+    UINT8 CloseUp = 0;
+    INT16 ActionTimer = 0;
+    UINT8 ActionView = 0;
+    UINT8 CameraMode = 0;
+    FLOAT32 CameraModeTime = 0;
+};
+
+struct SceneViews {
+    std::array<SeatScene, kSeats> seats;
+    FLOAT32 LastSwitchTime = 0;
+};
+
+SceneViews& ViewsOf(const GAMEDATA& game);
+inline SeatScene& SeatOf(int seat) { return ViewsOf(*CurGame).seats[seat]; }
+
+// The pop-up bitmaps by type, and the seats' compass and target icon bitmaps, which the loaders fill.
+inline std::array<PIXBITMAP, kPopUpTypes> PopUpTable{};
+inline std::array<PIXBITMAP, kSeats> CompassBitmaps{};
+
+void SetupSeatView(int seat);
+// As a level starts: every seat's view cell (0, 0), its field of view 60 and no hit running.
+void ResetSeatViews(GAMEDATA& game);
+void SetupWindow(int seat);
+// 1 when the seat's view cell changed, else 0.
+int change_view(int seat);
+void BodyHeadingFromView(int seat);
+// The last steps of a view's update: the window's field of view eased towards its target by at most a degree,
+// and the seat's view cell moved to the eye's, which reports 1 when it changed.
+void EaseFieldOfView(int seat, UINT32 windowMask);
+int MoveViewCell(int seat);
+
+void ShowPopUp(int who, int type);
+void HidePopUp(int who);
+void UpdatePopUp(int seat);
+void HideSeatHud(int seat);
+
+// The eye's cell, as the grid counts cells.
+struct EyeCell {
+    int gx, gy;
+};
+EyeCell CellOfPoint(FLOAT32 x, FLOAT32 y);
+
+}  // namespace plh
