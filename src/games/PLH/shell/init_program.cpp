@@ -2,6 +2,7 @@
 #include "cd.h"
 #include "ctrl.h"
 #include "exp.h"
+#include "games/PLH/core/animation.h"
 #include "games/PLH/core/channels.h"
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/frame_stats.h"
@@ -247,6 +248,8 @@ void InitProgram() {
     SND_GetConfig(&sound);
     SND_Active = sound.numOfCards;
     DebugPrint("    SND_Active  = %i\n", SND_Active);
+    AnimReset();
+    LoadAnimDatabase(kAnimDatabase);
 
     chooseSettings();
     setMachineRole();

@@ -5,6 +5,7 @@
 #include "cd.h"
 #include "ctrl.h"
 #include "exp.h"
+#include "games/PLH/core/animation.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/program.h"
 #include "misc.h"
@@ -30,6 +31,7 @@ void MarkOpen(Library library) { opened[library] = true; }
 bool IsOpen(Library library) { return opened[library]; }
 
 void CloseLibraries() {
+    AnimFree();
     closeIfOpen(LibraryPIX, PIX_Close);
     closeIfOpen(LibraryMISC, MISC_Close);
     closeIfOpen(LibraryCD, CD_Close);
