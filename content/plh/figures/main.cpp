@@ -124,11 +124,11 @@ void crewAnims(std::ostringstream& out) {
     });
 }
 
-// The security robot: its body, its legs, and two jointed arms.
-enum MechPart { MechBody, MechLegs, MechRUp, MechRLo, MechLUp, MechLLo };
+// The security robot: its legs, the body on them, and two jointed arms, the left one first.
+enum MechPart { MechLegs, MechBody, MechLUp, MechLLo, MechRUp, MechRLo };
 constexpr int kMechParts = 6;
-const std::vector<Part> kMech{{0, 0, 0, 0},     {0, 0, 0, 0},     {0, 520, 0, 780},
-                              {2, 0, 0, -450}, {0, -520, 0, 780}, {4, 0, 0, -450}};
+const std::vector<Part> kMech{{0, 0, 0, 0},    {0, 0, 0, 0},     {1, -520, 0, 780},
+                              {2, 0, 0, -450}, {1, 520, 0, 780}, {4, 0, 0, -450}};
 
 void mechAnims(std::ostringstream& out) {
     anim(out, 12, 8, kMechParts, 8, [](double t, int part) {  // firing: both arms raised, kicking back
