@@ -11,8 +11,8 @@
 namespace plh {
 namespace {
 
-constexpr UINT8 kTurnedAndMoved = 6;
-constexpr UINT8 kMoved = 4;
+constexpr UINT8 kTurnedAndMoved = PIX_MODEL_MATRIX;
+constexpr UINT8 kMoved = PIX_MODEL_POSITION;
 
 QRCMAT& partMatrix(const Body& body, int part) { return ModelAt(body.PartModels[part]).model.mat; }
 
