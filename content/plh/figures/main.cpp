@@ -47,13 +47,29 @@ void anim(std::ostringstream& out, int number, int frames, int parts, double rat
 
 // The crew's fifteen parts: hips, chest, head, the right arm and hand, the left arm and hand, the right leg and
 // foot, the left leg and foot. An upper arm is 400 long and a forearm 150.
-enum CrewPart { Hips, Chest, Head, RArmU, RArmL, RHand, LArmU, LArmL, LHand, RThigh, RShin, RFoot, LThigh, LShin, LFoot };
+enum CrewPart {
+    Hips,
+    Chest,
+    Head,
+    RArmU,
+    RArmL,
+    RHand,
+    LArmU,
+    LArmL,
+    LHand,
+    RThigh,
+    RShin,
+    RFoot,
+    LThigh,
+    LShin,
+    LFoot
+};
 constexpr int kCrewParts = 15;
 
 const std::vector<Part> kCrew{
-    {0, 0, 0, 0},      {0, 0, 0, 80},      {1, 0, 0, 600},     {1, 270, 0, 540},  {3, 0, 0, -400},
-    {4, 0, 0, -150},   {1, -270, 0, 540},  {6, 0, 0, -400},    {7, 0, 0, -150},   {0, 120, 0, -100},
-    {9, 0, 0, -450},   {10, 0, 0, -450},   {0, -120, 0, -100}, {12, 0, 0, -450},  {13, 0, 0, -450},
+    {0, 0, 0, 0},    {0, 0, 0, 80},     {1, 0, 0, 600},     {1, 270, 0, 540}, {3, 0, 0, -400},
+    {4, 0, 0, -150}, {1, -270, 0, 540}, {6, 0, 0, -400},    {7, 0, 0, -150},  {0, 120, 0, -100},
+    {9, 0, 0, -450}, {10, 0, 0, -450},  {0, -120, 0, -100}, {12, 0, 0, -450}, {13, 0, 0, -450},
 };
 
 // Arms a little out from the body, and the rest still.

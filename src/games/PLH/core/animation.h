@@ -28,14 +28,14 @@ struct PartPose {
 struct Anim {
     UINT16 FrameCount = 0;
     UINT16 PartCount = 0;
-    FLOAT32 FrameRate = 0;  // frames a second
+    FLOAT32 FrameRate = 0;        // frames a second
     std::vector<PartPose> poses;  // frame by frame, each PartCount long
 
     const PartPose& pose(int frame, int part) const { return poses[frame * PartCount + part]; }
 };
 
 struct ManPart {
-    QRCVEC Offset{};    // from the parent part, in its turn
+    QRCVEC Offset{};     // from the parent part, in its turn
     UINT8 FromPart = 0;  // the parent, which comes before it; part 0 is the root
     INT16 ModelNumber = 0;
 };

@@ -15,12 +15,14 @@
 namespace plh {
 
 const std::array<QRCVEC, kBobFrames> kFlyBoyBob{{
-    {2.8133F, 0.0F, -0.0665F}, {2.4468F, 0.4996F, 5.503F},  {2.3124F, 1.3617F, 11.3638F}, {2.3502F, 2.0811F, 16.87F},
-    {2.5217F, 2.5522F, 21.58F}, {2.7733F, 2.7188F, 25.31F}, {3.0402F, 2.5710F, 27.86F},   {3.2633F, 2.1445F, 28.91F},
-    {3.3961F, 1.5138F, 29.003F}, {3.4161F, 0.7780F, 28.07F}, {3.3284F, 0.0413F, 25.98F},  {3.1640F, -0.6010F, 22.87F},
-    {2.9709F, -1.0612F, 18.82F}, {2.8004F, -1.2846F, 14.02F}, {2.6919F, -1.2581F, 8.91F}, {2.6636F, -1.0122F, 3.72F},
-    {2.7140F, -0.6141F, -1.18F}, {2.8264F, -0.1520F, -5.41F}, {2.9756F, 0.2826F, -8.62F}, {3.1332F, 0.5977F, -10.58F},
-    {3.2720F, 0.7268F, -11.27F}, {3.3717F, 0.6266F, -10.71F}, {3.4245F, 0.2936F, -9.08F}, {3.4754F, -0.3363F, -6.812F},
+    {2.8133F, 0.0F, -0.0665F},   {2.4468F, 0.4996F, 5.503F},  {2.3124F, 1.3617F, 11.3638F},
+    {2.3502F, 2.0811F, 16.87F},  {2.5217F, 2.5522F, 21.58F},  {2.7733F, 2.7188F, 25.31F},
+    {3.0402F, 2.5710F, 27.86F},  {3.2633F, 2.1445F, 28.91F},  {3.3961F, 1.5138F, 29.003F},
+    {3.4161F, 0.7780F, 28.07F},  {3.3284F, 0.0413F, 25.98F},  {3.1640F, -0.6010F, 22.87F},
+    {2.9709F, -1.0612F, 18.82F}, {2.8004F, -1.2846F, 14.02F}, {2.6919F, -1.2581F, 8.91F},
+    {2.6636F, -1.0122F, 3.72F},  {2.7140F, -0.6141F, -1.18F}, {2.8264F, -0.1520F, -5.41F},
+    {2.9756F, 0.2826F, -8.62F},  {3.1332F, 0.5977F, -10.58F}, {3.2720F, 0.7268F, -11.27F},
+    {3.3717F, 0.6266F, -10.71F}, {3.4245F, 0.2936F, -9.08F},  {3.4754F, -0.3363F, -6.812F},
 }};
 
 namespace {
@@ -88,9 +90,10 @@ void bendArm(const ManType& type, const Body& body, QRCVEC hand) {
     const QRCVEC shoulder = upper.row(QRCMAT::Position);
     const QRCVEC d = hand - shoulder;
     const FLOAT32 reach = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    const FLOAT32 cosine = reach > 0 ? (reach * reach + kUpperArmLength * kUpperArmLength -
-                                        kForearmLength * kForearmLength) / (reach * 2 * kUpperArmLength)
-                                     : 1;
+    const FLOAT32 cosine = reach > 0
+                               ? (reach * reach + kUpperArmLength * kUpperArmLength - kForearmLength * kForearmLength) /
+                                     (reach * 2 * kUpperArmLength)
+                               : 1;
     const FLOAT32 shoulderAngle = std::acos(std::min(1.0F, cosine));
     const FLOAT32 azimuth = bearing(hand.x - shoulder.x, hand.y - shoulder.y) + kArmAzimuthBias;
     MatFromTwoAngles(upper, azimuth, elevationTowards(shoulder, hand) - shoulderAngle);

@@ -112,7 +112,8 @@ void buildStartRoom(GAMEDATA& game, World& world) {
             PlaceModel(world, {kHeads[k][0], kHeads[k][1], at, 0, world.sectionAt(gx, gy), 5});
         }
         // The host stands two cells ahead of the seat's start; beyond the grid's edge he has no section.
-        const int host = PlaceModel(world, {kWorldBitmap, "Orvel", {x, y + 10000, 0}, 0, world.sectionAt(gx, gy + 2), 5});
+        const int host =
+            PlaceModel(world, {kWorldBitmap, "Orvel", {x, y + 10000, 0}, 0, world.sectionAt(gx, gy + 2), 5});
         if (host != kNoEntry) world.HostModels[seat] = INT16(host);
         // TODO(induction): the seat's select values cleared, the heads turned to face it, and the host's hit
         // object (kind 5, subtype 9) at cell (gx, gy + 2) when that cell is on the grid.

@@ -204,7 +204,8 @@ void BuildPlayer(ObjectBuild& build) {
     Body& body = newBody(build, seat, 0, at);
     for (int part = 0; part < static_cast<int>(kParts.size()); ++part) {
         const auto [model, name] = kParts[part];
-        const int entry = build.place(part == kHeadPart ? kHeads[character] : model, name, at, build.facing(), kBodyBias);
+        const int entry =
+            build.place(part == kHeadPart ? kHeads[character] : model, name, at, build.facing(), kBodyBias);
         if (entry != kNoEntry) body.PartModels[part] = entry;
     }
     body.HeadModel = INT16(body.PartModels[kHeadPart]);

@@ -130,7 +130,8 @@ QRCVEC personTarget(const Body& body, int seat, FLOAT32 step) {
 // The body stood still, or only just moved, against walls that held it: once in the first second of every ten.
 void reportStuck(const GridStep& step, QRCVEC from, FLOAT32 length) {
     if (std::fmod(Now, 10.0F) >= 1) return;
-    const bool barely = step.allowed && std::fabs(step.point.x - from.x) + std::fabs(step.point.y - from.y) < length / 10;
+    const bool barely =
+        step.allowed && std::fabs(step.point.x - from.x) + std::fabs(step.point.y - from.y) < length / 10;
     if ((step.blockedX && step.blockedY) || barely) {
         // TODO(announcer): Speak(seat, 20).
     }
@@ -184,7 +185,8 @@ void MoveBody(int index) {
     if (game.Induction && host >= 0) pushOut(modelAt(host), kHostReach, kHostSpace, kHostSpace, step.point);
     const int section = CurWorld().sectionAt(gridOf(step.point.x), gridOf(step.point.y));
     if (blockedByCrate(body, section, step.point)) step.allowed = false;
-    const bool floored = section != kNoSection && CurWorld().cell(gridOf(step.point.x), gridOf(step.point.y)).Floor == 0;
+    const bool floored =
+        section != kNoSection && CurWorld().cell(gridOf(step.point.x), gridOf(step.point.y)).Floor == 0;
     if (step.allowed && floored) standAt(body, index, step.point);
     stepFeet(body, index);
 }

@@ -105,7 +105,7 @@ struct World {
     INT16 EnemyCount = 0;
     std::array<FLOAT32, kSeats> StartHeading{};  // radians, from the level file's player starts
     std::array<INT16, kSeats> HostModels{kNoModel, kNoModel, kNoModel, kNoModel};  // each seat's in the start room
-    INT32 VaultCellX = 0, VaultCellY = 0;        // of the last special target
+    INT32 VaultCellX = 0, VaultCellY = 0;                                          // of the last special target
 
     World() { SectionGrid.fill(kNoSection); }
 

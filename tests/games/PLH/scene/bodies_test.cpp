@@ -51,9 +51,7 @@ struct Bodies : FreshRecords {
 };
 
 TEST_F(Bodies, AnAvatarFacesMidwayBetweenHeadAndGunTheShortWayRound) {
-    const struct {
-        FLOAT32 head, gun, shown;
-    } cases[] = {{170, -170, 180}, {10, 30, 20}, {-10, 10, 0}, {-90, 0, -45}};
+    const struct { FLOAT32 head, gun, shown; } cases[] = {{170, -170, 180}, {10, 30, 20}, {-10, 10, 0}, {-90, 0, -45}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.head);
         EXPECT_NEAR(BlendedHeading(0, c.head * kDegree, c.gun * kDegree), c.shown * kDegree, 1e-5);
@@ -106,7 +104,7 @@ TEST_F(Bodies, TheFlyingDroidBobsByItsFramesRow) {
     droid.PartModels[0] = AllocModel(20, "droid");
     InitBody(droid, FlyBoy);
     droid.BodyClass = FlyBoy;
-    droid.Anim = 5;  // as the builder gives it: standing, for a droid, plays animation 0
+    droid.Anim = 5;  // InitBody leaves animation 0; the builder gives each enemy its own
     droid.BodyPos = {5000, 5000, 2080};
     droid.AnimTime = 8.5F;
     UpdateBodies();

@@ -107,10 +107,10 @@ TEST_F(Poses, AnActionAskedForAgainRepeatsAndSomeFiguresKeepTheirOwn) {
         int manType, action, asked;
         int anim, wantedAction, next;
     } cases[] = {
-        {0, Stand, Walk, 1, Walk, Stand},        // a new action plays, then back to standing
-        {0, Walk, Walk, 0, Walk, Walk},          // the one already running repeats
-        {0, HitLeft, Walk, 0, HitLeft, -1},      // a seat's hit reaction is not cut short
-        {3, Stand, Fire, 13, Walk, Stand},       // the security robot always walks
+        {0, Stand, Walk, 1, Walk, Stand},    // a new action plays, then back to standing
+        {0, Walk, Walk, 0, Walk, Walk},      // the one already running repeats
+        {0, HitLeft, Walk, 0, HitLeft, -1},  // a seat's hit reaction is not cut short
+        {3, Stand, Fire, 13, Walk, Stand},   // the security robot always walks
         {7, Stand, TurnLeft, 11, TurnLeft, Stand},
     };
     for (const Case& c : cases) {
