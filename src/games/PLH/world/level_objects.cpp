@@ -96,49 +96,51 @@ Body& newBody(ObjectBuild& build, int index, int manType, QRCVEC at) {
     return body;
 }
 
+// Each kind of enemy's part models, the part each takes in its figure, and where it stands.
+struct Part {
+    std::string_view model, name;
+    int slot;  // of the body's parts
+};
+struct Enemy {
+    EnemyKind kind;
+    FLOAT32 height;
+    UINT8 anim;
+    std::array<Part, 6> parts;
+    int head, main, gun;  // the parts that stand for the body, as the table gives them; -1 none
+};
+constexpr std::array<Enemy, 4> kEnemies{{
+    {Mech,
+     1700,
+     12,
+     {{{"mechbody", "MechBody", 1},
+       {"mechlegs", "MechLegs", 0},
+       {"mechraup", "MechRaUp", 4},
+       {"mechralo", "MechRaLo", 5},
+       {"mechlaup", "MechLaUp", 2},
+       {"mechlalo", "MechLaLo", 3}}},
+     1,
+     1,
+     4},
+    {FlyBoy, 2080, 5, {{{"droid2", "FlyBoy", 0}}}, 0, 0, 0},
+    {Spinner,
+     400,
+     15,
+     {{{"batbod", "Spin Bod", 0}, {"batra", "Spin MS", 1}, {"batla", "Spin LS", 2}, {"batrw", "Spin RS", 3}}},
+     -1,
+     0,
+     -1},
+    {Bat,
+     1000,
+     11,
+     {{{"robod", "bat body", 0}, {"rthrust", "bat right uarm", 1}, {"lthrust", "bat left larm", 2}}},
+     0,
+     0,
+     0},
+}};
+
 }  // namespace
 
 void BuildEnemy(ObjectBuild& build) {
-    struct Part {
-        std::string_view model, name;
-        int slot;  // of the body's parts
-    };
-    struct Enemy {
-        EnemyKind kind;
-        FLOAT32 height;
-        UINT8 anim;
-        std::array<Part, 6> parts;
-        int head, main, gun;  // the parts that stand for the body, as the table gives them; -1 none
-    };
-    static constexpr std::array<Enemy, 4> kEnemies{{
-        {Mech,
-         1700,
-         12,
-         {{{"mechbody", "MechBody", 1},
-           {"mechlegs", "MechLegs", 0},
-           {"mechraup", "MechRaUp", 4},
-           {"mechralo", "MechRaLo", 5},
-           {"mechlaup", "MechLaUp", 2},
-           {"mechlalo", "MechLaLo", 3}}},
-         1,
-         1,
-         4},
-        {FlyBoy, 2080, 5, {{{"droid2", "FlyBoy", 0}}}, 0, 0, 0},
-        {Spinner,
-         400,
-         15,
-         {{{"batbod", "Spin Bod", 0}, {"batra", "Spin MS", 1}, {"batla", "Spin LS", 2}, {"batrw", "Spin RS", 3}}},
-         -1,
-         0,
-         -1},
-        {Bat,
-         1000,
-         11,
-         {{{"robod", "bat body", 0}, {"rthrust", "bat right uarm", 1}, {"lthrust", "bat left larm", 2}}},
-         0,
-         0,
-         0},
-    }};
     GAMEDATA& game = build.game;
     if (game.BodyCount >= kBodies) {
         DebugPrint("MORE BODIES NEEDED !!!!\n");
