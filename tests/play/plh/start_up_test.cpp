@@ -93,3 +93,28 @@ TEST_F(StartUp, ABoardThatStaysBusyHoldsNothingUp) {
 
 }  // namespace
 }  // namespace play
+
+namespace play {
+namespace {
+
+// A damaged figure database ends the program at start-up with its reason, whichever file holds the damage.
+TEST_F(StartUp, ADamagedFigureDatabaseEndsTheProgramWithItsReason) {
+    folder.write("home/c/PLH/runfiles/extra.dbs", "ANIM 20 1 1 8 FRAME 0 PART 0 0 0 0\n");
+    const struct {
+        std::string text, reason;
+    } cases[] = {
+        {"FILE runfiles\\bodies.dbs\nSKELETON 1\n", "unrecognised keyword SKELETON"},
+        {"FILE runfiles\\bodies.dbs FILE runfiles\\extra.dbs\n", "error in database file"},
+        {"FILE runfiles\\animdata.dbs\n", "error in database file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        folder.write("home/c/PLH/runfiles/animdata.dbs", c.text);
+        run(kLeave, {"/vd"});
+        EXPECT_EQ(outcome.status, 1) << outcome.errors;
+        EXPECT_THAT(outcome.output, HasSubstr("***** " + c.reason + " *****"));
+    }
+}
+
+}  // namespace
+}  // namespace play

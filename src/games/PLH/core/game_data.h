@@ -61,6 +61,7 @@ struct GAMEDATA {
     std::array<SeatSelect, kSeats> Select{};
     std::array<FLOAT32, kSeats> LastShotTime{};
     std::array<FLOAT32, kSeats> LastMoveTime{};
+    std::array<FLOAT32, kSeats> LastStepTime{};  // its sign tells the next foot: positive after a right step
     INT8 BeginnerFlag = -1;
 
     std::array<UINT32, kSeats> SeatFlags{};

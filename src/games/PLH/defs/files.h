@@ -10,5 +10,6 @@ inline constexpr char kExecutable[] = "PLH.EXE";
 inline constexpr char kConfigFile[] = "config.bin";
 inline constexpr char kConfigTextBitmap[] = "bitmaps\\ConfText.VST";
 inline constexpr char kHiscoreFile[] = "runfiles\\hiscores.bin";
+inline constexpr char kAnimDatabase[] = "runfiles\\animdata.dbs";
 
 }  // namespace plh

@@ -2,6 +2,7 @@
 #include "cd.h"
 #include "ctrl.h"
 #include "exp.h"
+#include "games/PLH/core/animation.h"
 #include "games/PLH/core/channels.h"
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/frame_stats.h"
@@ -265,6 +266,8 @@ void InitProgram() {
     RenderStartupFrames();
     defineScene();
     startSound();
+    AnimReset();
+    LoadAnimDatabase(kAnimDatabase);
 
     playStartupCue();
     chooseSettings();

@@ -5,6 +5,7 @@
 #include "cd.h"
 #include "ctrl.h"
 #include "exp.h"
+#include "games/PLH/core/animation.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/program.h"
 #include "games/PLH/scene/sound.h"
@@ -31,6 +32,7 @@ void MarkOpen(Library library) { opened[library] = true; }
 bool IsOpen(Library library) { return opened[library]; }
 
 void CloseLibraries() {
+    AnimFree();
     closeIfOpen(LibraryPIX, PIX_Close);
     closeIfOpen(LibraryMISC, MISC_Close);
     closeIfOpen(LibraryCD, CD_Close);

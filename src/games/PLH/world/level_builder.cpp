@@ -1,5 +1,6 @@
 #include "games/PLH/world/level_builder.h"
 
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/world/grid.h"
 #include "games/PLH/world/hud_bitmaps.h"
@@ -111,7 +112,9 @@ void buildStartRoom(GAMEDATA& game, World& world) {
             PlaceModel(world, {kHeads[k][0], kHeads[k][1], at, 0, world.sectionAt(gx, gy), 5});
         }
         // The host stands two cells ahead of the seat's start; beyond the grid's edge he has no section.
-        PlaceModel(world, {kWorldBitmap, "Orvel", {x, y + 10000, 0}, 0, world.sectionAt(gx, gy + 2), 5});
+        const int host =
+            PlaceModel(world, {kWorldBitmap, "Orvel", {x, y + 10000, 0}, 0, world.sectionAt(gx, gy + 2), 5});
+        if (host != kNoEntry) world.HostModels[seat] = INT16(host);
         // TODO(induction): the seat's select values cleared, the heads turned to face it, and the host's hit
         // object (kind 5, subtype 9) at cell (gx, gy + 2) when that cell is on the grid.
     }
@@ -134,6 +137,7 @@ void ResetLevelTables() {
     world = World{};
     world.DoorsOpen = doorsOpen;
     ClearGrid(world);
+    BodiesOf(*CurGame) = BodyTable();
     // TODO(shots, hit objects, enemies, announcer): the shot state, the 208 hit objects and their use flags, each
     // body's section, the target tables and counts, the 48 entities (their TaskFlag 255), the seats' announcer
     // records, the balloon and laser slots, and the flash models' rotation.
@@ -156,7 +160,7 @@ void BuildLevel(std::span<const LevelRecord> records) {
         DebugPrint("**WARNING**   Coins+Crates > MAX_COINS. \n");
     buildEffects(game, world);
     buildStartRoom(game, world);
-    // TODO(bodies): every body in play starts from where it stands: its previous position is its BodyPos.
+    for (int b = 0; b < game.BodyCount; ++b) BodiesOf(game)[b].PosedPosition = BodiesOf(game)[b].BodyPos;
     if (vault) barVault(world);
     for (MapCell& cell : world.MapCells) cell.Visible = cell.SeenNow = {};
     game.ModelsUsed = INT16(world.Models.size());

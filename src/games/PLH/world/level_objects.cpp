@@ -2,9 +2,12 @@
 
 #include <numbers>
 
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/world/movement.h"
 #include "games/PLH/world/placement.h"
+#include "games/PLH/world/views.h"
 
 namespace plh {
 namespace {
@@ -77,28 +80,67 @@ void BuildTarget(ObjectBuild& build) {
     build.world.VaultCellY = build.record.gy * kCellSize;
 }
 
+namespace {
+
+// A new body's models, man type and place, as the builder sets it up.
+Body& newBody(ObjectBuild& build, int index, int manType, QRCVEC at) {
+    Body& body = BodiesOf(build.game)[index];
+    body = Body();
+    body.BodyPos = at;
+    body.PosedPosition = at;
+    body.Heading = headingOf(build.facing());
+    body.BodySection = build.section();
+    body.Speed = kStartSpeed;
+    body.BoostEndTime = kNoBoost;
+    InitBody(body, manType);
+    return body;
+}
+
+// Each kind of enemy's part models, the part each takes in its figure, and where it stands.
+struct Part {
+    std::string_view model, name;
+    int slot;  // of the body's parts
+};
+struct Enemy {
+    EnemyKind kind;
+    FLOAT32 height;
+    UINT8 anim;
+    std::array<Part, 6> parts;
+    int head, main, gun;  // the parts that stand for the body, as the table gives them; -1 none
+};
+constexpr std::array<Enemy, 4> kEnemies{{
+    {Mech,
+     1700,
+     12,
+     {{{"mechbody", "MechBody", 1},
+       {"mechlegs", "MechLegs", 0},
+       {"mechraup", "MechRaUp", 4},
+       {"mechralo", "MechRaLo", 5},
+       {"mechlaup", "MechLaUp", 2},
+       {"mechlalo", "MechLaLo", 3}}},
+     1,
+     1,
+     4},
+    {FlyBoy, 2080, 5, {{{"droid2", "FlyBoy", 0}}}, 0, 0, 0},
+    {Spinner,
+     400,
+     15,
+     {{{"batbod", "Spin Bod", 0}, {"batra", "Spin MS", 1}, {"batla", "Spin LS", 2}, {"batrw", "Spin RS", 3}}},
+     -1,
+     0,
+     -1},
+    {Bat,
+     1000,
+     11,
+     {{{"robod", "bat body", 0}, {"rthrust", "bat right uarm", 1}, {"lthrust", "bat left larm", 2}}},
+     0,
+     0,
+     0},
+}};
+
+}  // namespace
+
 void BuildEnemy(ObjectBuild& build) {
-    struct Part {
-        std::string_view model, name;
-    };
-    struct Enemy {
-        EnemyKind kind;
-        FLOAT32 height;
-        std::array<Part, 6> parts;
-    };
-    static constexpr std::array<Enemy, 4> kEnemies{{
-        {Mech,
-         1700,
-         {{{"mechbody", "MechBody"},
-           {"mechlegs", "MechLegs"},
-           {"mechraup", "MechRaUp"},
-           {"mechralo", "MechRaLo"},
-           {"mechlaup", "MechLaUp"},
-           {"mechlalo", "MechLaLo"}}}},
-        {FlyBoy, 2080, {{{"droid2", "FlyBoy"}}}},
-        {Spinner, 400, {{{"batbod", "Spin Bod"}, {"batra", "Spin MS"}, {"batla", "Spin LS"}, {"batrw", "Spin RS"}}}},
-        {Bat, 1000, {{{"robod", "bat body"}, {"rthrust", "bat right uarm"}, {"lthrust", "bat left larm"}}}},
-    }};
     GAMEDATA& game = build.game;
     if (game.BodyCount >= kBodies) {
         DebugPrint("MORE BODIES NEEDED !!!!\n");
@@ -108,20 +150,28 @@ void BuildEnemy(ObjectBuild& build) {
     for (const Enemy& known : kEnemies)
         if (known.kind == build.record.subtype) enemy = &known;
     if (!isEnemyKind(build.record.subtype)) StartupLog("Crap entity\n");
-    const int body = game.BodyCount++;
+    const int index = game.BodyCount++;
     World& world = build.world;
     if (world.EnemyCount < kMostEnemies) {
-        world.EnemyBodies[world.EnemyCount++] = INT16(body);
+        world.EnemyBodies[world.EnemyCount++] = INT16(index);
     } else {
         LogMessage("More enemies than Body pointers!!");
     }
     const QRCVEC at{build.x(), build.y(), build.storey() + enemy->height};
+    Body& body = newBody(build, index, enemy->kind, at);
     for (const Part& part : enemy->parts) {
-        if (!part.model.empty()) build.place(part.model, part.name, at, build.facing(), kBodyBias);
+        if (part.model.empty()) continue;
+        const int entry = build.place(part.model, part.name, at, build.facing(), kBodyBias);
+        if (entry != kNoEntry) body.PartModels[part.slot] = entry;
     }
-    game.BodyGridX[body] = build.record.gx;
-    game.BodyGridY[body] = build.record.gy;
-    // TODO(bodies): the body's PartModels, Heading headingOf(d), BodyPos, Speed 4000, BodyClass and InitBody;
+    const auto partModel = [&](int slot) { return INT16(slot < 0 ? -1 : body.PartModels[slot]); };
+    body.HeadModel = partModel(enemy->head);
+    body.MainModel = partModel(enemy->main);
+    body.GunModel = partModel(enemy->gun);
+    body.Anim = enemy->anim;
+    body.BodyClass = UINT8(enemy->kind);
+    game.BodyGridX[index] = build.record.gx;
+    game.BodyGridY[index] = build.record.gy;
     // TODO(hit objects): CreateHitObject(kind 2); TODO(enemies): Create_Entity(subtype, body, MainModel).
 }
 
@@ -152,15 +202,30 @@ void BuildPlayer(ObjectBuild& build) {
     build.world.StartHeading[seat] = heading;
     const int character = game.Select[seat].Character & 3;
     const QRCVEC at{build.x(), build.y(), kHipHeight};
-    constexpr int kHeadPart = 2;
+    constexpr int kHeadPart = 2, kGunPart = 5;
+    Body& body = newBody(build, seat, 0, at);
     for (int part = 0; part < static_cast<int>(kParts.size()); ++part) {
         const auto [model, name] = kParts[part];
-        build.place(part == kHeadPart ? kHeads[character] : model, name, at, build.facing(), kBodyBias);
+        const int entry =
+            build.place(part == kHeadPart ? kHeads[character] : model, name, at, build.facing(), kBodyBias);
+        if (entry != kNoEntry) body.PartModels[part] = entry;
+    }
+    body.HeadModel = INT16(body.PartModels[kHeadPart]);
+    body.MainModel = INT16(body.PartModels[0]);
+    body.GunModel = INT16(body.PartModels[kGunPart]);
+    body.BodyClass = 0;
+    body.Heading = heading;
+    SeatScene& scene = SeatOf(seat);
+    scene.BodyPos = at;
+    if (game.seatActive(seat)) {
+        scene.Heading = heading;
+        BodyHeadingFromView(seat);
+        body.Heading = scene.Heading;
     }
     game.BodyGridX[seat] = build.record.gx;
     game.BodyGridY[seat] = build.record.gy;
-    // TODO(bodies): the seat's body: its PartModels with the seat's colours, Heading (an active seat's from its view,
-    // BodyHeadingFromView), BodyPos, Speed 4000, InitBody, and an absent seat played by the computer (Create_Entity).
+    // TODO(model table): the part models' pens 0 to 4 from the seat's colour set.
+    // TODO(enemies): an absent seat played by the computer, Create_Entity(0, seat, hips).
     // TODO(hit objects): CreateHitObject(kind 3, 0, seat, gx, gy, h, d).
 }
 

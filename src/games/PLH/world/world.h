@@ -104,7 +104,8 @@ struct World {
     std::array<INT16, kMostEnemies> EnemyBodies{};
     INT16 EnemyCount = 0;
     std::array<FLOAT32, kSeats> StartHeading{};  // radians, from the level file's player starts
-    INT32 VaultCellX = 0, VaultCellY = 0;        // of the last special target
+    std::array<INT16, kSeats> HostModels{kNoModel, kNoModel, kNoModel, kNoModel};  // each seat's in the start room
+    INT32 VaultCellX = 0, VaultCellY = 0;                                          // of the last special target
 
     World() { SectionGrid.fill(kNoSection); }
 

@@ -1,0 +1,226 @@
+// Makes PELICAN HEIST's animation database: the figures' part trees and their moves, written out frame by frame
+// from a few joint curves. Limbs hang down -z from their joints and faces look along +y, as the models do; a
+// positive second angle swings a limb forward.
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/kit/output/output.h"
+
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+
+struct Angles {
+    double a = 0, b = 0, e = 0;  // degrees: about the vertical, then forward, then sideways
+};
+
+struct Part {
+    int from;
+    double x, y, z;
+};
+
+void manType(std::ostringstream& out, int number, const std::vector<Part>& parts) {
+    out << "MANTYPE " << number << ' ' << parts.size() << '\n';
+    for (std::size_t j = 0; j < parts.size(); ++j) {
+        const Part& p = parts[j];
+        out << "  PART " << j << " OFFSET " << p.x << ' ' << p.y << ' ' << p.z << " FROM " << p.from << " ENDPART\n";
+    }
+}
+
+// pose(t, part) gives a part's angles at t, from 0 to 1 over the animation.
+void anim(std::ostringstream& out, int number, int frames, int parts, double rate,
+          const std::function<Angles(double, int)>& pose) {
+    out << "ANIM " << number << ' ' << frames << ' ' << parts << ' ' << rate << '\n';
+    for (int i = 0; i < frames; ++i) {
+        out << "  FRAME " << i << '\n';
+        for (int j = 0; j < parts; ++j) {
+            const Angles r = pose(static_cast<double>(i) / frames, j);
+            out << "    PART " << j << ' ' << std::lround(r.a * 100) / 100.0 << ' ' << std::lround(r.b * 100) / 100.0
+                << ' ' << std::lround(r.e * 100) / 100.0 << '\n';
+        }
+    }
+}
+
+// The crew's fifteen parts: hips, chest, head, the right arm and hand, the left arm and hand, the right leg and
+// foot, the left leg and foot. An upper arm is 400 long and a forearm 150.
+enum CrewPart {
+    Hips,
+    Chest,
+    Head,
+    RArmU,
+    RArmL,
+    RHand,
+    LArmU,
+    LArmL,
+    LHand,
+    RThigh,
+    RShin,
+    RFoot,
+    LThigh,
+    LShin,
+    LFoot
+};
+constexpr int kCrewParts = 15;
+
+const std::vector<Part> kCrew{
+    {0, 0, 0, 0},    {0, 0, 0, 80},     {1, 0, 0, 600},     {1, 270, 0, 540}, {3, 0, 0, -400},
+    {4, 0, 0, -150}, {1, -270, 0, 540}, {6, 0, 0, -400},    {7, 0, 0, -150},  {0, 120, 0, -100},
+    {9, 0, 0, -450}, {10, 0, 0, -450},  {0, -120, 0, -100}, {12, 0, 0, -450}, {13, 0, 0, -450},
+};
+
+// Arms a little out from the body, and the rest still.
+Angles crewRest(int part) {
+    switch (part) {
+        case RArmU: return {0, 5, 8};
+        case LArmU: return {0, 5, -8};
+        case RArmL:
+        case LArmL: return {0, 15, 0};
+        default: return {};
+    }
+}
+
+// One stride of each leg over the animation, the arms swinging against them; `stride` in degrees.
+Angles crewStep(double t, int part, double stride) {
+    const double s = std::sin(t * kTurn);
+    const double lift = std::max(0.0, std::sin(t * kTurn + std::numbers::pi / 2));
+    const double liftOther = std::max(0.0, -std::sin(t * kTurn + std::numbers::pi / 2));
+    Angles r = crewRest(part);
+    switch (part) {
+        case RThigh: r.b = stride * s; break;
+        case LThigh: r.b = -stride * s; break;
+        case RShin: r.b = -1.4 * stride * lift; break;
+        case LShin: r.b = -1.4 * stride * liftOther; break;
+        case RFoot: r.b = 0.4 * stride * lift; break;
+        case LFoot: r.b = 0.4 * stride * liftOther; break;
+        case RArmU: r.b += -0.8 * stride * s; break;
+        case LArmU: r.b += 0.8 * stride * s; break;
+        case Chest: r.a = 0.2 * stride * s; break;
+        default: break;
+    }
+    return r;
+}
+
+void crewAnims(std::ostringstream& out) {
+    anim(out, 0, 16, kCrewParts, 8, [](double t, int part) {  // standing, breathing
+        Angles r = crewRest(part);
+        if (part == Chest) r.b = 1.5 * std::sin(t * kTurn);
+        if (part == Head) r.a = 4 * std::sin(t * kTurn);
+        return r;
+    });
+    anim(out, 1, 12, kCrewParts, 16, [](double t, int part) {  // a turn to the left: small steps on the spot
+        Angles r = crewStep(t, part, 12);
+        if (part == Hips) r.a = 6 * std::sin(t * kTurn);
+        return r;
+    });
+    anim(out, 2, 24, kCrewParts, 16, [](double t, int part) {  // a turn to the right, two steps
+        Angles r = crewStep(2 * t, part, 12);
+        if (part == Hips) r.a = -6 * std::sin(t * kTurn);
+        return r;
+    });
+    anim(out, 3, 16, kCrewParts, 16, [](double t, int part) { return crewStep(t, part, 28); });
+    anim(out, 10, 12, kCrewParts, 12, [](double t, int part) {  // thrown back by a hit, and up again
+        const double k = std::sin(t * std::numbers::pi);
+        Angles r = crewRest(part);
+        switch (part) {
+            case Chest: r.b = -25 * k; break;
+            case Head: r.b = -20 * k; break;
+            case RArmU: r.e += 50 * k; break;
+            case LArmU: r.e -= 50 * k; break;
+            case RThigh:
+            case LThigh: r.b = 15 * k; break;
+            case RShin:
+            case LShin: r.b = -20 * k; break;
+            default: break;
+        }
+        return r;
+    });
+}
+
+// The security robot: its legs, the body on them, and two jointed arms, the left one first.
+enum MechPart { MechLegs, MechBody, MechLUp, MechLLo, MechRUp, MechRLo };
+constexpr int kMechParts = 6;
+const std::vector<Part> kMech{{0, 0, 0, 0},    {0, 0, 0, 0},     {1, -520, 0, 780},
+                              {2, 0, 0, -450}, {1, 520, 0, 780}, {4, 0, 0, -450}};
+
+void mechAnims(std::ostringstream& out) {
+    anim(out, 12, 8, kMechParts, 8, [](double t, int part) {  // firing: both arms raised, kicking back
+        const double kick = 12 * std::max(0.0, std::cos(t * kTurn * 2));
+        if (part == MechRUp || part == MechLUp) return Angles{0, 80 - kick, 0};
+        if (part == MechRLo || part == MechLLo) return Angles{0, 10 + kick, 0};
+        return Angles{};
+    });
+    anim(out, 13, 16, kMechParts, 12, [](double t, int part) {  // walking: heavy steps, arms swinging
+        const double s = std::sin(t * kTurn);
+        switch (part) {
+            case MechBody: return Angles{3 * s, 0, 2 * std::sin(2 * t * kTurn)};
+            case MechLegs: return Angles{0, 4 * std::sin(2 * t * kTurn), 0};
+            case MechRUp: return Angles{0, 20 + 15 * s, 0};
+            case MechLUp: return Angles{0, 20 - 15 * s, 0};
+            default: return Angles{0, 25, 0};
+        }
+    });
+    anim(out, 14, 16, kMechParts, 6, [](double t, int part) {  // standing guard, scanning
+        const double s = std::sin(t * kTurn);
+        if (part == MechBody) return Angles{10 * s, 0, 0};
+        if (part == MechRUp || part == MechLUp) return Angles{0, 20, 0};
+        if (part == MechRLo || part == MechLLo) return Angles{0, 30, 0};
+        return Angles{};
+    });
+}
+
+void enemyAnims(std::ostringstream& out) {
+    // The flying droid turns slowly as it bobs: one frame for each row of its bob.
+    anim(out, 5, 24, 1, 12, [](double t, int) { return Angles{15 * std::sin(t * kTurn), 0, 0}; });
+    // The night flyer: body, right and left arms, right wing; the wings beat.
+    anim(out, 15, 12, 4, 16, [](double t, int part) {
+        const double beat = 35 * std::sin(t * kTurn);
+        switch (part) {
+            case 0: return Angles{0, 4 * std::sin(t * kTurn), 0};
+            case 1: return Angles{0, 0, -beat};
+            case 2: return Angles{0, 0, beat};
+            default: return Angles{0, 0, -0.5 * beat};
+        }
+    });
+    // The robot flyer: its body and two thrusters, which rock as it steers.
+    anim(out, 11, 16, 3, 8, [](double t, int part) {
+        const double rock = 10 * std::sin(t * kTurn);
+        return part == 0 ? Angles{0, 0, 0.3 * rock} : Angles{0, part == 1 ? rock : -rock, 0};
+    });
+}
+
+std::string database() {
+    std::ostringstream out;
+    out << "FILE runfiles\\bodies.dbs\n";
+    out << "FILE runfiles\\crewmove.dbs\n";
+    out << "FILE runfiles\\guardmov.dbs\n";
+    return out.str();
+}
+
+std::string bodies() {
+    std::ostringstream out;
+    manType(out, 0, kCrew);
+    manType(out, 3, kMech);
+    manType(out, 4, {{0, 0, 0, 0}});
+    manType(out, 6, {{0, 0, 0, 0}, {0, 150, 0, 0}, {0, -150, 0, 0}, {1, 500, 0, 100}});
+    manType(out, 7, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+    return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return kit::generate(argc, argv, {.directory = "PLH"}, [](kit::Output& out) {
+        std::ostringstream crew, guards;
+        crewAnims(crew);
+        mechAnims(guards);
+        enemyAnims(guards);
+        out.writeText("runfiles/animdata.dbs", database());
+        out.writeText("runfiles/bodies.dbs", bodies());
+        out.writeText("runfiles/crewmove.dbs", crew.str());
+        out.writeText("runfiles/guardmov.dbs", guards.str());
+    });
+}
