@@ -11,8 +11,10 @@ using Sounds = Korva;
 constexpr double kHighestPeak = 0.891;  // -1 dB of full scale
 constexpr double kAudible = 0.004;      // over a second that a sound plays in
 
+// Without the discs, whose attract music would cover the chime.
 TEST_F(Sounds, ACoinChimesInItsSeatsHeadsetAlone) {
-    play(kStartUp + "record 1 \"first.wav\"\nrecord 2 \"second.wav\"\nwait 0.5\ncoin 1\nwait 1.5\n");
+    play("fault disc-removed 1\nfault disc-removed 2\n" + kStartUp +
+         "record 1 \"first.wav\"\nrecord 2 \"second.wav\"\nwait 0.5\ncoin 1\nwait 1.5\n");
     const test::Recording first(folder.path("first.wav")), second(folder.path("second.wav"));
     EXPECT_LT(first.loudness(0, 0.4), 0.001);
     EXPECT_GT(first.loudness(0.5, 1.5), kAudible);
