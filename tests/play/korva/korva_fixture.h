@@ -13,6 +13,11 @@ namespace korva_play {
 // Until the main loop's first pass: the audio routes are the last thing that start-up sets.
 inline const std::string kStartUp = "until \"Audio Reset\" 30\n";
 
+// A rider offered the tutorial declines it by rolling the hand to the right, and play begins.
+inline const std::string kDeclineTheTutorial =
+    "until \"Game Mode : TUTORIAL?\" 40\nhand 1 60 270 1000 0 0 60\nwait 0.5\nhand 1 60 270 1000 0 0 0\n"
+    "until \"Game Mode : PLAY_GAME\" 5\n";
+
 inline std::string screen(const std::string& name) { return "screen \"" + name + ".txt\"\n"; }
 
 struct Korva : testing::Test {

@@ -33,7 +33,10 @@ TEST_F(RunLine, EverySwitchOfTheGameIsTakenInEitherCase) {
     // The sound list's own switches are played with the list, beside the sounds.
     for (const char* argument : {"/C1", "/c2", "/CAM", "-cAm", "/D", "/F+", "/f-", "/FT", "/j", "\\K", "/NM", "/ns",
                                  "/S-", "/st", "k", "/N", "/vcc"}) {
-        const test::Outcome outcome = play(kStartUp + "key ESC\nwait 1\n" + screen("end"), {argument});
+        // The operator's settings wait for a choice: CONTINUE is under the cursor.
+        const std::string settings =
+            std::string_view(argument) == "/D" ? "until \"In Operator Screen\" 30\ntap 1 fire\n" : "";
+        const test::Outcome outcome = play(settings + kStartUp + "key ESC\nwait 1\n" + screen("end"), {argument});
         EXPECT_EQ(outcome.status, 0) << argument << outcome.errors;
         EXPECT_THAT(seen("end"), HasSubstr("**** User break (0h0m")) << argument;
     }

@@ -28,6 +28,10 @@
 #include "games/KORVA/shell/main_loop.h"
 #include "games/KORVA/shell/switches.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/flics.h"
+#include "games/KORVA/shows/own_frames.h"
+#include "games/KORVA/shows/settings.h"
+#include "games/KORVA/shows/stats.h"
 #include "misc.h"
 #include "pc/file.h"
 #include "pc/scan.h"
@@ -84,7 +88,10 @@ void loadData() {
     LOAD_screen_show();
     TEX_load_file(kTextureFile);
     MODEL_load_file(kModelFile);
-    // TODO(korva-shows): with flics_on, the flic list and the check of its work buffer.
+    if (flics_on) {
+        FLIC_load_list(kFlicListFile);
+        FLIC_check_buffer();
+    }
     loadTrack();
     SOUND_load_script(kSoundScriptFile);
     SOUND_load_volumes(kVolumesFile);
@@ -95,16 +102,10 @@ void loadData() {
     OBJ_clear_all();
 }
 
-// The operator's settings choose the game time; until they are read, it is the first.
-void loadStageTimes() {
-    if (const LoadFault fault = TRACK_load_stage_times(kStageTimeFiles[0]); !fault.empty())
-        GAME_exit_error("%s", fault);
-}
-
 void prepareTheGames() {
     LOAD_screen_hide();
-    // TODO(korva-shows): OPER_settings_screen, which loads the stage times of the chosen game time, and STATS_load.
-    loadStageTimes();
+    OPER_settings_screen();
+    STATS_load();
     // TODO(korva-link): NETGAME_wait_link while networked and link_wait.
     if (networked && is_master && !camera_build) hiscore_rows_to_send = 20;
     STATUS_screen();
@@ -129,6 +130,10 @@ void connectRide() {
     operator_keys = KEY_process;
     RIDE_connect_sound_and_figures();
     RIDE_connect_guns_effects_and_weemen();
+    read_keys_and_sticks = [] {
+        KEY_process();
+        INPUT_joystick();
+    };
     GAME_open_experience_frame(arguments);
     SWITCH_read_all(arguments);
     TXT_SetMode(TXT_MODE_80X50);

@@ -4,15 +4,15 @@
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/shell/exit_screen.h"
 #include "games/KORVA/shell/libraries.h"
+#include "games/KORVA/shows/hiscores.h"
 
 namespace korva {
 namespace {
 
 void closeDown(std::string_view reason, bool save) {
     EXIT_show_reason(reason, run_timer().time());
-    if (save) {
-        // TODO(korva-shows): HI_save, of a table that was loaded.
-    }
+    // A table never loaded would overwrite the saved one with nothing.
+    if (save && hiscore_loaded) HI_save();
     GAME_close_libraries();
 }
 

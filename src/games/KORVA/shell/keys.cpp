@@ -16,6 +16,7 @@
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/scene/views.h"
 #include "games/KORVA/shell/input.h"
+#include "games/KORVA/shows/stats.h"
 #include "misc.h"
 #include "net.h"
 #include "pix.h"
@@ -111,6 +112,10 @@ void stopCart() {
     if (CART* cart = ownCart()) cart->speed = 0;
 }
 
+void showStats() {
+    if (!stats_showing && !flic_playing) STATS_show();
+}
+
 void addMinute() {
     if (CART* cart = ownCart()) cart->time_left += 60;
 }
@@ -141,6 +146,7 @@ constexpr KeyCommand kCommands[] = {
     {'g', [] { stepGamma(kGammaStep); }},
     {'G', [] { stepGamma(-kGammaStep); }},
     {'V', showVersions},
+    {'s', showStats},
     {F8, endRide},
     {'1', [] { chooseView(kViewSide); }},
     {'2', [] { chooseView(kViewSideLeft); }},
@@ -202,7 +208,6 @@ void KEY_process() {
     if (obey(key.value(), kCommands)) return;
     if (sound_list && obey(key.value(), kSoundListCommands)) return;
     if (keyboard_mode) obey(key.value(), kRiderCommands);
-    // TODO(korva-shows): s shows the statistics.
 }
 
 }  // namespace korva

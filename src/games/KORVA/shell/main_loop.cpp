@@ -19,7 +19,10 @@
 #include "games/KORVA/shell/input.h"
 #include "games/KORVA/shows/attract.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/hiscores.h"
 #include "games/KORVA/shows/play_start.h"
+#include "games/KORVA/shows/stats.h"
+#include "games/KORVA/shows/tutorial.h"
 #include "games/KORVA/shows/waiting.h"
 
 namespace korva {
@@ -119,13 +122,14 @@ void gameEndPass(int game) {
 }
 
 void checkHiEntry(int game) {
-    // TODO(korva-shows): hi_entry_active = HI_enter_init for the score of the game's own cart.
+    const CART* own = cartOf(game, seatOf(game));
+    hi_entry_active[game] = HI_enter_init(game, own ? own->score : 0);
     if (hi_entry_active[game]) CDMUSIC_play(game, Music::Initials);
     enter(game);
 }
 
 void checkHiPass(int game) {
-    // TODO(korva-shows): while hi_entry_active, hi_entry_active = HI_enter_process.
+    if (hi_entry_active[game]) hi_entry_active[game] = HI_enter_process(game);
     if (hi_entry_active[game]) return;
     game_mode[game] = GameMode::Attract;
     CDMUSIC_pause(game);
@@ -146,15 +150,13 @@ void startEntry(int game) {
 }
 
 void tutorialEntry(int game) {
-    // TODO(korva-shows): TUTOR_init; its pass is TUTOR_process.
+    TUTOR_init(game);
     enter(game);
 }
 
 void choiceEntry(int game) {
-    // TODO(korva-shows): CHOICE_init; its pass is CHOICE_process. Until the tutorial is offered, every rider
-    // declines it.
+    CHOICE_init(game);
     enter(game);
-    game_mode[game] = GameMode::Play;
 }
 
 // By GameMode.
@@ -167,8 +169,8 @@ constexpr ModeSteps kModes[] = {
     {startEntry, START_process},
     {enter, nothing},
     {checkHiEntry, checkHiPass},
-    {tutorialEntry, nothing},
-    {choiceEntry, nothing},
+    {tutorialEntry, TUTOR_process},
+    {choiceEntry, CHOICE_process},
 };
 
 // Every mode moves and sends the game's view but INIT_GAME, which is no mode, and the tutorial, which moves it itself.
@@ -214,7 +216,7 @@ void readRiders() {
     if (camera_build) return;
     INPUT_read_trackers();
     INPUT_joystick();
-    // TODO(korva-shows): with show_stats, STATS_check_gesture and STATS_show.
+    if (show_stats && STATS_check_gesture()) STATS_show();
     CREDIT_process(0);
     CREDIT_process(1);
 }

@@ -4,8 +4,14 @@
 
 #include "games/KORVA/core/input.h"
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/scene/messages.h"
+#include "games/KORVA/shows/attract_message.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/flics.h"
 #include "games/KORVA/shows/headsets.h"
+#include "games/KORVA/shows/hiscore_show.h"
+#include "games/KORVA/shows/hiscores.h"
+#include "games/KORVA/shows/title.h"
 
 namespace korva {
 namespace {
@@ -33,7 +39,11 @@ void goDark(int game, int seat) {
     if (!HEADSET_set_brightness(seat, backlight.off)) return;
     HEADSET_print(seat);
     rest_position[seat] = headOf(game);
-    // TODO(korva-shows): with both seats dark, HI_save and "Saving scores".
+    const int other = seat ^ 1;
+    if (brightness[other] == backlight.off) {
+        HI_save();
+        MSG_print("Saving scores");
+    }
 }
 
 // Strike on waking, the game's level after the strike's hold, dark after three minutes without a rider.
@@ -51,15 +61,51 @@ void cycleBacklight(int game) {
     }
 }
 
+struct Presentation {
+    void (*enter)(int game);
+    void (*pass)(int game);
+    INT16 colourMode;  // of the flying message over it
+};
+
+void demoEnter(int game) {
+    if (demo_ride.enter) return demo_ride.enter(game);
+    ATTRACT_next(game);  // no ride to show: the sequence goes on
+}
+
+void demoPass(int game) {
+    if (demo_ride.pass) return demo_ride.pass(game);
+    ATTRACT_next(game);
+}
+
+void hiScoresPass(int game) { HI_attract_process(game); }
+
+void showFlic(int game) {
+    if (attract_mode_run[game] == kAttractFlic) return FLIC_process(game);
+    attract_mode_run[game] = kAttractFlic;
+    FLIC_start(game);
+}
+
 void showPresentation(int game) {
-    const auto show = static_cast<AttractShow>(attract_mode[game]);
-    // TODO(korva-shows): the title, the hi-score table, the demo ride and the flic clips, each with its own entry
-    // and pass, and "Invalid switch in ATTRACT_process()" for any other value.
+    const UINT16 show = attract_mode[game];
+    if (show == kAttractFlic) return showFlic(game);
+    static constexpr Presentation kPresentations[] = {
+        {TITLE_init, TITLE_process, 0}, {HI_attract_init, hiScoresPass, 0}, {demoEnter, demoPass, 1}};
+    if (show >= std::size(kPresentations)) {
+        MSG_print("Invalid switch in ATTRACT_process()");
+        return;
+    }
+    const Presentation& presentation = kPresentations[show];
+    if (attract_mode_run[game] != static_cast<INT16>(show)) {
+        presentation.enter(game);
+        message_colour_mode[game] = presentation.colourMode;
+    } else {
+        presentation.pass(game);
+    }
     attract_mode_run[game] = static_cast<INT16>(show);
 }
 
 void leaveForWaiting(int game) {
-    // TODO(korva-shows): free the flying message.
+    ATTRACT_message_free(game);
     attract_leave[game] = 0;
     game_mode[game] = GameMode::Waiting;
     if (camera_build) return;
@@ -76,12 +122,18 @@ PerGame<QrcTimer>& attract_timers() {
     return timers;
 }
 
+void ATTRACT_next(int game) {
+    attract_step[game] = static_cast<INT16>((attract_step[game] + 1) % kAttractSteps);
+    attract_mode[game] = kAttractSequence[attract_step[game]];
+}
+
 void ATTRACT_reset(int game) {
-    // TODO(korva-shows): the demo ride's count and state, and the message's rebuild.
+    if (demo_ride.reset) demo_ride.reset(game);
     attract_step[game] = 0;
     attract_mode[game] = kAttractTitle;
     attract_leave[game] = 0;
     attract_mode_run[game] = -1;
+    ATTRACT_message_reset(game);
     restartTimer(attract_timers()[game]);
     rest_position[seatOf(game)] = headOf(game);
     if (game_mode[first_game + 1] != GameMode::Play || camera_build) AUDIO_set_switch(AudioRoute::FirstOnSpeaker);
@@ -93,7 +145,7 @@ void ATTRACT_process(int game) {
     if (!camera_build) {
         cycleBacklight(game);
         START_check_buttons();
-        // TODO(korva-shows): the flying INSERT CREDIT or PRESS BUTTON TO START.
+        ATTRACT_message(game);
     }
 
     const int other = otherGameOf(game);
@@ -108,7 +160,7 @@ void ATTRACT_process(int game) {
     showPresentation(game);
     if (restart) {
         attract_mode[game] |= kAttractRestart;
-        // TODO(korva-shows): free the flying message.
+        ATTRACT_message_free(game);
         attract_leave[game] = 0;
     } else if (attract_leave[game]) {
         leaveForWaiting(game);

@@ -13,6 +13,11 @@ enum AttractShow : UINT16 { kAttractTitle = 0, kAttractHiScores = 1, kAttractDem
 inline constexpr UINT16 kAttractStart = 0x8000;    // a start is asked for
 inline constexpr UINT16 kAttractRestart = 0x4000;  // the other seat started: begin again
 
+// The presentations in turn; each moves attract_step on when it ends.
+inline constexpr int kAttractSteps = 5;
+inline constexpr std::array<UINT16, kAttractSteps> kAttractSequence = {kAttractTitle, kAttractHiScores, kAttractTitle,
+                                                                       kAttractFlic, kAttractDemo};
+
 inline PerGame<UINT16> attract_mode{};
 inline PerGame<INT16> attract_mode_run{-1, -1, -1, -1};  // whose entry step ran last
 inline PerGame<INT16> attract_step{};                    // in the sequence of presentations
@@ -20,7 +25,17 @@ inline PerGame<INT16> attract_leave{};                   // the presentation is 
 PerGame<QrcTimer>& attract_timers();
 inline PerSeat<std::array<FLOAT32, 3>> rest_position{};  // of the head, when the headset went dark
 
+// The attract ride, which its own module fills in: its reset, its entry step and its pass. Until then the
+// sequence passes over it.
+struct DemoRide {
+    void (*reset)(int game) = nullptr;
+    void (*enter)(int game) = nullptr;  // demo_mode
+    void (*pass)(int game) = nullptr;   // DEMO_process
+};
+inline DemoRide demo_ride{};
+
 void ATTRACT_reset(int game);
+void ATTRACT_next(int game);  // to the next presentation of the sequence, when one ends
 void ATTRACT_process(int game);
 
 }  // namespace korva

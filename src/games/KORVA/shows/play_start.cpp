@@ -20,6 +20,8 @@
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/scene/views.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/stats.h"
+#include "games/KORVA/shows/tutorial.h"
 #include "games/KORVA/shows/weeman.h"
 #include "pix.h"
 #include "stat.h"
@@ -152,7 +154,8 @@ void GAME_init_play(INT32 game) {
     } else {
         VIEW_init(UINT16(game), kViewRider, INT8(game), game_setup[game].player_slot);
     }
-    // TODO(korva-shows): the tutorial's text_shown[game] = 0, and STATS_count_game (game).
+    text_shown[game] = 0;
+    STATS_count_game(game);
     if (!camera_build) {
         if (!game_setup[game].netlinked) partner_game[game] = -1;
         // TODO(korva-link): NETGAME_send_start (game), which a linked game sends only as game 0.
@@ -173,7 +176,7 @@ void GAME_end_play(INT32 game) {
     restoreWindow(seat);
     background_target[seat] = {0, 0, 0};
     for (int slot = 0; slot < kCartSlots; ++slot) clearSlot(game, slot);
-    // TODO(korva-shows): TEXT_free_all (game) while the tutorial's text_shown[game] is 1.
+    if (text_shown[game]) TEXT_free_all(game);
     TXT_PrintAt(game == first_game ? 1 : 41, kFirstRideRow, "%29s", "");
     TRACK_remove_stage(game);
     SHRAP_free_all(INT16(game));
