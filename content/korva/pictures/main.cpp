@@ -1,4 +1,5 @@
-// Makes KORVA's bitmaps with bitmaps.dbs, its textures with korva.tsc, and the font of its boards' text.
+// Makes KORVA's bitmaps with bitmaps.dbs, its textures with korva.tsc, the font of its boards' text, the
+// film clips of attract with flics.dbs and their sound cues, and the title's solid.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -8,8 +9,10 @@
 #include "content/kit/bitmap/bitmap_file.h"
 #include "content/korva/pictures/effects.h"
 #include "content/korva/pictures/emblems.h"
+#include "content/korva/pictures/films.h"
 #include "content/korva/pictures/letters.h"
 #include "content/korva/pictures/textures.h"
+#include "content/korva/pictures/title_model.h"
 #include "games/KORVA/defs/bitmaps.h"
 #include "games/KORVA/defs/files.h"
 #include "games/KORVA/defs/textures.h"
@@ -153,6 +156,8 @@ int main(int argc, char** argv) {
     return kit::generate(argc, argv, {.directory = "KORVA", .gamma = 2.4}, [](kit::Output& out) {
         pictures::saveBitmaps(out);
         pictures::saveTextures(out);
+        pictures::saveFilms(out);
+        pictures::saveTitleModel(out);
         kit::saveBitmap(out, "fonts/typef2.vst", pictures::fontSheet());
     });
 }

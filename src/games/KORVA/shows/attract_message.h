@@ -18,7 +18,8 @@ enum MessageState : INT16 {
 
 // While a presentation shows, the letters take its colour: 0 over the title and the table, 1 over the ride.
 inline PerGame<INT16> message_colour_mode{};
-inline PerGame<INT16> message_state{};
+// The first attract after start-up is entered without a reset: the message is built on its first pass.
+inline PerGame<INT16> message_state{kMessageRebuild, kMessageRebuild, kMessageRebuild, kMessageRebuild};
 
 inline constexpr int kMessageLetters = 18;
 struct MESSAGESLOT {
