@@ -72,13 +72,44 @@ TEST_F(HiScores, ARiderWhoEntersNothingIsKeptWithBlankInitials) {
     EXPECT_THAT(folder.read(kScores), ContainsRegex("\r\n[1-9][0-9]* +\\\\\\\\\\\\\r\n"));
 }
 
+// Both seats ride one world to equal scores and reach the ring together, with room for one of them: the seat that
+// finishes second no longer beats any row, and the table is left as the first left it.
+TEST_F(HiScores, OfTwoRidersWhoQualifyForTheLastRowTogetherOnlyTheFirstToFinishGoesIn) {
+    std::string table;
+    for (int row = 0; row < 19; ++row) table += "99999   TOP\r\n";
+    folder.write(kScores, table + "0       TOP\r\n");
+    const std::string bothStart =
+        "until \"Game Mode : ATTRACT_MODE\" 30\ncoin 1\ncoin 2\nwait 1\ntap 1 start\ntap 2 start\n";
+    const test::Outcome outcome = play(bothStart + kBothDeclineTheTutorial +
+                                       "press 1 walk\npress 2 walk\nuntil \"Game Mode : CHECK_HI\" 200\nwait 40\n" +
+                                       screen("after") + "key ESC\nwait 1\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen("after"), testing::Not(HasSubstr("CHECK_HI")));
+    EXPECT_THAT(folder.read(kScores), ContainsRegex("^(99999   TOP\r\n){19}[1-9][0-9]* +\\\\\\\\\\\\\r\n$"));
+}
+
+TEST_F(HiScores, TheTableIsSavedOnceBothHeadsetsHaveGoneDark) {
+    std::string table = lowTable();
+    table.replace(table.find("1900    OLD"), 11, "1900 OLD");  // a save writes it in columns again
+    folder.write(kScores, table);
+    const test::Outcome outcome = play(kStartUp + "wait 185\n" + screen("dark") + "off\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen("dark"), HasSubstr("Saving scores"));
+    std::string columns;
+    for (int row = 0; row < 20; ++row) {
+        const std::string score = std::to_string(1900 - 100 * row);
+        columns += score + std::string(8 - score.size(), ' ') + "OLD\r\n";
+    }
+    EXPECT_EQ(folder.read(kScores), columns);
+}
+
 // Initials are glyph numbers: a word too short, or a character with no glyph, would show anything.
 TEST_F(HiScores, ATableLineWithoutThreeInitialsEndsTheProgramNamingTheFile) {
     for (const char* line : {"500 AB", "500 A!C", "500 a]c", "500"}) {
         std::string table = lowTable();
         table.replace(table.find("1000    OLD"), 11, line);
         folder.write(kScores, table);
-        const test::Outcome outcome = play("wait 10\n" + screen("end"));
+        const test::Outcome outcome = play("until \"**** \" 30\nwait 1\n" + screen("end"));
         EXPECT_EQ(outcome.status, 1) << line;
         EXPECT_THAT(seen("end"), HasSubstr("**** Error in file runfiles\\hiscores.dbs")) << line;
     }

@@ -18,6 +18,11 @@ inline const std::string kDeclineTheTutorial =
     "until \"Game Mode : TUTORIAL?\" 40\nhand 1 60 270 1000 0 0 60\nwait 0.5\nhand 1 60 270 1000 0 0 0\n"
     "until \"Game Mode : PLAY_GAME\" 5\n";
 
+// Both riders of one world decline it together.
+inline const std::string kBothDeclineTheTutorial =
+    "until \"Game Mode : TUTORIAL?\" 40\nhand 1 60 270 1000 0 0 60\nhand 2 60 270 1000 0 0 60\nwait 0.5\n"
+    "hand 1 60 270 1000 0 0 0\nhand 2 60 270 1000 0 0 0\nuntil \"Game Mode : PLAY_GAME\" 5\n";
+
 inline std::string screen(const std::string& name) { return "screen \"" + name + ".txt\"\n"; }
 
 struct Korva : testing::Test {

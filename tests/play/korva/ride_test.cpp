@@ -11,7 +11,7 @@ using testing::HasSubstr;
 using Ride = Korva;
 
 const std::string kRideStarts =
-    "coin 1\nwait 1\ntap 1 start\nuntil \"Game Mode : PLAY_GAME\" 30\nrecord 1 \"ride.wav\"\npress 1 walk\n";
+    "coin 1\nwait 1\ntap 1 start\n" + kDeclineTheTutorial + "record 1 \"ride.wav\"\npress 1 walk\n";
 
 // Pixels of the band across the middle of the headset that are plainly red: the GAME OVER letters once they
 // have turned, and nothing of the world's stone and earth. The gun sight in the middle, red over a target, is left
@@ -69,10 +69,9 @@ TEST_F(Ride, ARiderWhoReachesTheEndOfTheLastStageIsHeldAndReturnsToAttract) {
 
 TEST_F(Ride, BothSeatsThatStartTogetherRideOneWorldToTheEnd) {
     const test::Outcome outcome =
-        play(kStartUp + "coin 1\ncoin 2\nwait 1\ntap 1 start\nwait 2\ntap 2 start\n" +
-             "until \"Game Mode : PLAY_GAME\" 30\npress 1 walk\npress 2 walk\nwait 4\nshot 1 \"first.png\"\n" +
-             "shot 2 \"second.png\"\n" + screen("riding") + "until \"Game Mode : GAME_END\" 30\nwait 10\n" +
-             screen("after"));
+        play(kStartUp + "coin 1\ncoin 2\nwait 1\ntap 1 start\nwait 2\ntap 2 start\n" + kBothDeclineTheTutorial +
+             "press 1 walk\npress 2 walk\nwait 4\nshot 1 \"first.png\"\n" + "shot 2 \"second.png\"\n" +
+             screen("riding") + "until \"Game Mode : GAME_END\" 30\nwait 10\n" + screen("after"));
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     const pc::Image first = test::readScreenshot(folder.path("first.png"));
     const pc::Image second = test::readScreenshot(folder.path("second.png"));

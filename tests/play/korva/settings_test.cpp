@@ -72,7 +72,7 @@ TEST_F(Settings, ATimeSettingOutsideTheMenusIsRefusedForTheFirst) {
 TEST_F(Settings, AMissingSettingsFileEndsTheProgramNamingIt) {
     play("");
     std::filesystem::remove(folder.path(kSettings));
-    const test::Outcome outcome = play("wait 10\n" + screen("end"));
+    const test::Outcome outcome = play("until \"**** \" 30\nwait 1\n" + screen("end"));
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(seen("end"), HasSubstr("**** Cannot open settings file (reading) runfiles\\lastsets.dbs"));
 }

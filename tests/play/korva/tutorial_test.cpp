@@ -51,5 +51,14 @@ TEST_F(Tutorial, ARiderWhoRollsTheHandRightDeclinesAndPlaysAtOnce) {
     EXPECT_GT(test::shareDiffering(shot("yes.png"), shot("no.png")), 0.005);  // N has grown and Y shrunk
 }
 
+// Two riders who start together share one world: when either wants the tutorial, both ride it.
+TEST_F(Tutorial, RidersOfOneWorldBothTakeItWhenOneOfThemWantsIt) {
+    const test::Outcome outcome =
+        play(kStartUp + "coin 1\ncoin 2\nwait 1\ntap 1 start\ntap 2 start\nuntil \"Game Mode : TUTORIAL?\" 40\n" +
+             "hand 2 60 270 1000 0 0 60\nwait 3\n" + screen("both") + "until \"Game Mode : PLAY_GAME\" 30\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen("both"), HasSubstr("Game Mode : TUTORIAL                  \u2551\u2551Game Mode : TUTORIAL "));
+}
+
 }  // namespace
 }  // namespace korva_play

@@ -20,6 +20,7 @@
 #include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/views.h"
+#include "games/KORVA/shows/credits.h"
 #include "games/shared/geometry.h"
 #include "matrix.h"
 
@@ -259,6 +260,8 @@ void TUTOR_init(INT32 game) {
     setup.linked = setup.netlinked = 0;
     setup.slot[seat] = {CartMode::Rider, static_cast<INT8>(game)};
     placeCarts(game);
+    // The speaker follows this rider unless the other seat's ride has it.
+    if (game_mode[otherGameOf(game)] != GameMode::Play) AUDIO_set_switch(AudioRoute(seat + 1));
     if (console_type == 1) showTarget(game);
     // TODO(korva-baddies): BADDY_clear_used (game).
     TRACK_create_baddies(game);

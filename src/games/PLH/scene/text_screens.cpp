@@ -54,9 +54,8 @@ struct CreditLine {
 };
 
 constexpr CreditLine kCredits[] = {
-    {0, "Programming:", "The Pod games team"},  {1, "Graphics:", "The Pod art department"},
-    {2, "Libraries:", "The Pod platform team"}, {4, "Producers:", "The Pod authors"},
-    {6, "Programming:", "The Pod games team"},  {7, "Graphics:", "The Pod content kit"},
+    {0, "Programming:", "Tobin Ashgrove"}, {1, "Graphics:", "Rhea Calloway"}, {2, "Libraries:", "Corin Dast"},
+    {4, "Producers:", "Maren Lute"},       {6, "Programming:", "Ada Merrow"}, {7, "Graphics:", "Isolde Varn"},
 };
 
 // The loading bars: textures and bitmaps, then sounds.
