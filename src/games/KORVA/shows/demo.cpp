@@ -42,6 +42,10 @@ int cartParts() { return ride_outside.figureParts ? std::min(ride_outside.figure
 // The second seat of a game that both seats ride finds its baddies in the first seat's list, as its gun does.
 int worldOf(int game) { return game == first_game + 1 && game_setup[game].linked ? first_game : game; }
 
+// Shots at a baddy that has taken all the hits it can, falling or lying dead, or at a wolf, which no shot fells,
+// would only throw sparks and fur: four riders at it would soon use up every model the boards have.
+bool worthAShot(const BADDY& b) { return b.kind() != BaddyKind::Wolf && !COLL_spent(b); }
+
 QRCVEC positionOf(const GAMEOBJ& object) { return object.model.mat.row(QRCMAT::Position); }
 
 void seatRiders(int game) {
@@ -192,7 +196,7 @@ FLOAT32 DEMO_find_target(int game, int slot, QRCVEC* aim, INT32* id) {
     const int channel = seatOf(game);
     FLOAT32 best = kFarthest;
     for (const BADDY* b = baddy_list[worldOf(game)]; b; b = b->next) {
-        if (b->part[0].shown[channel] != 1) continue;
+        if (b->part[0].shown[channel] != 1 || !worthAShot(*b)) continue;
         const BaddyKind kind = b->kind();
         const QRCVEC p = positionOf(b->part[kind == BaddyKind::Dragon ? kDragonAim : 0]);
         QRCVEC between{};
