@@ -1,5 +1,8 @@
 // A ride whose score beats the table's last row: the rider's initials on the turning ring, and the table on the disk.
 #include <cstdlib>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "korva_fixture.h"
 #include "pc/image.h"
@@ -36,6 +39,22 @@ std::string turn(int symbols) {
 }
 const std::string kTake = "tap 1 fire\nwait 0.6\n";
 
+// The row of these initials holds a score, below every higher one and above every lower one.
+bool inItsPlace(const std::string& table, const std::string& initials) {
+    std::istringstream rows(table);
+    std::vector<std::pair<int, std::string>> read;
+    int score = 0;
+    std::string name;
+    while (rows >> score >> name) read.emplace_back(score, name);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (read[i].second != initials) continue;
+        const bool belowHigher = i == 0 || read[i - 1].first > read[i].first;
+        const bool aboveLower = i + 1 == read.size() || read[i + 1].first <= read[i].first;
+        return read[i].first > 0 && belowHigher && aboveLower;
+    }
+    return false;
+}
+
 struct HiScores : Korva {
     void SetUp() override {
         play("");
@@ -49,7 +68,7 @@ TEST_F(HiScores, TheRingTakesThreeInitialsThatLandInTheTableAndOutliveARestart) 
                                        "until \"Game Mode : ATTRACT_MODE\" 2\nkey ESC\nwait 1\n");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     const std::string table = folder.read(kScores);
-    EXPECT_THAT(table, ContainsRegex("200     OLD\r\n[1-9][0-9]* +BAC\r\n100     OLD\r\n")) << table;
+    EXPECT_TRUE(inItsPlace(table, "BAC")) << table;
     EXPECT_THAT(table, testing::Not(HasSubstr("0       OLD")));  // the last row gave way
 
     const pc::Image ring = test::readScreenshot(folder.path("ring.png"));

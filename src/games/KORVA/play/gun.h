@@ -53,6 +53,8 @@ FLOAT32 GUN_find_target(INT16 game, INT16 slot, QRCVEC* hit);
 FLOAT32 COLL_ray_box(const RayBox& box, const QRCVEC* origin, const QRCVEC* direction, QRCVEC* hit);
 // One hit by the rider of (game, slot) at a point; the list game's baddies and effects are the ones hit.
 void COLL_do_hits(INT16 game, INT16 slot, INT16 kind, INT32 id, const QRCVEC* hit, INT16 listGame);
+// A baddy of several hits that has taken all it can: another hit only sparks.
+bool COLL_spent(const BADDY& baddy);
 void GUN_show_beam(INT16 game, INT16 slot, INT16 hit);
 
 }  // namespace korva

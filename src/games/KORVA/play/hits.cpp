@@ -210,6 +210,11 @@ constexpr BaddyKind kUnmoved[] = {BaddyKind::BonusTime,   BaddyKind::RockEntry, 
 
 }  // namespace
 
+bool COLL_spent(const BADDY& baddy) {
+    const ManyHits* rule = manyHitsOf(baddy.kind());
+    return rule && baddy.damage >= rule->most;
+}
+
 void COLL_do_hits(INT16 game, INT16 slot, INT16 kind, INT32 id, const QRCVEC* hit, INT16 listGame) {
     if (kind != kAimBaddy) return;
     const bool known = game >= 0 && game < kGames && slot >= 0 && slot < kCartSlots && cartOf(game, slot);

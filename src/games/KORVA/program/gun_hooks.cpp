@@ -5,6 +5,8 @@
 #include "games/KORVA/play/ride_outside.h"
 #include "games/KORVA/play/shrapnel.h"
 #include "games/KORVA/program/ride_hooks.h"
+#include "games/KORVA/scene/animation.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/shows/weeman.h"
 
 namespace korva {
@@ -42,7 +44,56 @@ void debris(int list, int game, int type, const QRCMAT* at, QRCVEC vector, const
     shrap_list[list] = SHRAP_create(INT16(game), shrap_list[list], &record, vector, INT16(type));
 }
 
+// A baddy is posed as a figure: its pose fields go to the animation module and come back moved on.
+FIGURE figureOf(const BADDY& b) {
+    FIGURE figure;
+    figure.part = b.part;
+    figure.anim_frame = b.anim_frame;
+    figure.anim_speed = b.anim_speed;
+    figure.position = b.position;
+    figure.heading = b.heading;
+    figure.frame_offset = b.frame_offset;
+    figure.anim = b.anim;
+    figure.mantype = b.mantype;
+    figure.prev_anim = b.prev_anim;
+    figure.prev_frame = b.prev_frame;
+    figure.prev_heading = b.prev_heading;
+    figure.prev_position = b.prev_position;
+    figure.prev_frame_offset = b.prev_frame_offset;
+    return figure;
+}
+
+void takePose(BADDY& b, const FIGURE& figure) {
+    b.part = figure.part;
+    b.anim_frame = figure.anim_frame;
+    b.frame_offset = figure.frame_offset;
+    b.prev_anim = figure.prev_anim;
+    b.prev_frame = figure.prev_frame;
+    b.prev_heading = figure.prev_heading;
+    b.prev_position = figure.prev_position;
+    b.prev_frame_offset = figure.prev_frame_offset;
+}
+
+INT16 answerOf(INT8 posed) { return posed == kNotPosed ? INT16(kPoseFailed) : INT16(posed); }
+
+INT16 poseBaddy(BADDY* b) {
+    FIGURE figure = figureOf(*b);
+    const INT8 posed = ANIM_set_pose(&figure);
+    takePose(*b, figure);
+    return answerOf(posed);
+}
+
+INT16 poseBaddyTurned(BADDY* b, const QRCMAT* orientation) {
+    FIGURE figure = figureOf(*b);
+    const INT8 posed = ANIM_set_pose2(&figure, orientation);
+    takePose(*b, figure);
+    return answerOf(posed);
+}
+
 void connectBaddies() {
+    baddy_outside.pose = poseBaddy;
+    baddy_outside.poseTurned = poseBaddyTurned;
+    baddy_outside.soundFadeRate = [](int card, FLOAT32 rate) { sound_fade_rate[card & 1] = rate; };
     baddy_outside.debris = debris;
     baddy_outside.damageBarShow = [](BADDY* baddy, int channels) { DAMAGE_bar_show(baddy, channels); };
     baddy_outside.damageBarFree = [](BADDY* baddy) { DAMAGE_bar_free(baddy); };

@@ -27,7 +27,9 @@
 #include "games/KORVA/shell/libraries.h"
 #include "games/KORVA/shell/main_loop.h"
 #include "games/KORVA/shell/switches.h"
+#include "games/KORVA/shows/attract.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/demo.h"
 #include "games/KORVA/shows/flics.h"
 #include "games/KORVA/shows/own_frames.h"
 #include "games/KORVA/shows/settings.h"
@@ -120,6 +122,7 @@ void connectRide() {
     ride_outside.showScore = [](int game, int slot) { SCORE_update(game, slot); };
     ride_outside.showTime = [](int game, int slot) { TIME_update(game, slot); };
     ride_outside.eyeOf = [](int game) { return VIEW_eye(UINT16(game)); };
+    demo_ride = {DEMO_reset, demo_mode, DEMO_process};
 }
 
 [[noreturn]] void run(std::span<char*> arguments) {

@@ -19,6 +19,7 @@
 #include "games/KORVA/shell/input.h"
 #include "games/KORVA/shows/attract.h"
 #include "games/KORVA/shows/credits.h"
+#include "games/KORVA/shows/demo.h"
 #include "games/KORVA/shows/hiscores.h"
 #include "games/KORVA/shows/play_start.h"
 #include "games/KORVA/shows/stats.h"
@@ -33,6 +34,8 @@ constexpr FLOAT32 kMusicPlaying = 999;
 constexpr FLOAT32 kTickLead = 30;  // seconds added to the time left, whose hundredth is the tick's period
 constexpr FLOAT32 kSlowestTick = 1;
 constexpr FLOAT32 kGameEndFade = -0.5f;  // of the music, a second
+constexpr FLOAT32 kAutoFireReach = 40000;
+constexpr FLOAT32 kAutoFireWait = 0.5f;  // seconds
 
 struct ModeSteps {
     void (*entry)(int game);   // when the mode differs from the one whose entry ran last; null for none
@@ -89,9 +92,22 @@ void runBaddiesAndEffects(int game, bool cartTimers) {
     }
 }
 
+// Unattended play: the game's rider shoots at the nearest baddy in sight, twice a second at most.
+void fireByItself(int game) {
+    FLOAT32& wait = demo_shot_wait[game][0];
+    wait -= frame_time;
+    QRCVEC aim{};
+    INT32 id = 0;
+    const int slot = seatOf(game);
+    const FLOAT32 d = DEMO_find_target(game, slot, &aim, &id);
+    if (d < 0 || d >= kAutoFireReach || wait >= 0) return;
+    DEMO_fire_at(game, slot, &aim, id);
+    wait = kAutoFireWait;
+}
+
 void playPass(int game) {
     startMusicWhenDue(game);
-    // TODO(korva-play): unattended fire at the nearest baddy.
+    if (auto_play) fireByItself(game);
     CART_process(game);
     if (GAME_ride_over(game)) game_mode[game] = GameMode::GameEnd;
     if (shield_icon[seatOf(game)].object.defined) ICON_shield_process(INT16(game));
