@@ -17,6 +17,7 @@ constexpr INT32 kHighestScore = 99'999'999;
 constexpr UINT8 kLastGame = kGames - 1;
 constexpr INT16 kLastInitial = 27;  // the letters, a stop and a blank
 constexpr UINT8 kLastHiscoreRow = 19;
+constexpr INT32 kLastTutorialChoice = 2;  // play, the tutorial, or declined
 constexpr INT16 kAimBaddy = 1, kAimOtherCart = 3;
 
 void carryGame(games::Wire& wire, UINT8& game) { wire.uint8(game, 0, kLastGame); }
@@ -32,6 +33,7 @@ void layout(games::Wire& wire, CommandAtom& atom) {
         return;
     }
     wire.int32(atom.a, INT32_MIN, INT32_MAX);
+    if (atom.command == kCommandTutorialChoice) wire.require((atom.a & 0xFFFF) <= kLastTutorialChoice);
     wire.int32(atom.b, INT32_MIN, INT32_MAX);
 }
 
@@ -121,6 +123,12 @@ pc::Bytes encodeAtom(const Atom& atom) {
     games::Wire wire;
     carry(wire, copy);
     return {wire.bytes().begin(), wire.bytes().end()};
+}
+
+void sendAtom(const Atom& atom) {
+    if (!atomSink) return;
+    const pc::Bytes data = encodeAtom(atom);
+    atomSink(static_cast<UINT8>(idOf(atom)), data);
 }
 
 }  // namespace korva

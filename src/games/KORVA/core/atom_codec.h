@@ -19,4 +19,8 @@ std::optional<Atom> decodeAtom(int id, std::span<const UINT8> data);
 int idOf(const Atom& atom);
 pc::Bytes encodeAtom(const Atom& atom);
 
+// Where sent atoms go: the pass's packet, once the link has opened. Until then they go nowhere.
+inline void (*atomSink)(UINT8 id, pc::ByteSpan data) = nullptr;
+void sendAtom(const Atom& atom);
+
 }  // namespace korva

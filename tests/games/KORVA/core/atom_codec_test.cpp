@@ -30,6 +30,7 @@ std::vector<Sample> samples() {
     return {
         {CommandAtom{kCommandJoinAnswer, 2, 1, 209000}, 1, bytes(B{4}, B{2}, 1, 209000)},
         {CommandAtom{kCommandCreditMode, 0, -7, 0}, 1, bytes(B{0}, B{0}, -7, 0)},
+        {CommandAtom{kCommandTutorialChoice, 3, 0x70002, 0}, 1, bytes(B{11}, B{3}, 0x70002, 0)},
         {InputAtom{3, {1, 2}, 0xDEADBEEF}, 2, bytes(B{3}, B{1}, B{2}, 0xDEADBEEFu)},
         {CartAtom{1, 1, 2.5f, {1, 2, 3}, 1, 2, 20, INT32(0x80000007)}, 3,
          bytes(B{1}, B{1}, 2.5f, 1.f, 2.f, 3.f, B{1}, W{2}, B{20}, INT32(0x80000007))},
@@ -85,6 +86,7 @@ TEST(AtomCodec, EachFieldOutOfItsRangeDropsTheAtom) {
         {"join answer's requesting game", 1, bytes(B{4}, B{0}, 4, 0)},
         {"join answer's wait time", 1, bytes(B{4}, B{0}, 1, 600001)},
         {"join answer's negative wait time", 1, bytes(B{4}, B{0}, 1, -1)},
+        {"tutorial choice", 1, bytes(B{11}, B{1}, 3, 0)},
         {"input's game", 2, bytes(B{4}, B{0}, B{0}, 0)},
         {"cart's game", 3, bytes(B{4}, B{0}, 1.f, 0.f, 0.f, 0.f, B{0}, W{0}, B{0}, 0)},
         {"cart's slot", 3, bytes(B{0}, B{2}, 1.f, 0.f, 0.f, 0.f, B{0}, W{0}, B{0}, 0)},

@@ -1,0 +1,15 @@
+// The pod's half of the link to the other pod: it opens the group, sends the pass's packet, elects the roles, and
+// takes what arrives. Atoms are taken only from the partner pod, and on a camera build only from the pods it follows.
+#pragma once
+
+#include "qrctypes.h"
+
+namespace korva {
+
+void NETGAME_open();
+void NETGAME_process();
+void NETGAME_wait_link();
+void NETGAME_close_packet();
+void NETGAME_send_hiscore(INT32 row);
+
+}  // namespace korva
