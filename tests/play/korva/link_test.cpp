@@ -1,0 +1,98 @@
+// Two pods linked over the cable: their roles, the master's hi-score table on the slave, and games paired across.
+#include <array>
+#include <future>
+
+#include "korva_fixture.h"
+#include "tests/support/site_list.h"
+
+namespace korva_play {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char kSettings[] = "home/c/KORVA/runfiles/lastsets.dbs";
+constexpr char kScores[] = "home/c/KORVA/runfiles/hiscores.dbs";
+const std::string kQuit = "key ESC\nwait 1\n";
+
+std::string table(const std::string& name, int best) {
+    std::string text;
+    for (int row = 0; row < 20; ++row) text += std::to_string(best - 100 * row) + "    " + name + "\r\n";
+    return text;
+}
+
+struct Pair : testing::Test {
+    // Each pod installed, with the link to the other pod on in its settings.
+    Pair() {
+        for (const test::ScratchFolder& pod : pods) {
+            test::run(pod, {"korva", {}, "off\n"});
+            pod.write(kSettings, "0\r\n1\r\n0\r\n");
+        }
+    }
+
+    // The two pods, master's folder first, switched on together; each outcome once both have stopped.
+    std::array<test::Outcome, 2> together(const std::array<test::Run, 2>& runs) {
+        const std::string list = test::freeSiteList(2);
+        std::vector<std::future<test::Outcome>> running;
+        for (int pod = 0; pod < 2; ++pod) {
+            test::Run run = runs[pod];
+            run.program = "korva";
+            run.script += "off\n";
+            run.environment = {{"POD_SITE", list}, {"POD_NODE", std::to_string(pod + 1)}};
+            running.push_back(test::start(pods[pod], run));
+        }
+        return {running[0].get(), running[1].get()};
+    }
+
+    std::string seen(int pod, const std::string& name) const { return pods[pod].read(name + ".txt"); }
+
+    std::array<test::ScratchFolder, 2> pods;
+};
+
+TEST_F(Pair, TheSlaveTakesTheMastersHiScoreTableAndSavesIt) {
+    pods[0].write(kScores, table("MAS", 9000));
+    pods[1].write(kScores, table("SLV", 1900));
+    const auto [master, slave] =
+        together({{{.arguments = {"/NM"}, .script = kStartUp + "wait 3\n" + screen("master") + kQuit},
+                   {.arguments = {"/NS"}, .script = kStartUp + "wait 3\n" + screen("slave") + kQuit}}});
+    EXPECT_EQ(master.status, 0) << master.errors;
+    EXPECT_EQ(slave.status, 0) << slave.errors;
+    EXPECT_THAT(seen(0, "master"), HasSubstr("KORVA : Master"));
+    EXPECT_THAT(seen(1, "slave"), HasSubstr("KORVA : Slave"));
+    EXPECT_EQ(pods[1].read(kScores), table("MAS", 9000));
+    EXPECT_EQ(pods[0].read(kScores), table("MAS", 9000));  // a master keeps its own
+}
+
+// Without /NM or /NS the pods wait for each other and elect: the greater Ethernet address is the master.
+TEST_F(Pair, TwoPodsThatWaitForTheLinkElectOneMaster) {
+    const std::string script = kStartUp + "wait 2\n" + screen("roles") + kQuit;
+    const auto [first, second] =
+        together({{{.arguments = {"/NL"}, .script = script}, {.arguments = {"/NL"}, .script = script}}});
+    EXPECT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(second.status, 0) << second.errors;
+    const std::string one = seen(0, "roles"), two = seen(1, "roles");
+    EXPECT_THAT(one + two, HasSubstr("KORVA : Master"));
+    EXPECT_THAT(one + two, HasSubstr("KORVA : Slave"));
+    EXPECT_NE(one.find("KORVA : Master") != one.npos, two.find("KORVA : Master") != two.npos);
+}
+
+// A rider on each pod starts, the slave's 4 s after the master's. With /NL the slave's game asks for a partner, the
+// master's answers with its countdown, and both leave the wait together: 17 s after the slave's rider came, where a
+// game alone waits 21.
+TEST_F(Pair, WithTheLinkWaitAGameOnEachPodPairsAndTheyStartTogether) {
+    const std::string attract = "until \"Game Mode : ATTRACT_MODE\" 30\n";
+    const std::string ride = "coin 1\nwait 1\ntap 1 start\nuntil \"Game Mode : WAITING_GAME\" 5\n";
+    for (const bool paired : {true, false}) {
+        SCOPED_TRACE(paired);
+        std::vector<std::string> master{"/NM"}, slave{"/NS"};
+        if (paired) master.push_back("/NL"), slave.push_back("/NL");
+        const auto [first, second] = together(
+            {{{.arguments = master, .script = attract + ride + "wait 22\n" + kQuit},
+              {.arguments = slave, .script = attract + "wait 4\n" + ride + "wait 18.5\n" + screen("waited") + kQuit}}});
+        EXPECT_EQ(first.status, 0) << first.errors;
+        EXPECT_EQ(second.status, 0) << second.errors;
+        EXPECT_EQ(seen(1, "waited").find("WAITING_GAME") == std::string::npos, paired);
+    }
+}
+
+}  // namespace
+}  // namespace korva_play
