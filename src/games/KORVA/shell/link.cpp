@@ -285,10 +285,7 @@ void receive(const Address& from, const Atom& atom) {
 template <int Id>
 void handleAtom(UINT8* from, UINT8*, UINT32 length, UINT8* data) {
     if (!data || !from) return;
-    net_bytes = static_cast<INT16>(net_bytes + length);
-    const Address sender = addressOf(from);
-    if (!trusted(sender)) return;
-    if (const auto atom = decodeAtom(Id, {data, length})) receive(sender, *atom);
+    NETGAME_take(from, Id, {data, length});
 }
 
 template <int... Index>
@@ -311,7 +308,17 @@ void showBytes(UINT32 row) {
 
 }  // namespace
 
+void NETGAME_take(const UINT8* from, int id, std::span<const UINT8> data) {
+    net_bytes = static_cast<INT16>(net_bytes + data.size());
+    const Address sender = addressOf(from);
+    if (!trusted(sender)) return;
+    if (const auto atom = decodeAtom(id, data)) receive(sender, *atom);
+}
+
 void NETGAME_open() {
+    partner.reset();
+    followed_pods = {};
+    followed_sender.reset();
     NET_RegisterAddress(kAtomGroup);
     addHandlers(std::make_integer_sequence<int, kLastAtomId>());
     if (NET_CreatePacket(kAtomGroup, &packet) == 0) packet_made = true;
