@@ -262,6 +262,8 @@ template <class... Takes>
 struct Overloaded : Takes... {
     using Takes::operator()...;
 };
+template <class... Takes>
+Overloaded(Takes...) -> Overloaded<Takes...>;
 
 void receive(const Address& from, const Atom& atom) {
     std::visit(Overloaded{
