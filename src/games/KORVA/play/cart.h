@@ -35,6 +35,7 @@ void CART_process(INT32 game);
 // The track steps of a rider's cart and a driven one; each answers what its last aim point step reached.
 INT16 CART_step_human(INT32 game, INT32 slot);
 INT16 CART_step_driven(INT32 game, INT32 slot);
+INT16 CART_step_partner(INT32 game, INT32 slot);  // of a cart that mirrors the rider of the paired game
 
 // kSameSection, kNewSection or kEndOfTrack.
 INT16 CART_next_aim_point(CART* cart);
@@ -45,6 +46,7 @@ void CART_show_pair(INT32 game);
 // The ride steps of modes 1 and 2, with their section entries, stage changes and wheel sounds.
 void CART_ride_human(INT32 game, INT32 slot);
 void CART_ride_driven(INT32 game, INT32 slot);
+void CART_ride_partner(INT32 game, INT32 slot);  // mode 5: its section entries meet dormant enemies
 void CART_ride_event(INT32 game, INT32 slot);
 
 // After the views of a rendered frame: each cart's drawing order in its game's view.

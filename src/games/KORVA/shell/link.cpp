@@ -156,7 +156,7 @@ void takeCart(const Address& from, const CartAtom& atom) {
     cart->speed = atom.speed;
     cart->track_pos = atom.track_pos;
     if (atom.branch != 0) cart->branch_choice = atom.branch;
-    if (atom.advanced != 0) cart->advanced = static_cast<INT8>(cart->advanced + 1);
+    if (atom.advanced != 0 && cart->advanced < INT8_MAX) cart->advanced = static_cast<INT8>(cart->advanced + 1);
     cart->remote_section = atom.section;
     cart->remote_aim_index = atom.aim_index;
 }
@@ -183,7 +183,7 @@ void takeStart(const Address& from, const StartAtom& atom) {
 }
 
 void takeHead(const HeadAtom& atom) {
-    if (isLocal(atom.game)) return;  // the pod reads its own riders' heads
+    if (isLocal(atom.game) && !camera_build) return;  // a pod reads its own riders' heads
     TRKREC& head = head_tracker[atom.game];
     head.az = atom.angle[0];
     head.el = atom.angle[1];
@@ -271,9 +271,7 @@ void receive(const Address& from, const Atom& atom) {
                    [](const InputAtom&) {},  // no pod sends a game's input record
                    [&](const CartAtom& cart) { takeCart(from, cart); },
                    [&](const StartAtom& start) { takeStart(from, start); },
-                   [](const HeadAtom& head) {
-                       if (!camera_build) takeHead(head);
-                   },
+                   [](const HeadAtom& head) { takeHead(head); },
                    [&](const HitAtom& hit) { takeHit(from, hit); },
                    [](const IdAtom& id) { elect(id); },
                    [](const HiscoreAtom& row) { takeHiscore(row); },
