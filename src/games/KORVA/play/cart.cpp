@@ -311,6 +311,8 @@ INT16 CART_step_driven(INT32 game, INT32 slot) {
     return result;
 }
 
+INT32 CART_define_parts(CART* cart) { return defineParts(*cart); }
+
 // The atoms move a partner's cart along the track; here it only passes the aim points that they report, turns
 // towards the next one, and goes on to the next stage with the partner.
 INT16 CART_step_partner(INT32 game, INT32 slot) {

@@ -28,6 +28,14 @@ inline constexpr FLOAT32 kBumpBox = 1500;  // half the side of the cube about th
 // Places the cart at the start of its stage's track. Full also starts its score, time, speed, sounds and timers
 // afresh and defines its parts: the sum of those definitions is negative when a part got no model slot.
 INT32 CART_init(CART* cart, INT16 full);
+INT32 CART_define_parts(CART* cart);  // those not yet defined, in the colour of the cart's rider
+
+// The ride of one cart taken on by another, which then has 999 s of time.
+void CART_copy_ride(const CART* source, CART* destination);
+
+// When one rider of a game of both seats finishes: each game takes its own records again, and the finished
+// rider's cart rides on beside the other as a driven cart.
+void CART_unlink(INT32 game);
 
 // Once a pass in play for each of the pod's games (game 0 on a camera build).
 void CART_process(INT32 game);

@@ -122,7 +122,7 @@ void gameEndPass(int game) {
     if (!GAME_end_process(game)) return;
     CDMUSIC_pause(game);
     GAME_end_play(game);
-    // TODO(korva-link): CART_unlink (game) of a linked game.
+    if (game_setup[game].linked) CART_unlink(game);
     GAME_end_free(game);
     game_mode[game] = camera_build ? GameMode::Attract : GameMode::CheckHi;
 }

@@ -48,5 +48,33 @@ TEST_F(Partner, TheEndOfTheTrackTakesThePartnerToTheNextStage) {
     EXPECT_EQ(partner().ride_state, RideState::Riding);
 }
 
+// Both seats ride game 0's world, the second seat in record 2, until the second seat's rider finishes.
+TEST_F(Ride, ARiderOfBothSeatsWhoFinishesLeavesACartThatTheGameDrivesOn) {
+    load({straightStage("WORLD_A", 3), kTutorial});
+    pod_games = 2;
+    carts[2] = carts[1];
+    carts[2].rider = 1;
+    carts[2].track_pos = {4000, 1234, 0};
+    for (const int game : {0, 1}) {
+        game_setup[game].linked = 1;
+        cartOf(game, 0) = &carts[0];
+        cartOf(game, 1) = &carts[2];
+        game_setup[game].slot[0] = {CartMode::Rider, 0};
+        game_setup[game].slot[1] = {CartMode::OtherSeat, 1};
+    }
+    CART_unlink(1);
+    EXPECT_EQ(game_setup[0].linked, 0);
+    EXPECT_EQ(game_setup[1].linked, 0);
+    EXPECT_EQ(cartOf(0, 1), &carts[1]);
+    EXPECT_EQ(game_setup[0].slot[1].mode, CartMode::Driven);
+    EXPECT_EQ(carts[1].time_left, 999);
+    EXPECT_EQ(carts[1].track_pos, (QRCVEC{4000, 1234, 0}));
+    EXPECT_EQ(carts[1].rider, 1);
+    EXPECT_EQ(carts[1].part[1].model.pen[0].green, rider_colour[1][1]);
+    EXPECT_EQ(game_setup[0].view, 1);
+    EXPECT_EQ(cartOf(0, 0), &carts[0]);  // the first seat rides on in its own cart
+    pod_games = 1;
+}
+
 }  // namespace
 }  // namespace korva
