@@ -15,6 +15,7 @@ inline INT16 networked = 0;         // the link to the other pod is in use
 inline INT16 is_master = 1;         // of the pod pair
 inline INT16 link_established = 0;  // the roles of the pair are settled
 inline INT16 role_decided = 0;
+inline INT16 link_wait = 0;  // /NL: at start-up the pod waits for the other, and its waiting games look for partners
 inline INT16 one_credit_column = 0;  // one coin mechanism for both seats
 inline INT16 joystick_forward = 0;   // every stick reads as pushed forward
 inline INT16 keyboard_mode = 0;      // the operator's keys move the head and the stick

@@ -83,17 +83,23 @@ INT32 defineParts(CART& cart) {
     return sum;
 }
 
-// Steps the cart's axes towards the aim point and moves it; answers how far it went, or -51 when it stood.
-FLOAT32 moveTowards(CART& cart, QRCVEC v, FLOAT32 len, QRCVEC a, QRCVEC u) {
+// Steps the cart's axes towards the aim point and sets its velocity; answers whether it is moving at all.
+bool steerTowards(CART& cart, QRCVEC v, FLOAT32 len, QRCVEC a, QRCVEC u) {
     const bool moves = cart.ride_state == RideState::Riding ||
                        (cart.ride_state == RideState::Placed && cart.speed > 0) ||
                        (cart.ride_state == RideState::TrackEnd && cart.speed < 0);
-    if (len <= 0 || !moves) return -(ride::kReachShort + 1);
+    if (len <= 0 || !moves) return false;
     games::VEC_turn_towards(&cart.dir_across, &a, len, cart.speed, frame_time);
     games::VEC_turn_towards(&cart.dir_forward, &v, len, cart.speed, frame_time);
     games::VEC_turn_towards(&cart.dir_up, &u, len, cart.speed, frame_time);
     setCartRows(cart);
     cart.velocity = v * std::fabs(cart.speed);
+    return true;
+}
+
+// Steers the cart and moves it; answers how far it went, or -51 when it stood.
+FLOAT32 moveTowards(CART& cart, QRCVEC v, FLOAT32 len, QRCVEC a, QRCVEC u) {
+    if (!steerTowards(cart, v, len, a, u)) return -(ride::kReachShort + 1);
     QRCVEC step = cart.velocity * frame_time;
     const FLOAT32 moved = games::VEC_length(&step);
     cart.track_pos += step;
@@ -302,6 +308,27 @@ INT16 CART_step_driven(INT32 game, INT32 slot) {
     if (cart.ride_state == RideState::TrackEnd && cart.stage < last_ride_stage) stageChangeOfDriven(game, slot);
     CART_pose(&cart);
     if (networked && ride_outside.sendCart) ride_outside.sendCart(game, slot);
+    return result;
+}
+
+INT32 CART_define_parts(CART* cart) { return defineParts(*cart); }
+
+// The atoms move a partner's cart along the track; here it only passes the aim points that they report, turns
+// towards the next one, and goes on to the next stage with the partner.
+INT16 CART_step_partner(INT32 game, INT32 slot) {
+    CART& cart = *cartOf(game, slot);
+    INT16 result = 0;
+    for (; cart.advanced > 0; cart.advanced = INT8(cart.advanced - 1)) result = CART_next_aim_point(&cart);
+    cart.fire = (joy_input[game_setup[game].slot[slot].owner & 3][0].buttons & CTRL_JOY_TRIGGER) ? 1 : 0;
+    const Heading h = headingOf(cart);
+    if (steerTowards(cart, h.v, h.len, h.a, h.u)) placeRider(cart);
+    cart.last_speed = cart.speed;
+    if (cart.ride_state == RideState::TrackEnd && cart.stage < last_ride_stage) {
+        cart.stage = INT16(cart.stage + 1);
+        CART_init(&cart, 0);
+        CART_show_pair(game);
+    }
+    CART_pose(&cart);
     return result;
 }
 

@@ -28,6 +28,14 @@ inline constexpr FLOAT32 kBumpBox = 1500;  // half the side of the cube about th
 // Places the cart at the start of its stage's track. Full also starts its score, time, speed, sounds and timers
 // afresh and defines its parts: the sum of those definitions is negative when a part got no model slot.
 INT32 CART_init(CART* cart, INT16 full);
+INT32 CART_define_parts(CART* cart);  // those not yet defined, in the colour of the cart's rider
+
+// The ride of one cart taken on by another, which then has 999 s of time.
+void CART_copy_ride(const CART* source, CART* destination);
+
+// When one rider of a game of both seats finishes: each game takes its own records again, and the finished
+// rider's cart rides on beside the other as a driven cart.
+void CART_unlink(INT32 game);
 
 // Once a pass in play for each of the pod's games (game 0 on a camera build).
 void CART_process(INT32 game);
@@ -35,6 +43,7 @@ void CART_process(INT32 game);
 // The track steps of a rider's cart and a driven one; each answers what its last aim point step reached.
 INT16 CART_step_human(INT32 game, INT32 slot);
 INT16 CART_step_driven(INT32 game, INT32 slot);
+INT16 CART_step_partner(INT32 game, INT32 slot);  // of a cart that mirrors the rider of the paired game
 
 // kSameSection, kNewSection or kEndOfTrack.
 INT16 CART_next_aim_point(CART* cart);
@@ -45,6 +54,7 @@ void CART_show_pair(INT32 game);
 // The ride steps of modes 1 and 2, with their section entries, stage changes and wheel sounds.
 void CART_ride_human(INT32 game, INT32 slot);
 void CART_ride_driven(INT32 game, INT32 slot);
+void CART_ride_partner(INT32 game, INT32 slot);  // mode 5: its section entries meet dormant enemies
 void CART_ride_event(INT32 game, INT32 slot);
 
 // After the views of a rendered frame: each cart's drawing order in its game's view.

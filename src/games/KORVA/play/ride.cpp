@@ -214,6 +214,18 @@ void CART_ride_driven(INT32 game, INT32 slot) {
     roll(cart, card, 1, false);
 }
 
+void CART_ride_partner(INT32 game, INT32 slot) {
+    CART& cart = *cartOf(game, slot);
+    if (CART_step_partner(game, slot) <= 0) return;
+    landAndScore(cart, seatOf(game));
+    for (const int side : {0, 1}) {
+        createBaddies(cart.side_section[(cart.track_side + side) & 1], game, slot, cart, 0, 1);
+    }
+    for (WORLDNODE*& side : cart.side_section) {
+        if (side && side->next[0]) side = side->next[0];
+    }
+}
+
 void CART_process(INT32 game) {
     hit_cry = {0, 0};
     for (int slot = 0; slot < kCartSlots; ++slot) {
@@ -222,6 +234,7 @@ void CART_process(INT32 game) {
         const CartMode mode = game_setup[game].slot[slot].mode;
         if (mode == CartMode::Rider) CART_ride_human(game, slot);
         if (mode == CartMode::Driven) CART_ride_driven(game, slot);
+        if (mode == CartMode::Partner) CART_ride_partner(game, slot);
         if (ride_outside.hasWeeman && ride_outside.hasWeeman(game, slot)) ride_outside.weemanProcess(game, slot);
         CART_bump(game, slot);
         if (mode == CartMode::Rider || mode == CartMode::Driven) CART_ride_event(game, slot);

@@ -4,11 +4,13 @@
 
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/game.h"
+#include "games/KORVA/core/link.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/core/track_files.h"
 #include "games/KORVA/defs/files.h"
 #include "games/KORVA/defs/world.h"
 #include "games/KORVA/play/baddies.h"
+#include "games/KORVA/play/gun.h"
 #include "games/KORVA/play/ride_outside.h"
 #include "games/KORVA/play/track_display.h"
 #include "games/KORVA/program/ride_hooks.h"
@@ -25,6 +27,7 @@
 #include "games/KORVA/shell/exit.h"
 #include "games/KORVA/shell/input.h"
 #include "games/KORVA/shell/libraries.h"
+#include "games/KORVA/shell/link.h"
 #include "games/KORVA/shell/main_loop.h"
 #include "games/KORVA/shell/switches.h"
 #include "games/KORVA/shows/attract.h"
@@ -108,7 +111,7 @@ void prepareTheGames() {
     LOAD_screen_hide();
     OPER_settings_screen();
     STATS_load();
-    // TODO(korva-link): NETGAME_wait_link while networked and link_wait.
+    if (networked && link_wait) NETGAME_wait_link();
     if (networked && is_master && !camera_build) hiscore_rows_to_send = 20;
     STATUS_screen();
     AUDIO_set_switch(AudioRoute::Headsets);
@@ -125,10 +128,20 @@ void connectRide() {
     demo_ride = {DEMO_reset, demo_mode, DEMO_process};
 }
 
+// What the ride and the gun tell the other pod.
+void connectLink() {
+    ride_outside.sendCart = [](int game, int slot) { NETGAME_send_cart(game, slot); };
+    gun_outside.sendHit = [](int game, int slot, INT16 kind, INT32 id, QRCVEC at) {
+        NETGAME_send_hit(game, slot, kind, id, at);
+    };
+    gun_outside.sendMiss = [](int game, int slot, QRCVEC end) { NETGAME_send_miss(game, slot, end); };
+}
+
 [[noreturn]] void run(std::span<char*> arguments) {
     kMarkers.keep();
     GAME_take_exits();
     connectRide();
+    connectLink();
     show_free_memory = MEM_show_free;
     operator_keys = KEY_process;
     RIDE_connect_sound_and_figures();

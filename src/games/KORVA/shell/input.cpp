@@ -2,6 +2,7 @@
 
 #include "ctrl.h"
 #include "games/KORVA/core/input.h"
+#include "games/KORVA/core/link.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/scene/messages.h"
 #include "trk.h"
@@ -70,7 +71,9 @@ void INPUT_read_trackers() {
     if (!keyboard_mode) {
         for (int seat = 0; seat < (single_channel ? 1 : kSeats); ++seat) readSensors(seat);
     }
-    // TODO(korva-link): with networked, NETGAME_send_head for each local game in PLAY_GAME.
+    for (int game = first_game; networked && game < first_game + pod_games; ++game) {
+        if (game_mode[game] == GameMode::Play) NETGAME_send_head(game);
+    }
     tracker_reset = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "games/KORVA/shell/libraries.h"
 
+#include <algorithm>
+
 #include "cd.h"
 #include "ctrl.h"
 #include "exp.h"
@@ -9,6 +11,7 @@
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/music.h"
 #include "games/KORVA/scene/sound.h"
+#include "games/KORVA/shell/link.h"
 #include "games/KORVA/shows/headsets.h"
 #include "games/shared/bits.h"
 #include "misc.h"
@@ -103,7 +106,8 @@ void openNetwork() {
     if (net_status != 0) return report(NET_GetErrorText(net_status));
     NETCONFIG config;
     NET_GetConfig(&config);
-    // TODO(korva-link): the node id for the link, and NETGAME_open.
+    std::copy_n(config.nodeID, node_id.size(), node_id.begin());
+    NETGAME_open();
 }
 
 }  // namespace
@@ -136,7 +140,7 @@ void GAME_close_libraries() {
     if (trk_status == 0) TRK_Close();
     if (misc_status == 0) MISC_Close();
     if (net_status == 0) {
-        // TODO(korva-link): NET_DestroyPacket of the game's packet.
+        NETGAME_close_packet();
         NET_Close();
     }
     if (ctrl_status == 0) CTRL_Close();

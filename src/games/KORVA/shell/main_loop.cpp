@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "games/KORVA/core/atoms.h"
 #include "games/KORVA/core/cart.h"
+#include "games/KORVA/core/link.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/cart.h"
@@ -17,6 +19,7 @@
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/scene/views.h"
 #include "games/KORVA/shell/input.h"
+#include "games/KORVA/shell/link.h"
 #include "games/KORVA/shows/attract.h"
 #include "games/KORVA/shows/credits.h"
 #include "games/KORVA/shows/demo.h"
@@ -122,7 +125,10 @@ void playPass(int game) {
 
 void gameEndEntry(int game) {
     sound_fade_rate[seatOf(game)] = kGameEndFade;
-    if (networked) pending_game_end = static_cast<INT8>(game + 1);  // TODO(korva-link): atom 1 command 10
+    if (networked) {
+        NETGAME_send_command(kCommandGameEnd, game, 0, 0);
+        pending_game_end = static_cast<INT8>(game + 1);
+    }
     GAME_end_init(game);
     enter(game);
 }
@@ -132,7 +138,7 @@ void gameEndPass(int game) {
     if (!GAME_end_process(game)) return;
     CDMUSIC_pause(game);
     GAME_end_play(game);
-    // TODO(korva-link): CART_unlink (game) of a linked game.
+    if (game_setup[game].linked) CART_unlink(game);
     GAME_end_free(game);
     game_mode[game] = camera_build ? GameMode::Attract : GameMode::CheckHi;
 }
@@ -245,14 +251,18 @@ void GAME_pass() {
     if (auto_play) auto_play_time += frame_time;
     if (networked) {
         start_lock = std::max(start_lock - frame_time, 0.0f);
-        // TODO(korva-link): atom 9 into the frame's packet.
+        NETGAME_send_alive();
     } else {
         start_lock = 0;
     }
     if (paused) return;
 
     runGames();
-    // TODO(korva-link): the master's hi-score rows, one a pass, and NETGAME_process.
+    if (hiscore_rows_to_send > 0) {
+        NETGAME_send_hiscore(kHiscoreRows - hiscore_rows_to_send);
+        hiscore_rows_to_send -= 1;
+    }
+    if (networked || camera_build) NETGAME_process();
     if (texanim_active_count > 0) TEXANIM_process();
     if (light2_active_count > 0) LIGHT_move();
     frame_rendered = 0;

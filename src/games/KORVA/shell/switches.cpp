@@ -51,6 +51,7 @@ void readNetwork(std::string_view argument) {
     switch (letterAt(argument, 2)) {
         case 'm': return setRole(1);
         case 's': return setRole(0);
+        case 'l': link_wait = 1; return;
         default: return;  // any other /N is no switch of this game
     }
 }

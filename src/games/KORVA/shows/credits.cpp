@@ -4,6 +4,8 @@
 
 #include "ctrl.h"
 #include "exp.h"
+#include "games/KORVA/core/atoms.h"
+#include "games/KORVA/core/link.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/scene/sound.h"
 #include "games/KORVA/shows/attract.h"
@@ -28,6 +30,17 @@ FLOAT32 credit_take_time = 0;
 std::array<UINT32, 4> start_light{};  // the state last sent to each light
 
 FLOAT32 now() { return run_timer().time(); }
+
+// The other pod follows this pod's seats into free play and out of it.
+void tellCreditMode(INT32 freePlay) {
+    if (networked) NETGAME_send_command(kCommandCreditMode, 0, freePlay, 0);
+}
+
+void leaveFreePlay(int seat) {
+    if (credits[seat] >= 0) return;
+    tellCreditMode(0);
+    credits[seat] = credits_saved[seat];
+}
 
 UINT32 pendingRequest(int seat) { return start_request[gameOfSeat(seat)] & ~kRequestOpen; }
 
@@ -137,17 +150,20 @@ void CREDIT_take(int seat) {
     const UINT32 player = playerMaskOf(seat);
     CREDIT_count_up(seat);
     if (EXP_GetCredit(player) != 1) {
-        if (credits[seat] < 0) credits[seat] = credits_saved[seat];  // TODO(korva-link): atom 1 command 0, a = 0
+        leaveFreePlay(seat);
         return;
     }
     UINT32 mode = 0;
     EXP_GetCreditMode(player, &mode);
     if ((mode & kFreePlayModes) != 0) {
-        if (credits[seat] >= 0) credits_saved[seat] = credits[seat];  // TODO(korva-link): command 0, a = 1
+        if (credits[seat] >= 0) {
+            credits_saved[seat] = credits[seat];
+            tellCreditMode(1);
+        }
         credits[seat] = -1;
         return;
     }
-    if (credits[seat] < 0) credits[seat] = credits_saved[seat];  // TODO(korva-link): command 0, a = 0
+    leaveFreePlay(seat);
     if (credit_take_time != 0 && now() < credit_take_time + kCreditInterval) return;
     if (EXP_RemoveCredit(player) == 1) credits[seat] += 1;
     credit_take_time = now();

@@ -5,6 +5,7 @@
 #include "games/KORVA/core/baddy.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/input.h"
+#include "games/KORVA/core/link.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/ride_sounds.h"
 #include "games/KORVA/play/cart.h"
@@ -158,7 +159,7 @@ void GAME_init_play(INT32 game) {
     STATS_count_game(game);
     if (!camera_build) {
         if (!game_setup[game].netlinked) partner_game[game] = -1;
-        // TODO(korva-link): NETGAME_send_start (game), which a linked game sends only as game 0.
+        if (!game_setup[game].linked || game == 0) NETGAME_send_start(game);
     }
     music_delay[game] = kMusicAfter;
 }

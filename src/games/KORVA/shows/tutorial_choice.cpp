@@ -3,7 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "games/KORVA/core/atoms.h"
 #include "games/KORVA/core/input.h"
+#include "games/KORVA/core/link.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/bitmaps.h"
 #include "games/KORVA/scene/bitmap_text.h"
@@ -100,7 +102,7 @@ void readTheStick(INT32 game) {
     const INT32 threshold = keyboard_mode ? 0 : 20;
     if (stick.xval > threshold) tutorial_choice[game] = TutorialChoice::Decline;
     if (stick.xval < -threshold) tutorial_choice[game] = TutorialChoice::Tutorial;
-    // TODO(korva-link): atom 1 command 11 with the game's choice, every pass while networked.
+    if (networked) NETGAME_send_command(kCommandTutorialChoice, game, INT32(tutorial_choice[game]), 0);
 }
 
 TutorialChoice either(TutorialChoice a, TutorialChoice b) {

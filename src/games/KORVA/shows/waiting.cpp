@@ -1,8 +1,10 @@
 #include "games/KORVA/shows/waiting.h"
 
+#include "games/KORVA/core/atoms.h"
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/input.h"
+#include "games/KORVA/core/link.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/music.h"
@@ -31,7 +33,7 @@ void flashHeadset(int seat) {
 
 void takeTriggerPress(int game) {
     if (!triggerPressed(game)) return;
-    // TODO(korva-link): atom 1 command 9 for the partner game of a paired start.
+    if (start_request[game] == kStartPaired) NETGAME_send_command(kCommandSecondOff, partner_game[game], 0, 0);
     if (start_request[game] == kStartTogether) wait_time[otherGameOf(game)] -= kTriggerSeconds;
     SOUND_start(static_cast<UINT8>(game), sound::kGun, kAnyVoice, kLoudest);
     wait_time[game] -= kTriggerSeconds;
@@ -67,7 +69,7 @@ void WAIT_init(int game) {
         start_request[game] = start_request[other] = kStartTogether;
         wait_time[game] = wait_time[other];
     } else {
-        // TODO(korva-link): with networked and link_wait, the join request, atom 1 command 3.
+        if (networked && link_wait) NETGAME_send_command(kCommandJoinRequest, game, 0, 0);
         start_lock = 0;
     }
     WAITSHOW_init(game);
@@ -83,7 +85,7 @@ void WAIT_process(int game) {
     WAITSHOW_count(game);
     if (wait_time[game] > 0) return;
     game_mode[game] = GameMode::Start;
-    // TODO(korva-link): atom 1 command 7 for a paired start.
+    if (start_request[game] == kStartPaired) NETGAME_send_command(kCommandStart, game, 0, 0);
     WAIT_free(game);
 }
 
