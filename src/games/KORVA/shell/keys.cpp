@@ -113,7 +113,7 @@ void stopCart() {
 }
 
 void showStats() {
-    if (!stats_showing && !flic_playing) STATS_show();
+    if (show_stats && !stats_showing && !flic_playing) STATS_show();
 }
 
 void addMinute() {

@@ -258,9 +258,10 @@ void GAME_pass() {
     if (paused) return;
 
     runGames();
-    if (hiscore_rows_to_send > 0) {
-        NETGAME_send_hiscore(kHiscoreRows - hiscore_rows_to_send);
+    // The master's table goes to the slave a row a pass, its lowest row first.
+    if (hiscore_rows_to_send > 0 && networked && is_master && !camera_build) {
         hiscore_rows_to_send -= 1;
+        NETGAME_send_hiscore(hiscore_rows_to_send);
     }
     if (networked || camera_build) NETGAME_process();
     if (texanim_active_count > 0) TEXANIM_process();
