@@ -13,7 +13,7 @@ using testing::HasSubstr;
 using testing::Not;
 using Attract = Korva;
 
-enum class Showing { Title, Table, Clip, Dark };
+enum class Showing { Title, Table, Clip, Demo, Dark };
 
 // By what fills the picture: the stone behind the table, the gold logo or the blue solid of the title, or else
 // the clip, which is seldom black.
@@ -39,19 +39,33 @@ std::string shots(int count, double every, const std::string& stem) {
     return script;
 }
 
-TEST_F(Attract, BothSeatsShowTheTitleTheTableTheTitleAndAClipInTurn) {
-    constexpr int kShots = 48;  // four minutes
-    const test::Outcome outcome = play(kStartUp + shots(kShots, 5, "cycle"));
+// The shots with the operator's screen beside each: the attract ride tells its stages there.
+std::string shotsAndScreens(int count, double every, const std::string& stem) {
+    std::string script;
+    for (int i = 0; i < count; ++i)
+        script += shots(1, every, pc::format("%s%02d", stem, i)) + screen(pc::format("%s%02d", stem, i));
+    return script;
+}
+
+// What seat 1 or 2 showed at shot i of shotsAndScreens: the ride by its line, the rest by the picture.
+Showing showingAt(const Korva& test, const std::string& stem, int i, int seat = 1) {
+    const std::string name = pc::format("%s%02d", stem, i);
+    if (test.seen(name).find("Tracks :- ") != std::string::npos) return Showing::Demo;
+    return showingIn(test::readScreenshot(test.folder.path(pc::format("%s00_%d.png", name, seat))));
+}
+
+TEST_F(Attract, BothSeatsShowTheTitleTheTableTheTitleAClipAndTheRideInTurn) {
+    constexpr int kShots = 60;  // five minutes, three rounds of the cycle
+    const test::Outcome outcome = play(kStartUp + shotsAndScreens(kShots, 5, "cycle"));
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     std::vector<Showing> seen;
     for (int i = 0; i < kShots; ++i) {
-        const Showing first = showingIn(test::readScreenshot(folder.path(pc::format("cycle%02d_1.png", i))));
-        const Showing second = showingIn(test::readScreenshot(folder.path(pc::format("cycle%02d_2.png", i))));
+        const Showing first = showingAt(*this, "cycle", i, 1), second = showingAt(*this, "cycle", i, 2);
         EXPECT_EQ(first, second) << "shot " << i;  // the two seats keep in step
         if (seen.empty() || seen.back() != first) seen.push_back(first);
     }
-    // The attract ride is not there, and the title follows the clip.
-    const std::vector<Showing> cycle = {Showing::Title, Showing::Table, Showing::Title, Showing::Clip};
+    // The ride ends the cycle, and the title follows it.
+    const std::vector<Showing> cycle = {Showing::Title, Showing::Table, Showing::Title, Showing::Clip, Showing::Demo};
     ASSERT_GE(seen.size(), 3 * cycle.size());
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], cycle[i % cycle.size()]) << "showing " << i;
 }
@@ -179,9 +193,14 @@ TEST_F(Attract, WithNoClipsListedAttractGoesOnWithoutThem) {
     play("");
     folder.write("home/c/KORVA/runfiles/flics.dbs", "REM none today\r\n");
     constexpr int kShots = 80;
-    const test::Outcome outcome = play(kStartUp + shots(kShots, 2, "none"));
+    const test::Outcome outcome = play(kStartUp + shotsAndScreens(kShots, 2, "none"));
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
-    for (const pc::Image& image : readShots(*this, "none", kShots)) EXPECT_NE(showingIn(image), Showing::Clip);
+    bool rode = false;
+    for (int i = 0; i < kShots; ++i) {
+        EXPECT_NE(showingAt(*this, "none", i), Showing::Clip) << "shot " << i;
+        rode |= showingAt(*this, "none", i) == Showing::Demo;
+    }
+    EXPECT_TRUE(rode);  // the ride still comes
 }
 
 // The yellow letters of the credits over the table's stone.
@@ -193,14 +212,15 @@ bool creditsIn(const pc::Image& image) {
 }
 
 TEST_F(Attract, TheSixthShowingOfTheTableBeginsWithTheCredits) {
-    constexpr int kShots = 240;  // eight minutes
-    const test::Outcome outcome = play(kStartUp + shots(kShots, 2, "roll"));
+    constexpr int kShots = 300;  // ten minutes: a cycle with the ride lasts some 95 seconds
+    const test::Outcome outcome = play(kStartUp + shotsAndScreens(kShots, 2, "roll"));
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     int showings = 0;
     Showing before = Showing::Dark;
     std::vector<int> rolledIn;  // the showings of the table in which the credits rolled
-    for (const pc::Image& image : readShots(*this, "roll", kShots)) {
-        const Showing now = showingIn(image);
+    for (int i = 0; i < kShots; ++i) {
+        const pc::Image image = test::readScreenshot(folder.path(pc::format("roll%02d00_1.png", i)));
+        const Showing now = showingAt(*this, "roll", i);
         if (now == Showing::Table && before != Showing::Table) ++showings;
         if (now == Showing::Table && creditsIn(image) && (rolledIn.empty() || rolledIn.back() != showings))
             rolledIn.push_back(showings);

@@ -22,11 +22,12 @@ int modelsUsed(const std::string& screen) {
 }
 
 TEST_F(Demo, BothSeatsWatchTheirOwnCartsRideAStageTheNextRideStartsALaterOne) {
-    // The ride's line is written on every pass of it, so the next ride is met by the length of the cycle.
+    // The ride's line is written on every pass of it, so the next ride is met by the length of the cycle: the
+    // title, the table, the title again and a clip come between two rides, some 95 seconds from start to start.
     std::string script = kStartUp + kUntilTheRide;
     for (int ride = 1; ride <= 2; ++ride) {
         const std::string n = std::to_string(ride);
-        script += std::string(ride == 1 ? "" : "wait 64\n") + "wait 4\nshot 1 \"first" + n + ".png\"\nshot 2 \"second" +
+        script += std::string(ride == 1 ? "" : "wait 70\n") + "wait 4\nshot 1 \"first" + n + ".png\"\nshot 2 \"second" +
                   n + ".png\"\n" + screen("riding" + n) + "wait 10\nshot 1 \"later" + n + ".png\"\nwait 12\n" +
                   screen("after" + n);
     }
