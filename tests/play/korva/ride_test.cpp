@@ -52,12 +52,15 @@ TEST_F(Ride, TheRiderLooksAboutRidesUntilTheTimeIsUpAndSeesGameOver) {
 // the last one's clock is hidden, and at its end the rider is held longer than a GAME OVER and sees no letters
 // before the score is offered the table.
 TEST_F(Ride, ARiderWhoReachesTheEndOfTheLastStageIsHeldAndReturnsToAttract) {
-    std::string script = kStartUp + "coin 1\nuntil \"Game Mode : PLAY_GAME\" 200\npress 1 walk\n";
-    for (int shot = 1; shot <= 6; ++shot) script += "wait 25\nshot 1 \"stage" + std::to_string(shot) + ".png\"\n";
-    const test::Outcome outcome =
-        play(script + "until \"Game Mode : GAME_END\" 240\nwait 1.9\nshot 1 \"end.png\"\n" + "wait 3.5\n" +
-                 screen("held") + "until \"Game Mode : CHECK_HI\" 2\n" + "until \"Game Mode : ATTRACT_MODE\" 40\n",
-             {"/FT", "/ST"});
+    // The boards draw only for the shots, which makes the long ride several times quicker.
+    std::string script = "fault no-scene\n" + kStartUp + "coin 1\nuntil \"Game Mode : PLAY_GAME\" 200\npress 1 walk\n";
+    for (int shot = 1; shot <= 6; ++shot)
+        script +=
+            "wait 24.9\nmend no-scene\nwait 0.1\nshot 1 \"stage" + std::to_string(shot) + ".png\"\nfault no-scene\n";
+    const test::Outcome outcome = play(
+        script + "until \"Game Mode : GAME_END\" 240\nmend no-scene\nwait 1.9\nshot 1 \"end.png\"\n" + "wait 3.5\n" +
+            screen("held") + "until \"Game Mode : CHECK_HI\" 2\n" + "until \"Game Mode : ATTRACT_MODE\" 40\n",
+        {"/FT", "/ST"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     std::vector<pc::Image> stages;
     for (int shot = 1; shot <= 6; ++shot) {
