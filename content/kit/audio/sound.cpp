@@ -176,4 +176,12 @@ Stereo& Stereo::voiceOver(const Sound& speech, double start, double duck) {
     return *this;
 }
 
+Sound finishedSample(const Sound& sound, double loudness) {
+    constexpr double kRumbleBelow = 35;    // hertz
+    constexpr double kHighestPeak = 0.88;  // -1.1 dB of full scale
+    Sound ready = sound.highPass(kRumbleBelow).trimmed().faded(0.002, 0.02).levelled(loudness);
+    if (ready.peak() > kHighestPeak) ready = ready.normalized(kHighestPeak);
+    return ready;
+}
+
 }  // namespace kit

@@ -79,4 +79,8 @@ struct Stereo {
     Stereo& voiceOver(const Sound& speech, double start, double duck = 0.3);
 };
 
+// A sample ready for a headset: rumble no headset plays taken out, trimmed, faded at the ends and brought to a
+// loudness, with its peak held under -1.1 dB of full scale.
+Sound finishedSample(const Sound& sound, double loudness);
+
 }  // namespace kit

@@ -30,7 +30,6 @@ Samples creatureSounds();  // the baddies' voices and their ends
 // The lines said from the sound card. The idle prompt names the control of the console.
 Samples spokenLines(bool stickConsole);
 
-// A sound trimmed, faded at the ends and brought to a loudness, with its peak held under -1 dB of full scale.
-kit::Sound finished(const kit::Sound& sound, double loudness);
+inline kit::Sound finished(const kit::Sound& sound, double loudness) { return kit::finishedSample(sound, loudness); }
 
 }  // namespace ride

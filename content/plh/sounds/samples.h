@@ -31,7 +31,6 @@ Samples enemySounds();                              // the robots, the flyers, t
 Samples showSounds(const std::string& prowlScore);  // pick-ups, scores, the crowd, the clock, the camera, the music
 Samples spokenLines();                              // the host's and the announcer's lines
 
-// A sound trimmed, faded at the ends and brought to a loudness, with its peak held under -1 dB of full scale.
-kit::Sound finished(const kit::Sound& sound, double loudness);
+inline kit::Sound finished(const kit::Sound& sound, double loudness) { return kit::finishedSample(sound, loudness); }
 
 }  // namespace heist
