@@ -47,5 +47,27 @@ TEST_F(Credits, TheStartButtonTakesTheCreditAndOpensTheStartRoom) {
     EXPECT_THAT(text("after"), Not(HasSubstr("Solo:2"))) << "the credit was spent";
 }
 
+TEST_F(Credits, ALinkPressWithNobodyElseWaitingDoesNothing) {
+    run(kInAttract + "coin 1\n" + until("Solo:2", 2) + tap(1, "link") + wait(1) + screen("alone"), {"/vd", "/acc"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(text("alone"), Not(HasSubstr("NetWorkGame starting")));
+    EXPECT_THAT(text("alone"), Not(HasSubstr("Link:2")));
+}
+
+TEST_F(Credits, ASecondSeatWaitingLightsLinkAndItsButtonStartsOneGameForBoth) {
+    const Script waiting = kInAttract + "coin 1\ncoin 2\n" + until("Lights HW:2    Solo:2    Link:2", 2) +
+                           until("Lights HW:1    Solo:2    Link:2", 1);
+    const Script start = tap(2, "link") + until("Lights HW:1    Solo:0    Link:1", 1) +
+                         until("Lights HW:2    Solo:0    Link:1", 1) +
+                         until("NetWorkGame starting : PlayerIn[] = 1 1 0 0    Players = 2", 1) +
+                         until("Initialising Level (Game 0, Level 0)", 2) + until("Models used in level", 10) +
+                         wait(2) + screen("playing");
+    run(waiting + start, {"/vd", "/acc"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(text("playing"), HasSubstr("Players: 1100"));
+    EXPECT_THAT(text("playing"), Not(HasSubstr("Game Mode: ATTRACT"))) << "neither unit is left in attract";
+    EXPECT_THAT(text("playing"), Not(HasSubstr("Initialising Game 1")));
+}
+
 }  // namespace
 }  // namespace play

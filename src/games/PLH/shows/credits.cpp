@@ -1,6 +1,7 @@
 #include "games/PLH/shows/credits.h"
 
 #include <bit>
+#include <string>
 
 #include "ctrl.h"
 #include "exp.h"
@@ -65,10 +66,11 @@ void leaveAttractOfPlayers(bool musicLine) {
         if (unitActive(unit) && inPlayerIn(PlayerIn, seatOfUnit(unit))) LeaveAttract(unit, musicLine);
 }
 
-void printPlayersIn(const char* opening) {
-    DebugPrint("%s", opening);
-    for (INT32 seat = 0; seat < kSeats; ++seat) DebugPrint("%i ", inPlayerIn(PlayerIn, seat) ? 1 : 0);
-    DebugPrint("   Players = %i \n", std::popcount(PlayerIn));
+// One line of the message window: the seats taking part and their count.
+void printPlayersIn() {
+    std::string seats;
+    for (INT32 seat = 0; seat < kSeats; ++seat) seats += inPlayerIn(PlayerIn, seat) ? "1 " : "0 ";
+    DebugPrint("NetWorkGame starting : PlayerIn[] = %s   Players = %i \n", seats, std::popcount(PlayerIn));
 }
 
 // Every start ends here, with the game current and its seats filled.
@@ -80,7 +82,7 @@ void commonStart(bool shared, INT32 network) {
     InitGame();
     if (shared) {
         game.NetworkGame = static_cast<INT16>(network);
-        printPlayersIn("NetWorkGame starting : PlayerIn[] = ");
+        printPlayersIn();
         PlayerIn = 0;
     }
     game.Playing = 1;
