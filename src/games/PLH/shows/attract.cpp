@@ -32,6 +32,15 @@ SideTable<AttractFields> attractFields("attract state");
 bool unitActive(INT32 unit) { return (HW_Active & (1u << unit)) != 0; }
 INT32 seatOfUnit(INT32 unit) { return MachineBase + unit; }
 bool seatBusy(INT32 seat) { return SeatBusy[seat] == 1; }
+
+// A camera machine's seat is marked busy so that it takes no credits; its unit leaves attract only while it
+// follows a running game.
+bool followsAGame() {
+    for (INT32 number = 0; number < kGameNumbers; ++number)
+        if (const GAMEDATA* game = GetGame(number); game && game->Playing && !game->Attract) return true;
+    return false;
+}
+bool unitPlays(INT32 unit) { return CameraMachine ? followsAGame() : seatBusy(seatOfUnit(unit)); }
 AttractFields& fields() { return AttractOf(*CurGame); }
 
 void memoryReport() {
@@ -219,8 +228,8 @@ void stateStep(INT32 unit) {
 
 void attractUnit(INT32 unit) {
     ModelsInView[unit] = 0;
-    if (seatBusy(seatOfUnit(unit))) return;
-    if (seatBusy(seatOfUnit(1 - unit))) BothIdle = false;
+    if (unitPlays(unit)) return;
+    if (!CameraMachine && seatBusy(seatOfUnit(1 - unit))) BothIdle = false;
     if (!openDemoGame(unit)) return;
     CurGame = GetGame(DemoGame[unit]);
     CurGame->Attract = 1;

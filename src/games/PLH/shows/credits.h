@@ -29,7 +29,7 @@ void NetworkStartStep();
 void StartSingleGame(INT32 unit);
 // Where this PC decides shared starts: every free seat with a credit, here and at the other PC.
 void StartNetworkGame();
-// The link's slave, and the camera machine, on the master's start.
+// The link's slave, and the camera machine, on the master's start; PlayerIn holds the seats that it names.
 void StartRemoteGame(INT32 gameNumber, INT32 network);
 void StartCameraGame(INT32 gameNumber, INT32 network);
 // The current game's seats from a PlayerIn mask.

@@ -1,0 +1,119 @@
+#include "games/PLH/shows/credits.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "fresh_records.h"
+#include "tests/support/test_pc.h"
+
+namespace plh {
+namespace {
+
+struct Sent {
+    INT32 number;
+    UINT32 playerIn;
+    bool network, noticeOnly;
+    bool operator==(const Sent&) const = default;
+};
+std::vector<Sent> sent;
+
+// No display unit of this PC is active: the starts touch no board, and what they tell the link is recorded.
+struct Starts : FreshRecords {
+    Starts() {
+        HW_Active = 0;
+        SeatBusy.fill(0);
+        SeatWaiting.fill(0);
+        PlayerIn = 0;
+        NetStartTime = LastNetStart = 0;
+        Now = 100;
+        sent.clear();
+        StartLink.sendStart = [](INT32 number, UINT32 playerIn, bool network, bool noticeOnly) {
+            sent.push_back({number, playerIn, network, noticeOnly});
+        };
+    }
+    ~Starts() override { StartLink = {}; }
+
+    test::Pc pc;
+};
+
+TEST_F(Starts, EachSeatInTheGameTakesItsOwnConsoleAndTheOtherPcsSeatsAreMarked) {
+    struct Case {
+        bool slave;
+        UINT32 playerIn;
+        std::array<INT8, kSeats> console;
+        std::array<UINT32, kSeats> flags;
+    };
+    const Case cases[] = {
+        {false, 0b0011, {0, 1, -1, -1}, {1, 1, 0, 0}},
+        {false, 0b0101, {0, -1, 2, -1}, {1, 0, 3, 0}},
+        {true, 0b1001, {0, -1, -1, 3}, {3, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        IsSlave = c.slave;
+        IsMaster = !c.slave;
+        GameRecords[0].SeatFlags.fill(SeatInGame | SeatAtOtherPc | SeatHasSecondVoice);
+        CurGame = &GameRecords[0];
+        SetPlayersIn(c.playerIn);
+        EXPECT_EQ(GameRecords[0].Console, c.console) << c.playerIn;
+        for (int seat = 0; seat < kSeats; ++seat)
+            EXPECT_EQ(GameRecords[0].SeatFlags[seat], c.flags[seat] | SeatHasSecondVoice) << c.playerIn << " " << seat;
+    }
+}
+
+TEST_F(Starts, TheMasterChoosesAFreeNumberForTheSlavesSeatsElseOneOnlyTheSlaveHolds) {
+    struct Case {
+        std::array<INT32, kGameNumbers> used;
+        INT32 chosen;
+    };
+    for (const Case& c : {Case{{1, 2, 0, 0}, 2}, Case{{1, 2, 1, 2}, 1}, Case{{1, 1, 1, 1}, kNoGame}}) {
+        UsedGame = c.used;
+        SeatWaiting = {0, 0, 1, 1};
+        sent.clear();
+        StartNetworkGame();
+        EXPECT_EQ(SeatWaiting, (std::array<INT32, kSeats>{0, 0, 0, 0}));
+        EXPECT_EQ(LastNetStart, Now);
+        if (c.chosen == kNoGame) {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(UsedGame, c.used);
+            continue;
+        }
+        EXPECT_EQ(UsedGame[c.chosen], 3);
+        EXPECT_EQ(sent, (std::vector<Sent>{{c.chosen, 0b1100, false, false}}));
+        EXPECT_EQ(GameIdx, (std::array<INT32, kGameNumbers>{kNoGame, kNoGame, kNoGame, kNoGame}))
+            << "nothing opens here";
+    }
+}
+
+TEST_F(Starts, ARequestWithinFiveSecondsOfTheLastSharedStartIsDropped) {
+    SeatWaiting = {0, 0, 1, 1};
+    UsedGame = {1, 1, 0, 0};
+    LastNetStart = Now - 4;
+    NetStartTime = Now - 1;
+    NetworkStartStep();
+    EXPECT_EQ(NetStartTime, 0);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(SeatWaiting[2], 1);
+
+    LastNetStart = Now - 6;
+    NetStartTime = Now - 1;
+    NetworkStartStep();
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(LastNetStart, Now);
+}
+
+TEST_F(Starts, OnlyTheMasterOrALonePcStartsSharedGames) {
+    SeatWaiting = {0, 0, 1, 1};
+    UsedGame = {1, 1, 0, 0};
+    LinkRoleSetting = LinkSlave;
+    IsSlave = true;
+    IsMaster = false;
+    NetStartTime = Now - 1;
+    NetworkStartStep();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(NetStartTime, Now - 1) << "the request waits for the master, which hears of it from this PC";
+    LinkRoleSetting = LinkNone;
+}
+
+}  // namespace
+}  // namespace plh
