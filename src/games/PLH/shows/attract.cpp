@@ -89,20 +89,12 @@ void restartAtTitle(INT32 unit) {
     game.Playing = 0;
 }
 
-// Each of the two pictures fades in, holds and fades out in its half of the title's seven seconds.
-UINT16 titleTransparency(FLOAT32 q) {
-    if (q >= 46 || q <= 4) return 0;
-    if (q >= 36) return static_cast<UINT16>(std::min(255.0f, (1 - (q - 36) / 10) * 256));
-    if (q > 14) return 255;
-    return static_cast<UINT16>(std::min(255.0f, (q - 4) * 256 / 10));
-}
-
 void titleFade(INT32 unit) {
     const FLOAT32 p = 100 * (CurGame->AttractTime - Now) / kTitleSeconds;
     ShowTitleBitmap(unit, p < kHalfway);
     const FLOAT32 q = p > kHalfway ? p - kHalfway : p;
     PIXBITMAP& picture = TitleBitmap(unit);
-    picture.transparency = titleTransparency(q);
+    picture.transparency = TitleTransparency(q);
     picture.update = PIX_UPDATE_ALL;
     HidePage(TitleModel, unit);
     ShowPage(TitleModel, unit);
@@ -263,6 +255,14 @@ void reportSharedUnit() {
 
 AttractFields& AttractOf(const GAMEDATA& game) { return attractFields.of(game); }
 
+UINT16 TitleTransparency(FLOAT32 q) {
+    constexpr FLOAT32 kOpaque = 255;
+    if (q >= 46 || q <= 4) return 0;
+    if (q >= 36) return static_cast<UINT16>(std::min(kOpaque, (1 - (q - 36) / 10) * 256));
+    if (q > 14) return static_cast<UINT16>(kOpaque);
+    return static_cast<UINT16>(std::min(kOpaque, (q - 4) * 256 / 10));
+}
+
 void InitIntro() {
     InitIntroModels();
     for (INT32 unit = 0; unit < kUnits; ++unit) {
@@ -278,7 +278,6 @@ void UpdateAttract() {
     BothIdle = true;
     HighScoreSync = false;
     RefreshSeatBusy();
-    GAMEDATA* const current = CurGame;
     for (INT32 unit = 0; unit < kUnits; ++unit) {
         if (!unitActive(unit) || (CameraMachine && unit > 0)) continue;
         attractUnit(unit);
@@ -287,7 +286,6 @@ void UpdateAttract() {
     NetworkStartStep();
     if (ModelViewCheck) CheckIntroModels();
     reportSharedUnit();
-    if (!CurGame) CurGame = current;
 }
 
 void SetLights(UINT32 hw, INT32 light, INT32 state) {
