@@ -23,6 +23,19 @@ int promptPixels(const pc::Image& image) {
     return count;
 }
 
+// The gold frame of an instruction page, along its top edge.
+int pageFramePixels(const pc::Image& image) {
+    int count = 0;
+    for (int y = 26; y <= 27; ++y)
+        for (int x = 40; x < 300; ++x) {
+            const std::uint32_t pixel = image.at(x, y);
+            if (pc::redOf(pixel) > 180 && pc::greenOf(pixel) > 120 && pc::greenOf(pixel) < 220 &&
+                pc::blueOf(pixel) < 120)
+                ++count;
+        }
+    return count;
+}
+
 TEST_F(Credits, ACoinBlinksPressStartAndFlashesTheSoloLight) {
     run(kInAttract + "coin 1\n" + until("Lights HW:1    Solo:2    Link:0", 2) + shot(1, "a") + wait(0.5) +
             shot(1, "b") + screen("coined"),
@@ -67,6 +80,17 @@ TEST_F(Credits, ASecondSeatWaitingLightsLinkAndItsButtonStartsOneGameForBoth) {
     EXPECT_THAT(text("playing"), HasSubstr("Players: 1100"));
     EXPECT_THAT(text("playing"), Not(HasSubstr("Game Mode: ATTRACT"))) << "neither unit is left in attract";
     EXPECT_THAT(text("playing"), Not(HasSubstr("Initialising Game 1")));
+}
+
+TEST_F(Credits, AStartDuringAnInstructionPageTakesThePageOffThatUnitOnly) {
+    run(until("G0 H1-end demo level...", 120) + wait(3) + "coin 1\n" + until("Solo:2", 2) + shot(1, "before") +
+            tap(1, "start") + until("Models used in level", 10) + wait(1) + shot(1, "playing") + shot(2, "other"),
+        {"/vd", "/acc"});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const auto image = [&](const char* name) { return test::readScreenshot(folder.path(std::string(name) + ".png")); };
+    EXPECT_GT(pageFramePixels(image("before")), 200);
+    EXPECT_EQ(pageFramePixels(image("playing")), 0);
+    EXPECT_GT(pageFramePixels(image("other")), 200);
 }
 
 }  // namespace
