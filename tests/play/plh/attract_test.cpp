@@ -63,5 +63,16 @@ TEST_F(Attract, WithTheOtherUnitPlayingTheFilmsArePassedOver) {
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
 
+// A unit back from a game meets its films while the other unit shows its high scores: no film is coming, so it
+// goes on to its own high scores rather than wait a whole cycle for the other's films.
+TEST_F(Attract, AUnitBackFromAGameDoesNotWaitForFilmsThatAreNotComing) {
+    const Script play = until("G1 H2-set title screen...", 60) + "coin 2\n" + until("Lights HW:2    Solo:2", 2) +
+                        tap(2, "start") + until("Models used in level", 10);
+    const Script back = until("G0 H1-init demo level...", 30) + "key F12\n" + wait(0.5) + key("q") +
+                        until("QUITTING GAME 1", 1) + until("H2-set title screen...", 2);
+    run(play + back + until("H2-skip flics...", 8) + until("H2-set high scores...", 1), {"/vd", "/acc"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
 }  // namespace
 }  // namespace play

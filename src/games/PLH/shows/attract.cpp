@@ -47,8 +47,8 @@ void memoryReport() {
     if (AttractMemoryReport) AttractMemoryReport();
 }
 
-// The unit whose demo game runs the films: unit 0, or unit 1 when it is alone.
-INT32 flicUnit() { return unitActive(0) ? 0 : 1; }
+// Unit 0 runs the films, and unit 1 joins them: unit 0 is always there, as start-up needs its channel.
+constexpr INT32 kFilmUnit = 0;
 
 bool openDemoGame(INT32 unit) {
     if (DemoGame[unit] != kNoGame) return true;
@@ -106,7 +106,7 @@ void toFlics(INT32 unit) {
     HidePage(TitleModel, unit);
     ClearAttractBackground();
     fields().AttractState = FlicState;
-    if (unit == flicUnit()) {
+    if (unit == kFilmUnit) {
         DebugPrint("G%d H%d-set flics...\n", game.GameNumber, unit + 1);
         FlicIndex = 0;
         FlicFramesShown = 0;
@@ -129,7 +129,7 @@ void toHiscores(INT32 unit) {
 // Unit 1 joins the films that unit 0 runs, and leaves them when unit 0 does. It waits only while unit 0 is at
 // its title or in its films: otherwise no film is coming and it goes on as if the other unit were busy.
 bool filmsAhead() {
-    const INT32 number = DemoGame[flicUnit()];
+    const INT32 number = DemoGame[kFilmUnit];
     const GAMEDATA* other = GetGame(number);
     if (!other || !other->Attract) return false;
     const INT32 state = AttractOf(*other).AttractState;
@@ -138,7 +138,7 @@ bool filmsAhead() {
 
 void flicStep(INT32 unit) {
     GAMEDATA& game = *CurGame;
-    const bool runsFilms = unit == flicUnit();
+    const bool runsFilms = unit == kFilmUnit;
     if (!BothIdle || (!runsFilms && !filmsAhead() && !HighScoreSync)) {
         DebugPrint("G%d H%d-skip flics...\n", game.GameNumber, unit + 1);
         DebugPrint("    for high scores...\n");
