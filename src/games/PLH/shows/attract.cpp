@@ -9,7 +9,6 @@
 #include "games/PLH/core/frame_stats.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
-#include "games/PLH/core/settings.h"
 #include "games/PLH/core/side_table.h"
 #include "games/PLH/defs/sounds.h"
 #include "games/PLH/play/game_tick.h"
@@ -233,10 +232,14 @@ void attractUnit(INT32 unit) {
 
 // Two games holding one display unit show the consoles of both.
 void reportSharedUnit() {
-    const GAMEDATA* first = RecordAt(0);
-    const GAMEDATA* second = RecordAt(1);
-    if (!first->Playing || !second->Playing || first->GameNumber == kDeadGame || second->GameNumber == kDeadGame)
-        return;
+    const auto open = [](INT32 index) {
+        for (INT32 number = 0; number < kGameNumbers; ++number)
+            if (GetGame(number) == RecordAt(index)) return RecordAt(index);
+        return static_cast<GAMEDATA*>(nullptr);
+    };
+    const GAMEDATA* first = open(0);
+    const GAMEDATA* second = open(1);
+    if (!first || !second || !first->Playing || !second->Playing) return;
     for (INT32 unit = 0; unit < kUnits; ++unit) {
         const auto holds = [unit](const GAMEDATA& game) {
             return std::ranges::any_of(game.Console,
