@@ -205,6 +205,7 @@ void StartNetworkGame() {
     }
     LastNetStart = Now;
     NetStartTime = 0;
+    if (PlayerIn == 0) return;  // the seats have gone meanwhile: a number taken for nobody would stay taken
     leaveAttractOfPlayers(false);
 
     if (!inPlayerIn(PlayerIn, 0) && !inPlayerIn(PlayerIn, 1)) {

@@ -85,6 +85,15 @@ TEST_F(Starts, TheMasterChoosesAFreeNumberForTheSlavesSeatsElseOneOnlyTheSlaveHo
     }
 }
 
+TEST_F(Starts, ARequestThatFindsNoSeatWaitingTakesNoNumber) {
+    UsedGame = {1, 1, 0, 0};
+    NetStartTime = Now - 1;
+    NetworkStartStep();
+    EXPECT_EQ(UsedGame, (std::array<INT32, kGameNumbers>{1, 1, 0, 0}));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(NetStartTime, 0);
+}
+
 TEST_F(Starts, ARequestWithinFiveSecondsOfTheLastSharedStartIsDropped) {
     SeatWaiting = {0, 0, 1, 1};
     UsedGame = {1, 1, 0, 0};
