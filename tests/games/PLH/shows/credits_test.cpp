@@ -124,5 +124,78 @@ TEST_F(Starts, OnlyTheMasterOrALonePcStartsSharedGames) {
     LinkRoleSetting = LinkNone;
 }
 
+// The slave's two seats as its atom tells them: seat 2 busy, both with a credit, and a request for a shared game.
+AttractAtom fromSlave() {
+    AttractAtom atom;
+    atom.seatBusy = {1, 0};
+    atom.seatWaiting = {1, 1};
+    atom.netStartTime = 42;
+    atom.machineBase = 2;
+    atom.timeLimitSeconds = 90;
+    return atom;
+}
+
+TEST_F(Starts, TheMasterTakesTheSlavesSeatsAndItsRequest) {
+    LinkRoleSetting = LinkMaster;
+    LastNetStart = Now - 6;
+    AttractAtomReceived(fromSlave());
+    EXPECT_EQ(SeatBusy, (std::array<INT32, kSeats>{0, 0, 1, 0}));
+    EXPECT_EQ(SeatWaiting, (std::array<INT32, kSeats>{0, 0, 1, 1}));
+    EXPECT_EQ(NetStartTime, 42);
+    EXPECT_NE(TimeLimitSeconds, 90) << "the master keeps its own";
+
+    NetStartTime = 0;
+    LastNetStart = Now - 4;
+    AttractAtomReceived(fromSlave());
+    EXPECT_EQ(NetStartTime, 0) << "too soon after the last shared start";
+    LinkRoleSetting = LinkNone;
+}
+
+TEST_F(Starts, ACreditOfAUnitPlayingHereIsIgnored) {
+    LinkRoleSetting = LinkMaster;
+    OpenGame(0);
+    GAMEDATA& game = *GetGame(0);
+    game.Playing = 1;
+    game.Attract = 0;
+    game.Console = {0, kNoConsole, 3, kNoConsole};  // the slave's unit 1 plays in this master's game
+    AttractAtomReceived(fromSlave());
+    EXPECT_EQ(SeatWaiting, (std::array<INT32, kSeats>{0, 0, 1, 0}));
+    EXPECT_EQ(textRow(kFirstMessageRow + 1), "Credit[3] ignored");  // beneath the game's opening
+    LinkRoleSetting = LinkNone;
+}
+
+TEST_F(Starts, TheSlaveTakesTheTimeLimitAndAnExitEndsBoth) {
+    IsSlave = true;
+    IsMaster = false;
+    MachineBase = 2;
+    LinkRoleSetting = LinkSlave;
+    AttractAtom atom = fromSlave();
+    atom.machineBase = 0;
+    atom.exitRequested = true;
+    AttractAtomReceived(atom);
+    EXPECT_EQ(TimeLimitSeconds, 90);
+    EXPECT_TRUE(ExitRequested);
+    EXPECT_EQ(NetStartTime, 0) << "only the master takes requests";
+    EXPECT_EQ(SeatWaiting, (std::array<INT32, kSeats>{1, 1, 0, 0}));
+    ExitRequested = false;
+    LinkRoleSetting = LinkNone;
+}
+
+TEST_F(Starts, AnAtomFromItsOwnSideOrFromNoSideIsIgnored) {
+    for (const INT32 base : {0, 1, 3, 200, -2}) {
+        AttractAtom atom = fromSlave();
+        atom.machineBase = base;
+        AttractAtomReceived(atom);
+        EXPECT_EQ(SeatWaiting, (std::array<INT32, kSeats>{0, 0, 0, 0})) << base;
+    }
+    CameraMachine = true;
+    AttractAtom atom = fromSlave();
+    atom.machineBase = 5;
+    AttractAtomReceived(atom);
+    EXPECT_EQ(SeatWaiting, (std::array<INT32, kSeats>{0, 0, 0, 0}));
+    AttractAtomReceived(fromSlave());
+    EXPECT_EQ(SeatWaiting, (std::array<INT32, kSeats>{0, 0, 1, 1})) << "a camera machine hears both PCs";
+}
+
 }  // namespace
 }  // namespace plh
