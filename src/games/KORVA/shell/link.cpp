@@ -39,6 +39,10 @@ std::optional<Address> followed_sender;  // of the game the camera follows now
 
 constexpr FLOAT32 kHitSoundRange = 30000;
 
+// A followed game whose carts have not been heard of for so long has ended unheard, or its pod has gone.
+constexpr FLOAT32 kFollowedSilence = 5;  // seconds
+FLOAT32 followed_silence = 0;
+
 Address addressOf(const UINT8* from) {
     Address address{};
     std::copy_n(from, address.size(), address.begin());
@@ -146,7 +150,9 @@ void takeCommand(const Address& from, const CommandAtom& atom) {
 void takeCart(const Address& from, const CartAtom& atom) {
     CART* cart = nullptr;
     if (camera_build) {
-        if (fromFollowedGame(from, atom.game)) cart = cartOf(0, followedSlot(atom.slot));
+        if (!fromFollowedGame(from, atom.game)) return;
+        cart = cartOf(0, followedSlot(atom.slot));
+        followed_silence = 0;
     } else if (partner_game[first_game] == atom.game && playing(first_game)) {
         cart = cartOf(first_game, 1);
     } else if (partner_game[first_game + 1] == atom.game && playing(first_game + 1)) {
@@ -165,6 +171,7 @@ void takeStart(const Address& from, const StartAtom& atom) {
     if (!camera_build || game_mode[0] == GameMode::Play) return;
     followed_game = atom.game;
     followed_sender = from;
+    followed_silence = 0;
     const bool even = atom.game % 2 == 0;
     start_level = atom.level;
     attract_mode[0] |= kAttractStart;
@@ -230,6 +237,12 @@ void takeMiss(const Address& from, const MissAtom& atom) {
     }
     const int game = pairedWith(atom.game);
     if (game >= 0) showShot(game, 1 - seatOf(game), atom.end, gun::kBeamMiss);
+}
+
+void giveUpSilentGame() {
+    if (game_mode[0] != GameMode::Play) return;
+    followed_silence += frame_time;
+    if (followed_silence > kFollowedSilence) game_mode[0] = GameMode::GameEnd;
 }
 
 void printId(const char* label, const Address& id) {
@@ -337,6 +350,7 @@ void NETGAME_process() {
     }
     pending_game_end = 0;
     NET_ProcessPackets();
+    if (camera_build) giveUpSilentGame();
     showBytes(26);
     net_bytes = 0;
 }
