@@ -72,7 +72,7 @@ void resetForPlay(CART& cart) {
 
 INT32 defineParts(CART& cart) {
     INT32 sum = 0;
-    const int parts = ride_outside.figureParts ? std::min(ride_outside.figureParts(cart.mantype), kCartParts) : 0;
+    const int parts = ride_outside.figureParts ? ride_outside.figureParts(cart.mantype) : 0;
     const auto& colour = rider_colour[cart.rider & 7];
     for (int k = 0; k < parts; ++k) {
         GAMEOBJ& part = cart.part[k];

@@ -281,7 +281,7 @@ void CART_set_priority(INT32 game) {
         const INT32 priority = cart.section->priority + (up < 0 ? 1 : 0);
         if (ride_outside.hasWeeman && ride_outside.hasWeeman(game, slot))
             ride_outside.weemanPriority(game, slot, priority);
-        const int parts = ride_outside.figureParts ? std::min(ride_outside.figureParts(cart.mantype), kCartParts) : 0;
+        const int parts = ride_outside.figureParts ? ride_outside.figureParts(cart.mantype) : 0;
         for (int k = 0; k < parts; ++k) {
             GAMEOBJ& part = cart.part[k];
             if (!part.defined) continue;

@@ -88,7 +88,7 @@ void takeRiderSlot(int game, int slot) {
     tick_time[game] = kFirstTick;
 }
 
-int figureParts() { return ride_outside.figureParts ? std::min(ride_outside.figureParts(0), kCartParts) : 0; }
+int figureParts() { return ride_outside.figureParts ? ride_outside.figureParts(0) : 0; }
 
 void showCarts(int game) {
     for (int slot = 0; slot < kCartSlots; ++slot) {
