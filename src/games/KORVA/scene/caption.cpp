@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kCaption[] = "PLAYER A";    // the A stands for the rider's number
 constexpr INT16 kCaptionBelowCentre = 80;  // pixels
-constexpr int kCaptionLetters = 7;                // the blank takes no slot
+constexpr int kCaptionLetters = 7;         // the blank takes no slot
 constexpr int kNumberSlot = kCaptionLetters - 1;
 constexpr INT16 kShadowOffset = 2;
 constexpr FLOAT32 kBlinkPeriod = 0.75f;  // seconds
