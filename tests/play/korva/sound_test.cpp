@@ -49,9 +49,8 @@ TEST_F(Sounds, TheSoundListPlaysAnySoundAndThenLetsTheStartUpGoOn) {
 
 // Without keyboard mode the arrows do nothing there, and the list stays until the operator breaks off.
 TEST_F(Sounds, WithoutKeyboardModeTheSoundListIsLeftOnlyByABreak) {
-    const test::Outcome outcome =
-        play("until \"Sound = 0   bonus\" 30\nkey DOWN\nkey LEFT\nwait 1\n" + screen("list") + "key ESC\nwait 1\n",
-             {"/S"});
+    const test::Outcome outcome = play(
+        "until \"Sound = 0   bonus\" 30\nkey DOWN\nkey LEFT\nwait 1\n" + screen("list") + "key ESC\nwait 1\n", {"/S"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(seen("list"), HasSubstr("Sound = 0   bonus"));
     EXPECT_THAT(seen("list"), Not(HasSubstr("Audio Reset")));
