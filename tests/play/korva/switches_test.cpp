@@ -10,7 +10,6 @@ namespace korva_play {
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 using Switches = Korva;
 
 constexpr char kScores[] = "home/c/KORVA/runfiles/hiscores.dbs";
