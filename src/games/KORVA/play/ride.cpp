@@ -142,7 +142,7 @@ void RIDE_overtake(CART& cart, const CART& other) {
 void RIDE_finale_window(int seat, UINT32 update) {
     PIXWINDOW& window = window_rec[seat];
     const UINT32 windowMask = seat == 0 ? PIX_WINDOW1 : PIX_WINDOW2, channel = seat == 0 ? PIX_CHANNEL1 : PIX_CHANNEL2;
-    if (update != PIX_WINDOW_CLIP) {
+    if (update & PIX_WINDOW_EXTENT) {
         window.centerX = screen_centre.x;
         window.centerY = screen_centre.y;
     }

@@ -35,7 +35,7 @@ void RIDE_overtake(CART& cart, const CART& other);
 void RIDE_effect(int owner, const QRCMAT& at, QRCVEC v, int type);
 
 // By the cart's new stage, an effect into the owner's list or the last stage's look, whose window takes these
-// update bits (all of them recentre it).
+// update bits; with its extent's it is centred on the screen again.
 void RIDE_new_stage_look(int game, CART& cart, int owner, UINT32 finaleUpdate);
 void RIDE_finale_window(int seat, UINT32 update);
 
