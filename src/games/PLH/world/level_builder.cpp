@@ -3,6 +3,7 @@
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/world/grid.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/level_objects.h"
 #include "games/PLH/world/placement.h"
@@ -138,9 +139,9 @@ void ResetLevelTables() {
     world.DoorsOpen = doorsOpen;
     ClearGrid(world);
     BodiesOf(*CurGame) = BodyTable();
-    // TODO(shots, hit objects, enemies, announcer): the shot state, the 208 hit objects and their use flags, each
-    // body's section, the target tables and counts, the 48 entities (their TaskFlag 255), the seats' announcer
-    // records, the balloon and laser slots, and the flash models' rotation.
+    ResetHitObjects(*CurGame);
+    // TODO(enemies, announcer): the 48 entities (their TaskFlag 255), the seats' announcer records, the balloon and
+    // laser slots.
 }
 
 void BuildLevel(std::span<const LevelRecord> records) {
