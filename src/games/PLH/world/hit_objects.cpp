@@ -188,8 +188,14 @@ HitObjectPool& HitObjectsOf(const GAMEDATA& game) {
     return pools.of(game);
 }
 
+TracerRing& TracersOf(const GAMEDATA& game) {
+    static SideTable<TracerRing> tracers("tracers");
+    return tracers.of(game);
+}
+
 void ResetHitObjects(GAMEDATA& game) {
     HitObjectsOf(game) = HitObjectPool{};
+    TracersOf(game) = TracerRing{};
     Shot = ShotState{};
 }
 

@@ -2,6 +2,9 @@
 // a crash of a spinning enemy into a body borrows it too, as a shot of its own kind.
 #pragma once
 
+#include <array>
+
+#include "games/PLH/core/game_data.h"
 #include "qrctypes.h"
 
 namespace plh {
@@ -23,5 +26,15 @@ struct ShotState {
 };
 
 inline ShotState Shot;
+
+// The models that streak from a gun as it fires, used in turn, each seen for three frames.
+inline constexpr int kTracers = 32;
+inline constexpr INT8 kTracerIdle = -1;
+struct TracerRing {
+    std::array<INT8, kTracers> Age{};  // frames shown, or kTracerIdle
+    INT8 Next = 0;
+    TracerRing() { Age.fill(kTracerIdle); }
+};
+TracerRing& TracersOf(const GAMEDATA& game);
 
 }  // namespace plh
