@@ -302,6 +302,33 @@ void fireOrAim(GAMEDATA& game, int seat) {
     }
 }
 
+INT32 wholeDegrees(FLOAT32 radians) { return static_cast<INT32>(radians * 180 / kPi); }
+
+// Where the seat stands and looks, at a column of the text screen.
+void seatDebugBlock(const GAMEDATA& game, int seat, UINT32 column, UINT32 row) {
+    const Body& body = BodyAt(seat);
+    const int gx = game.BodyGridX[seat], gy = game.BodyGridY[seat];
+    const World& world = CurWorld();
+    const INT16 section = world.sectionAt(gx, gy);
+    const int console = game.Console[seat] & 3;
+    const TRKREC& sensor = game.SeatTrackers[console][game.DebugSensor & 1];
+    const int unit = unitOfConsole(game.Console[seat]);
+    TXT_PrintAt(column, row, "PLAYER %2i            \n", seat + 1);
+    TXT_PrintAt(column, row + 2, "Azimuth Shift   %3i\370  \n", wholeDegrees(body.Heading));
+    TXT_PrintAt(column, row + 3, "Phys Rotations  %3i   \n", INT32(game.TurnCount[seat]));
+    TXT_PrintAt(column, row + 4, "Grid X position %3i   \n", gx);
+    TXT_PrintAt(column, row + 5, "Grid Y position %3i   \n", gy);
+    TXT_PrintAt(column, row + 6, "Section number  %3i   \n", INT32(section));
+    TXT_PrintAt(column, row + 7, "Section type    %3i   \n", section >= 0 ? INT32(world.Sections[section].shape) : -1);
+    TXT_PrintAt(column, row + 8, "View Elevation  %3i\370  \n", wholeDegrees(sensor.el));
+    TXT_PrintAt(column, row + 9, "View Roll       %3i\370  \n", wholeDegrees(sensor.rl));
+    TXT_PrintAt(column, row + 10, "View Azimuth    %3i\370  \n", wholeDegrees(sensor.az));
+    TXT_PrintAt(column, row + 11, "View Counter    %3i   \n", ViewCounter[unit]);
+    TXT_PrintAt(column, row + 12, "View Clip    %6i      \n", static_cast<INT32>(game.VIEWCLIP[unit]));
+    TXT_PrintAt(column, row + 13, "Game Score  $%6i      \n", game.Score[seat]);
+    TXT_PrintAt(column, row + 14, "PlayerSect   %6i      \n", INT32(body.BodySection));
+}
+
 void tickSeat(GAMEDATA& game, int seat) {
     liftAfterHit(game, seat);
     if (game.seatActive(seat) && inGame(game, seat)) {
@@ -316,6 +343,7 @@ void tickSeat(GAMEDATA& game, int seat) {
     }
     if (game.DebugBlock) TXT_SetScreenPos(0, 21);
     if (inGame(game, seat) && game.seatActive(seat)) fireOrAim(game, seat);
+    if (game.DebugBlock && inGame(game, seat)) seatDebugBlock(game, seat, UINT32(seat % 2) * 20, 1);
     CrosshairCheck(seat);
 }
 

@@ -30,6 +30,7 @@ constexpr INT32 kShotSoundEvent = 75;  // plus the kind
 constexpr FLOAT32 kMarchStep = 100;
 constexpr int kMarchSteps = 75;
 constexpr FLOAT32 kNoStrike = 101010104.0F;
+constexpr FLOAT32 kNoRoof = 1.0e9F;
 constexpr int kTestReach = 5, kCloseReach = 2;
 constexpr INT32 kBlockedLead = 2500;
 constexpr INT8 kWallBlocked = 25, kMostBlocked = 120;
@@ -45,17 +46,18 @@ FLOAT32 intoTurn(FLOAT32 angle) {
 
 QRCVEC modelPosition(int model) { return ModelAt(model).model.mat.row(QRCMAT::Position); }
 
-// Floor and ceiling of a cell; a cell off the grid is solid.
+// The space of a cell that a shot may cross. A cell that holds no section is solid; a section without a roof
+// (ceiling 0) is open above.
 struct Span {
+    bool open;
     FLOAT32 floor, ceiling;
-    bool open() const { return ceiling != 0; }
-    bool holds(FLOAT32 z) const { return z > floor && z < ceiling; }
+    bool holds(FLOAT32 z) const { return open && z > floor && z < ceiling; }
 };
 Span spanOf(INT32 centreX, INT32 centreY) {
     const int gx = centreX / kCellSize, gy = centreY / kCellSize;
-    if (!isOnGrid(gx, gy)) return {0, 0};
+    if (CurWorld().sectionAt(gx, gy) == kNoSection) return {false, 0, 0};
     const MapCell& cell = CurWorld().cell(gx, gy);
-    return {FLOAT32(cell.Floor), FLOAT32(cell.Ceiling)};
+    return {true, FLOAT32(cell.Floor), cell.Ceiling == 0 ? kNoRoof : FLOAT32(cell.Ceiling)};
 }
 
 bool isOwnSource(const HitObject& object) {
@@ -138,7 +140,7 @@ INT16 walk(bool real) {
         const Span left = spanOf(Shot.ShotCellX, Shot.ShotCellY);
         StepCell();
         const Span entered = spanOf(Shot.ShotCellX, Shot.ShotCellY);
-        if (!left.holds(Shot.ShotZ) || !entered.holds(Shot.ShotZ) || !entered.open()) return kNoHitObject;
+        if (!left.holds(Shot.ShotZ) || !entered.holds(Shot.ShotZ)) return kNoHitObject;
         ++count;
         if (!real && count > kTestReach) return kNoHitObject;
         if (!real) ++count;
