@@ -540,6 +540,7 @@ void UpdateGame() {
     GAMEDATA& game = *CurGame;
     bool playOn = true;
     if (!game.levelReady()) return InitLevel();
+    UseLevelEffects(game);
     if (!CameraMachine && !game.Attract) CopyPlayerInput();
     if (game.GameOver) playOn = false;
     if (game.LevelWinner && !game.GameOver && game.EndLevelState == EndLevelOff) {

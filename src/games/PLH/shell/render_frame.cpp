@@ -6,6 +6,7 @@
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/shell/trackers.h"
 #include "games/PLH/shows/attract.h"
+#include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/views.h"
 #include "pix.h"
@@ -51,6 +52,7 @@ void updateViews() {
         GAMEDATA* game = GetGame(number);
         if (!game || !game->Playing || !game->levelReady() || game->Attract || CameraMachine) continue;
         CurGame = game;
+        UseLevelEffects(*game);
         for (int seat = 0; seat < kSeats; ++seat) {
             if (!game->seatActive(seat)) continue;
             // TODO(cameras): CameraView for a seat switched to camera views, in attract and on a camera machine.

@@ -2,6 +2,7 @@
 
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/core/side_table.h"
 #include "games/PLH/world/grid.h"
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/hud_bitmaps.h"
@@ -79,6 +80,11 @@ constexpr std::array<EffectBlock, 15> kEffectBlocks{{
     {&EffectModels::turboIcon, 1, kScreenBitmap, "Turbo Icon", kAway, 100000, false},
 }};
 
+EffectModels& effectsOf(const GAMEDATA& game) {
+    static SideTable<EffectModels> effects("effect models");
+    return effects.of(game);
+}
+
 void buildEffects(const GAMEDATA& game, World& world) {
     const INT16 section = world.sectionAt(kEffectsCellX, kEffectsCellY);
     const bool inPlay = game.Level > 0 && !CameraMachine;
@@ -92,6 +98,7 @@ void buildEffects(const GAMEDATA& game, World& world) {
         }
     }
     AttachEffectBitmaps();
+    effectsOf(game) = LevelEffects;
     // TODO(level start): the effect models shown or hidden as the level starts.
 }
 
@@ -131,6 +138,8 @@ void barVault(World& world) {
 }
 
 }  // namespace
+
+void UseLevelEffects(const GAMEDATA& game) { LevelEffects = effectsOf(game); }
 
 void ResetLevelTables() {
     World& world = CurWorld();
