@@ -5,6 +5,7 @@
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/play/hits.h"
 #include "games/PLH/play/shots.h"
+#include "games/PLH/scene/effects.h"
 #include "games/PLH/world/placement.h"
 #include "level_fixture.h"
 
@@ -19,6 +20,7 @@ struct ShotFixture : LevelFixture {
         game().Console[0] = 0;
         Now = 100;
         HitsOf(game()) = HitState{};
+        EffectsOf(game()) = EffectState{};
         gun = place({25000, 22000, 2000});
     }
 

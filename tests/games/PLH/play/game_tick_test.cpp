@@ -1,0 +1,117 @@
+#include "games/PLH/play/game_tick.h"
+
+#include <gtest/gtest.h>
+
+#include "games/PLH/core/settings.h"
+#include "games/PLH/world/views.h"
+#include "shot_fixture.h"
+
+namespace plh {
+namespace {
+
+// The corridor as a level that is ready and playing, on level 1 unless a test says otherwise.
+struct GameTick : ShotFixture {
+    GameTick() {
+        game().LevelInitStep = kLevelReady;
+        game().Playing = 1;
+        game().Attract = 0;
+        game().LevelStartTime = Now - 10;
+        BodyAt(0).BodyPos = {25000, 21000, 1460};
+        CreateHitObject(HitPlayer, 0, 0, 5, 4, 1, 0);
+    }
+    static void tickAt(FLOAT32 time) {
+        Now = time;
+        UpdateGame();
+    }
+};
+
+TEST_F(GameTick, ALevelEndsThroughItsStatesAndTheLastLevelsTakeLonger) {
+    const struct {
+        int level;
+        FLOAT32 positions, winner, done;
+    } cases[] = {{1, 4, 8, 12}, {7, 8, 14, 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        game().Level = UINT8(c.level);
+        game().EndLevelState = 0, game().GameOver = NotOver, game().GameFinished = 0;
+        game().LevelStartTime = Now - 10;
+        game().LevelWinner = 1;
+        const FLOAT32 end = Now + 0.01F;
+        tickAt(end);
+        EXPECT_EQ(game().EndLevelState, 1);
+        EXPECT_EQ(game().EndLevelTime, end);
+        const struct {
+            FLOAT32 after;
+            INT16 state;
+        } steps[] = {{1.9F, 1},
+                     {2.1F, 2},
+                     {c.positions - 0.1F, 2},
+                     {c.positions + 0.1F, 3},
+                     {c.winner - 0.1F, 3},
+                     {c.winner + 0.1F, 4},
+                     {c.done - 0.1F, 4}};
+        for (const auto& step : steps) {
+            tickAt(end + step.after);
+            EXPECT_EQ(game().EndLevelState, step.state) << step.after << " s after the end";
+        }
+        tickAt(end + c.done + 0.1F);
+        if (c.level == kLastLevel) {
+            EXPECT_EQ(game().GameOver, LastLevelDone);
+            EXPECT_EQ(game().EndLevelState, -1);
+            EXPECT_EQ(game().LevelWinner, 0);
+            EXPECT_NEAR(game().TimeLeft, -13, 0.01);
+            EXPECT_EQ(game().GameFinished, 0);  // the finale ends the game
+        } else {
+            EXPECT_EQ(game().EndLevelState, 5);
+            EXPECT_EQ(game().GameFinished, 1);
+        }
+        Now += 20;
+    }
+}
+
+TEST_F(GameTick, TheSlaveOfANetworkGameLeavesTheLevelsEndToTheMaster) {
+    game().NetworkGame = 1;
+    game().GameIsSlave = 1;
+    game().LevelWinner = 1;
+    for (const FLOAT32 after : {0.0F, 2.1F, 4.1F, 8.1F, 12.1F}) tickAt(100 + after);
+    EXPECT_EQ(game().EndLevelState, 5);
+    EXPECT_EQ(game().GameFinished, 0);
+}
+
+TEST_F(GameTick, ACompletionTooSoonAfterTheStartIsRefused) {
+    game().LevelStartTime = Now - 3.9F;
+    game().LevelWinner = 2;
+    UpdateGame();
+    EXPECT_EQ(game().LevelWinner, 0);
+    EXPECT_EQ(game().EndLevelState, 0);
+    EXPECT_EQ(textRow(kFirstMessageRow), "Suspicious EndLevel !! Game 0");
+}
+
+TEST_F(GameTick, WhenTheTimeRunsOutEverySeatFreezesAndTheScoresAreBanked) {
+    game().Score = {300, 0, 0, 0};
+    game().LevelStartTime = Now - FLOAT32(TimeLimitSeconds) - 0.5F;
+    game().CarriedTime = 0;
+    UpdateGame();
+    EXPECT_EQ(game().GameOver, TimeRanOut);
+    EXPECT_EQ(game().SeatFrozen, (std::array<UINT8, kSeats>{1, 1, 1, 1}));
+    EXPECT_EQ(game().BankedScore[0], 300);
+    EXPECT_EQ(game().EndLevelTime, Now);
+}
+
+TEST_F(GameTick, AHitSeatRisesAndSinksBackOverTwoSecondsAndRecoversAfterFour) {
+    const FLOAT32 hit = Now;
+    game().HitTime[0] = hit;
+    const struct {
+        FLOAT32 after, height;
+        bool recovered;
+    } cases[] = {{0.5F, 16460, false}, {1.5F, 6460, false}, {3.0F, 1460, false}, {4.1F, 1460, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        tickAt(hit + c.after);
+        EXPECT_NEAR(BodyAt(0).BodyPos.z, c.height, 1);
+        EXPECT_EQ(game().HitTime[0] == 0, c.recovered);
+    }
+}
+
+}  // namespace
+}  // namespace plh
