@@ -18,6 +18,7 @@ struct GameTick : ShotFixture {
         game().LevelStartTime = Now - 10;
         BodyAt(0).BodyPos = {25000, 21000, 1460};
         CreateHitObject(HitPlayer, 0, 0, 5, 4, 1, 0);
+        for (Body& body : BodiesOf(game())) body.Inactive = 1;  // no figures are loaded to pose them by
     }
     static void tickAt(FLOAT32 time) {
         Now = time;
