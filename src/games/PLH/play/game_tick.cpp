@@ -18,6 +18,7 @@
 #include "games/PLH/scene/bodies.h"
 #include "games/PLH/scene/effects.h"
 #include "games/PLH/scene/sound.h"
+#include "games/PLH/world/entities.h"
 #include "games/PLH/world/grid.h"
 #include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/level_builder.h"
@@ -518,6 +519,46 @@ void debugBlock(const GAMEDATA& game) {
     TXT_PrintAt(0, row + 6, "Camera number%3i  \n", INT32(SeatOf(0).CurrentCamera));
 }
 
+// The entity that the operator chose, field by field, from row 3 down.
+void dumpEntity(const GAMEDATA& game) {
+    const int index = game.DebugEntity;
+    if (index < 0 || index >= kEntities) return;
+    const Entity& e = CurEntities().Entities[index];
+    UINT32 row = 3;
+    const auto line = [&row](const std::string& text) { TXT_PrintAt(0, row++, "%s", text.c_str()); };
+    const auto whole = [&](INT32 value, const char* what) { line(pc::format("%8i %s\n", value, what)); };
+    const auto real = [&](FLOAT32 value, const char* what) { line(pc::format("%8.1f %s\n", value, what)); };
+    line(pc::format("%8.1f Program Time      \n", Now));
+    line(pc::format("Entity %i....\n", index));
+    whole(e.TaskFlag, "TaskFlag;        whether or not it's got a job        ");
+    whole(e.PanicFlag, "PanicFlag;       whether it's running scared          ");
+    whole(e.Type, "Type;            what kind of thing it is             ");
+    whole(e.Num, "Num;             the body it moves                    ");
+    whole(e.Model_ID, "Model_ID;        the model that stands for it         ");
+    real(e.X, "X;               where it is                          ");
+    real(e.Y, "Y;                                                    ");
+    whole(e.AI_Strategy, "AI_Strategy;     what it's after this level           ");
+    real(e.Strategy_Cycle, "Strategy_Cycle;  when it thinks that over again       ");
+    whole(e.AI_Tactics, "AI_Tactics;      how it's going about it              ");
+    real(e.Decision_Cycle, "Decision_Cycle;  when it decides again                ");
+    whole(e.Tac_Mve_X, "Tac_Mve_X;       where it's heading                   ");
+    whole(e.Tac_Mve_Y, "Tac_Mve_Y;                                            ");
+    whole(e.Tac_Att_TgtType, "Tac_Att_TgtType; what kind of thing it's attacking   ");
+    whole(e.Tac_Att_TgtID, "Tac_Att_TgtID;   which one                            ");
+    whole(e.AI_Action, "AI_Action;       what it's doing right now            ");
+    real(e.Reaction_Cycle, "Reaction_Cycle;  when it looks up again               ");
+    whole(e.Act_Adv_X, "Act_Adv_X;       where this step goes                 ");
+    whole(e.Act_Adv_Y, "Act_Adv_Y;                                            ");
+    whole(e.Act_Trn_D, "Act_Trn_D;       which way it turns                   ");
+    real(e.Act_Trn_F, "Act_Trn_F;       the heading it turns to              ");
+    for (int leg = 0; leg < 12; ++leg) {
+        const RouteLeg& r = e.Route[leg];
+        line(pc::format("%8i,%8i %2i Route[%i].X Route[%i].Y Route[%i].Dir \n", r.X, r.Y, r.Dir, leg, leg, leg));
+    }
+    whole(e.RouteIdx, "    RouteIdx");
+    line(pc::format("%8i,%8i RouteX     RouteY \n", e.RouteX, e.RouteY));
+}
+
 }  // namespace
 
 void CrosshairCheck(INT32 seat) {
@@ -574,6 +615,7 @@ void UpdateGame() {
         UpdateBodies();
     }
     if (game.DebugBlock) debugBlock(game);
+    if (!game.DebugBlock && game.DumpEntity) dumpEntity(game);
     if (!CameraMachine && !game.Attract && (CameraFitted || game.NetworkGame) && TickLinks.sendFrameData)
         TickLinks.sendFrameData();
     UpdatePuffs();
