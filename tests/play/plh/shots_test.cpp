@@ -1,5 +1,5 @@
-// A game on one unit, shooting its way through the corner vaults: own targets struck down the corridor and across
-// a room, a coin walked over, and the level's end leading into the next level.
+// A game on one unit, without its disc, shooting its way through the corner vaults: own targets struck down the
+// corridor and across a room, a coin walked over, and the level's end leading into the next level.
 #include "plh_fixture.h"
 #include "tests/support/media.h"
 
@@ -42,13 +42,15 @@ int flashPixels(const pc::Image& image) {
 }
 
 TEST_F(Shots, OwnTargetsScoreACoinIsCollectedAndTheNextLevelLoads) {
-    const Script firstTarget = aim(180) + walk(0.6) + wait(1) + shot(1, "before") + fire() + wait(0.05) +
-                               shot(1, "flash") + wait(0.25) + shot(1, "puffs") + screen("first");
+    const Script firstTarget = aim(180) + walk(0.6) + wait(1) + "record 1 \"shots.wav\"\n" + shot(1, "before") +
+                               wait(0.5) + fire() + wait(0.05) + shot(1, "flash") + wait(0.25) + shot(1, "puffs") +
+                               wait(0.5) + screen("first");
     const Script alongTheCorridor = aim(0) + walk(5.8) + screen("coin") + aim(270) + walk(3) + aim(180) + walk(1.6);
     const Script acrossTheRoom = aim(159.2) + wait(0.5) + fire() + wait(0.4) + screen("second");
     const Script levelEnd = key("*") + until("Initialising Level (Game 0, Level 4)", 20) +
                             until("Models used in level", 20) + wait(1) + screen("next");
-    run(kToLevelThree + firstTarget + alongTheCorridor + acrossTheRoom + levelEnd, {"/vd", "/acc"});
+    run("fault disc-removed 1\n" + kToLevelThree + firstTarget + alongTheCorridor + acrossTheRoom + levelEnd,
+        {"/vd", "/acc"});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
 
     EXPECT_THAT(text("first"), HasSubstr("Game Score  $   100")) << "the red target behind the door";
@@ -60,6 +62,10 @@ TEST_F(Shots, OwnTargetsScoreACoinIsCollectedAndTheNextLevelLoads) {
     const int before = flashPixels(test::readScreenshot(folder.path("before.png")));
     const int flash = flashPixels(test::readScreenshot(folder.path("flash.png")));
     EXPECT_GT(flash, before + 40) << "the impact flash at the target";
+
+    // Without the disc's music the gun and the target's strike stand out.
+    const test::Recording shots(folder.path("shots.wav"));
+    EXPECT_GT(shots.loudness(0.5, 0.9), 3 * shots.loudness(0, 0.4)) << "over the level's own hum";
 }
 
 }  // namespace
