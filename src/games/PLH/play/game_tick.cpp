@@ -373,30 +373,40 @@ void spinModels(GAMEDATA& game) {
     }
 }
 
-// The owner of a target by its look: a seat's colour, or the common ones and the vault.
-int ownerOfLook(INT32 identifier) {
-    static constexpr std::array<std::array<std::string_view, 2>, kTargetOwners> kLooks{{{"target01", "targetS1"},
-                                                                                        {"target02", "targetS2"},
-                                                                                        {"target03", "targetS3"},
-                                                                                        {"target04", "targetS4"},
-                                                                                        {"target06", "targetS6"}}};
-    for (int owner = 0; owner < kTargetOwners; ++owner)
-        for (const std::string_view look : kLooks[owner])
-            if (ModelIdentifier(look) == identifier) return owner;
-    return kCommonTargets;
-}
+// The looks of each owner's targets, before and after they are shot: a seat's colour, or the common ones.
+struct TargetLooks {
+    std::array<std::array<INT32, 2>, kTargetOwners> identifiers{};
+    INT32 final = 0;
+
+    TargetLooks() {
+        static constexpr std::array<std::array<std::string_view, 2>, kTargetOwners> kLooks{{{"target01", "targetS1"},
+                                                                                            {"target02", "targetS2"},
+                                                                                            {"target03", "targetS3"},
+                                                                                            {"target04", "targetS4"},
+                                                                                            {"target06", "targetS6"}}};
+        for (int owner = 0; owner < kTargetOwners; ++owner)
+            for (int shot = 0; shot < 2; ++shot) identifiers[owner][shot] = ModelIdentifier(kLooks[owner][shot]);
+        final = ModelIdentifier("target05");
+    }
+    int ownerOf(INT32 identifier) const {
+        for (int owner = 0; owner < kTargetOwners; ++owner)
+            if (identifiers[owner][0] == identifier || identifiers[owner][1] == identifier) return owner;
+        return kCommonTargets;
+    }
+};
 
 void pulseTargets() {
     const FLOAT32 p = std::fmod(Now * 2, 1.0F);
     const World& world = CurWorld();
     const HitObjectPool& pool = CurHitObjects();
-    const INT32 finalLook = ModelIdentifier("target05");
+    const TargetLooks looks;
+    const INT32 finalLook = looks.final;
     for (int k = 0; k < world.TargetList.count; ++k) {
         const int model = world.TargetList.models[k];
         const INT32 look = ModelAt(model).model.id;
         bool shot = false;
         if (look != finalLook) {
-            const TargetTable& table = pool.Targets[ownerOfLook(look)];
+            const TargetTable& table = pool.Targets[looks.ownerOf(look)];
             int slot = 0;
             while (slot < kTargetSlots && table.TargetModel[slot] != model) ++slot;
             if (slot == kTargetSlots) {
@@ -410,7 +420,7 @@ void pulseTargets() {
             SetModelPen(model, 0, 255, 255, 255);
             continue;
         }
-        const Rgb colour = PlayerColours[ownerOfLook(look)];
+        const Rgb colour = PlayerColours[looks.ownerOf(look)];
         const FLOAT32 scale = std::fabs(p - 0.5F) + 0.5F;
         SetModelPen(model, 0, UINT8(FLOAT32(colour.red) * scale), UINT8(FLOAT32(colour.green) * scale),
                     UINT8(FLOAT32(colour.blue) * scale));

@@ -500,6 +500,7 @@ void RemoteHit(const HitRecord& record) {
     GAMEDATA* game = GetGame(record.game);
     if (!game) return;
     CurGame = game;
+    UseLevelEffects(*game);
     if (record.type == HitItem && record.sub == MarkerSub && game->Level == 0) return;
     INT16 index = kNoHitObject;
     if (record.type != -1) {
