@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "games/PLH/core/settings.h"
+#include "games/PLH/world/hud_bitmaps.h"
+#include "games/PLH/world/level_builder.h"
+#include "games/PLH/world/resources.h"
 #include "games/PLH/world/views.h"
 #include "shot_fixture.h"
 
@@ -112,6 +115,40 @@ TEST_F(GameTick, AHitSeatRisesAndSinksBackOverTwoSecondsAndRecoversAfterFour) {
         EXPECT_NEAR(BodyAt(0).BodyPos.z, c.height, 1);
         EXPECT_EQ(game().HitTime[0] == 0, c.recovered);
     }
+}
+
+TEST_F(GameTick, FlashesPlayTheirElevenPicturesTracersTheirThreeAndTargetsPulse) {
+    const FLOAT32 start = Now;
+    game().FlashStart[0] = start;          // the plain look, 20 pictures a second
+    game().FlashStart[1] = -start - 0.1F;  // the hit look, 25 a second, a tenth of a second later
+    TracersOf(game()).Age[0] = 0;
+    const int target = place({25000, 26000, 1500});
+    world().TargetList.add(target);
+    CreateHitObject(HitTarget, 0, target, 5, 5, 1, 0);
+    const PIXBITMAP* plain = &Hud.explosions[0];
+    const PIXBITMAP* hitLook = &Hud.largeExplosions[0];
+    const auto flash = [](int k) { return ModelAt(LevelEffects.flashes + k).model.data; };
+    const auto pen = [&] { return ModelAt(target).model.pen[0]; };
+
+    tickAt(start + 0.02F);  // the pulse's white flash: the first twentieth of each half second
+    EXPECT_EQ(flash(0), plain);
+    EXPECT_EQ(ModelAt(LevelEffects.tracers).model.id, ModelIdentifier("flash1"));
+    EXPECT_EQ(pen().red, 255);
+    EXPECT_EQ(pen().blue, 255);
+    tickAt(start + 0.26F);
+    EXPECT_EQ(flash(0), plain + 5);
+    EXPECT_EQ(flash(1), hitLook + 4);
+    EXPECT_EQ(ModelAt(LevelEffects.tracers).model.id, ModelIdentifier("flash2"));
+    EXPECT_EQ(pen().red, 132);  // just past the middle of the pulse, its dimmest: red at 0.52
+    EXPECT_EQ(pen().blue, 0);
+    tickAt(start + 0.3F);
+    tickAt(start + 0.32F);
+    EXPECT_EQ(TracersOf(game()).Age[0], kTracerIdle);
+    tickAt(start + 0.549F);
+    EXPECT_EQ(flash(0), plain + 10);
+    EXPECT_EQ(game().FlashStart[1], 0);  // its eleven pictures took 0.44 s
+    tickAt(start + 0.56F);
+    EXPECT_EQ(game().FlashStart[0], 0);
 }
 
 }  // namespace
