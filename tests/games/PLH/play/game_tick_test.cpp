@@ -117,6 +117,25 @@ TEST_F(GameTick, AHitSeatRisesAndSinksBackOverTwoSecondsAndRecoversAfterFour) {
     }
 }
 
+TEST_F(GameTick, AHeldTriggerFiresEveryFifthOfASecondAndAHitSeatHoldsItsFire) {
+    game().GameMachineBase = 2;  // the PC's own buttons go to consoles 2 and 3; console 0's stay as set here
+    game().Buttons[0] = 1;
+    BodyAt(0).GunModel = INT16(gun);
+    const TracerRing& tracers = TracersOf(game());
+    const FLOAT32 start = 128;  // and steps of an eighth of a second, which floats hold exactly
+    for (int tick = 0; tick <= 8; ++tick) tickAt(start + FLOAT32(tick) * 0.125F);
+    EXPECT_EQ(tracers.Next, 5);  // at 0, 0.25, 0.5, 0.75 and 1 s
+    EXPECT_EQ(game().LastShotTime[0], start + 1);
+
+    game().HitTime[0] = start + 1.1F;
+    for (int tick = 9; tick <= 16; ++tick) tickAt(start + FLOAT32(tick) * 0.125F);
+    EXPECT_EQ(tracers.Next, 5);
+    game().HitTime[0] = 0;
+    game().SeatNoFire[0] = 1;
+    tickAt(start + 3);
+    EXPECT_EQ(tracers.Next, 5);
+}
+
 TEST_F(GameTick, FlashesPlayTheirElevenPicturesTracersTheirThreeAndTargetsPulse) {
     const FLOAT32 start = Now;
     game().FlashStart[0] = start;          // the plain look, 20 pictures a second
