@@ -6,6 +6,7 @@
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/shell/trackers.h"
 #include "games/PLH/shows/attract.h"
+#include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/views.h"
 #include "pix.h"
@@ -60,6 +61,7 @@ void updateViews() {
         GAMEDATA* game = GetGame(number);
         if (!game || !game->Playing || !game->levelReady()) continue;
         CurGame = game;
+        UseLevelEffects(*game);
         if (game->Attract) {
             updateDemoView(*game);
             continue;

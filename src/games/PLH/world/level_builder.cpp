@@ -2,7 +2,9 @@
 
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/core/side_table.h"
 #include "games/PLH/world/grid.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/level_objects.h"
 #include "games/PLH/world/placement.h"
@@ -78,6 +80,11 @@ constexpr std::array<EffectBlock, 15> kEffectBlocks{{
     {&EffectModels::turboIcon, 1, kScreenBitmap, "Turbo Icon", kAway, 100000, false},
 }};
 
+EffectModels& effectsOf(const GAMEDATA& game) {
+    static SideTable<EffectModels> effects("effect models");
+    return effects.of(game);
+}
+
 void buildEffects(const GAMEDATA& game, World& world) {
     const INT16 section = world.sectionAt(kEffectsCellX, kEffectsCellY);
     const bool inPlay = game.Level > 0 && !CameraMachine;
@@ -91,6 +98,7 @@ void buildEffects(const GAMEDATA& game, World& world) {
         }
     }
     AttachEffectBitmaps();
+    effectsOf(game) = LevelEffects;
     // TODO(level start): the effect models shown or hidden as the level starts.
 }
 
@@ -131,6 +139,8 @@ void barVault(World& world) {
 
 }  // namespace
 
+void UseLevelEffects(const GAMEDATA& game) { LevelEffects = effectsOf(game); }
+
 void ResetLevelTables() {
     World& world = CurWorld();
     const INT16 doorsOpen = world.DoorsOpen;
@@ -138,9 +148,9 @@ void ResetLevelTables() {
     world.DoorsOpen = doorsOpen;
     ClearGrid(world);
     BodiesOf(*CurGame) = BodyTable();
-    // TODO(shots, hit objects, enemies, announcer): the shot state, the 208 hit objects and their use flags, each
-    // body's section, the target tables and counts, the 48 entities (their TaskFlag 255), the seats' announcer
-    // records, the balloon and laser slots, and the flash models' rotation.
+    ResetHitObjects(*CurGame);
+    // TODO(enemies, announcer): the 48 entities (their TaskFlag 255), the seats' announcer records, the balloon and
+    // laser slots.
 }
 
 void BuildLevel(std::span<const LevelRecord> records) {
