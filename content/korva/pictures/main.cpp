@@ -65,14 +65,15 @@ void addGlyphs(std::vector<BitmapEntry>& list) {
         list.push_back(
             {Glyph::Digit0 + i, pc::format("dig_%c.vst", digit), BitmapType::OneBit, [=] { return glyph(digit); }});
     }
-    const std::pair<int, std::string_view> symbols[] = {{Glyph::Stop, "stop"},
+    const std::pair<int, std::string_view> symbols[] = {{Glyph::Hyphen, "hyphen"},
                                                         {Glyph::Blank, "blank"},
                                                         {Glyph::Delete, "delete"},
                                                         {Glyph::End, "end"},
                                                         {Glyph::Colon, "colon"}};
+    // The hyphen stands between letters, so it spaces by its ink as they do.
     for (const auto& [number, name] : symbols)
-        list.push_back(
-            {number, pc::format("%s.vst", name), BitmapType::OneBit, [number = number] { return symbol(number); }});
+        list.push_back({number, pc::format("%s.vst", name), BitmapType::OneBit,
+                        [number = number] { return symbol(number); }, false, number == Glyph::Hyphen});
 }
 
 std::vector<BitmapEntry> bitmapList() {
