@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
         pictures::saveTextures(out);
         pictures::saveFilms(out);
         pictures::saveTitleModel(out);
+        pictures::saveTutorialTarget(out);
         kit::saveBitmap(out, "fonts/typef2.vst", pictures::fontSheet());
     });
 }

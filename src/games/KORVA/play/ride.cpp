@@ -131,7 +131,7 @@ void enterFinale(int game, CART& cart) {
     PIX_SetWindow(windowMask, &window);
     PIX_SwitchWindow(channel, windowMask, PIX_ON);
     PIX_SelectChannels(UINT32(channel_mask));
-    background_colour[seat] = {40, 80, 176};
+    // Only the target: the clear colour is sent as it fades there, and one set equal to it would never be sent.
     background_target[seat] = {40, 80, 176};
     cart.time_left = 300.0f;
 }
