@@ -57,18 +57,19 @@ void saveTitleModel(Output& out) {
     saveModel(out, "title/title.bin", title.scaled({1 / kGameScale.x, 1 / kGameScale.y, 1 / kGameScale.z}));
 }
 
-// Pen 1 is its stone and pen 2 its rings, as the tutorial colours them; it faces the rider along -y.
+// Pen 1 is its stone and pen 2 its rings, as the tutorial colours them. It stands on its origin, which the game puts
+// on the ground beside the track, and faces the rider along -y at the height of a rider's eye.
 void saveTutorialTarget(Output& out) {
-    constexpr double kRadius = 260, kThick = 40;
+    constexpr double kRadius = 260, kThick = 40, kEyeHeight = 1230;
     const auto disc = [](double radius, double front, const Surface& surface) {
-        return cylinder(radius, 0, kThick, 24, surface).turned({0, 90, 0}).moved({0, front, 0});
+        return cylinder(radius, 0, kThick, 24, surface).turned({0, 90, 0}).moved({0, front, kEyeHeight});
     };
     Mesh target = disc(kRadius + 30, 0, Surface(0x4A4C54).smooth());  // the iron rim
     target += disc(kRadius, -10, Surface::pen(1));
     target += disc(kRadius * 0.72, -20, Surface::pen(2));
     target += disc(kRadius * 0.5, -30, Surface::pen(1));
     target += disc(kRadius * 0.24, -40, Surface::pen(2).glowing());
-    target += box({-40, 20, -900}, {40, 90, -kRadius}, Surface(0x3E2C1E));  // the post
+    target += box({-40, 20, 0}, {40, 90, kEyeHeight - kRadius}, Surface(0x3E2C1E));  // the post
     saveModel(out, "title/target.bin", target);
 }
 
