@@ -154,6 +154,7 @@ const TextureEntry kTextures[] = {
     {korva::CryptBrickSide, nullptr, "YZS", 1200},
     {korva::CryptVault, nullptr, "XYS", 1200},
     {korva::TorchFlame, nullptr, "XZ", kFlame, -kFlame / 2, kFlameTop},
+    {korva::FallingWater, fallingWater, "XZ", 1600},
 };
 
 void saveTextures(Output& out) {

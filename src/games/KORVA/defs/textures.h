@@ -23,12 +23,13 @@ enum Texture : int {
     CryptBrickSide,  // on walls that face along x
     CryptVault,      // overhead
     TorchFlame,      // what a flame wears: the frames take turns in it
-    kTextureCount = TorchFlame,
+    FallingWater,    // a waterfall's streaks, which scroll down it
+    kTextureCount = FallingWater,
 };
 
 inline constexpr std::string_view kTextureFiles[] = {
     "cave.tex",   "crypt.tex",  "forest.tex", "bark.tex", "flags.tex", "lava.tex",  "water.tex",  "flame1.tex",
-    "flame2.tex", "flame3.tex", "cave.tex",   "cave.tex", "crypt.tex", "crypt.tex", "flame1.tex",
+    "flame2.tex", "flame3.tex", "cave.tex",   "cave.tex", "crypt.tex", "crypt.tex", "flame1.tex", "falls.tex",
 };
 static_assert(std::size(kTextureFiles) == kTextureCount);
 
