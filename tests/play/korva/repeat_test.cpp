@@ -4,6 +4,7 @@
 #include <string>
 
 #include "korva_fixture.h"
+#include "tests/support/media.h"
 
 namespace korva_play {
 namespace {
@@ -44,6 +45,7 @@ TEST_F(Repeat, AWholeGameOnAFreshHomeRepeatsByteForByte) {
     std::array<std::string, outputs.size()> before;
     for (std::size_t i = 0; i < outputs.size(); ++i) before[i] = folder.read(outputs[i]);
     EXPECT_GT(before[6].size(), 1000000u) << "a recording of the whole game";
+    EXPECT_LT(test::Recording(folder.path("game.wav")).peak(), 0.891) << "nothing of it clips: under -1 dB";
 
     const test::ScratchFolder again;
     const test::Outcome second = test::run(again, {"korva", {}, script + "off\n"});
