@@ -115,6 +115,8 @@ void defineOverlays() {
     Hud.endGame = centred(load("fini0000"), kFinale, 350, 250);
     Spare.finale2 = load("fini0001");
     Spare.scoreText = load("scoretxt");
+    Spare.titleText = load("TitleTxt");
+    Spare.titleScreen = load("TitleScr");
     for (auto& glyphs : Hud.endScoreGlyphs) fill(glyphs, Spare.scoreText, kGlyph);
     Hud.winDollar = record(load("dollar"), kDollar);
     Hud.winDollar.maskcolor = kDollarMask;

@@ -105,7 +105,13 @@ struct World {
     INT16 EnemyCount = 0;
     std::array<FLOAT32, kSeats> StartHeading{};  // radians, from the level file's player starts
     std::array<INT16, kSeats> HostModels{kNoModel, kNoModel, kNoModel, kNoModel};  // each seat's in the start room
-    INT32 VaultCellX = 0, VaultCellY = 0;                                          // of the last special target
+    std::array<std::array<INT16, 4>, kSeats> SelectHeads = [] {  // each seat's four heads in the start room
+        std::array<std::array<INT16, 4>, kSeats> none;
+        for (auto& heads : none) heads.fill(kNoModel);
+        return none;
+    }();
+    INT16 BeginnerSign = kNoModel, AdvancedSign = kNoModel;
+    INT32 VaultCellX = 0, VaultCellY = 0;  // of the last special target
 
     World() { SectionGrid.fill(kNoSection); }
 
