@@ -2,7 +2,7 @@
 
 namespace plh {
 
-pc::Bytes HiscoreBytes(const HiscoreTableT& table) {
+pc::Bytes HiscoreBytes(const std::array<HiscoreEntry, kHiscoreEntries>& table) {
     pc::ByteWriter out;
     for (const HiscoreEntry& entry : table) {
         for (const CHAR c : entry.name) out.u8(static_cast<std::uint8_t>(c));
@@ -11,7 +11,7 @@ pc::Bytes HiscoreBytes(const HiscoreTableT& table) {
     return out.bytes();
 }
 
-INT16 RankIntoTable(HiscoreTableT& table, INT32 score) {
+INT16 RankIntoTable(std::array<HiscoreEntry, kHiscoreEntries>& table, INT32 score) {
     // The new entry starts in the scratch place after the last and climbs past every lower score.
     HiscoreEntry scratch{{}, score};
     INT16 rank = kNotPlaced;

@@ -87,29 +87,29 @@ void hideLevel() {
 
 void showScoreboard(GAMEDATA& game) {
     DebugPrint("\nShowing ScoreBoard2 bitmap background \n");
-    showPicture(LevelEffects.endScoreBackground, Hud.endScoreBackground, Hud.endScoreBackground.bitmap, -1);
+    showPicture(LevelEffects().endScoreBackground, Hud.endScoreBackground, Hud.endScoreBackground.bitmap, -1);
     HideAllText(-1);
     ShowPositions(1);
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (hasConsole(game, seat) && LevelEffects.aimMarkers >= 0) HideModel(LevelEffects.aimMarkers + seat, seat);
+        if (hasConsole(game, seat) && LevelEffects().aimMarkers >= 0) HideModel(LevelEffects().aimMarkers + seat, seat);
         SetBodyAnim(BodyAt(seat), Stand);
     }
     hideLevel();
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!hasConsole(game, seat)) continue;
         HideSeatHud(seat);
-        if (LevelEffects.fotoFlashes < 0) continue;
+        if (LevelEffects().fotoFlashes < 0) continue;
         Hud.photoFlashes[seat].transparency = 0;
-        showPicture(LevelEffects.fotoFlashes + seat, Hud.photoFlashes[seat], Hud.photoFlashes[seat].bitmap, seat);
+        showPicture(LevelEffects().fotoFlashes + seat, Hud.photoFlashes[seat], Hud.photoFlashes[seat].bitmap, seat);
     }
 }
 
 void showPictures(GAMEDATA& game) {
-    HideModel(LevelEffects.endScoreBackground, -1);
-    showPicture(LevelEffects.endGame, Hud.endGame, Hud.endGame.bitmap, -1);
+    HideModel(LevelEffects().endScoreBackground, -1);
+    showPicture(LevelEffects().endGame, Hud.endGame, Hud.endGame.bitmap, -1);
     game.FinaleShown = game.FinaleSpoken = 0;
     HideAllText(-1);
-    HideModel(LevelEffects.winDollar, -1);
+    HideModel(LevelEffects().winDollar, -1);
     PlayScoreComment(game.BankedScore[game.LeaderSeat & 3]);
 }
 
@@ -133,9 +133,9 @@ void makeStatue(GAMEDATA& game) {
 }
 
 void photoFlash(GAMEDATA& game) {
-    if (LevelEffects.fotoFlashes < 0) return;
+    if (LevelEffects().fotoFlashes < 0) return;
     for (int seat = 0; seat < kSeats; ++seat) {
-        const INT32 model = LevelEffects.fotoFlashes + seat;
+        const INT32 model = LevelEffects().fotoFlashes + seat;
         if (game.TimeLeft <= -17.0f) {
             HideModel(model, -1);
             continue;
@@ -154,7 +154,7 @@ void statueStep(GAMEDATA& game, INT32 secs) {
         if (!game.FinaleShown) {
             game.FinaleShown = 1;
             PlayPlayerSound(game.SoundNumbers[kEventShutter], kEverySeat);
-            showPicture(LevelEffects.endGame, Hud.endGame, Spare.finale2, -1);
+            showPicture(LevelEffects().endGame, Hud.endGame, Spare.finale2, -1);
             makeStatue(game);
         }
         photoFlash(game);
@@ -168,8 +168,8 @@ void statueStep(GAMEDATA& game, INT32 secs) {
     if (CameraMachine) {
         game.HiscoreEntry.fill(0);
         game.GameOver = CameraWaits;
-        HideModel(LevelEffects.endScoreBackground, -1);
-        showPicture(LevelEffects.endGame, Hud.endGame, Spare.titleScreen, -1);
+        HideModel(LevelEffects().endScoreBackground, -1);
+        showPicture(LevelEffects().endGame, Hud.endGame, Spare.titleScreen, -1);
         return;
     }
     game.HiscoreEndSecs = kNoEndYet;
@@ -321,7 +321,7 @@ void ShowScoreboard2(INT32 secs) {
 void StartHiscoreEntry() {
     GAMEDATA& game = *CurGame;
     HideAllText(-1);
-    HideModel(LevelEffects.winDollar, -1);
+    HideModel(LevelEffects().winDollar, -1);
     CurModels().ViewLimit = 64;
     for (int seat = 0; seat < kSeats; ++seat) {
         game.HiscoreRank[seat] = kUnranked;
@@ -339,8 +339,8 @@ void StartHiscoreEntry() {
         game.HiscoreEntry[seat] = entering ? 1 : 0;
         if (entering) {
             PlayPlayerSound(game.SoundNumbers[kEventNameWanted], seat);
-            ShowModel(LevelEffects.endScoreBackground, seat);
-            HideModel(LevelEffects.endGame, seat);
+            ShowModel(LevelEffects().endScoreBackground, seat);
+            HideModel(LevelEffects().endGame, seat);
             for (int key = 0; key < kKeys; ++key) {
                 const char face[] = {kKeyFaces[key], 0};
                 DrawModelText(seat, key, 84 + 24 * (key % kKeysInRow), 108 + 24 * (key / kKeysInRow), face, LargeFont,
@@ -355,8 +355,8 @@ void StartHiscoreEntry() {
             if (const INT32 model = TextModel(seat, kPointerSlot); model >= 0) ModelAt(model).sortBias = kPointerBias;
             continue;
         }
-        HideModel(LevelEffects.endScoreBackground, seat);
-        ShowModel(LevelEffects.endGame, seat);
+        HideModel(LevelEffects().endScoreBackground, seat);
+        ShowModel(LevelEffects().endGame, seat);
         PlayCD(kClosingTrack, seat);
         game.HiscoreEndSecs = INT16(std::trunc(FLOAT32(secs) - kTrackLength[kClosingTrack] - 1.0f));
     }
@@ -384,8 +384,8 @@ void blinkNextLetter(const GAMEDATA& game, int seat) {
 void finishEntry(GAMEDATA& game, int seat) {
     game.HiscoreEntry[seat] = 2;
     HideTextSet(seat, -1);
-    HideModel(LevelEffects.endScoreBackground, seat);
-    ShowModel(LevelEffects.endGame, seat);
+    HideModel(LevelEffects().endScoreBackground, seat);
+    ShowModel(LevelEffects().endGame, seat);
     PlayPlayerSound(game.SoundNumbers[kEventNameDone], seat);
     PlayCD(kClosingTrack, seat);
     game.HiscoreEndSecs = INT16(std::trunc(std::trunc(game.TimeLeft) - kTrackLength[kClosingTrack] - 1.0f));

@@ -47,7 +47,7 @@ Glyph smallGlyph(UINT8 c) {
     return {128, 0, 8};
 }
 
-bool textSetsMade() { return LevelEffects.endScores >= 0; }
+bool textSetsMade() { return LevelEffects().endScores >= 0; }
 
 // The seat's table row: everyone sees it, but in every fourth tick the seat itself does not, so its own row blinks.
 INT32 rowViewers(const GAMEDATA& game, int seat) {
@@ -65,7 +65,7 @@ void drawHeading(const GAMEDATA& game) {
 }
 
 void placeWinDollar(GAMEDATA& game, INT32 y) {
-    const int model = LevelEffects.winDollar;
+    const int model = LevelEffects().winDollar;
     if (model < 0) return;
     Hud.winDollar.dstx = 202;
     Hud.winDollar.dsty = INT16(y - 4);
@@ -125,7 +125,7 @@ bool BlinkedOff(INT32 quarter) { return INT32(std::trunc(Now * 4)) % 4 == quarte
 
 INT32 TextModel(INT32 set, INT32 slot) {
     if (!textSetsMade() || set < 0 || set >= kTextSets || slot < 0 || slot >= kTextSlots) return -1;
-    return LevelEffects.endScores + set * kTextSlots + slot;
+    return LevelEffects().endScores + set * kTextSlots + slot;
 }
 
 INT32 DrawModelText(INT32 set, INT32 slot, INT32 x, INT32 y, const char* text, INT32 font, INT32 seat) {

@@ -115,8 +115,8 @@ bool eitherButton(const GAMEDATA& game, int seat) {
 }
 
 void raiseAimMarker(GAMEDATA& game, int seat) {
-    if (LevelEffects.aimMarkers < 0) return;
-    const INT32 marker = LevelEffects.aimMarkers + seat;
+    if (LevelEffects().aimMarkers < 0) return;
+    const INT32 marker = LevelEffects().aimMarkers + seat;
     ModelAt(marker).sortBias = kMarkerBias;
     game.ModelDirty[marker] |= PIX_MODEL_OTHER;
 }
@@ -149,7 +149,7 @@ void setUp(GAMEDATA& game) {
     game.SelectRelease = decides(game) ? 1 : 0;
     StartSelectMusic(kEverySeat);
     PlayCD(TrackWaiting, kEverySeat);
-    if (const INT32 model = LevelEffects.endGame; model >= 0) {
+    if (const INT32 model = LevelEffects().endGame; model >= 0) {
         Hud.endGame.bitmap = Spare.titleScreen;
         Hud.endGame.update = PIX_UPDATE_ALL;
         game.ModelDirty[model] |= PIX_MODEL_DATA;
@@ -161,7 +161,7 @@ void setUp(GAMEDATA& game) {
 void waitForPlayers(GAMEDATA& game, int seat) {
     const bool allReady = std::ranges::all_of(game.SeatReady, [](UINT8 ready) { return ready != 0; });
     if (allReady || (playerPc() && Now > game.Select[seat].SelectDeadline)) {
-        HideModel(LevelEffects.endGame, kEverySeat);
+        HideModel(LevelEffects().endGame, kEverySeat);
         HideAllText(kEverySeat);
         raiseAimMarkers(game);
         showSigns(true);
@@ -230,8 +230,8 @@ void placeSign(GAMEDATA& game, INT16 sign, FLOAT32 t) {
 void chooseMode(GAMEDATA& game, int seat) {
     SeatSelect& select = game.Select[seat];
     if (game.BeginnerFlag != -1 || (playerPc() && Now > select.SelectDeadline)) return modeChosen(game, seat);
-    if (CameraMachine && LevelEffects.endGame >= 0 && ModelAt(LevelEffects.endGame).slot[0] != kNotWanted) {
-        HideModel(LevelEffects.endGame, kEverySeat);  // it joined after the players had gathered
+    if (CameraMachine && LevelEffects().endGame >= 0 && ModelAt(LevelEffects().endGame).slot[0] != kNotWanted) {
+        HideModel(LevelEffects().endGame, kEverySeat);  // it joined after the players had gathered
         showSigns(true);
         PlayCD(TrackChooseMode, kEverySeat);
     }

@@ -151,7 +151,7 @@ void attach(INT16 first, std::span<PIXBITMAP> records) {
 void AttachEffectBitmaps() {
     constexpr INT16 kCompassX = 143, kCompassY = 202;  // where a level shows the compass
     for (PIXBITMAP& compass : Hud.compasses) compass.dstx = kCompassX, compass.dsty = kCompassY;
-    const EffectModels& e = LevelEffects;
+    const EffectModels& e = LevelEffects();
     for (int flash = 0; flash < kFlashes && e.flashes >= 0; ++flash)
         attach(INT16(e.flashes + flash), {&Hud.explosions[0], 1});
     attach(e.puffs, Hud.puffs);

@@ -86,13 +86,13 @@ constexpr std::array<EffectBlock, 15> kEffectBlocks{{
 void buildEffects(const GAMEDATA& game, World& world) {
     const INT16 section = world.sectionAt(kEffectsCellX, kEffectsCellY);
     const bool inPlay = game.Level > 0 && !CameraMachine;
-    LevelEffects = {};
+    LevelEffects() = {};
     for (const EffectBlock& block : kEffectBlocks) {
-        LevelEffects.*block.first = kNoModel;
+        LevelEffects().*block.first = kNoModel;
         if (block.onlyInPlay && !inPlay) continue;
         for (int i = 0; i < block.count; ++i) {
             const int entry = PlaceModel(world, {block.identifier, block.name, block.at, 0, section, block.bias});
-            if (i == 0 && entry != kNoEntry) LevelEffects.*block.first = INT16(entry);
+            if (i == 0 && entry != kNoEntry) LevelEffects().*block.first = INT16(entry);
         }
     }
     AttachEffectBitmaps();

@@ -7,7 +7,20 @@
 namespace plh {
 namespace {
 
-std::array<INT32, kHiscoreEntries> scoresOf(const HiscoreTableT& table) {
+using Table = std::array<HiscoreEntry, kHiscoreEntries>;
+
+constexpr Table kTable{{{{'O', 'R', 'V', 0}, 15000},
+                        {{'J', 'I', 'M', 0}, 14000},
+                        {{'E', 'D', 'Y', 0}, 13000},
+                        {{'H', 'O', 'G', 0}, 12000},
+                        {{'C', 'L', 'A', 0}, 11000},
+                        {{'P', 'E', 'L', 0}, 10000},
+                        {{'V', 'L', 'T', 0}, 8500},
+                        {{'B', 'N', 'K', 0}, 6000},
+                        {{'C', 'S', 'H', 0}, 4000},
+                        {{'L', 'O', 'T', 0}, 2000}}};
+
+std::array<INT32, kHiscoreEntries> scoresOf(const Table& table) {
     std::array<INT32, kHiscoreEntries> scores{};
     std::ranges::transform(table, scores.begin(), &HiscoreEntry::score);
     return scores;
@@ -27,7 +40,7 @@ TEST(Hiscores, AScoreClimbsPastEveryLowerOneAndTheLastFallsOff) {
         {-5, kNotPlaced, {15000, 14000, 13000, 12000, 11000, 10000, 8500, 6000, 4000, 2000}},
     };
     for (const Case& c : cases) {
-        HiscoreTableT table = kBuiltInHiscores;
+        Table table = kTable;
         EXPECT_EQ(RankIntoTable(table, c.score), c.rank) << c.score;
         EXPECT_EQ(scoresOf(table), c.after) << c.score;
         if (c.rank < kNotPlaced) {
@@ -37,15 +50,15 @@ TEST(Hiscores, AScoreClimbsPastEveryLowerOneAndTheLastFallsOff) {
 }
 
 TEST(Hiscores, TheEntriesThatMovedDownKeepTheirNames) {
-    HiscoreTableT table = kBuiltInHiscores;
+    Table table = kTable;
     RankIntoTable(table, 12500);
-    EXPECT_EQ(std::string(table[2].name.data()), "OWL");
-    EXPECT_EQ(std::string(table[4].name.data()), "CAT");
-    EXPECT_EQ(std::string(table[9].name.data()), "EMU");
+    EXPECT_EQ(std::string(table[2].name.data()), "EDY");
+    EXPECT_EQ(std::string(table[4].name.data()), "HOG");
+    EXPECT_EQ(std::string(table[9].name.data()), "CSH");
 }
 
 TEST(Hiscores, TheFileHoldsTheTenEntriesAsStored) {
-    const pc::Bytes bytes = HiscoreBytes(kBuiltInHiscores);
+    const pc::Bytes bytes = HiscoreBytes(kTable);
     ASSERT_EQ(bytes.size(), kHiscoreFileBytes);
     const std::uint8_t first[8] = {'O', 'R', 'V', 0, 0x98, 0x3A, 0, 0};  // 15000
     EXPECT_TRUE(std::equal(first, first + 8, bytes.begin()));

@@ -12,13 +12,24 @@
 namespace plh {
 namespace {
 
+constexpr std::array<HiscoreEntry, kHiscoreEntries> kTable{{{{'O', 'R', 'V', 0}, 15000},
+                                                            {{'J', 'I', 'M', 0}, 14000},
+                                                            {{'E', 'D', 'Y', 0}, 13000},
+                                                            {{'H', 'O', 'G', 0}, 12000},
+                                                            {{'C', 'L', 'A', 0}, 11000},
+                                                            {{'P', 'E', 'L', 0}, 10000},
+                                                            {{'V', 'L', 'T', 0}, 8500},
+                                                            {{'B', 'N', 'K', 0}, 6000},
+                                                            {{'C', 'S', 'H', 0}, 4000},
+                                                            {{'L', 'O', 'T', 0}, 2000}}};
+
 struct Finale : FreshRecords {
     Finale() {
         CurGame = &GameRecords[0];
-        LevelEffects = {};
-        LevelEffects.endScores = LevelEffects.endScoreBackground = LevelEffects.endGame = -1;
-        LevelEffects.winDollar = -1;
-        HiscoreTable = kBuiltInHiscores;
+        LevelEffects() = {};
+        LevelEffects().endScores = LevelEffects().endScoreBackground = LevelEffects().endGame = -1;
+        LevelEffects().winDollar = -1;
+        HiscoreTable = kTable;
         for (int seat = 0; seat < 2; ++seat) {
             game().Console[seat] = INT8(seat);
             game().SeatFlags[seat] = SeatInGame;
@@ -53,7 +64,7 @@ TEST_F(Finale, TwoEqualScoresGoInSeatOrderAndOnlyPlacedSeatsEnterNames) {
     game().BankedScore = {12000, 12000, 0, 0};
     StartHiscoreEntry();
     EXPECT_EQ(std::tuple(game().HiscoreRank[0], game().HiscoreRank[1]), std::tuple(4, 5));
-    HiscoreTable = kBuiltInHiscores;
+    HiscoreTable = kTable;
     game().BankedScore = {2000, 2001, 0, 0};
     StartHiscoreEntry();
     EXPECT_EQ(std::tuple(game().HiscoreRank[0], game().HiscoreRank[1]), std::tuple(10, 9));

@@ -17,9 +17,9 @@ struct Scores : FreshRecords {
     Scores() {
         CurGame = &GameRecords[0];
         ModelsOf(game()) = ModelTable{};
-        LevelEffects = {};
-        LevelEffects.endScores = 10;  // the text sets' 160 models from entry 10 on
-        LevelEffects.winDollar = -1;
+        LevelEffects() = {};
+        LevelEffects().endScores = 10;  // the text sets' 160 models from entry 10 on
+        LevelEffects().winDollar = -1;
         for (int model = 10; model < 10 + kTextSets * kTextSlots; ++model) CurModels().ModelInUse[model] = 1;
         Hud.endScoreGlyphs = {};
         Spare.scoreText = 7;
