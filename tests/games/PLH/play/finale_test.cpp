@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "fresh_records.h"
 #include "games/PLH/core/hiscores.h"
+#include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/level_builder.h"
 
 namespace plh {
@@ -79,6 +82,47 @@ TEST_F(Finale, TheScreenWaitsForTheLocalSeatsAndEndsAtTheLatestAfterHalfAnHour) 
     EXPECT_EQ(game().GameFinished, 0);
     ShowScoreboard2(-1800);
     EXPECT_EQ(game().GameFinished, 1);
+}
+
+// From the time-out on, by the clock of TimeLeft: the scoreboard, the winner, the pictures, the statue's flash and
+// the name entry, where the player points at B, O, B and end.
+TEST_F(Finale, TheFinaleRunsByTheClockIntoTheNameEntryAndTheNameGoesToItsPlace) {
+    game().BankedScore = {9000, 0, 0, 0};
+    game().SeatFlags[1] = 0;
+    game().GameOver = TimeRanOut;
+    LevelEffects().fotoFlashes = 0;
+    struct Press {
+        FLOAT32 at, across, up;
+    };
+    const Press presses[] = {{-22, 0.49f, 0.3f}, {-23, -0.49f, 0.1f}, {-24, 0.49f, 0.3f}, {-25, -0.687f, -0.3f}};
+    std::vector<std::pair<int, INT32>> states;  // each new GameOver and the whole seconds it came at
+    FLOAT32 flash = -1;
+    for (int tick = 0; tick <= 800 && !game().GameFinished; ++tick) {
+        game().TimeLeft = -0.05f * FLOAT32(tick);
+        Now = 1000 - game().TimeLeft;
+        game().Buttons[0] = 0;
+        for (const Press& press : presses) {
+            if (std::abs(game().TimeLeft - press.at) > 0.01f) continue;
+            game().SeatTrackers[0][1].az = press.across;
+            game().SeatTrackers[0][1].el = press.up;
+            game().Buttons[0] = 1;
+        }
+        const UINT8 before = game().GameOver;
+        ShowScoreboard2(INT32(std::trunc(game().TimeLeft)));
+        if (game().GameOver != before) states.emplace_back(game().GameOver, INT32(std::trunc(game().TimeLeft)));
+        if (std::abs(game().TimeLeft + 16.5f) < 0.01f) flash = Hud.photoFlashes[0].transparency;
+    }
+    const std::vector<std::pair<int, INT32>> expected{{2, -6}, {3, -11}, {4, -14}, {5, -21}};
+    EXPECT_EQ(states, expected);
+    EXPECT_EQ(game().FinaleShown, 1);
+    EXPECT_EQ(game().FinaleSpoken, 1);
+    EXPECT_EQ(flash, 127) << "half faded, half a second after it went off";
+    EXPECT_EQ(game().HiscoreEntry[0], 2);
+    EXPECT_EQ(game().GameFinished, 1);
+    EXPECT_NEAR(game().TimeLeft, -30, 0.01) << "the closing track's length and a second after the end key";
+    EXPECT_EQ(nameAt(6), std::string("BOB\0", 4));
+    EXPECT_EQ(HiscoreTable[6].score, 9000);
+    EXPECT_EQ(HiscoreTable[7].score, 8500);
 }
 
 TEST_F(Finale, TheGunPointsAtTheKeyUnderIt) {
