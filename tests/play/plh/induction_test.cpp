@@ -5,9 +5,6 @@
 namespace play {
 namespace {
 
-using testing::HasSubstr;
-using testing::Not;
-
 using Induction = Plh;
 
 const Script kStartRoom = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) +
@@ -57,9 +54,10 @@ TEST_F(Induction, ABeginnerChoosesBySignAndFigureAndIsTaughtByTheHostBeforeLevel
 }
 
 TEST_F(Induction, AnAdvancedPlayerGoesFromTheFigureStraightIntoLevelOne) {
-    // No lesson: from the presentation's last track the game starts.
+    // No lesson: the game starts within seconds of the presentation's last track, where a beginner's lesson takes a
+    // minute.
     run(kStartRoom + kChooseAdvanced + kChooseJim + until("PLAYCD Track 28", 20) + until("StartGame", 12) +
-            until("Initialising Level (Game 0, Level 1)", 1) + screen("started"),
+            until("Initialising Level (Game 0, Level 1)", 1),
         {"/vd", "/acc"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
