@@ -106,7 +106,7 @@ void showScoreboard(GAMEDATA& game) {
 
 void showPictures(GAMEDATA& game) {
     HideModel(LevelEffects().endScoreBackground, -1);
-    showPicture(LevelEffects().endGame, Hud.endGame, Hud.endGame.bitmap, -1);
+    showPicture(LevelEffects().endGame, Hud.endGame, Spare.finale1, -1);
     game.FinaleShown = game.FinaleSpoken = 0;
     HideAllText(-1);
     HideModel(LevelEffects().winDollar, -1);

@@ -112,7 +112,8 @@ void defineFrames() {
 
 void defineOverlays() {
     Hud.endScoreBackground = centred(load("score0"), kScoreBackground, 370, 250);
-    Hud.endGame = centred(load("fini0000"), kFinale, 350, 250);
+    Spare.finale1 = load("fini0000");
+    Hud.endGame = centred(Spare.finale1, kFinale, 350, 250);
     Spare.finale2 = load("fini0001");
     Spare.scoreText = load("scoretxt");
     Spare.titleText = load("TitleTxt");
