@@ -72,5 +72,22 @@ TEST_F(Induction, APlayerWhoNeverPressesIsGivenTheFigureTheGunPointsAtAndTheBegi
     EXPECT_GT(litPixels(folder.path("given.png"), 20, 110), 150) << "EDDY, whom the gun pointed at";
 }
 
+TEST_F(Induction, TwoPlayersOfOnePcChooseFromTheSameFourAndWaitForEachOther) {
+    const Script start = until("H2-set title screen...", 60) + wait(1) + "coin 1\ncoin 2\n" + until("Solo:2", 2) +
+                         wait(1) + tap(1, "link") + until("Models used in level", 15) + wait(1);
+    const Script mode = tap(1, "fire") + tap(2, "fire") + until("PLAYCD Track 59", 5) + wait(7.22) + "press 1 fire\n" +
+                        until("BEGINNER MODE", 8) + "release 1 fire\n";
+    // Both point at JIM; the first to fire has him, and the second's trigger chooses nothing until it points away:
+    // had it chosen JIM, it would be walking and presenting him, and could not choose CLAUDIA.
+    const Script select = until("PLAYCD Track 11, Player 1", 3) + wait(1) + "hand 1 60 270 1000 30 0 0\n" +
+                          "hand 2 60 270 1000 30 0 0\n" + wait(0.5) + tap(1, "fire") +
+                          until("PLAYCD Track 18, Player 0", 1) + tap(2, "fire") + "hand 2 60 270 1000 -30 0 0\n" +
+                          wait(0.5) + tap(2, "fire") + until("PLAYCD Track 15, Player 1", 1);
+    const Script rest = until("Player 2 is character 2", 150) + until("Player 3 is character 1", 1) +
+                        until("StartGame", 1) + until("Initialising Level (Game 0, Level 1)", 5);
+    run("fault no-scene\n" + start + mode + select + rest, {"/vd", "/acc"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
 }  // namespace
 }  // namespace play
