@@ -114,5 +114,34 @@ TEST_F(Scores, TheWeakestPlayerIsKnockedOutOnlyFromLevelThreeToSixAndNeverTheWin
     }
 }
 
+TEST_F(Scores, TheKnockedOutPlayersMessageScrollsDownToTwoThirdsAndBlinksThere) {
+    game().ScreenWidth = 351;
+    game().ScreenHeight = 247;
+    game().KnockedOutSeat = 2;
+    game().EndLevelState = 2;
+    game().EndLevelTime = 0;
+    struct Case {
+        FLOAT32 now;
+        INT16 y;
+        INT16 firstCellX;  // of "Y", or of the blank while it blinks
+        int secondSlot;    // the second line's, 15 for its blanks
+    };
+    const Case cases[] = {{5.0f, 10, 400, 14}, {6.5f, 100, 400, 14}, {20.0f, 164, 0, 15}, {20.3f, 164, 400, 14}};
+    for (const Case& c : cases) {
+        Now = c.now;
+        ShowKnockedOut();
+        EXPECT_EQ(glyph(3, 0).dsty, c.y) << c.now;
+        EXPECT_EQ(glyph(3, 0).dstx, 71) << c.now;
+        EXPECT_EQ(glyph(3, 0).srcx, c.firstCellX) << c.now;
+        EXPECT_EQ(glyph(3, c.secondSlot).dsty, c.y + 24) << c.now;
+        EXPECT_TRUE(shownOnUnit(3, 0, 1));
+        EXPECT_FALSE(shownOnUnit(3, 0, 0)) << "the knocked-out seat's view alone";
+    }
+    Hud.endScoreGlyphs = {};
+    game().SeatFlags[1] |= SeatAtOtherPc;
+    ShowKnockedOut();
+    EXPECT_EQ(glyph(3, 0).srcdx, 0) << "the other PC tells its own player";
+}
+
 }  // namespace
 }  // namespace plh
