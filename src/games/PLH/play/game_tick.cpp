@@ -83,7 +83,7 @@ void setBodyHeight(int seat, FLOAT32 height) {
 }
 
 void hideAimMarker(int seat) {
-    if (LevelEffects.aimMarkers >= 0) HideModel(LevelEffects.aimMarkers + seat, -1);
+    if (LevelEffects().aimMarkers >= 0) HideModel(LevelEffects().aimMarkers + seat, -1);
 }
 
 // Three bursts of flashes go off around the vault's dollar.
@@ -139,13 +139,13 @@ void completeLevel(GAMEDATA& game) {
 }
 
 void showScoreboard(GAMEDATA& game) {
-    for (int k = 0; k < kSeats * kEndScoreGlyphsOfSeat && LevelEffects.endScores >= 0; ++k)
-        HideModel(LevelEffects.endScores + k, -1);
+    for (int k = 0; k < kSeats * kEndScoreGlyphsOfSeat && LevelEffects().endScores >= 0; ++k)
+        HideModel(LevelEffects().endScores + k, -1);
     DebugPrint("\nShowing ScoreBoard2 bitmap background \n");
-    if (LevelEffects.endScoreBackground >= 0) {
-        ModelAt(LevelEffects.endScoreBackground).model.data = &Hud.endScoreBackground;
-        game.ModelDirty[LevelEffects.endScoreBackground] |= PIX_MODEL_DATA;
-        ShowModel(LevelEffects.endScoreBackground, -1);
+    if (LevelEffects().endScoreBackground >= 0) {
+        ModelAt(LevelEffects().endScoreBackground).model.data = &Hud.endScoreBackground;
+        game.ModelDirty[LevelEffects().endScoreBackground] |= PIX_MODEL_DATA;
+        ShowModel(LevelEffects().endScoreBackground, -1);
     }
     for (int seat = 0; seat < kSeats; ++seat) {
         DrawModelText(seat, 0, (game.ScreenWidth - 272) / 2, game.ScreenHeight / 2 + 40, kBlanks17, kLargeFont, seat);
@@ -155,10 +155,10 @@ void showScoreboard(GAMEDATA& game) {
 }
 
 void animateEndBanner(GAMEDATA& game) {
-    if (LevelEffects.endGame < 0) return;
+    if (LevelEffects().endGame < 0) return;
     constexpr INT16 kFrameWidth = 24;
     Hud.endGame.srcx = INT16((static_cast<INT32>(Now * 16) % 16) * kFrameWidth);
-    game.ModelDirty[LevelEffects.endGame] = kAllDirty;
+    game.ModelDirty[LevelEffects().endGame] = kAllDirty;
 }
 
 void finishLevel(GAMEDATA& game) {
@@ -294,11 +294,11 @@ void fireOrAim(GAMEDATA& game, int seat) {
         effects.FlashFailed = 0;
         TraceShot(ray, kSeatShot, seat, body.GunModel, 0);
         if (effects.FlashFailed) DebugPrint("Fire Error..(X-hair)\n");
-        if (!game.LevelWinner && !game.GameOver && LevelEffects.aimMarkers >= 0) {
+        if (!game.LevelWinner && !game.GameOver && LevelEffects().aimMarkers >= 0) {
             if (CurEffects().CrosshairShown[seat] == 1)
-                ShowModel(LevelEffects.aimMarkers + seat, seat);
+                ShowModel(LevelEffects().aimMarkers + seat, seat);
             else
-                HideModel(LevelEffects.aimMarkers + seat, seat);
+                HideModel(LevelEffects().aimMarkers + seat, seat);
         }
     }
 }
@@ -428,7 +428,7 @@ void pulseTargets() {
 }
 
 void playFlashes(GAMEDATA& game) {
-    if (LevelEffects.flashes < 0) return;
+    if (LevelEffects().flashes < 0) return;
     for (int k = 0; k < kFlashes; ++k) {
         const FLOAT32 entry = game.FlashStart[k];
         if (entry == 0) continue;
@@ -436,7 +436,7 @@ void playFlashes(GAMEDATA& game) {
         const FLOAT32 start = hitLook ? -entry : entry;
         const int frame = static_cast<int>(std::trunc((Now - start) * (hitLook ? kHitLookRate : kFlashRate)));
         if (frame < 0) continue;
-        const int model = LevelEffects.flashes + k;
+        const int model = LevelEffects().flashes + k;
         if (frame >= kFlashFrames) {
             game.FlashStart[k] = 0;
             HideModel(model, -1);
@@ -451,11 +451,11 @@ void playFlashes(GAMEDATA& game) {
 void playTracers(GAMEDATA& game) {
     static constexpr std::array<std::string_view, kTracerFrames> kFrames{"flash1", "flash2", "flash3"};
     TracerRing& ring = TracersOf(game);
-    if (LevelEffects.tracers < 0) return;
+    if (LevelEffects().tracers < 0) return;
     for (int k = 0; k < kTracers; ++k) {
         INT8& age = ring.Age[k];
         if (age < 0) continue;
-        const int model = LevelEffects.tracers + k;
+        const int model = LevelEffects().tracers + k;
         if (age >= kTracerFrames) {
             age = kTracerIdle;
             HideModel(model, -1);
@@ -481,13 +481,13 @@ void timeRunsOut(GAMEDATA& game) {
 }
 
 void showClock(GAMEDATA& game, INT32 seconds) {
-    if (LevelEffects.timers < 0) return;
+    if (LevelEffects().timers < 0) return;
     seconds = std::max(seconds, 0);
     const std::array<INT32, 3> digits{seconds / 60 % 10, seconds % 60 / 10, seconds % 10};
     constexpr INT16 kDigitWidth = 19;
     for (int k = 0; k < 3; ++k) {
         Hud.timers[k].srcx = INT16(digits[k] * kDigitWidth);
-        game.ModelDirty[LevelEffects.timers + k] = PIX_MODEL_DATA;
+        game.ModelDirty[LevelEffects().timers + k] = PIX_MODEL_DATA;
     }
 }
 
@@ -572,8 +572,8 @@ void dumpEntity(const GAMEDATA& game) {
 }  // namespace
 
 void CrosshairCheck(INT32 seat) {
-    if (LevelEffects.aimMarkers < 0) return;
-    const int model = LevelEffects.aimMarkers + seat;
+    if (LevelEffects().aimMarkers < 0) return;
+    const int model = LevelEffects().aimMarkers + seat;
     const QRCVEC marker = positionOf(model), body = BodyAt(seat).BodyPos;
     const bool away =
         std::fabs(marker.x - body.x) >= kCrosshairReach || std::fabs(marker.y - body.y) >= kCrosshairReach;
@@ -591,7 +591,6 @@ void UpdateGame() {
     GAMEDATA& game = *CurGame;
     bool playOn = true;
     if (!game.levelReady()) return InitLevel();
-    UseLevelEffects(game);
     if (!CameraMachine && !game.Attract) CopyPlayerInput();
     if (game.GameOver) playOn = false;
     if (game.LevelWinner && !game.GameOver && game.EndLevelState == EndLevelOff) {

@@ -154,10 +154,10 @@ void rethinkShooter(int seat) {
 
 // The seat's status display drops one target.
 void showTargetTaken(int seat, bool remote) {
-    if (!CurGame->seatActive(seat) || LevelEffects.targetIcons < 0) return;
+    if (!CurGame->seatActive(seat) || LevelEffects().targetIcons < 0) return;
     const int left = CurHitObjects().Targets[seat].TargetCount;
     if (left >= kOwnTargetsOfASeat) return;
-    const int icon = LevelEffects.targetIcons + seat * kOwnTargetsOfASeat + left;
+    const int icon = LevelEffects().targetIcons + seat * kOwnTargetsOfASeat + left;
     if (remote) return HideModel(icon, seat);
     Hud.targetIcons[seat][left].mode = kShotIconMode;
     CurGame->ModelDirty[icon] |= PIX_MODEL_DATA;
@@ -500,7 +500,6 @@ void RemoteHit(const HitRecord& record) {
     GAMEDATA* game = GetGame(record.game);
     if (!game) return;
     CurGame = game;
-    UseLevelEffects(*game);
     if (record.type == HitItem && record.sub == MarkerSub && game->Level == 0) return;
     INT16 index = kNoHitObject;
     if (record.type != -1) {

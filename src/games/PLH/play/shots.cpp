@@ -92,8 +92,8 @@ Window windowOf(const HitObject& object, QRCVEC centre) {
 void showTracer(int gunModel, INT32 source, FLOAT32 elevation, FLOAT32 muzzle) {
     GAMEDATA& game = *CurGame;
     TracerRing& ring = TracersOf(game);
-    if (LevelEffects.tracers < 0) return;
-    const int model = LevelEffects.tracers + ring.Next;
+    if (LevelEffects().tracers < 0) return;
+    const int model = LevelEffects().tracers + ring.Next;
     ModelEntry& tracer = ModelAt(model);
     tracer.model.mat = ModelAt(gunModel).model.mat;
     MatFromTwoAngles(tracer.model.mat, Shot.ShotAzimuth, elevation);
@@ -188,8 +188,8 @@ void TraceShot(const TRKREC& shot, INT32 kind, INT32 source, INT32 gunModel, INT
     GAMEDATA& game = *CurGame;
     const FLOAT32 muzzle = game.Level >= kLongMuzzleLevel ? kLongMuzzle : kMuzzle;
     if (game.LevelWinner || game.GameOver) {
-        for (int seat = 0; seat < kSeats && LevelEffects.aimMarkers >= 0; ++seat)
-            HideModel(LevelEffects.aimMarkers + seat, -1);
+        for (int seat = 0; seat < kSeats && LevelEffects().aimMarkers >= 0; ++seat)
+            HideModel(LevelEffects().aimMarkers + seat, -1);
         return;
     }
     CurEffects().FlashFailed = 0;

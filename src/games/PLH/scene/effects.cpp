@@ -84,7 +84,7 @@ FlashPoint backOff(QRCVEC at) {
     return {};
 }
 
-int flashModel(int ring) { return LevelEffects.flashes < 0 ? -1 : LevelEffects.flashes + ring; }
+int flashModel(int ring) { return LevelEffects().flashes < 0 ? -1 : LevelEffects().flashes + ring; }
 
 void startFlash(FLOAT32 delay, bool hitLook) {
     EffectState& effects = CurEffects();
@@ -101,7 +101,7 @@ const PuffLook& lookOf(FLOAT32 left) {
 
 void updatePuff(int index) {
     Puff& puff = Puffs[index];
-    const int model = LevelEffects.puffs < 0 ? -1 : LevelEffects.puffs + index;
+    const int model = LevelEffects().puffs < 0 ? -1 : LevelEffects().puffs + index;
     if (Now > puff.EndTime) {
         puff.Active = 0;
         if (isModel(model)) HideModel(model, -1);
@@ -170,8 +170,8 @@ FlashPoint PlaceImpactFlash(FLOAT32 x, FLOAT32 y, FLOAT32 z, FLOAT32 delay, INT3
     int model = -1;
     if (flash) {
         model = flashModel(CurEffects().FlashRing);
-    } else if (seat >= 0 && seat < kSeats && LevelEffects.aimMarkers >= 0) {
-        model = LevelEffects.aimMarkers + seat;
+    } else if (seat >= 0 && seat < kSeats && LevelEffects().aimMarkers >= 0) {
+        model = LevelEffects().aimMarkers + seat;
     }
     if (real == kFlashAndPuff) SpawnPuff(point.at.x, point.at.y, point.at.z, point.section);
     if (isModel(model)) moveModel(model, point.at, point.section);
@@ -198,7 +198,7 @@ void SpawnPuff(FLOAT32 x, FLOAT32 y, FLOAT32 z, INT32 section) {
     if (PuffIndex >= kPuffRecords) PuffIndex = 0;
     Puff& puff = Puffs[PuffIndex];
     puff = {x, y, z, 0, 255, Now + kPuffLife, 1, section};
-    const int model = LevelEffects.puffs < 0 ? -1 : LevelEffects.puffs + PuffIndex;
+    const int model = LevelEffects().puffs < 0 ? -1 : LevelEffects().puffs + PuffIndex;
     if (isModel(model)) {
         moveModel(model, {x, y, z}, section);
         Hud.puffs[PuffIndex].bitmap = puffImages.first;

@@ -27,7 +27,7 @@ struct Effects : ShotFixture {
         Shot.SinElevation = std::sin(elevation);
         Shot.ShotSource = 0;
     }
-    static QRCVEC flashAt(int ring) { return ModelAt(LevelEffects.flashes + ring).model.mat.row(QRCMAT::Position); }
+    static QRCVEC flashAt(int ring) { return ModelAt(LevelEffects().flashes + ring).model.mat.row(QRCMAT::Position); }
 };
 
 TEST_F(Effects, AFlashStepsBackOutOfTheFloorAndTheWallTowardsTheGun) {
@@ -69,7 +69,7 @@ TEST_F(Effects, AFlashStartsLaterWithTheHitLookAndNoRoomMeansNoFlash) {
 
     // The aiming test moves the seat's cross-hair, and no flash.
     const FlashPoint aimed = PlaceImpactFlash(25000, 26000, 2000, 0, kCrossHairOnTarget);
-    EXPECT_EQ(ModelAt(LevelEffects.aimMarkers).model.mat.row(QRCMAT::Position), aimed.at);
+    EXPECT_EQ(ModelAt(LevelEffects().aimMarkers).model.mat.row(QRCMAT::Position), aimed.at);
     EXPECT_EQ(CurEffects().FlashRing, 2);
     EXPECT_EQ(Puffs[2].Active, 0);
 }
@@ -83,9 +83,9 @@ TEST_F(Effects, PuffsRiseFadeAndTheEleventhTakesTheOldest) {
     EXPECT_EQ(PuffIndex, 1);
 
     FrameTime = 0.1F;
-    const FLOAT32 before = ModelAt(LevelEffects.puffs + 1).model.mat.row(QRCMAT::Position).z;
+    const FLOAT32 before = ModelAt(LevelEffects().puffs + 1).model.mat.row(QRCMAT::Position).z;
     UpdatePuffs();
-    EXPECT_FLOAT_EQ(ModelAt(LevelEffects.puffs + 1).model.mat.row(QRCMAT::Position).z, before + 200);
+    EXPECT_FLOAT_EQ(ModelAt(LevelEffects().puffs + 1).model.mat.row(QRCMAT::Position).z, before + 200);
     EXPECT_EQ(Puffs[1].Brightness, 225);  // a second left
     EXPECT_EQ(Hud.puffs[1].dstdx, 250);
     EXPECT_EQ(Puffs[0].Brightness, 245);  // fresh

@@ -146,18 +146,18 @@ TEST_F(GameTick, FlashesPlayTheirElevenPicturesTracersTheirThreeAndTargetsPulse)
     CreateHitObject(HitTarget, 0, target, 5, 5, 1, 0);
     const PIXBITMAP* plain = &Hud.explosions[0];
     const PIXBITMAP* hitLook = &Hud.largeExplosions[0];
-    const auto flash = [](int k) { return ModelAt(LevelEffects.flashes + k).model.data; };
+    const auto flash = [](int k) { return ModelAt(LevelEffects().flashes + k).model.data; };
     const auto pen = [&] { return ModelAt(target).model.pen[0]; };
 
     tickAt(start + 0.02F);  // the pulse's white flash: the first twentieth of each half second
     EXPECT_EQ(flash(0), plain);
-    EXPECT_EQ(ModelAt(LevelEffects.tracers).model.id, ModelIdentifier("flash1"));
+    EXPECT_EQ(ModelAt(LevelEffects().tracers).model.id, ModelIdentifier("flash1"));
     EXPECT_EQ(pen().red, 255);
     EXPECT_EQ(pen().blue, 255);
     tickAt(start + 0.26F);
     EXPECT_EQ(flash(0), plain + 5);
     EXPECT_EQ(flash(1), hitLook + 4);
-    EXPECT_EQ(ModelAt(LevelEffects.tracers).model.id, ModelIdentifier("flash2"));
+    EXPECT_EQ(ModelAt(LevelEffects().tracers).model.id, ModelIdentifier("flash2"));
     EXPECT_EQ(pen().red, 132);  // just past the middle of the pulse, its dimmest: red at 0.52
     EXPECT_EQ(pen().blue, 0);
     tickAt(start + 0.3F);

@@ -122,7 +122,7 @@ TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {
     EXPECT_EQ(game().ModelsUsed, kModelEntries);
     EXPECT_EQ(world().CrateModels.count, 26);
     EXPECT_EQ(world().CoinModels.count, 0);
-    EXPECT_EQ(LevelEffects.flashes, kNoModel);
+    EXPECT_EQ(LevelEffects().flashes, kNoModel);
 }
 
 TEST_F(Builder, EveryShippedLevelLoadsAndBuildsWithTheModelsItsCheckerCounted) {
