@@ -202,11 +202,11 @@ void copySetupGame() {
     CloseGame(0);
 }
 
-// The models, bitmaps, lights, materials and background colour, each announced with the board memory left
-// after it. TODO(textures): the texture list before them, once the settings menu's short press still counts
-// with it loaded at start-up; with it, the menu misses one.
+// The textures, models, bitmaps, lights, materials and background colour, each announced with the board memory
+// left after it.
 void defineScene() {
-    constexpr std::array<std::pair<const char*, void (*)()>, 5> kSteps{{
+    constexpr std::array<std::pair<const char*, void (*)()>, 6> kSteps{{
+        {"Loading Textures.. : ", LoadTextureList},
         {"Loading models..   : ", LoadModels},
         {"Defining bitmaps   : ", DefineBitmaps},
         {"Defining light     : ", DefineLights},
