@@ -7,11 +7,6 @@
 
 namespace plh {
 
-enum CameraView : INT32 { AutoView, FixedCamera, PlayersView, CloseUp, Teleport, Spin };
-
-inline INT32 CameraViewType = AutoView;
-inline bool AutoCamera = true;
-
 // The operator's volumes, 0 to 255.
 inline INT32 CdVolume = 255;
 inline INT32 FxVolume = 255;

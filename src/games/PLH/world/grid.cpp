@@ -15,8 +15,6 @@ constexpr int kDoorTicks = 12;
 constexpr FLOAT32 kDoorStep = FLOAT32(kDoorTravel) / kDoorTicks;
 constexpr UINT8 kMovedBit = 4;  // of ModelDirty: a new position
 
-int unitOfSeat(const GAMEDATA& game, int seat) { return CameraMachine ? 0 : unitOfConsole(game.Console[seat]); }
-
 // The cells of a view list, which ends at -1 or at its last entry.
 template <class Visit>
 void forEachVisible(const GAMEDATA& game, int cell, Visit visit) {
@@ -102,8 +100,8 @@ void ShowCellModels(const MapCell& cell, int seat, bool show) {
 }
 
 void UpdateCellVisibility(const GAMEDATA& game, World& world, int gx, int gy, int seat) {
-    if (!isOnGrid(gx, gy)) return;
-    const int unit = unitOfSeat(game, seat);
+    const int unit = UnitOfView(game, seat);
+    if (!isOnGrid(gx, gy) || unit < 0) return;
     forEachVisible(game, cellIndex(gx, gy), [&](int seen) { world.MapCells[seen].SeenNow[unit] = 1; });
     for (int s = 0; s < world.SectionCount; ++s) {
         MapCell& cell = world.MapCells[world.Sections[s].cell];
@@ -119,8 +117,8 @@ void UpdateCellVisibility(const GAMEDATA& game, World& world, int gx, int gy, in
 }
 
 void MarkCellsSeen(const GAMEDATA& game, World& world, FLOAT32 x, FLOAT32 y, int seat) {
-    if (!game.seatActive(seat)) return;
-    const int unit = unitOfSeat(game, seat);
+    const int unit = UnitOfView(game, seat);
+    if (!game.seatActive(seat) || unit < 0) return;
     for (MapCell& cell : world.MapCells) cell.Visible[unit] = cell.SeenNow[unit] = 0;
     const int gx = gridOf(x), gy = gridOf(y);
     if (!isOnGrid(gx, gy)) return;

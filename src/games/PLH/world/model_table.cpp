@@ -123,12 +123,18 @@ ModelTable& ModelsOf(const GAMEDATA& game) {
     FatalExitNow("A game record without its model table (ModelsOf)");
 }
 
+int UnitOfView(const GAMEDATA& game, int view) {
+    if (view == kCameraView) return 0;
+    if (view < 0 || view >= kSeats || game.Console[view] == kNoConsole) return -1;
+    return CameraMachine && !game.Attract ? 0 : unitOfConsole(game.Console[view]);
+}
+
 int ServedUnit(const GAMEDATA& game, int seat) {
     if (seat < 0 || seat >= kSeats) return -1;
     if (CameraMachine && !game.Attract) return seat == game.DebugEntity ? 0 : -1;
     const INT8 console = game.Console[seat];
     if (console == kNoConsole || (console & kConsolePcBit) != MachineBase) return -1;
-    return unitOfConsole(console);
+    return UnitOfView(game, seat);
 }
 
 int AllocModel(INT32 identifier, std::string_view /*name*/) {

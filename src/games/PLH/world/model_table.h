@@ -81,6 +81,9 @@ void MarkDoorSection(int door, int seat);
 // What the render step does for a seat after its view was placed.
 void UpdateSeatModels(int view, bool cellChanged);
 
+// The display unit that shows a view: a seat's by its console, and unit 0 for the camera machine's view, as for
+// every seat that a camera machine follows outside attract; -1 for a seat without a console.
+int UnitOfView(const GAMEDATA& game, int view);
 // The display unit that serves the seat on this PC, or -1.
 int ServedUnit(const GAMEDATA& game, int seat);
 

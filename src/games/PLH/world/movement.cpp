@@ -158,7 +158,6 @@ void standAt(Body& body, int index, QRCVEC point) {
     // TODO(hit objects): MoveHitObject for the body's hit object.
     for (const INT32 model : body.PartModels)
         if (model >= 0 && model < kModelEntries) ModelAt(model).section = body.BodySection;
-    if (index < kSeats) SeatOf(index).BodyPos = body.BodyPos;
 }
 
 }  // namespace

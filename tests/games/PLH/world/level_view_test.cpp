@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/resources.h"
@@ -55,8 +56,8 @@ TEST_F(LevelView, EachLevelsStartRoomStandsAroundTheFirstSeat) {
     for (int level = 1; level < kLevels; ++level) {
         SCOPED_TRACE(level);
         build(level);
-        SeatOf(0).BodyPos = {FLOAT32(game().BodyGridX[0] * kCellSize), FLOAT32(game().BodyGridY[0] * kCellSize), 0};
-        SeatOf(0).Heading = CurWorld().StartHeading[0];
+        BodyAt(0).BodyPos = {FLOAT32(game().BodyGridX[0] * kCellSize), FLOAT32(game().BodyGridY[0] * kCellSize), 0};
+        BodyAt(0).Heading = CurWorld().StartHeading[0];
         EXPECT_NE(look(), kNothing);
         EXPECT_GT(ViewCounter[0], 10);
         EXPECT_EQ(ViewCounter[1], 0);  // seat 1's unit was never looked through
