@@ -5,6 +5,7 @@
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/world/model_table.h"
+#include "games/PLH/world/world_outside.h"
 
 namespace plh {
 namespace {
@@ -185,10 +186,12 @@ void UpdateDoors(GAMEDATA& game, World& world) {
         Door& door = world.Doors[index];
         const bool occupied = DoorOccupied(game, world, door);
         if (door.open && !occupied) {
-            door.open = 0;  // TODO(sound): PlayWorldSound of event 115 at the left leaf, for every seat.
+            door.open = 0;
+            PlayWorldEvent(EventDoorSlides, kEverySeatHears, door.leftLeaf);
             door.moving = door.moving == 0 ? -kDoorTicks : door.moving - kDoorTicks;
         } else if (!door.open && occupied) {
-            door.open = 1;  // TODO(sound): the same at the right leaf.
+            door.open = 1;
+            PlayWorldEvent(EventDoorSlides, kEverySeatHears, door.rightLeaf);
             door.moving = door.moving == 0 ? kDoorTicks : door.moving + kDoorTicks;
         }
         if (door.moving == 0) continue;
