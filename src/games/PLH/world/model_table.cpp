@@ -1,5 +1,7 @@
 #include "games/PLH/world/model_table.h"
 
+#include <algorithm>
+
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
@@ -137,6 +139,8 @@ int ServedUnit(const GAMEDATA& game, int seat) {
     return UnitOfView(game, seat);
 }
 
+Rgb LevelPen(int level, int pen) { return kLevelPalettes[std::clamp(level, 0, kLastLevel)][pen & (kLevelPens - 1)]; }
+
 int AllocModel(INT32 identifier, std::string_view /*name*/) {
     GAMEDATA& game = *CurGame;
     ModelTable& table = CurModels();
@@ -154,9 +158,10 @@ int AllocModel(INT32 identifier, std::string_view /*name*/) {
     entry.model.lights = kBothLights;
     entry.model.update = PIX_MODEL_ALL;
     entry.slot.fill(kNotWanted);
-    const auto& palette = kLevelPalettes[std::min<int>(game.Level, kLastLevel)];
-    for (int pen = 0; pen < kLevelPens; ++pen)
-        entry.model.pen[pen] = {palette[pen].red, palette[pen].green, palette[pen].blue, 0};
+    for (int pen = 0; pen < kLevelPens; ++pen) {
+        const Rgb colour = LevelPen(game.Level, pen);
+        entry.model.pen[pen] = {colour.red, colour.green, colour.blue, 0};
+    }
     const bool fixed = (UINT32(identifier) & UINT32(PIX_ID_SCREEN_BLIT)) != 0;
     entry.fixed = fixed ? 1 : 0;
     entry.sortBias = fixed ? kFixedBias : 0;

@@ -61,6 +61,11 @@ inline std::array<INT32, kUnits> ViewCounter{};
 inline std::array<INT32, kUnits> ViewPolys{};
 inline INT32 SetModelCalls = 0, WholeModelSends = 0;
 
+// Pen 0 to 7 of every model of the level, from the level's colour table; the last one also colours materials 0 and
+// 1 through the level.
+inline constexpr int kMaterialPen = 7;
+Rgb LevelPen(int level, int pen);
+
 // The entry, or kModelEntries when the table is full: that names no entry, and the caller makes nothing.
 int AllocModel(INT32 identifier, std::string_view name);
 
