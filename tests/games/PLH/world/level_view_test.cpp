@@ -12,7 +12,7 @@
 namespace plh {
 namespace {
 
-// The shipped levels, built on the shipped models, through the first seat's eyes at its start.
+// The shipped levels and the start room, built on the shipped models, through the first seat's eyes at its start.
 struct LevelView : Stage {
     LevelView() {
         pc.install("PLH/levels");
@@ -31,7 +31,7 @@ struct LevelView : Stage {
         game().ModelsUsed = 0;
         table().freeSlots();
         LoadViewFile(level, game());
-        LoadRouteFile(level, game());
+        if (level > 0) LoadRouteFile(level, game());  // the start room has no routes
         std::array<LevelRecord, kMostLevelRecords> records;
         const int count = LoadLevelFile(level, records);
         ResetLevelTables();
@@ -53,7 +53,7 @@ struct LevelView : Stage {
 };
 
 TEST_F(LevelView, EachLevelsStartRoomStandsAroundTheFirstSeat) {
-    for (int level = 1; level < kLevels; ++level) {
+    for (int level = 0; level < kLevels; ++level) {
         SCOPED_TRACE(level);
         build(level);
         BodyAt(0).BodyPos = {FLOAT32(game().BodyGridX[0] * kCellSize), FLOAT32(game().BodyGridY[0] * kCellSize), 0};
