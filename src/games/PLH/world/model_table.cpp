@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "games/PLH/core/fatal.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/core/side_table.h"
 #include "games/PLH/world/resources.h"
 #include "games/PLH/world/views.h"
 #include "pc/console.h"
@@ -12,7 +12,6 @@
 namespace plh {
 namespace {
 
-constexpr int kRecords = 4;
 constexpr UINT32 kBothLights = 3;
 constexpr int kLevelPens = 8;
 
@@ -77,11 +76,6 @@ constexpr std::array<std::array<Rgb, kLevelPens>, kLevels> kLevelPalettes{{
     {{{0, 80, 32}, {32, 48, 32}, {0, 64, 32}, {32, 48, 0}, {32, 64, 64}, {0, 80, 64}, {0, 64, 32}, {0, 64, 80}}},
 }};
 
-std::array<ModelTable, kRecords>& tables() {
-    static auto* all = new std::array<ModelTable, kRecords>;  // lives as long as the records
-    return *all;
-}
-
 bool inUse(const ModelTable& table, int model) {
     return model >= 0 && model < kModelEntries && table.ModelInUse[model] != 0;
 }
@@ -120,9 +114,8 @@ void ModelTable::freeSlots() {
 }
 
 ModelTable& ModelsOf(const GAMEDATA& game) {
-    for (int index = 0; index < kRecords; ++index)
-        if (RecordAt(index) == &game) return tables()[index];
-    FatalExitNow("A game record without its model table (ModelsOf)");
+    static SideTable<ModelTable> tables("model table (ModelsOf)");
+    return tables.of(game);
 }
 
 int UnitOfView(const GAMEDATA& game, int view) {
@@ -244,7 +237,7 @@ void RemoveAllModels() {
 
 void RefreshViews() {
     const auto each = [](auto act) {
-        for (int index = 0; index < kRecords; ++index) {
+        for (int index = 0; index < kGameRecords; ++index) {
             const GAMEDATA* game = RecordAt(index);
             if (!game || game->GameNumber == kDeadGame) continue;
             const ModelTable& table = ModelsOf(*game);

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "games/PLH/core/bodies.h"
-#include "games/PLH/core/fatal.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/core/side_table.h"
 #include "games/PLH/world/compass.h"
 #include "games/PLH/world/grid.h"
 #include "games/PLH/world/level_builder.h"
@@ -17,7 +17,6 @@
 namespace plh {
 namespace {
 
-constexpr int kRecords = 4;
 constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
 constexpr FLOAT32 kEyeAhead = 200;    // the eye stands this far in front of the body's centre
 constexpr FLOAT32 kEyeHeight = 1200;  // above the body's position
@@ -25,11 +24,6 @@ constexpr FLOAT32 kShaftTop = -9050, kShaftFall = 1200, kShaftSpin = 8;  // the 
 constexpr FLOAT32 kTeleportGamma = 4.0f;
 constexpr FLOAT32 kWidestFov = 90;
 constexpr FLOAT32 kNearClip = 0.1f, kFarClip = 1000000;
-
-std::array<SceneViews, kRecords>& scenes() {
-    static auto* all = new std::array<SceneViews, kRecords>;  // lives as long as the records
-    return *all;
-}
 
 FLOAT32 wrapped(FLOAT32 angle) {
     angle = std::fmod(angle, 2 * kPi);
@@ -86,9 +80,8 @@ void placeView(GAMEDATA& game, int seat, SeatScene& scene, const TRKREC& sensor)
 }  // namespace
 
 SceneViews& ViewsOf(const GAMEDATA& game) {
-    for (int index = 0; index < kRecords; ++index)
-        if (RecordAt(index) == &game) return scenes()[index];
-    FatalExitNow("A game record without its views (ViewsOf)");
+    static SideTable<SceneViews> scenes("views (ViewsOf)");
+    return scenes.of(game);
 }
 
 UINT32 SeatViewMask(const GAMEDATA& game, int seat) {
