@@ -237,9 +237,9 @@ void RemoveAllModels() {
 
 void RefreshViews() {
     const auto each = [](auto act) {
-        for (int index = 0; index < kGameRecords; ++index) {
-            const GAMEDATA* game = RecordAt(index);
-            if (!game || game->GameNumber == kDeadGame) continue;
+        for (INT32 number = 0; number < kGameNumbers; ++number) {
+            const GAMEDATA* game = GetGame(number);
+            if (!game) continue;
             const ModelTable& table = ModelsOf(*game);
             for (int unit = 0; unit < kUnits; ++unit) {
                 for (int slot = 0; slot < kUnitSlots; ++slot) {
@@ -253,7 +253,9 @@ void RefreshViews() {
     each([](UINT32 slot, UINT32 view) {
         if (PIX_RemoveModelFromView(slot, view) != 0) pc::print("RemoveModel Error\n");
     });
-    each([](UINT32 slot, UINT32 view) { PIX_AddModelToView(slot, view); });
+    each([](UINT32 slot, UINT32 view) {
+        if (PIX_AddModelToView(slot, view) != 0) pc::print("RemoveModel Error\n");
+    });
 }
 
 }  // namespace plh
