@@ -79,7 +79,6 @@ QRCVEC positionOf(int model) { return ModelAt(model).model.mat.row(QRCMAT::Posit
 
 void setBodyHeight(int seat, FLOAT32 height) {
     BodyAt(seat).BodyPos.z = height;
-    SeatOf(seat).BodyPos.z = height;
 }
 
 void hideAimMarker(int seat) {
