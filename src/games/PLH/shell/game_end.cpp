@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "games/PLH/core/games.h"
-#include "games/PLH/play/select_music.h"
 #include "games/PLH/core/hiscores.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/defs/files.h"
 #include "games/PLH/play/level_start.h"
+#include "games/PLH/play/select_music.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/shows/attract.h"
