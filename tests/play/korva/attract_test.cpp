@@ -108,6 +108,17 @@ TEST_F(Attract, ACoinTurnsInsertCreditIntoPressButtonToStart) {
     EXPECT_THAT(seen("after"), HasSubstr("ATTRACT_MODE"));  // a coin alone starts nothing
 }
 
+// A start on the first seat in the middle of the table: the second seat leaves its table too and begins again with
+// the title, on its own, as the first seat waits for a partner.
+TEST_F(Attract, AStartOnOneSeatBeginsTheOtherSeatsAttractAgain) {
+    const test::Outcome outcome = play(kStartUp + "wait 17\ncoin 1\nwait 1.5\n" + shots(1, 0, "before") +
+                                       "tap 1 start\nwait 1\n" + shots(1, 0, "after") + screen("after"));
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(showingIn(test::readScreenshot(folder.path("before00_2.png"))), Showing::Table);
+    EXPECT_EQ(showingIn(test::readScreenshot(folder.path("after00_2.png"))), Showing::Title);
+    EXPECT_THAT(seen("after"), HasSubstr("WAITING_GAME"));
+}
+
 TEST_F(Attract, TheHeadsetsGoDarkAfterThreeMinutesAndAHeadMoveWakesItsOwn) {
     const test::Outcome outcome =
         play(kStartUp + "wait 175\n" + screen("lit") + "wait 10\n" + screen("dark") +

@@ -149,9 +149,10 @@ TEST_F(HiScores, TheMusicOfTheRingFadesOutOverItsLastHalfSecond) {
     EXPECT_LT(music.loudness(29.85, 29.98), playing * 0.25);
 }
 
-// Initials are glyph numbers: a word too short, or a character with no glyph, would show anything.
+// Initials are glyph numbers: a word too short, or a character with no glyph, would show anything; a word longer
+// than seven characters is no initials either.
 TEST_F(HiScores, ATableLineWithoutThreeInitialsEndsTheProgramNamingTheFile) {
-    for (const char* line : {"500 AB", "500 A!C", "500 a]c", "500"}) {
+    for (const char* line : {"500 AB", "500 A!C", "500 a]c", "500 ABCDEFGH", "500"}) {
         std::string table = lowTable();
         table.replace(table.find("1000    OLD"), 11, line);
         folder.write(kScores, table);

@@ -122,6 +122,19 @@ TEST_F(Settings, DefaultTakesTheFactoryValuesAndContinueEndsTheMenu) {
     EXPECT_EQ(folder.read(kSettings), "0\r\n0\r\n3\r\n");
 }
 
+// One rider's stick to the right and the other's to the left: each step takes the cursor on and back, and each
+// counts as a move, so the three minutes start again from the last of them.
+TEST_F(Settings, SticksPushedBothWaysAtOnceStillCountAsMoves) {
+    configure("CONSOLE_TYPE BR", "CONSOLE_TYPE SV");
+    const test::Outcome outcome = play(
+        "until \"In Operator Screen\" 30\nstick 1 1 0\nstick 2 -1 0\nwait 60\n"
+        "stick 1 0 0\nstick 2 0 0\nwait 150\n" +
+            screen("held") + "until \"Audio Reset\" 40\nkey ESC\nwait 1\n",
+        {"/D"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen("held"), testing::Not(HasSubstr("Audio Reset")));
+}
+
 // A time setting outside the menu's seven would name no stage-time file.
 TEST_F(Settings, ATimeSettingOutsideTheMenusIsRefusedForTheFirst) {
     play("");

@@ -39,7 +39,7 @@ constexpr FLOAT32 kInitialsY = -4000, kInitialSpeed = 6000;
 constexpr std::array<FLOAT32, kInitials> kInitialX{-1200, 0, 1200};
 constexpr QRCVEC kShadowOffset{100, 100, -100};
 constexpr INT16 kTitleSlot = 30;
-constexpr UINT32 kSendAllOfBitmap = 127, kSendColour = 0x40, kSendPlace = 0x44;
+constexpr UINT32 kSendColour = 0x40, kSendPlace = 0x44;
 constexpr int kWordLongest = 7;   // of an initials word in a table file
 constexpr FLOAT32 kFadeOut = -2;  // a second, over the closing half second
 constexpr PIXCOL kWhite{255, 255, 255, 0}, kBlack{0, 0, 0, 0}, kYellow{255, 255, 0, 0}, kRed{255, 0, 0, 0};
@@ -97,7 +97,7 @@ bool defineSceneBitmap(GAMEOBJ& object, INT32 bitmap, FLOAT32 scale, QRCVEC at, 
 }
 
 void sendAndShow(GAMEOBJ& object, INT32 game) {
-    OBJ_set_model(&object, kSendAllOfBitmap);
+    OBJ_set_model(&object, kSendAll);
     OBJ_show(&object, game);
 }
 
@@ -129,8 +129,8 @@ void placeTitleSlot(INT32 game, int i) {
         if (!object->defined) continue;
         object->bitmap->dstx = static_cast<INT16>(x + offset);
         object->bitmap->dsty = static_cast<INT16>(y + offset);
-        OBJ_send_bitmap(object, kSendAllOfBitmap);
-        OBJ_set_model(object, kSendAllOfBitmap);
+        OBJ_send_bitmap(object, kSendAll);
+        OBJ_set_model(object, kSendAll);
     }
 }
 
@@ -182,8 +182,8 @@ void showDigit(GAMEOBJ& object, int digit) {
     bitmap.dstdy *= kDigitScale;
     bitmap.dstoffx = bitmap.dstdx * 0.5f;
     bitmap.dstoffy = bitmap.dstdy * 0.5f;
-    OBJ_send_bitmap(&object, kSendAllOfBitmap);
-    OBJ_set_model(&object, kSendAllOfBitmap);
+    OBJ_send_bitmap(&object, kSendAll);
+    OBJ_set_model(&object, kSendAll);
 }
 
 // Under ten seconds the units stand alone in the middle.
@@ -262,7 +262,7 @@ void placeRing(INT32 game) {
             if (!object.defined) continue;
             setPosition(object, ringPoint(angle, shadow));
             if (!shadow) object.bitmap->startcolor = kWhite;
-            OBJ_send_bitmap(&object, kSendAllOfBitmap);
+            OBJ_send_bitmap(&object, kSendAll);
             OBJ_set_model(&object, kSendPlace);
         }
     }
@@ -274,7 +274,7 @@ void markSelected(INT32 game) {
     GAMEOBJ& letter = text_slot[seatOf(game)][entry.selected].letter;
     if (!letter.defined) return;
     letter.bitmap->startcolor = kYellow;
-    OBJ_send_bitmap(&letter, kSendAllOfBitmap);
+    OBJ_send_bitmap(&letter, kSendAll);
     OBJ_set_model(&letter, kSendColour);
 }
 
@@ -317,8 +317,8 @@ void showInitial(GAMEOBJ& object, INT16 symbol, PIXCOL endColour) {
     bitmap.dstoffx = bitmap.dstdx * 0.5f;
     bitmap.dstoffy = bitmap.dstdy * 0.5f;
     bitmap.endcolor = endColour;
-    OBJ_send_bitmap(&object, kSendAllOfBitmap);
-    OBJ_set_model(&object, kSendAllOfBitmap);
+    OBJ_send_bitmap(&object, kSendAll);
+    OBJ_set_model(&object, kSendAll);
 }
 
 void flyInitials(INT32 game) {

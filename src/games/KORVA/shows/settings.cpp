@@ -134,23 +134,21 @@ void clearSticksInKeyboardMode() {
 
 constexpr int kCursorPlaces = int(kSelectable.size());
 
-// Answers whether the cursor moved.
+// Answers whether a rider moved the cursor, also when one stick took it on and the other back again.
 bool moveCursor(int& cursor, INT32 threshold) {
-    const int before = cursor;
-    if (console_type == 1) {
-        if (anyStick(1, threshold)) {
-            cursor = (cursor + 1) % kCursorPlaces;
-            clearSticksInKeyboardMode();
-        }
-        if (anyStick(-1, threshold)) {
-            cursor = (cursor + kCursorPlaces - 1) % kCursorPlaces;
-            clearSticksInKeyboardMode();
-        }
-    } else if (anyButton(CTRL_JOY_TOP)) {
-        cursor = (cursor + 1) % kCursorPlaces;
+    bool moved = false;
+    const auto step = [&](int by) {
+        cursor = (cursor + kCursorPlaces + by) % kCursorPlaces;
         clearSticksInKeyboardMode();
+        moved = true;
+    };
+    if (console_type == 1) {
+        if (anyStick(1, threshold)) step(1);
+        if (anyStick(-1, threshold)) step(-1);
+    } else if (anyButton(CTRL_JOY_TOP)) {
+        step(1);
     }
-    return cursor != before;
+    return moved;
 }
 
 void choose(int cursor, FLOAT32& timeLeft) {
