@@ -1,6 +1,5 @@
-// Stand-ins for what the shot, hit, enemy, score and finale modules will define, so that the program links
+// Stand-ins for what the shot, hit, score and finale modules will define, so that the program links
 // meanwhile. Each module deletes its own from here.
-#include "games/PLH/play/enemies.h"
 #include "games/PLH/play/finale.h"
 #include "games/PLH/play/hits.h"
 #include "games/PLH/play/scores.h"
@@ -16,9 +15,6 @@ std::array<UINT8, kHitRecordBytes> EncodeHitRecord(const HitRecord&) { return {}
 HitRecord DecodeHitRecord(const UINT8*) { return {}; }
 void ProcessHit(INT16, INT32) {}
 void RemoteHit(const HitRecord&) {}
-
-void AI_Control() {}
-INT32 PlayerFacesTarget(INT32) { return 0; }
 
 INT32 DrawModelText(INT32, INT32 slot, INT32, INT32, const char*, INT32, INT32) { return slot; }
 void ShowPositions(INT32) {}

@@ -2,6 +2,7 @@
 
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/world/entities.h"
 #include "games/PLH/world/grid.h"
 #include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/level_objects.h"
@@ -138,9 +139,11 @@ void ResetLevelTables() {
     world.DoorsOpen = doorsOpen;
     ClearGrid(world);
     BodiesOf(*CurGame) = BodyTable();
-    // TODO(shots, hit objects, enemies, announcer): the shot state, the 208 hit objects and their use flags, each
-    // body's section, the target tables and counts, the 48 entities (their TaskFlag 255), the seats' announcer
-    // records, the balloon and laser slots, and the flash models' rotation.
+    EntitiesOf(*CurGame) = EntityTable();
+    CurGame->EntityCount = 0;
+    CurEntityIndex = -1;
+    // TODO(shots, hit objects, announcer): the shot state, the 208 hit objects and their use flags, each body's
+    // section, the target tables and counts, the seats' announcer records, and the flash models' rotation.
 }
 
 void BuildLevel(std::span<const LevelRecord> records) {

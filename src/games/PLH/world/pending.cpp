@@ -1,7 +1,6 @@
-// Stand-ins for what the hit-object and entity modules will define, so that the program links meanwhile. Each
-// module deletes its own from here.
+// Stand-ins for what the hit-object module will define, so that the program links meanwhile. It deletes
+// them from here.
 #include "games/PLH/core/side_table.h"
-#include "games/PLH/world/entities.h"
 #include "games/PLH/world/hit_objects.h"
 
 namespace plh {
@@ -17,13 +16,5 @@ void MoveHitObject(INT32, INT32) {}
 void RemoveHitObject(INT16) {}
 void RemoveBodyHitObject(INT16) {}
 INT32 CrashTest(INT32, INT32, INT32) { return 0; }
-
-EntityTable& EntitiesOf(const GAMEDATA& game) {
-    static SideTable<EntityTable> tables("entities");
-    return tables.of(game);
-}
-void Create_Entity(INT32, INT32, INT32) {}
-void CreateBalloon(INT32, INT32, INT32) {}
-void CreateLaser(INT32, INT32, INT32, INT32, INT32) {}
 
 }  // namespace plh
