@@ -164,7 +164,12 @@ void advance(Entity& entity, int quadrant, INT32 toX, INT32 toY) {
 void moveTowards(Entity& entity, FLOAT32 heading, INT32 toX, INT32 toY) {
     const FLOAT32 w = HeadingTowards(entity.X, entity.Y, FLOAT32(toX), FLOAT32(toY));
     const INT32 dx = INT32(FLOAT32(toX) - entity.X), dy = INT32(FLOAT32(toY) - entity.Y);
-    if (!RoutePointInSight()) return chooseTacticsAnew(entity);
+    if (!RoutePointInSight()) {
+        // Its route's point went out of sight as it walked: it plans afresh from here, or it would choose the
+        // same target again, keep the same route and stand for good.
+        AI_FindRoute();
+        return chooseTacticsAnew(entity);
+    }
     if (std::abs(dx) <= kAtWayPoint && std::abs(dy) <= kAtWayPoint) {
         idle(entity);
         return AdvanceRoute();

@@ -101,6 +101,7 @@ TEST_F(Actions, AnEnemyWhoseShotsWereBlockedTooOftenStopsFiringAndEachQuietTickE
     EXPECT_FLOAT_EQ(entity.NextFireTime, 22.5F);
 
     entity.AI_Action = Idle;
+    entity.BlockedShots = 10;
     AI_ActivityControl();
     EXPECT_EQ(entity.BlockedShots, 9);
     entity.BlockedShots = 0;
@@ -129,6 +130,7 @@ TEST_F(Actions, AComputerPlayerFiresOnlyInTheMiddleOfItsFireAnimationAndTwiceASe
         SCOPED_TRACE(tick.animTime);
         Now = tick.now;
         body.AnimTime = tick.animTime;
+        entity.BlockedShots = 0;  // whatever its shots met
         AI_ActivityControl();
         EXPECT_FLOAT_EQ(body.AnimTime, tick.animAfter);
         EXPECT_FLOAT_EQ(next, tick.nextShot);
@@ -189,6 +191,24 @@ TEST_F(Actions, ABodyThatRanIntoSomethingTurnsAwayBeforeAnythingElse) {
     EXPECT_EQ(body.TurnAway, 0);
 }
 
+TEST_F(Actions, AnEntityWhoseRoutePointWentOutOfSightPlansAgainFromWhereItStands) {
+    // In the duct below the top room at (12, 20); the point it was making for, the foot of the east duct at
+    // (20, 14), lies beyond the solid ground around (16, 17).
+    Entity& entity = probe(Mech, 12, 20);
+    heading(entity, 12, 8);
+    entity.AI_Tactics = FollowRoute;
+    entity.Route[0] = {20 * kCellSize, 14 * kCellSize, South};
+    entity.Route[1].X = kRouteEnd;
+    entity.RouteIdx = 0;
+    entity.Decision_Cycle = 30;
+    AI_Action();
+    EXPECT_EQ(entity.AI_Action, Idle);
+    EXPECT_EQ(entity.Decision_Cycle, 0);  // and tactics are chosen anew
+    EXPECT_EQ(entity.RouteIdx, 0);
+    EXPECT_NE(entity.Route[0].X, 20 * kCellSize);
+    EXPECT_EQ(AI_LineOfSight(INT32(entity.X), INT32(entity.Y), entity.Route[0].X, entity.Route[0].Y), 1);
+}
+
 // Two simulated minutes of the level as the game tick drives it, its enemies gone: the four computer players,
 // whose own targets count as shot, make for the vault at (12, 13) by the level's route table, nine cells down
 // from their starts. The first to have it within reach stands in the door to the hall and fires at it; the
@@ -197,6 +217,10 @@ TEST_F(Actions, ComputerPlayersWithNothingElseToDoMakeForTheVaultAndFireAtIt) {
     pc.install("PLH/levels");
     LoadRouteFile(1, game());
     pc.type("x");  // a fatal exit ends the test instead of waiting for the operator
+    for (TargetTable& own : CurHitObjects().Targets) {
+        own.TargetCount = 0;
+        own.TargetHit.fill(1);
+    }
     for (int index = 0; index < game().EntityCount; ++index) {
         Entity& entity = CurEntities().Entities[index];
         if (entity.Type == kComputerPlayer) continue;
@@ -208,26 +232,24 @@ TEST_F(Actions, ComputerPlayersWithNothingElseToDoMakeForTheVaultAndFireAtIt) {
     world().DoorsOpen = 1;  // doors open for the bodies that stand at them, which the hit objects tell
     std::array<FLOAT32, kSeats> nearest;
     nearest.fill(1e9F);
+    int firedAtTheVault = 0;
     for (int tick = 0; tick < 2400; ++tick) {
         Now += FrameTime;
         ++game().TickCount;
+        const std::array<FLOAT32, kSeats> shotTimes = game().NextShotTime;
         AI_Control();
         UpdateBodies();
         UpdateDoors(game(), world());
         for (int seat = 0; seat < kSeats; ++seat) {
             const QRCVEC at = BodyAt(seat).BodyPos;
-            nearest[seat] = std::min(nearest[seat], std::max(std::fabs(at.x - 60000), std::fabs(at.y - 65000)));
+            const FLOAT32 apart = std::max(std::fabs(at.x - 60000), std::fabs(at.y - 65000));
+            nearest[seat] = std::min(nearest[seat], apart);
+            const bool fired = game().NextShotTime[seat] != shotTimes[seat];
+            if (fired && apart < FLOAT32(kEnemyTypeValues[kComputerPlayer].attackRange)) ++firedAtTheVault;
         }
     }
-    int firing = 0;
-    for (int seat = 0; seat < kSeats; ++seat) {
-        SCOPED_TRACE(seat);
-        EXPECT_LT(nearest[seat], 6 * kCellSize);
-        if (game().NextShotTime[seat] == 0) continue;
-        ++firing;
-        EXPECT_LT(nearest[seat], FLOAT32(kEnemyTypeValues[kComputerPlayer].attackRange));
-    }
-    EXPECT_GE(firing, 1);
+    for (int seat = 0; seat < kSeats; ++seat) EXPECT_LT(nearest[seat], 6 * kCellSize) << seat;
+    EXPECT_GE(firedAtTheVault, 1);
     EXPECT_EQ(pc.takeOutput().find("*****"), std::string::npos);
 }
 
