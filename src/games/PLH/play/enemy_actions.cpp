@@ -269,6 +269,7 @@ FLOAT32 spread(FLOAT32 step) { return (FLOAT32(games::randomBelow(8)) - 3.5F) * 
 FLOAT32 rise(FLOAT32 step) { return (FLOAT32(games::randomBelow(4)) - 1.0F) * step; }
 
 void fireShot(Entity& entity, Body& body) {
+    if (body.ManType >= kManTypes) return;
     if (body.Anim != ActionAnims[body.ManType][Fire]) return SetBodyAnim(body, Fire);
     if (entity.BlockedShots > kBlockedTooOften) {
         entity.Reaction_Cycle = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <set>
 
 #include "enemy_fixture.h"
@@ -11,6 +12,7 @@
 #include "games/PLH/play/enemies.h"
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/model_table.h"
+#include "games/PLH/world/views.h"
 
 namespace plh {
 namespace {
@@ -97,6 +99,62 @@ TEST_F(Entities, TheSpecialEnemyScoresEverySecondUntilItsCountRunsOut) {
     UpdateSpecial();
     EXPECT_EQ(table.SpecialEnemy, -1);
     EXPECT_EQ(game().Score[seat], 40 * 25);
+}
+
+// Seat 0 in the back offices' top room at (10, 22), its own target filed as the pool files it.
+struct Facing : EnemyFixture {
+    Facing() {
+        game().SeatFlags[0] = SeatInGame;
+        buildLevel(1);
+        HitObjectPool& pool = CurHitObjects();
+        pool.Targets[0].TargetCount = 1;
+        pool.Targets[0].TargetHit[0] = 0;
+        pool.HitObjectUsed[kSlot] = 1;
+        HitObject& target = pool.HitObjects[kSlot];
+        target = HitObject{};
+        target.Type = HitTarget;
+        target.Sub = 0;
+        target.TargetSlot = 0;
+        target.Id = INT16(world().TargetList.models[0]);
+    }
+    static constexpr int kSlot = 9;
+    static void targetAt(int gx, int gy) {
+        ModelAt(CurHitObjects().HitObjects[kSlot].Id)
+            .model.mat.setRow(QRCMAT::Position, {FLOAT32(gx * kCellSize), FLOAT32(gy * kCellSize), 1500});
+    }
+    static void look(FLOAT32 heading) {
+        QRCMAT& view = SeatOf(0).SeatView.mat;
+        view[1][0] = -std::sin(heading), view[1][1] = std::cos(heading);
+    }
+};
+
+TEST_F(Facing, ASeatFacesItsTargetWhenItLooksWithinThirtyDegreesOfItNearByAndInSight) {
+    const FLOAT32 east = 3 * kAiPi / 2;
+    const struct {
+        int gx, gy;
+        FLOAT32 heading;
+        INT32 faces;
+    } cases[] = {
+        {13, 22, east, 1},          // three cells along the room
+        {13, 22, east + 0.5F, 1},   // within 30 degrees
+        {13, 22, east - 0.55F, 0},  // beyond them
+        {14, 22, east, 0},          // four cells off is too far
+        {12, 19, 3.6F, 0},          // the long duct beneath is out of sight
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gx << "," << c.gy << " " << c.heading);
+        targetAt(c.gx, c.gy);
+        look(c.heading);
+        EXPECT_EQ(PlayerFacesTarget(0), c.faces);
+    }
+    targetAt(13, 22);
+    look(east);
+    CurHitObjects().Targets[0].TargetHit[0] = 1;  // shot already
+    EXPECT_EQ(PlayerFacesTarget(0), 0);
+    CurHitObjects().HitObjects[kSlot].Sub = kFinalTarget;  // the final target counts once the seat's own are done
+    EXPECT_EQ(PlayerFacesTarget(0), 0);
+    CurHitObjects().Targets[0].TargetCount = 0;
+    EXPECT_EQ(PlayerFacesTarget(0), 1);
 }
 
 // A balloon launcher in a room of its own.
