@@ -44,6 +44,23 @@ struct Actions : EnemyFixture {
         ADD_FAILURE() << "no entity of type " << int(type);
         return CurEntities().Entities[0];
     }
+    // The entity's one hit object in the pool, at the slot; whatever the level filed for it is taken out.
+    static HitObject& hitObjectOf(const Entity& entity, int slot) {
+        HitObjectPool& pool = CurHitObjects();
+        for (int other = 0; other < kHitObjects; ++other) {
+            const HitObject& object = pool.HitObjects[other];
+            if (object.EntityIndex == CurEntityIndex || (object.Type == HitEnemy && object.Id == entity.Model_ID))
+                pool.HitObjectUsed[other] = 0;
+        }
+        pool.HitObjectUsed[slot] = 1;
+        HitObject& object = pool.HitObjects[slot];
+        object = HitObject{};
+        object.Type = HitEnemy;
+        object.Sub = entity.Type;
+        object.Id = entity.Model_ID;
+        object.EntityIndex = INT8(CurEntityIndex);
+        return object;
+    }
     // Its body model faces along the heading.
     static void face(const Entity& entity, FLOAT32 heading) {
         QRCMAT& mat = ModelAt(entity.Model_ID).model.mat;
@@ -140,14 +157,8 @@ TEST_F(Actions, AComputerPlayerFiresOnlyInTheMiddleOfItsFireAnimationAndTwiceASe
 TEST_F(Actions, AFlyerUnderALowCeilingDescendsBeforeItMovesOn) {
     Entity& entity = serve(FlyBoy);
     ASSERT_EQ(CurWorld().cell(12, 19).Ceiling, 3500);
-    // Its hit object, as the pool files it.
-    HitObjectPool& pool = CurHitObjects();
-    pool.HitObjectUsed[3] = 1;
-    pool.HitObjects[3] = HitObject{};
-    pool.HitObjects[3].Type = HitEnemy;
-    pool.HitObjects[3].Sub = FlyBoy;
-    pool.HitObjects[3].Id = entity.Model_ID;
-    pool.HitObjects[3].ZLow = 2800, pool.HitObjects[3].ZHigh = 3800;
+    HitObject& object = hitObjectOf(entity, 3);
+    object.ZLow = 2800, object.ZHigh = 3800;
 
     entity.Z = BodyAt(entity.Num).BodyPos.z = 3000;  // up where the ceiling is within 1000
     entity.AI_Tactics = FollowRoute;
@@ -162,8 +173,8 @@ TEST_F(Actions, AFlyerUnderALowCeilingDescendsBeforeItMovesOn) {
 
     AI_ActivityControl();
     EXPECT_EQ(BodyAt(entity.Num).BodyPos.z, 2800);
-    EXPECT_EQ(pool.HitObjects[3].ZLow, 2600);
-    EXPECT_EQ(pool.HitObjects[3].ZHigh, 3600);
+    EXPECT_EQ(object.ZLow, 2600);
+    EXPECT_EQ(object.ZHigh, 3600);
     entity.Z = 2800;
     AI_Action();  // still above its height
     EXPECT_EQ(entity.TaskFlag, kEntityBusy);
@@ -189,6 +200,38 @@ TEST_F(Actions, ABodyThatRanIntoSomethingTurnsAwayBeforeAnythingElse) {
     face(entity, 2.3F);
     AI_Action();
     EXPECT_EQ(body.TurnAway, 0);
+}
+
+TEST_F(Actions, AnEnemyAimsAtTheMiddleOfWhatItGoesForInTheCellItAimsAt) {
+    // The Mech at (10, 12) holds its gun at 1700; it aims at (10, 15), three cells on.
+    Entity& entity = serve(Mech);
+    ASSERT_EQ(ModelAt(BodyAt(entity.Num).GunModel).model.mat.row(QRCMAT::Position).z, 1700);
+    heading(entity, 10, 15);
+    EXPECT_EQ(AimElevation(), 0);  // nothing stands there
+    HitObjectPool& pool = CurHitObjects();
+    HitObject& player = pool.HitObjects[20];
+    HitObject& panel = pool.HitObjects[21];
+    player.Type = HitPlayer, player.ZLow = 0, player.ZHigh = 3000, player.Next = 21;
+    panel.Type = HitScenery, panel.ZLow = 0, panel.ZHigh = 3500, panel.Next = kNoHitObject;
+    CurWorld().cell(10, 15).HitList = 20;
+    entity.Tac_Att_TgtType = GoesForPlayer;
+    EXPECT_FLOAT_EQ(AimElevation(), std::atan(-200.0F / 15000));  // the player's middle, 1500
+    entity.Tac_Att_TgtType = GoesForTarget;                       // none of that kind: the list's last
+    EXPECT_FLOAT_EQ(AimElevation(), std::atan(50.0F / 15000));
+}
+
+TEST_F(Actions, APcThatDoesNotDecideOnlyKeepsAFlyersHitObjectAtItsHeight) {
+    CameraMachine = true;
+    Entity& entity = serve(FlyBoy);
+    HitObject& object = hitObjectOf(entity, 30);
+    object.ZLow = 1000, object.ZHigh = 2001;
+    BodyAt(entity.Num).BodyPos.z = 2500;  // as the deciding PC's body atom put it
+    const Entity before = entity;
+    AI_Control();
+    EXPECT_EQ(object.ZLow, 2000);
+    EXPECT_EQ(object.ZHigh, 3000);
+    EXPECT_EQ(entity.Z, before.Z);  // nothing decided
+    EXPECT_EQ(entity.Decision_Cycle, before.Decision_Cycle);
 }
 
 TEST_F(Actions, AnEntityWhoseRoutePointWentOutOfSightPlansAgainFromWhereItStands) {
