@@ -10,6 +10,7 @@
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/play/ai.h"
 #include "games/PLH/play/enemies.h"
+#include "games/PLH/scene/speech.h"
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/views.h"
@@ -155,6 +156,38 @@ TEST_F(Facing, ASeatFacesItsTargetWhenItLooksWithinThirtyDegreesOfItNearByAndInS
     EXPECT_EQ(PlayerFacesTarget(0), 0);
     CurHitObjects().Targets[0].TargetCount = 0;
     EXPECT_EQ(PlayerFacesTarget(0), 1);
+}
+
+TEST_F(Entities, TheAnnouncerWelcomesAPlayerOnLevelOneAndRemindsItWhereToGo) {
+    game().SeatFlags[0] = SeatInGame;
+    buildLevel(1);  // seat 0 starts at (10, 22), in the level's hint area (9..15, 20..23)
+    game().NextTuneTime2 = 1e9F;
+    game().TimeLeft = 200;
+    CurHitObjects().Targets[0].TargetCount = 3;
+    const SpeechState& speech = game().Speech[0];
+    Now = 1;
+    UpdateSpecial();
+    EXPECT_TRUE(Said(0, LineShootYourTargets));
+    EXPECT_FALSE(Said(0, LineWelcome));  // one line a turn
+    Now = 2;
+    UpdateSpecial();
+    EXPECT_TRUE(Said(0, LineWelcome));
+    Now = 3;
+    UpdateSpecial();  // targets left: look for the arrows, and again twenty seconds on
+    EXPECT_FLOAT_EQ(speech.ReminderTime, 23);
+    Now = 10;
+    UpdateSpecial();
+    EXPECT_FLOAT_EQ(speech.ReminderTime, 23);
+    CurHitObjects().Targets[0].TargetCount = 0;
+    Now = 24;
+    UpdateSpecial();  // none left: head for the final target, once
+    EXPECT_TRUE(Said(0, LineHeadForTheFinal));
+    game().TimeLeft = 25;
+    Now = 30;
+    UpdateSpecial();
+    EXPECT_TRUE(Said(0, LineThirtySeconds));
+    EXPECT_FALSE(Said(0, LineTenSeconds));
+    EXPECT_FALSE(Said(0, LineFindTheFinalTarget));  // not on level 1
 }
 
 // A balloon launcher in a room of its own.
