@@ -174,7 +174,7 @@ void BuildEnemy(ObjectBuild& build) {
     game.BodyGridX[index] = build.record.gx;
     game.BodyGridY[index] = build.record.gy;
     // TODO(hit objects): CreateHitObject(kind 2).
-    Create_Entity(build.record.subtype, index, body.MainModel);
+    if (body.MainModel >= 0) Create_Entity(build.record.subtype, index, body.MainModel);
 }
 
 void BuildPlayer(ObjectBuild& build) {
