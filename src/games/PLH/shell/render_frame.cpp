@@ -6,6 +6,7 @@
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/shell/trackers.h"
 #include "games/PLH/shows/attract.h"
+#include "games/PLH/shows/induction.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/views.h"
 #include "pix.h"
@@ -44,19 +45,35 @@ void applyChannelEffects() {
     }
 }
 
+// A demo level is seen through the eyes of the seat that it follows, the one with a console.
+void updateDemoView(const GAMEDATA& game) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (game.Console[seat] == kNoConsole) continue;
+        // TODO(cameras): CameraView(seat), the security cameras following the seat, in place of its own eyes.
+        UpdateSeatModels(seat, change_view(seat) == 1);
+    }
+}
+
 // Each active seat's view placed, and its unit's models brought into step with it.
 void updateViews() {
     GAMEDATA* const current = CurGame;
     for (INT32 number = 0; number < kGameNumbers; ++number) {
         GAMEDATA* game = GetGame(number);
-        if (!game || !game->Playing || !game->levelReady() || game->Attract || CameraMachine) continue;
+        if (!game || !game->Playing || !game->levelReady()) continue;
         CurGame = game;
+        if (game->Attract) {
+            updateDemoView(*game);
+            continue;
+        }
+        if (CameraMachine) continue;
         for (int seat = 0; seat < kSeats; ++seat) {
             if (!game->seatActive(seat)) continue;
             // TODO(cameras): CameraView for a seat switched to camera views, in attract and on a camera machine.
             const bool moved = !game->GameOver && !game->CameraViewMode && change_view(seat) == 1;
+            if (game->Induction) UpdateInduction(seat);
             UpdateSeatModels(seat, moved);
         }
+        if (game->Induction) SendInductionState();
     }
     CurGame = current;
 }
