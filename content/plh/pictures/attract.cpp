@@ -28,7 +28,7 @@ Picture title() {
     for (int column = 0; column < 6; ++column)
         p.fill(Shape::rectangle(Box(56 + 46.0 * column, 124, 18, 86)), Paint::down({0xB0B4C0, 0x404450}));
     p.fill(Shape::rectangle(Box(36, 210, 278, 10)), 0x50586A);
-    letter(p, "PELICAN HEIST", Box(14, 14, 230, 40), kHeadline);
+    letter(p, "PELICAN HEIST", Box(14, 40, 230, 40), kHeadline);  // below the start room's count-down
     letter(p, "FIRST NATIONAL BANK", Box(110, 98, 130, 12), {.font = Font::SerifBold, .fill = 0xE0E0E0});
     return p;
 }
