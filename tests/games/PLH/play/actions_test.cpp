@@ -254,9 +254,8 @@ TEST_F(Actions, AnEntityWhoseRoutePointWentOutOfSightPlansAgainFromWhereItStands
 
 // Two simulated minutes of the level as the game tick drives it, its enemies gone: the four computer players,
 // whose own targets count as shot, make for the vault at (12, 13) by the level's route table, nine cells down
-// from their starts. The first to have it within reach stands in the door to the hall and fires at it; the
-// others queue behind it in the duct.
-TEST_F(Actions, ComputerPlayersWithNothingElseToDoMakeForTheVaultAndFireAtIt) {
+// from their starts. The first to have it within reach fires at it and wins the level.
+TEST_F(Actions, ComputerPlayersWithNothingElseToDoMakeForTheVaultAndTheFirstThereWinsTheLevel) {
     pc.install("PLH/levels");
     LoadRouteFile(1, game());
     pc.type("x");  // a fatal exit ends the test instead of waiting for the operator
@@ -291,8 +290,9 @@ TEST_F(Actions, ComputerPlayersWithNothingElseToDoMakeForTheVaultAndFireAtIt) {
             if (fired && apart < FLOAT32(kEnemyTypeValues[kComputerPlayer].attackRange)) ++firedAtTheVault;
         }
     }
-    for (int seat = 0; seat < kSeats; ++seat) EXPECT_LT(nearest[seat], 6 * kCellSize) << seat;
+    for (int seat = 0; seat < kSeats; ++seat) EXPECT_LT(nearest[seat], 8 * kCellSize) << seat;  // all set off
     EXPECT_GE(firedAtTheVault, 1);
+    EXPECT_GT(game().LevelWinner, 0);
     EXPECT_EQ(pc.takeOutput().find("*****"), std::string::npos);
 }
 
