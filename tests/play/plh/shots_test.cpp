@@ -14,7 +14,8 @@ using Shots = Plh;
 const Script kToLevelThree = [] {
     Script script = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
                     until("Models used in level", 20) + wait(1);
-    script += "key F12\n" + key("TAB") + until("KEYGAME = 0", 2) + "key F12\n";
+    // The enemies and the computer's seats stand still (AI off), so that the walk meets nobody on its way.
+    script += "key F12\n" + key("TAB") + until("KEYGAME = 0", 2) + key("/") + "key F12\n";
     for (const int level : {1, 2, 3})
         script += key("n") + until("Initialising Level (Game 0, Level " + std::to_string(level) + ")", 10) +
                   until("Models used in level", 20) + wait(1);

@@ -270,7 +270,7 @@ void AnimFree() {
 void SetBodyAnim(Body& body, int action) {
     if (!isIndex(action, kBodyActions) || !isIndex(body.ManType, kManTypes)) return;
     if (body.ManType == 0 && body.Action >= HitBack && body.Action <= HitRight) return;
-    if (body.ManType == 3) action = Walk;
+    if (body.ManType == 3 && action != Fire) action = Walk;  // a Mech walks even as it stands, but it fires
     if (body.Action == action) {
         body.NextAction = static_cast<INT8>(action);
         return;

@@ -352,10 +352,10 @@ void seatStruck(const HitObject& object, int seat, bool remote, QRCVEC impact) {
         staggerLocally(struck);
     soundAt(game.SeatFlags[struck] & SeatHasSecondVoice ? EventSeatStruckSecondVoice : EventSeatStruck, impact);
     if (game.seatActive(struck)) Speak(struck, LineHit);
-    if (hits.SpecialEnemy == struck && seat >= 0) {
-        const int count = hits.SpecialCount + (game.NetworkGame && game.GameIsSlave ? 1 : 0);
+    if (EntityTable& special = CurEntities(); special.SpecialEnemy == struck && seat >= 0) {
+        const int count = special.SpecialCount + (game.NetworkGame && game.GameIsSlave ? 1 : 0);
         addScore(seat, ScoreSpecialEnemy * count);
-        hits.SpecialEnemy = -1;
+        special.SpecialEnemy = -1;
     }
     if (remote && game.seatActive(struck) && game.HitTime[struck] < 1 && !CameraMachine)
         ChannelGamma[unitOfConsole(game.Console[struck])] = kRemoteHitFlash;
@@ -435,7 +435,6 @@ void ResetHits(GAMEDATA& game) {
     game.TrainingHits = {};
     game.MarkerSeen = game.MarkerShot = {};
     hits.ImmuneUntil = hits.LastTargetTime = {};
-    hits.SpecialEnemy = -1;
     hits.DroppedCount = 0;
 }
 

@@ -38,8 +38,6 @@ struct HitState {
     INT16 RemoteHitCount = 0;                 // the record being filled, and so the number filled in this tick
     std::array<FLOAT32, kSeats> ImmuneUntil{};
     std::array<FLOAT32, kSeats> LastTargetTime{};
-    INT8 SpecialEnemy = -1;  // the seat that is the special enemy; the enemy logic counts SpecialCount down
-    UINT8 SpecialCount = 0;
     std::array<INT16, kMostDroppedItems> DroppedItems{};  // broken items that became pick-ups, in order
     INT16 DroppedCount = 0;
 };

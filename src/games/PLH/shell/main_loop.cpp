@@ -5,6 +5,7 @@
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/play/enemies.h"
 #include "games/PLH/play/game_tick.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/scene/text_screens.h"
@@ -19,10 +20,8 @@ namespace plh {
 namespace {
 
 constexpr INT32 kNetOverload = 11700;  // bytes received in one pass
-constexpr FLOAT32 kSecurityInterval = 5.0f;
 
 INT32 lastSecond = 0;
-FLOAT32 nextSecurityCheck = 0;
 
 void readClock() {
     const FLOAT32 previous = Now;
@@ -60,9 +59,9 @@ void clearModelFlags() {
 }
 
 void checkSecurity() {
-    if (Now <= nextSecurityCheck) return;
+    if (Now <= NextSecurityCheck) return;
     CTRL_CheckSecurity();
-    nextSecurityCheck = Now + kSecurityInterval;
+    NextSecurityCheck = Now + kSecurityInterval;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/side_table.h"
+#include "games/PLH/world/entities.h"
 #include "games/PLH/world/grid.h"
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/hud_bitmaps.h"
@@ -228,8 +229,10 @@ void ResetLevelTables() {
     ClearGrid(world);
     BodiesOf(*CurGame) = BodyTable();
     ResetHitObjects(*CurGame);
-    // TODO(enemies, announcer): the 48 entities (their TaskFlag 255), the seats' announcer records, the balloon and
-    // laser slots.
+    EntitiesOf(*CurGame) = EntityTable();
+    CurGame->EntityCount = 0;
+    CurEntityIndex = -1;
+    // TODO(announcer): the seats' announcer records.
 }
 
 void BuildLevel(std::span<const LevelRecord> records) {

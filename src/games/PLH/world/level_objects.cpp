@@ -5,6 +5,7 @@
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/world/entities.h"
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/movement.h"
 #include "games/PLH/world/placement.h"
@@ -177,8 +178,10 @@ void BuildEnemy(ObjectBuild& build) {
     body.BodyClass = UINT8(enemy->kind);
     game.BodyGridX[index] = build.record.gx;
     game.BodyGridY[index] = build.record.gy;
-    if (body.MainModel >= 0) build.hitObject(HitEnemy, enemy->kind, body.MainModel);
-    // TODO(enemies): Create_Entity(subtype, body, MainModel).
+    if (body.MainModel >= 0) {
+        build.hitObject(HitEnemy, enemy->kind, body.MainModel);
+        Create_Entity(build.record.subtype, index, body.MainModel);
+    }
 }
 
 void BuildPlayer(ObjectBuild& build) {
@@ -225,8 +228,8 @@ void BuildPlayer(ObjectBuild& build) {
     game.BodyGridX[seat] = build.record.gx;
     game.BodyGridY[seat] = build.record.gy;
     // TODO(model table): the part models' pens 0 to 4 from the seat's colour set.
-    // TODO(enemies): an absent seat played by the computer, Create_Entity(0, seat, hips).
     build.hitObject(HitPlayer, 0, seat);
+    if ((game.SeatFlags[seat] & SeatInGame) == 0) Create_Entity(kComputerPlayer, seat, body.MainModel);
 }
 
 }  // namespace plh
@@ -267,7 +270,7 @@ void buildBalloon(ObjectBuild& build) {
     if (balloon == kNoEntry || launcher == kNoEntry) return;
     world.BalloonModels.add(balloon);
     world.BalloonLauncherModels.add(launcher);
-    // TODO(enemies): the balloon's set-up with (gx, gy, balloon).
+    CreateBalloon(build.record.gx, build.record.gy, balloon);
 }
 
 void buildLaser(ObjectBuild& build) {
@@ -280,7 +283,7 @@ void buildLaser(ObjectBuild& build) {
     if (source == kNoEntry || launcher == kNoEntry) return;
     world.LaserSourceModels.add(source);
     world.LaserLauncherModels.add(launcher);
-    // TODO(enemies): the laser's set-up with (gx, gy, source, launcher, d).
+    CreateLaser(build.record.gx, build.record.gy, source, launcher, d);
 }
 
 template <int N>
