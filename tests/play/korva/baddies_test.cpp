@@ -1,6 +1,8 @@
 // Every kind of baddy met on the track as a rider sees it. The first stage is replaced by a straight run of cave
 // with one placement: a rider who rides it with the clock standing and the gun firing by itself sees what the same
 // ride without it doesn't, and the operator reads no complaint of the baddies' code.
+#include <algorithm>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -145,6 +147,60 @@ TEST(BaddyKinds, EachIsMetOnTheTrackAndSeenByTheRider) {
                 EXPECT_THAT(end, Not(HasSubstr(complaint))) << ride.keyword;
         }
     }
+}
+
+// The length of the damage bar's fill on a shot: its bright pixels along a row through the middle of the bar.
+int barFill(const pc::Image& shot) {
+    constexpr int kBarRow = 193;  // the bar stands 58 rows over the foot of the screen
+    constexpr int kBarFrom = 60, kBarTo = 290;
+    int fill = 0;
+    for (int x = kBarFrom; x < kBarTo; ++x) {
+        const std::uint32_t c = shot.at(x, kBarRow);
+        fill += ((c >> 16) & 255) > 200 && ((c >> 8) & 255) > 200 && (c & 255) > 200;
+    }
+    return fill;
+}
+
+// A ghoul rising beside the ridden track, which the rider shoots by himself: its bar fills with every hit and goes
+// when it falls; the rider sees it and hears it, where the ride without it shows no bar.
+TEST(BaddyKinds, AGhoulsBarFillsAsItIsShotAndGoesWhenItFalls) {
+    constexpr int kGhoulShots = 6;
+    std::string script = "fault no-scene\nfault disc-removed 1\n" + kStartUp +
+                         "coin 1\nuntil \"Game Mode : PLAY_GAME\" 200\nrecord 1 \"ride.wav\"\npress 1 walk\n";
+    for (int i = 0; i < kGhoulShots; ++i)
+        script += pc::format("wait 0.4\nmend no-scene\nwait 0.1\nshot 1 \"ride%02d.png\"\nfault no-scene\n", i);
+    Ride without, ghoul{"GHL"};
+    startRide(without, script);
+    std::vector<Placement> placements = farEnd();
+    placements.insert(placements.begin(), {"GHL", 3, kRiddenX - 1900.0, 4000, 0});  // raised at the start
+    test::run(*ghoul.folder, {"korva", {}, "off\n"});
+    ghoul.folder->write(kStage, stageWith(placements));
+    ghoul.outcome = test::start(*ghoul.folder, {"korva", {"/FT", "/ST"}, script + "off\n"});
+    ASSERT_EQ(without.outcome.get().status, 0);
+    const test::Outcome outcome = ghoul.outcome.get();
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+
+    std::vector<int> fills;
+    double differing = 0;
+    for (int i = 0; i < kGhoulShots; ++i) {
+        const std::string name = pc::format("ride%02d.png", i);
+        const pc::Image shot = test::readScreenshot(ghoul.folder->path(name));
+        const pc::Image plain = test::readScreenshot(without.folder->path(name));
+        EXPECT_EQ(barFill(plain), 0) << name;
+        fills.push_back(barFill(shot));
+        differing = std::max(differing, test::shareDiffering(shot, plain));
+    }
+    EXPECT_GT(fills.front(), 0) << "the first hits show in its bar";
+    const auto shown = std::find(fills.begin(), fills.end(), 0);
+    ASSERT_NE(shown, fills.end()) << "the bar goes once the ghoul falls";
+    ASSERT_GT(shown - fills.begin(), 2);
+    for (auto f = fills.begin() + 1; f != shown; ++f) EXPECT_GT(*f, *(f - 1)) << "each shot's hit lengthens it";
+    for (auto f = shown; f != fills.end(); ++f) EXPECT_EQ(*f, 0);
+    EXPECT_GT(differing, kSeen) << "the ghoul is seen";
+
+    // Its growls, the hits' sparks and its pain cries, and its death cry, over the gun that both rides hear.
+    const test::Recording with(ghoul.folder->path("ride.wav")), plain(without.folder->path("ride.wav"));
+    EXPECT_GT(with.loudness(0, 2.5), 1.2 * plain.loudness(0, 2.5));
 }
 
 }  // namespace
