@@ -40,39 +40,15 @@ std::string output(const std::string& command) {
 
 bool installed(const char* program) { return !output(std::string("command -v ") + program).empty(); }
 
-// A display of its own, which it finds free and names.
+// A display of its own. Its number comes from the process, so that two runs of the tests side by side don't meet,
+// and the next is tried while one is taken.
 class XServer {
-    static constexpr int kDisplayFd = 9;  // clear of the pipe's own ends
-
 public:
     XServer() {
-        int ends[2];
-        if (pipe(ends) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ends[0]);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], kDisplayFd);
-        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
-            posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_WRONLY, 0);
-        std::array<std::string, 6> words{"Xvfb",    "-displayfd", std::to_string(kDisplayFd),
-                                         "-screen", "0",          "2560x1400x24"};
-        std::array<char*, 7> argv{};
-        for (std::size_t i = 0; i < words.size(); ++i) argv[i] = words[i].data();
-        posix_spawnp(&process_, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        char digits[16] = {};
-        if (read(ends[0], digits, sizeof digits - 1) > 0) name_ = ':' + std::to_string(std::atoi(digits));
-        close(ends[0]);
-        // It names the display a little before it takes connections.
-        for (int tries = 0; tries < 100 && tell("getmouselocation").empty(); ++tries)
-            std::this_thread::sleep_for(100ms);
+        const int first = 100 + getpid() % 800;
+        for (int number = first; number < first + 10 && name_.empty(); ++number) start(number);
     }
-    ~XServer() {
-        if (process_ <= 0) return;
-        kill(process_, SIGTERM);
-        waitpid(process_, nullptr, 0);
-    }
+    ~XServer() { stop(); }
 
     const std::string& name() const { return name_; }
     std::string tell(const std::string& xdotool) const {
@@ -80,6 +56,38 @@ public:
     }
 
 private:
+    void start(int number) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
+            posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", O_WRONLY, 0);
+        std::array<std::string, 6> words{"Xvfb", ':' + std::to_string(number), "-nolisten", "tcp", "-screen", "0"};
+        std::string size = "2560x1400x24";
+        std::array<char*, 8> argv{};
+        for (std::size_t i = 0; i < words.size(); ++i) argv[i] = words[i].data();
+        argv[words.size()] = size.data();
+        posix_spawnp(&process_, "Xvfb", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        name_ = ':' + std::to_string(number);
+        for (int tries = 0; tries < 50; ++tries) {
+            if (!tell("getmouselocation").empty()) return;
+            if (waitpid(process_, nullptr, WNOHANG) == process_) {  // the number was taken
+                process_ = 0;
+                break;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        stop();
+    }
+    void stop() {
+        if (process_ > 0) {
+            kill(process_, SIGTERM);
+            waitpid(process_, nullptr, 0);
+        }
+        process_ = 0;
+        name_.clear();
+    }
+
     pid_t process_ = 0;
     std::string name_;
 };
