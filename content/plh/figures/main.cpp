@@ -1,6 +1,7 @@
 // Makes PELICAN HEIST's animation database: the figures' part trees and their moves, written out frame by frame
 // from a few joint curves. Limbs hang down -z from their joints and faces look along +y, as the models do; a
 // positive second angle swings a limb forward.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "content/kit/output/output.h"
+#include "content/plh/cast/cast.h"
 
 namespace {
 
@@ -45,32 +47,16 @@ void anim(std::ostringstream& out, int number, int frames, int parts, double rat
     }
 }
 
-// The crew's fifteen parts: hips, chest, head, the right arm and hand, the left arm and hand, the right leg and
-// foot, the left leg and foot. An upper arm is 400 long and a forearm 150.
-enum CrewPart {
-    Hips,
-    Chest,
-    Head,
-    RArmU,
-    RArmL,
-    RHand,
-    LArmU,
-    LArmL,
-    LHand,
-    RThigh,
-    RShin,
-    RFoot,
-    LThigh,
-    LShin,
-    LFoot
-};
-constexpr int kCrewParts = 15;
+// The crew's fifteen parts, as the models hang them.
+using enum cast::CrewPart;
+constexpr int kCrewParts = cast::kCrewParts;
 
-const std::vector<Part> kCrew{
-    {0, 0, 0, 0},    {0, 0, 0, 80},     {1, 0, 0, 600},     {1, 270, 0, 540}, {3, 0, 0, -400},
-    {4, 0, 0, -150}, {1, -270, 0, 540}, {6, 0, 0, -400},    {7, 0, 0, -150},  {0, 120, 0, -100},
-    {9, 0, 0, -450}, {10, 0, 0, -450},  {0, -120, 0, -100}, {12, 0, 0, -450}, {13, 0, 0, -450},
-};
+std::vector<Part> crewTree() {
+    std::vector<Part> parts;
+    for (const cast::Joint& joint : cast::kCrewJoints)
+        parts.push_back({std::max(joint.parent, 0), joint.offset.x, joint.offset.y, joint.offset.z});
+    return parts;
+}
 
 // Arms a little out from the body, and the rest still.
 Angles crewRest(int part) {
@@ -202,7 +188,7 @@ std::string database() {
 
 std::string bodies() {
     std::ostringstream out;
-    manType(out, 0, kCrew);
+    manType(out, 0, crewTree());
     manType(out, 3, kMech);
     manType(out, 4, {{0, 0, 0, 0}});
     manType(out, 6, {{0, 0, 0, 0}, {0, 150, 0, 0}, {0, -150, 0, 0}, {1, 500, 0, 100}});
