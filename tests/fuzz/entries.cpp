@@ -9,7 +9,20 @@
 #include "config/config.h"
 #include "ctrl.h"
 #include "exp.h"
+#include "games/KORVA/core/atom_codec.h"
 #include "games/KORVA/core/track_files.h"
+#include "games/KORVA/scene/animation.h"
+#include "games/KORVA/scene/resources.h"
+#include "games/KORVA/scene/sound.h"
+#include "games/KORVA/shows/hiscores.h"
+#include "games/KORVA/shows/settings.h"
+#include "games/KORVA/shows/stats.h"
+#include "games/PLH/core/animation.h"
+#include "games/PLH/core/games.h"
+#include "games/PLH/core/level_files.h"
+#include "games/PLH/core/settings.h"
+#include "games/PLH/scene/sound.h"
+#include "games/PLH/world/resources.h"
 #include "games/VK7/core/animation.h"
 #include "games/VK7/core/atom_codec.h"
 #include "games/VK7/core/database_file.h"
@@ -247,6 +260,89 @@ void korvaWorld(pc::ByteSpan bytes) {
     static_cast<void>(korva::TRACK_load_stage_times("runfiles\\stage.dbs"));
 }
 
+// KORVA's files that the program reads as words and numbers: the hi-score table, the last settings and the
+// statistics, the sound script and its volumes, and a figure's man type and animation.
+void korvaFiles(pc::ByteSpan bytes) {
+    test::Pc pc;
+    for (const std::string_view file : {korva::kHiscoreFile, korva::kLastSettingsFile, korva::kStatsFile})
+        pc.write(file, bytes);
+    pc.write("runfiles\\sound.dbs", bytes);
+    pc.write("runfiles\\figure.dbs", bytes);
+    survive([] { korva::HI_load(korva::kHiscoreFile); });
+    survive([] { korva::OPER_load_settings(korva::kLastSettingsFile); });
+    survive([] { korva::STATS_load(); });
+    survive([] { static_cast<void>(korva::SOUND_load_script("runfiles\\sound.dbs")); });
+    survive([] { static_cast<void>(korva::SOUND_load_volumes("runfiles\\sound.dbs")); });
+    survive([] { static_cast<void>(korva::ANIM_load_mantype("runfiles\\figure.dbs")); });
+    survive([] { static_cast<void>(korva::ANIM_load_anim("runfiles\\figure.dbs")); });
+}
+
+// KORVA's resource lists, read on the boards: textures, models, bitmaps, animated textures and the models lit by
+// the second light. A list names its files; the input stands for each of them too.
+void korvaResources(pc::ByteSpan bytes) {
+    onTheBoards(bytes, [] {
+        korva::texture_files.clear();
+        korva::model_files.clear();
+        korva::texanim_recs.clear();
+        korva::light2_models.clear();
+        for (const auto load : {korva::TEX_load_file, korva::MODEL_load_file, korva::BITMAP_load_file,
+                                korva::TEXANIM_load_file, korva::LIGHT2_load_file}) {
+            survive([load] { load(kInputFile); });
+        }
+    });
+}
+
+void korvaAtom(pc::ByteSpan bytes) {
+    if (bytes.empty()) return;
+    if (const auto atom = korva::decodeAtom(bytes[0], bytes.subspan(1))) static_cast<void>(korva::encodeAtom(*atom));
+}
+
+// PELICAN HEIST's three files of a level: its records, what each cell sees, and the routes.
+void plhLevel(pc::ByteSpan bytes) {
+    test::Pc pc;
+    pc.type("xxx");  // for the key that a fatal exit waits for
+    static std::array<plh::LevelRecord, plh::kMostLevelRecords> records;
+    plh::GAMEDATA& game = plh::GameRecords[0];
+    survive([&] { static_cast<void>(plh::ParseLevelFile({bytes.data(), bytes.size()}, "LEVEL001.BIN", records)); });
+    survive([&] { plh::ParseViewFile({bytes.data(), bytes.size()}, "LEVEL001.VYW", game); });
+    pc.write("levels\\Level001.RTE", bytes);
+    survive([&] { plh::LoadRouteFile(1, game); });
+}
+
+void plhConfiguration(pc::ByteSpan bytes) {
+    if (const auto values = plh::ParseConfig(bytes)) {
+        plh::Config = *values;
+        plh::TakeConfig();
+    }
+}
+
+// The animation database, with a second file that the first may name.
+void plhAnimations(pc::ByteSpan bytes) {
+    test::Pc pc;
+    pc.type("xxx");
+    pc.write("runfiles\\animdata.dbs", bytes);
+    pc.write("runfiles\\more.dbs", bytes);
+    plh::AnimReset();
+    survive([] { static_cast<void>(plh::LoadAnimDatabase("runfiles\\animdata.dbs")); });
+    plh::AnimFree();
+}
+
+void plhSoundScript(pc::ByteSpan bytes) {
+    test::Pc pc;
+    pc.type("xxx");
+    pc.write("runfiles\\sound.dbs", bytes);
+    survive([] { static_cast<void>(plh::LoadSoundScript("runfiles\\sound.dbs")); });
+}
+
+void plhTextureList(pc::ByteSpan bytes) {
+    std::string_view text = textOf(bytes);
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        static_cast<void>(plh::ParseTextureLine(text.substr(0, end)));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+}
+
 // A frame sent to this pod's card, from its source address on. Every atom's data is read to the end.
 UINT32 atomBytesSeen = 0;
 
@@ -289,6 +385,14 @@ constexpr Entry kEntries[] = {
     {"vk7-data", ".vk7 .dbs .anm .dat", vk7Data},
     {"vk7-saved", ".vk7", vk7Saved},
     {"korva-world", ".dbs", korvaWorld},
+    {"korva-files", ".dbs", korvaFiles},
+    {"korva-resources", ".dbs .tsc", korvaResources},
+    {"korva-atom", "", korvaAtom},
+    {"plh-level", ".BIN .VYW .RTE", plhLevel},
+    {"plh-configuration", "", plhConfiguration},
+    {"plh-animations", ".dbs", plhAnimations},
+    {"plh-sound-script", ".dbs", plhSoundScript},
+    {"plh-texture-list", ".tsc", plhTextureList},
     {"ethernet-frame", "", ethernetFrame},
     {"atom", "", atom},
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tests/fuzz/entries.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -43,5 +45,28 @@ INSTANTIATE_TEST_SUITE_P(Entries, KeptInputs, testing::ValuesIn(foldersOfInputs(
     return name;
 });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(KeptInputs);
+
+// `./pod fuzz` alone reads the names from the table's source, so that listing them builds nothing: every tool that
+// a build would run is replaced by one that leaves a mark.
+TEST(PodFuzz, ListsTheTablesEntriesWithoutBuilding) {
+    test::ScratchFolder folder;
+    const fs::path tools = folder.path("tools"), mark = folder.path("built");
+    fs::create_directories(tools);
+    for (const char* tool : {"cmake", "ninja", "apt-get", "sudo", "ctest"}) {
+        std::ofstream(tools / tool) << "#!/bin/sh\ntouch " << mark << "\nexit 1\n";
+        fs::permissions(tools / tool, fs::perms::owner_all);
+    }
+    const std::string command = "PATH=" + tools.string() + ":/usr/bin:/bin bash " POD_SOURCE_DIR "/pod fuzz";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string printed;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) printed += char(c);
+    EXPECT_EQ(pclose(pipe), 0);
+
+    std::string expected = "Entries:";
+    for (const fuzz::Entry& entry : fuzz::entries()) expected += " " + std::string(entry.name);
+    EXPECT_EQ(printed, expected + "\n");
+    EXPECT_FALSE(fs::exists(mark));
+}
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr pc::Duration kOperatorScreenPeriod = 40ms, kThumbnailPeriod = 400ms;
-constexpr float kMostOfTheDesktop = 0.92f;
 
 // A backlight that is off still leaves the picture readable; games run theirs well short of 255.
 constexpr int kDimmest = 110;
@@ -23,34 +22,14 @@ Object* orThrow(Object* made) {
     return made;
 }
 
-struct Placement {
-    SDL_Rect area;
-    float scale;
-};
-
-// Pods that share the desktop get a cell each of the grid in which they stand largest, in rows from the top left.
-Placement placementOf(SDL_Rect desktop, DesktopPlace place) {
-    Placement best{desktop, 0};
-    for (int columns = 1; columns <= place.count; ++columns) {
-        const int rows = (place.count + columns - 1) / columns;
-        const SDL_Rect cell{desktop.x + place.index % columns * (desktop.w / columns),
-                            desktop.y + place.index / columns * (desktop.h / rows), desktop.w / columns,
-                            desktop.h / rows};
-        const float scale = std::min(float(cell.w) / kDesignWidth, float(cell.h) / kDesignHeight);
-        if (scale > best.scale) best = {cell, scale};
-    }
-    best.scale = std::min(1.0f, best.scale * (place.count > 1 || best.scale < 1 ? kMostOfTheDesktop : 1));
-    return best;
-}
-
 SDL_Window* makeWindow(const std::string& title, DesktopPlace place) {
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop = {0, 0, kDesignWidth, kDesignHeight};
-    const auto [cell, scale] = placementOf(desktop, place);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, kDesignWidth, kDesignHeight};
+    const auto [cell, scale] = placementOf({usable.x, usable.y, usable.w, usable.h}, place);
     const int width = kDesignWidth * scale, height = kDesignHeight * scale;
     const bool alone = place.count == 1;
-    return orThrow(SDL_CreateWindow(title.c_str(), alone ? SDL_WINDOWPOS_CENTERED : cell.x + (cell.w - width) / 2,
-                                    alone ? SDL_WINDOWPOS_CENTERED : cell.y + (cell.h - height) / 2, width, height,
+    return orThrow(SDL_CreateWindow(title.c_str(), alone ? SDL_WINDOWPOS_CENTERED : cell.x + (cell.width - width) / 2,
+                                    alone ? SDL_WINDOWPOS_CENTERED : cell.y + (cell.height - height) / 2, width, height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 

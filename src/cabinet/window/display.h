@@ -2,16 +2,11 @@
 #pragma once
 
 #include "cabinet/cabinet.h"
+#include "cabinet/window/desktop_place.h"
 #include "cabinet/window/fascia.h"
 #include "cabinet/window/monitor.h"
 
 namespace cabinet {
-
-// Where the window opens among the pods that share the desktop: the first of one has it to itself.
-struct DesktopPlace {
-    int index = 0;
-    int count = 1;
-};
 
 class Display {
 public:

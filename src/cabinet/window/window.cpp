@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "cabinet/site/site_list.h"
 #include "cabinet/window/desk.h"
 #include "cabinet/window/display.h"
 #include "cabinet/window/gamepads.h"
@@ -52,18 +51,6 @@ private:
         return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
     }
 };
-
-// Each pod of the site whose address is this machine's loopback takes its turn on the desktop.
-DesktopPlace placeOnDesktop(const Site& site) {
-    if (site.list.empty()) return {};
-    const std::vector<Endpoint> pods = parseSiteList(site.list);
-    constexpr std::uint32_t kLoopbackNetwork = 127;  // the top byte of each of this machine's own addresses
-    const auto isHere = [](const Endpoint& pod) { return pod.address >> 24 == kLoopbackNetwork; };
-    if (site.node < 1 || site.node > std::ssize(pods) || !isHere(pods[site.node - 1])) return {};
-    const auto here = std::count_if(pods.begin(), pods.end(), isHere);
-    const auto before = std::count_if(pods.begin(), pods.begin() + site.node - 1, isHere);
-    return {int(before), int(here)};
-}
 
 bool isFullScreenKey(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && event.key.keysym.mod & KMOD_ALT;

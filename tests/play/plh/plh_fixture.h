@@ -30,7 +30,7 @@ inline Script shot(int seat, const std::string& name) { return "shot " + std::to
 // Up to the settings menu in both headsets, after a run with "/d".
 inline const Script kAwaitMenu = until("IN OPERATOR SCREEN", 30) + wait(1);
 // Past the prompt of the program's end.
-inline const Script kLeave = until("Press a key to exit program", 10) + key("SPACE");
+inline const Script kLeave = until("Press a key to exit program", 20) + key("SPACE");
 
 struct Plh : testing::Test {
     static constexpr const char* kConfigFile = "home/c/PLH/config.bin";

@@ -1,7 +1,6 @@
 // The end of a level or of a game, as the main loop finds it after the game's tick.
 #include <algorithm>
 
-#include "ctrl.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/hiscores.h"
 #include "games/PLH/core/messages.h"
@@ -9,6 +8,7 @@
 #include "games/PLH/play/level_start.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/shell/main_loop.h"
+#include "games/PLH/shows/attract.h"
 #include "games/PLH/world/model_table.h"
 #include "pc/file.h"
 
@@ -61,9 +61,9 @@ void closeFinishedGame(GAMEDATA& game, bool handedOver) {
 void SeatLightsOff() {
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!CurGame->seatActive(seat)) continue;
-        const UINT32 player = playerOfUnit(unitOfConsole(CurGame->Console[seat]));
-        CTRL_SetLights(player, CTRL_LIGHT1, CTRL_OFF);
-        CTRL_SetLights(player, CTRL_LIGHT2, CTRL_OFF);
+        const auto hw = static_cast<UINT32>(unitOfConsole(CurGame->Console[seat]) + 1);
+        SetLights(hw, 1, LightOff);
+        SetLights(hw, 2, LightOff);
     }
 }
 

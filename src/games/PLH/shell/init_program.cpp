@@ -16,6 +16,8 @@
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shell/start_up.h"
+#include "games/PLH/shows/attract.h"
+#include "games/PLH/shows/hiscore_file.h"
 #include "games/PLH/shows/operator_screen.h"
 #include "games/PLH/world/resources.h"
 #include "games/PLH/world/views.h"
@@ -166,6 +168,13 @@ void prepareUnits() {
     }
 }
 
+void initIntro() {
+    DebugPrint("Initialising intro : ");
+    AttractMemoryReport = ShowMemoryReport;
+    InitIntro();
+    DebugPrint("%8ld left  \n", PIX_GetFreeMemory());
+}
+
 void setMachineRole() {
     if (CameraMachine) {
         LinkRoleSetting = LinkCamera;
@@ -263,6 +272,7 @@ void InitProgram() {
     useSixteenBitPixels();
     countHardware();
     prepareUnits();
+    initIntro();
     RenderStartupFrames();
     defineScene();
     startSound();
@@ -271,6 +281,7 @@ void InitProgram() {
 
     playStartupCue();
     chooseSettings();
+    LoadHiscores();
     setMachineRole();
     if (LinkRoleSetting != LinkNone || CameraFitted) {
         operatorLine("*** LINKING--COMPUTERS ***");

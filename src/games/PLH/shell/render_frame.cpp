@@ -4,6 +4,8 @@
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/shell/main_loop.h"
+#include "games/PLH/shell/trackers.h"
+#include "games/PLH/shows/attract.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/views.h"
 #include "pix.h"
@@ -66,10 +68,22 @@ bool channelReady(bool guarded, const char* before) {
     return false;
 }
 
+// A film of attract takes the whole frame of both units.
+void renderFlicFrame() {
+    ShowAttractFlicFrame();
+    if (!channelReady(ChanStatSync, "RenderSyncFLIC")) return;
+    PIX_SyncRenderFLIC();
+    if (!channelReady(ChanStatSwap, "RenderSwap (FLIC) ")) return;
+    PIX_RenderSwap();
+    if (!CameraMachine) ReadTrackers();
+}
+
 }  // namespace
 
 void RenderFrame() {
     countFrame();
+    if (AttractFlicOpen()) return renderFlicFrame();
+    if (AttractHoldsFrame()) return;
     applyChannelEffects();
     updateViews();
     if (!channelReady(ChanStatSync, "RenderSync")) return;

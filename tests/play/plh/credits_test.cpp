@@ -1,0 +1,51 @@
+// A coin, the two start buttons and the game they open, as the headsets and the operator's screen show them.
+#include "plh_fixture.h"
+#include "tests/support/media.h"
+
+namespace play {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+using Credits = Plh;
+
+const Script kInAttract = until("H2-set title screen...", 60) + wait(1);
+
+// The orange letters of the credit prompt, in the band where it is drawn.
+int promptPixels(const pc::Image& image) {
+    int count = 0;
+    for (int y = 204; y < 224; ++y)
+        for (int x = 80; x < 270; ++x) {
+            const std::uint32_t pixel = image.at(x, y);
+            if (pc::redOf(pixel) > 180 && pc::greenOf(pixel) > 80 && pc::blueOf(pixel) < 90) ++count;
+        }
+    return count;
+}
+
+TEST_F(Credits, ACoinBlinksPressStartAndFlashesTheSoloLight) {
+    run(kInAttract + "coin 1\n" + until("Lights HW:1    Solo:2    Link:0", 2) + shot(1, "a") + wait(0.5) +
+            shot(1, "b") + screen("coined"),
+        {"/vd", "/acc"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    const int first = promptPixels(test::readScreenshot(folder.path("a.png")));
+    const int second = promptPixels(test::readScreenshot(folder.path("b.png")));
+    EXPECT_GT(std::max(first, second), 100) << "PRESS START is shown half the time";
+    EXPECT_EQ(std::min(first, second), 0) << "and hidden the other half";
+    EXPECT_THAT(text("coined"), Not(HasSubstr("Lights HW:2")));  // nothing for the other seat
+}
+
+TEST_F(Credits, TheStartButtonTakesTheCreditAndOpensTheStartRoom) {
+    const Script start = kInAttract + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
+                         until("Lights HW:1    Solo:1    Link:0", 1) + until("Initialising Game 0", 1) +
+                         until("Initialising Level (Game 0, Level 0)", 2) + until("Models used in level", 10);
+    const Script quit = "key F12\n" + wait(0.5) + key("TAB") + until("KEYGAME = 0", 1) + key("q") +
+                        until("QUITTING GAME 0", 2) + until("Lights HW:1    Solo:0    Link:0", 1) +
+                        until("New intro game running, HW:1", 2) + wait(2) + screen("after");
+    run(start + quit, {"/vd", "/acc"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(text("after"), Not(HasSubstr("Solo:2"))) << "the credit was spent";
+}
+
+}  // namespace
+}  // namespace play
