@@ -158,6 +158,8 @@ const Rig& crewRig() {
     return rig;
 }
 
+std::string_view boneOf(CrewPart part) { return kBoneNames[part]; }
+
 std::array<Mesh, kCrewParts> crewParts(Crook who) {
     std::array<Mesh, kCrewParts> parts;
     for (int part = 0; part < kCrewParts; ++part) parts[part] = crewPart(who, static_cast<CrewPart>(part));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "content/kit/rig/rig.h"
 
@@ -55,6 +56,7 @@ Mesh fist();
 
 // The bones are named after the parts, as the rig's mirroring wants: "thigh.left", "thigh.right" and so on.
 const Rig& crewRig();
+std::string_view boneOf(CrewPart part);
 std::array<Mesh, kCrewParts> crewParts(Crook who);
 
 }  // namespace cast

@@ -2,6 +2,7 @@
 // from a few joint curves. Limbs hang down -z from their joints and faces look along +y, as the models do; a
 // positive second angle swings a limb forward.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -9,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/mesh/render.h"
+#include "content/kit/mesh/solids.h"
 #include "content/kit/output/output.h"
+#include "content/kit/picture/filters.h"
 #include "content/plh/cast/cast.h"
 
 namespace {
@@ -33,9 +37,22 @@ void manType(std::ostringstream& out, int number, const std::vector<Part>& parts
     }
 }
 
+using Posing = std::function<Angles(double, int)>;
+
+struct Written {
+    int number, frames, parts;
+    Posing pose;
+};
+
+// Every animation written, for the contact sheet.
+std::vector<Written>& written() {
+    static std::vector<Written> all;
+    return all;
+}
+
 // pose(t, part) gives a part's angles at t, from 0 to 1 over the animation.
-void anim(std::ostringstream& out, int number, int frames, int parts, double rate,
-          const std::function<Angles(double, int)>& pose) {
+void anim(std::ostringstream& out, int number, int frames, int parts, double rate, const Posing& pose) {
+    written().push_back({number, frames, parts, pose});
     out << "ANIM " << number << ' ' << frames << ' ' << parts << ' ' << rate << '\n';
     for (int i = 0; i < frames; ++i) {
         out << "  FRAME " << i << '\n';
@@ -196,6 +213,33 @@ std::string bodies() {
     return out.str();
 }
 
+// Each of the crew's animations on JIM, from the side and from the front, over the floor that the body stands on at
+// rest: a sole that leaves the line walks in the air, and one below it sinks into the floor.
+void previewCrew(kit::Output& out) {
+    using namespace kit;
+    constexpr int kFrames = 8, kCell = 120;
+    const std::array<Mesh, cast::kCrewParts> parts = cast::crewParts(cast::Jim);
+    const std::vector<Mesh> list(parts.begin(), parts.end());
+    for (const Written& anim : written()) {
+        if (anim.parts != kCrewParts) continue;
+        out.preview("figures", "crew animation " + std::to_string(anim.number), [&] {
+            const Camera side{{-4000, 0, 0}, {0, 0, 0}, 44}, front{{0, 4000, 0}, {0, 0, 0}, 44};
+            return cellSheet(kFrames, 2, Picture(kCell, kCell, Color(0x30343C)), [&](int index, Picture& cell) {
+                const double t = static_cast<double>(index % kFrames) / kFrames;
+                Pose pose;
+                for (int part = 0; part < kCrewParts; ++part) {
+                    const Angles r = anim.pose(t, part);
+                    pose.joints[std::string(cast::boneOf(static_cast<cast::CrewPart>(part)))] = {r.a, r.b, r.e};
+                }
+                const Mesh floor =
+                    box({-900, -900, -cast::kRestHeight - 40}, {900, 900, -cast::kRestHeight}, Surface(0x8A7A5A));
+                cell.draw(
+                    render(floor + cast::crewRig().assemble(list, pose), index < kFrames ? side : front, kCell, kCell));
+            });
+        });
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,5 +252,6 @@ int main(int argc, char** argv) {
         out.writeText("runfiles/bodies.dbs", bodies());
         out.writeText("runfiles/crewmove.dbs", crew.str());
         out.writeText("runfiles/guardmov.dbs", guards.str());
+        if (out.previewing()) previewCrew(out);
     });
 }

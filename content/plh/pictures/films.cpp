@@ -21,9 +21,10 @@ using namespace kit;
 
 // Shown at (16, 24) in the headset's 351 x 247, and so centred in it; a frame of this size always packs.
 constexpr int kWidth = 319, kHeight = 199;
-// The game shows a frame of the file at every render, and renders this often while a film runs. Each picture is held
-// for two frames of the file, which halves the file.
-constexpr double kFramesPerSecond = 50;
+// The game shows a frame of the file at every render: about 48 a second while a film runs, and never more than the
+// 60 fields of the fastest video. Each picture is held for two frames of the file, which halves the file.
+constexpr double kFramesPerSecond = 48;
+constexpr double kMostFramesPerSecond = 60;
 constexpr int kHold = 2;
 constexpr int kMillisecondsPerFrame = 20;
 
@@ -36,8 +37,13 @@ struct Film {
     std::function<Picture(double time)> draw;  // seconds from the film's start
 };
 
+// When a frame of the file is shown, from the film's start. A film that attract stops after a number of frames holds
+// the last picture it reaches, which the moving ones lead up to.
+constexpr double atFrame(int frame) { return frame / kFramesPerSecond; }
+constexpr double lastPictureOf(int frames) { return atFrame(frames - kHold); }
+
 // A film that attract stops after `limit` frames holds its last picture; one without a limit plays for its time.
-int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds * kFramesPerSecond)) + kHold; }
+int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds * kMostFramesPerSecond)) + kHold; }
 
 void glow(Picture& p, Point centre, double radius, Color colour) {
     p.fill(Shape::circle(centre, radius), Paint::radial(centre, radius, {colour, colour.withAlpha(0)}), Blend::Add);
@@ -96,7 +102,7 @@ Shape rooftops(double baseline, std::uint64_t seed) {
 }
 
 Picture pelicanOverTheMoon(double time) {
-    const double t = ramp(0, 0.6, time);  // the film's thirty frames
+    const double t = ramp(0, lastPictureOf(30), time);
     Picture p = nightSky(3);
     moon(p, {200, 78}, 46);
     const Point at{mix(20, 236, t), mix(104, 62, t) + 4 * sine(t * 720)};
@@ -136,7 +142,7 @@ void bankFront(Picture& p, Point centre, double scale, double lights) {
 }
 
 Picture bankAtNight(double time) {
-    const double t = smoothRamp(0, 1.6, time);  // the film's eighty frames
+    const double t = smoothRamp(0, lastPictureOf(80), time);
     Picture p = nightSky(5);
     moon(p, {mix(60, 48, t), mix(44, 36, t)}, mix(18, 24, t));
     // Two searchlights sweep the sky from behind the roofs and come to rest crossed over the bank.
@@ -148,7 +154,7 @@ Picture bankAtNight(double time) {
                Paint::linear(foot, tip, {Color(0xC0D0FF).withAlpha(0.35), Color(0xC0D0FF).withAlpha(0)}), Blend::Add);
     }
     p.fill(rooftops(kHeight - 40 + 30 * t, 21), Color(0x070912));
-    bankFront(p, {kWidth / 2.0, mix(150, 112, t)}, mix(0.45, 0.82, t), ramp(0.4, 1.4, time));
+    bankFront(p, {kWidth / 2.0, mix(150, 112, t)}, mix(0.45, 0.82, t), ramp(0.25, 0.85, t));
     p.fill(Shape::rectangle(Box(0, kHeight - 8, kWidth, 8)), Color(0x06070C));
     return p;
 }
@@ -183,7 +189,7 @@ Mesh crook(cast::Crook who, const Pose& pose, Vec3 spot, double turn) {
 
 // Behind a side door of the bank a lock gives; the door swings in, and the crew stand in the light of the hall.
 Picture theSideDoor(double time) {
-    const double open = smoothRamp(0.24, 0.95, time);  // the lock clicks at frame 10
+    const double open = smoothRamp(atFrame(10), lastPictureOf(58), time);  // the lock gives at frame 10
     Picture p(kWidth, kHeight, Paint::down({0x101420, 0x05060A}));
     const Box doorway(78, 16, 164, 174);
     // The hall beyond, and the crew in it against the light.
@@ -227,7 +233,7 @@ Picture theSideDoor(double time) {
 
 // Across the dark lobby to the old locksmith, who waves from behind his desk.
 Picture orvelInTheLobby(double time) {
-    const double t = smoothRamp(0, 1.1, time);  // the film's fifty-five frames
+    const double t = smoothRamp(0, lastPictureOf(55), time);
     const double pan = mix(-140, 0, t);
     Picture p(kWidth, kHeight, Paint::down({0x1A1410, 0x0A0806}));
     for (int i = -2; i < 6; ++i) {  // pillars and the pools of lamplight between them
