@@ -1,5 +1,6 @@
 #include "content/plh/pictures/films.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -368,7 +369,7 @@ std::vector<Film> films() {
         {"intro1", 30, pelicanOverTheMoon},
         {"intro2", 80, bankAtNight},
         {"cdo4", 58, theSideDoor},
-        {"orvelpan", 55, orvelInTheLobby},
+        {"orvelpan", std::max(55, framesFor(1.4)), orvelInTheLobby},  // stopped at 55 the first time, not the second
         {"cd05", framesFor(5.0), theVaultDoor},
         {"backview", framesFor(11.4), theLongCorridor},
         {"cd06", framesFor(1.9 + 8.6), theName},  // it stays open while the curtain's track plays
