@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "content/kit/rig/rig.h"
+#include "games/PLH/defs/models.h"
 
 namespace cast {
 
@@ -35,7 +36,7 @@ enum Crook { Jim, Eddy, Hoagie, Claudia };
 inline constexpr int kCrooks = 4;
 
 // A body stands with its hips this high over the floor; from the hips down to the soles the legs take it all.
-inline constexpr double kRestHeight = 1460;
+inline constexpr double kRestHeight = plh::kCrewHipHeight;
 inline constexpr double kHipJoint = 100;  // below the hips' origin
 inline constexpr double kThigh = 630, kShin = 640, kSole = 90;
 static_assert(kHipJoint + kThigh + kShin + kSole == kRestHeight);

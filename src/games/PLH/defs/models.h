@@ -8,6 +8,9 @@
 
 namespace plh {
 
+// A standing body's hips over the floor: the crew's legs, from the hips' joints to the soles, are as long.
+inline constexpr float kCrewHipHeight = 1460;
+
 struct ModelFile {
     std::string_view name;  // "models\NAME.bin"
     std::int32_t polygons;
