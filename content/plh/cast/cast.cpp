@@ -135,9 +135,9 @@ Mesh crewPart(Crook who, CrewPart part) {
         case RHand: return gunHand(Surface(0x2A2C30));
         case LHand: return fist();
         case RThigh:
-        case LThigh: return limb(kThigh, 95, 75, kSuit);
+        case LThigh: return limb(kThigh, 108, 82, kSuit);
         case RShin:
-        case LShin: return limb(kShin, 75, 55, kSuit);
+        case LShin: return limb(kShin, 82, 60, kSuit);
         case RFoot:
         case LFoot: return foot();
     }

@@ -207,16 +207,21 @@ Picture theVaultDoor(double time) {
     return p;
 }
 
-// From behind the crew as they walk away down the marble corridor, past a camera, towards the lasers.
+// From behind the crew as they walk down the marble corridor, past a camera, towards the lasers; we follow, but
+// they draw slowly ahead.
+constexpr double kCrewSpeed = 1500;  // a step of about a metre a second
+constexpr double kFollowing = 0.75;  // of their speed
+
 Picture theLongCorridor(double time) {
     Picture p(kWidth, kHeight, Color(0x000000));
-    const Camera camera{{0, -3000, 2300}, {0, 20000, 1500}, 62};
+    const double followed = time * kCrewSpeed * kFollowing;
+    const Camera camera{{0, followed - 3000, 2300}, {0, followed + 20000, 1500}, 62};
     static const Mesh hall = [] {
-        Mesh m = box({-2600, -4000, -60}, {2600, 40000, 0}, Surface(kMarble));
-        m += box({-2700, -4000, 0}, {-2600, 40000, 4200}, Surface(0x6A5A48));
-        m += box({2600, -4000, 0}, {2700, 40000, 4200}, Surface(0x6A5A48));
-        m += box({-2700, -4000, 4200}, {2700, 40000, 4300}, Surface(0x2A2420));
-        for (int i = 0; i < 14; ++i) {
+        Mesh m = box({-2600, -4000, -60}, {2600, 70000, 0}, Surface(kMarble));
+        m += box({-2700, -4000, 0}, {-2600, 70000, 4200}, Surface(0x6A5A48));
+        m += box({2600, -4000, 0}, {2700, 70000, 4200}, Surface(0x6A5A48));
+        m += box({-2700, -4000, 4200}, {2700, 70000, 4300}, Surface(0x2A2420));
+        for (int i = 0; i < 24; ++i) {
             const double y = i * 3000.0;
             m += box({-2600, y, 0}, {2600, y + 1500, 10}, Surface(0x3A3430));  // the dark bands of the floor
             for (const double x : {-2500.0, 2500.0}) {
@@ -224,29 +229,26 @@ Picture theLongCorridor(double time) {
                 m += box({x - 60, y + 1400, 3000}, {x + 60, y + 1600, 3300}, Surface(kLamp).glowing());
             }
         }
-        m += box({2300, 9000, 3400}, {2600, 9400, 3700}, Surface(0x202020)) +  // a camera on the wall
-             box({2200, 9100, 3450}, {2300, 9300, 3650}, Surface(0xE02020).glowing());
+        m += box({2300, 12000, 3400}, {2600, 12400, 3700}, Surface(0x202020)) +  // a camera on the wall
+             box({2200, 12100, 3450}, {2300, 12300, 3650}, Surface(0xE02020).glowing());
         return m;
     }();
     p.draw(render(hall, camera, kWidth, kHeight, {.ambient = 0.45, .directional = 0.5}));
     Mesh crew;
     for (int who = 0; who < cast::kCrooks; ++who) {
-        const double stride = 28, speed = 1900;  // a step of about a metre a second
-        const double walked = time * speed + who * 500;
+        const double stride = 28, walked = time * kCrewSpeed + who * 500;
         const double x = -1000 + 760.0 * who;
         crew +=
             crook(static_cast<cast::Crook>(who), walking(walked / 2600, stride), {x, walked + (who % 2) * 900, 0}, 0);
     }
-    p.draw(render(crew, camera, kWidth, kHeight, {.ambient = 0.35, .directional = 0.7}));
-    // The lasers ahead come on one by one, and sweep.
+    // The lasers further on come on one by one, and sweep.
     for (int beam = 0; beam < 3; ++beam) {
-        const double on = ramp(2.0 + beam * 1.5, 2.4 + beam * 1.5, time);
-        if (on <= 0) continue;
-        const double y = 96 + beam * 6 + 10 * sine(time * 60 + beam * 50);
-        p.stroke(Shape::line({{118, y}, {202, y + 8 * sine(time * 90 + beam * 70)}}), Color(0xFF2020).withAlpha(on),
-                 1.5, Blend::Add);
-        glow(p, {160, y}, 20, Color(0xFF2020).withAlpha(0.3 * on));
+        if (time < 2.0 + beam * 1.5) continue;
+        const double y = 24000 + beam * 2500, z = 900 + 500 * beam + 300 * sine(time * 70 + beam * 50);
+        crew += box({-2600, y - 40, z - 40}, {2600, y + 40, z + 40}, Surface(0xFF3030).glowing())
+                    .turned({0, 0, 8 * sine(time * 50 + beam * 80)});
     }
+    p.draw(render(crew, camera, kWidth, kHeight, {.ambient = 0.35, .directional = 0.7}));
     return p;
 }
 
