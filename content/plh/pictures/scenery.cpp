@@ -41,11 +41,11 @@ Shape pelican(Point at, double size, double flap) {
     Shape body = Shape::ellipse(Box(at.x - 14 * size, at.y - 4 * size, 26 * size, 9 * size));
     body += Shape::polygon({p(10, -2), p(16, -6), p(20, -5), p(42, -1), p(20, 1), p(22, 6), p(14, 4)});  // head, bill
     body += Shape::polygon({p(-14, 0), p(-22, -3), p(-22, 3)});                                          // tail
-    const double lift = 9 * flap;
+    const double lift = 7 * flap;  // long wings, swept back
     body += Shape::polygon(
-        {p(-8, -2), p(-10, -8 - lift), p(-2, -16 - lift * 1.6), p(6, -9 - lift * 0.8), p(4, -2)});  // the far wing
-    body += Shape::polygon(
-        {p(-10, 1), p(-14, -6 - lift), p(-6, -20 - lift * 1.8), p(4, -8 - lift * 0.7), p(6, 1)});  // the near wing
+        {p(-4, -2), p(-12, -6 - lift * 0.5), p(-26, -9 - lift), p(-14, -4 - lift * 0.4), p(2, -1)});  // the far wing
+    body += Shape::polygon({p(-6, 1), p(-16, -3 - lift * 0.6), p(-34, -7 - lift * 1.2), p(-30, -2 - lift * 0.8),
+                            p(-14, 2 - lift * 0.3), p(6, 3)});  // the near wing
     return body;
 }
 
