@@ -5,6 +5,7 @@
 #include "content/kit/mesh/model_file.h"
 #include "content/plh/cast/cast.h"
 #include "content/plh/models/look.h"
+#include "games/PLH/defs/models.h"
 
 namespace models {
 namespace {
@@ -57,9 +58,16 @@ void saveGuards(Output& out) {
     save("mechbody",
          facingForward(box({-420, -300, 0}, {420, 300, 900}, navy, 60) + box({-430, -310, 380}, {430, 310, 460}, band) +
                        box({-300, -320, 650}, {300, -300, 800}, eye)));
-    save("mechlegs",
-         limb(900, 130, 100, 0x2A3448).moved({-250, 0, 0}) + limb(900, 130, 100, 0x2A3448).moved({250, 0, 0}) +
-             box({-380, -120, -1000}, {-120, 320, -900}, navy) + box({120, -120, -1000}, {380, 320, -900}, navy));
+    // Heavy legs with a knee each, whose feet reach the floor from the robot's hip height.
+    constexpr double kSole = 100, kThigh = 800, kShin = plh::kMechHipHeight - kSole - kThigh;
+    Mesh legs;
+    for (const double x : {-250.0, 250.0}) {
+        legs += (limb(kThigh, 170, 140, 0x2A3448) + ellipsoid({150, 150, 150}, 8, band).moved({0, 0, -kThigh}) +
+                 limb(kShin, 140, 115, 0x2A3448).moved({0, 0, -kThigh}) +
+                 box({-130, -120, -kThigh - kShin - kSole}, {130, 320, -kThigh - kShin}, navy, 20))
+                    .moved({x, 0, 0});
+    }
+    save("mechlegs", legs);
     for (const std::string side : {"r", "l"}) {
         save("mech" + side + "aup", limb(450, 110, 90, 0x2A3448));
         save("mech" + side + "alo", limb(450, 90, 70, 0x2A3448) + box({-90, -90, -600}, {90, 90, -450}, band));

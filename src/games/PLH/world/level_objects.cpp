@@ -111,7 +111,7 @@ struct Enemy {
 };
 constexpr std::array<Enemy, 4> kEnemies{{
     {Mech,
-     1700,
+     kMechHipHeight,
      12,
      {{{"mechbody", "MechBody", 1},
        {"mechlegs", "MechLegs", 0},
