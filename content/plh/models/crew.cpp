@@ -58,15 +58,12 @@ void saveGuards(Output& out) {
     save("mechbody",
          facingForward(box({-420, -300, 0}, {420, 300, 900}, navy, 60) + box({-430, -310, 380}, {430, 310, 460}, band) +
                        box({-300, -320, 650}, {300, -300, 800}, eye)));
-    // Heavy legs with a knee each, whose feet reach the floor from the robot's hip height.
-    constexpr double kSole = 100, kThigh = 800, kShin = plh::kMechHipHeight - kSole - kThigh;
+    // Heavy legs whose feet reach the floor from the robot's hip height.
+    constexpr double kSole = 100, kLeg = plh::kMechHipHeight - kSole;
     Mesh legs;
-    for (const double x : {-250.0, 250.0}) {
-        legs += (limb(kThigh, 170, 140, 0x2A3448) + ellipsoid({150, 150, 150}, 8, band).moved({0, 0, -kThigh}) +
-                 limb(kShin, 140, 115, 0x2A3448).moved({0, 0, -kThigh}) +
-                 box({-130, -120, -kThigh - kShin - kSole}, {130, 320, -kThigh - kShin}, navy, 20))
-                    .moved({x, 0, 0});
-    }
+    for (const double x : {-250.0, 250.0})
+        legs += limb(kLeg, 160, 120, 0x2A3448).moved({x, 0, 0}) +
+                box({x - 130, -120, -kLeg - kSole}, {x + 130, 320, -kLeg}, navy);
     save("mechlegs", legs);
     for (const std::string side : {"r", "l"}) {
         save("mech" + side + "aup", limb(450, 110, 90, 0x2A3448));
