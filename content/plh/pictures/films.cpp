@@ -175,15 +175,24 @@ Picture theVaultDoor(double time) {
         p.stroke(Shape::line({{0, row * 26.0}, {kWidth, row * 26.0}}), Color(0x3A3E48), 1);
     const double inside = 84;
     p.fill(Shape::circle(centre, inside + 16), Paint::radial(centre, inside + 16, {0x1A1C20, 0x50545C}));  // the frame
-    p.fill(Shape::circle(centre, inside), Paint::radial(centre, inside, {0xFFF0B0, 0xF0B030, 0x805010}));
-    Random random(13);
-    for (int i = 0; i < 60; ++i) {  // the stacks and coins within, glinting
-        const Point at{centre.x + random.between(-70, 70), centre.y + random.between(0, 70)};
-        if (std::hypot(at.x - centre.x, at.y - centre.y) > inside - 6) continue;
-        p.fill(Shape::rectangle(Box(at.x - 6, at.y - 3, 12, 6), 1), Color(0xC89020));
-        if (std::fmod(i * 0.37 + time * 1.5, 1.0) < 0.12) glow(p, at, 8, Color(0xFFFFE0).withAlpha(0.8));
+    // The strongroom within: shelves of gold bars in a warm light, a few glinting.
+    Picture room(kWidth, kHeight, Paint::radial(centre + Point{0, -20}, inside * 1.3, {0xFFE8A0, 0xB07830, 0x3A2410}));
+    for (int shelf = 0; shelf < 4; ++shelf) {
+        const double y = centre.y - 46 + shelf * 30.0;
+        room.fill(Shape::rectangle(Box(centre.x - inside, y + 12, 2 * inside, 4)), Color(0x4A3018));
+        for (int bar = 0; bar < 14; ++bar) {
+            const double x = centre.x - inside + 6 + bar * 12.0 + (shelf % 2) * 6;
+            room.fill(Shape::polygon({{x, y + 12}, {x + 10, y + 12}, {x + 8, y + 4}, {x + 2, y + 4}}),
+                      Paint::down({0xFFE070, 0xC88C18}));
+            if (std::fmod(bar * 0.37 + shelf * 0.21 + time * 1.2, 1.0) < 0.06)
+                glow(room, {x + 5, y + 6}, 7, Color(0xFFFFE0).withAlpha(0.9));
+        }
     }
-    glow(p, centre, 150 * swing, Color(0xFFD060).withAlpha(0.6 * swing));
+    Picture opening(kWidth, kHeight);
+    opening.fill(Shape::circle(centre, inside), kWhite);
+    opening.draw(room, {}, 1, Blend::Inside);
+    p.draw(opening);
+    glow(p, centre, 150 * swing, Color(0xFFD060).withAlpha(0.25 * swing));
     // The door itself, seen narrower as it turns on its hinge at the right.
     const double squeeze = std::cos(swing * 1.45);
     const double offset = (1 - squeeze) * (inside + 10);
