@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "korva_fixture.h"
 #include "tests/support/media.h"
@@ -46,6 +47,37 @@ TEST_F(Music, TheWaitingGamePlaysTheFifthTrackOfItsSeatsDrive) {
     const test::Recording heard(folder.path("waiting.wav"));
     EXPECT_NEAR(hertzOf(heard, 0.1, 0.9), kTrackHertz[1], 10);  // attract's title, once the coin's chime is over
     EXPECT_NEAR(hertzOf(heard, 2, 4), kTrackHertz[4], 10);
+}
+
+// Of the power of the left channel, the share at this frequency (by the Goertzel filter).
+double toneShare(const test::Recording& recording, double hertz, double fromSecond, double toSecond) {
+    const auto first = static_cast<std::size_t>(fromSecond * test::Recording::kRate);
+    const auto last =
+        std::min(static_cast<std::size_t>(toSecond * test::Recording::kRate), recording.samples.size() / 2);
+    const double w = 2 * std::numbers::pi * hertz / test::Recording::kRate;
+    double s1 = 0, s2 = 0, total = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const double x = recording.samples[2 * i];
+        const double s0 = x + 2 * std::cos(w) * s1 - s2;
+        s2 = s1, s1 = s0;
+        total += x * x;
+    }
+    const double n = double(last - first);
+    const double tone = (s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2) * 2 / n;
+    return total > 0 ? tone / total : 0;
+}
+
+// Five seconds into the ride the first track begins, and the ride has its music from there.
+TEST_F(Music, TheRideHearsTheFirstTrackFromItsFifthSecond) {
+    makeDisc(folder);
+    const std::string disc = folder.path("disc");
+    const test::Outcome outcome = play("disc 1 \"" + disc + "\"\n" + kStartUp + "coin 1\nwait 1\ntap 1 start\n" +
+                                       kDeclineTheTutorial + "record 1 \"ride.wav\"\nwait 8\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    // The ride's own sounds are heard beside it, so the track is found by the share of its tone in all that is heard.
+    const test::Recording heard(folder.path("ride.wav"));
+    EXPECT_LT(toneShare(heard, kTrackHertz[0], 3, 4.5), 0.05);  // not yet
+    EXPECT_GT(toneShare(heard, kTrackHertz[0], 6, 8), 0.3);
 }
 
 constexpr double kBlockSeconds = 0.02;

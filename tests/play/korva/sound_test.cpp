@@ -6,6 +6,7 @@ namespace korva_play {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using Sounds = Korva;
 
 constexpr double kHighestPeak = 0.891;  // -1 dB of full scale
@@ -33,16 +34,26 @@ TEST_F(Sounds, EachPullOfTheTriggerWhileWaitingFiresTheGun) {
     EXPECT_LT(gun.peak(), kHighestPeak);
 }
 
+// The operator's keys of keyboard mode drive the list.
 TEST_F(Sounds, TheSoundListPlaysAnySoundAndThenLetsTheStartUpGoOn) {
     for (const char* argument : {"/S", "/sx", "/SOUND"}) {
         const test::Outcome outcome =
             play("until \"Sound = 0   bonus\" 30\nkey DOWN\nwait 0.2\n" + screen("last") +
                      "record 1 \"list.wav\"\nkey RIGHT\nwait 1.5\nkey LEFT\n" + kStartUp + "key ESC\nwait 1\n",
-                 {argument});
+                 {argument, "/K"});
         EXPECT_EQ(outcome.status, 0) << argument << outcome.errors;
         EXPECT_THAT(seen("last"), HasSubstr("Sound = 104 time")) << "from the first back round to the last";
         EXPECT_GT(test::Recording(folder.path("list.wav")).loudness(0, 1.5), kAudible) << argument;
     }
+}
+
+// Without keyboard mode the arrows do nothing there, and the list stays until the operator breaks off.
+TEST_F(Sounds, WithoutKeyboardModeTheSoundListIsLeftOnlyByABreak) {
+    const test::Outcome outcome = play(
+        "until \"Sound = 0   bonus\" 30\nkey DOWN\nkey LEFT\nwait 1\n" + screen("list") + "key ESC\nwait 1\n", {"/S"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen("list"), HasSubstr("Sound = 0   bonus"));
+    EXPECT_THAT(seen("list"), Not(HasSubstr("Audio Reset")));
 }
 
 }  // namespace

@@ -23,6 +23,19 @@ int promptPixels(const pc::Image& image) {
     return count;
 }
 
+// The gold frame of an instruction page, along its top edge.
+int pageFramePixels(const pc::Image& image) {
+    int count = 0;
+    for (int y = 26; y <= 27; ++y)
+        for (int x = 40; x < 300; ++x) {
+            const std::uint32_t pixel = image.at(x, y);
+            if (pc::redOf(pixel) > 180 && pc::greenOf(pixel) > 120 && pc::greenOf(pixel) < 220 &&
+                pc::blueOf(pixel) < 120)
+                ++count;
+        }
+    return count;
+}
+
 TEST_F(Credits, ACoinBlinksPressStartAndFlashesTheSoloLight) {
     run(kInAttract + "coin 1\n" + until("Lights HW:1    Solo:2    Link:0", 2) + shot(1, "a") + wait(0.5) +
             shot(1, "b") + screen("coined"),
@@ -45,6 +58,39 @@ TEST_F(Credits, TheStartButtonTakesTheCreditAndOpensTheStartRoom) {
     run(start + quit, {"/vd", "/acc"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(text("after"), Not(HasSubstr("Solo:2"))) << "the credit was spent";
+}
+
+TEST_F(Credits, ALinkPressWithNobodyElseWaitingDoesNothing) {
+    run(kInAttract + "coin 1\n" + until("Solo:2", 2) + tap(1, "link") + wait(1) + screen("alone"), {"/vd", "/acc"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(text("alone"), Not(HasSubstr("NetWorkGame starting")));
+    EXPECT_THAT(text("alone"), Not(HasSubstr("Link:2")));
+}
+
+TEST_F(Credits, ASecondSeatWaitingLightsLinkAndItsButtonStartsOneGameForBoth) {
+    const Script waiting = kInAttract + "coin 1\ncoin 2\n" + until("Lights HW:2    Solo:2    Link:2", 2) +
+                           until("Lights HW:1    Solo:2    Link:2", 1);
+    const Script start = tap(2, "link") + until("Lights HW:1    Solo:0    Link:1", 1) +
+                         until("Lights HW:2    Solo:0    Link:1", 1) +
+                         until("NetWorkGame starting : PlayerIn[] = 1 1 0 0    Players = 2", 1) +
+                         until("Initialising Level (Game 0, Level 0)", 2) + until("Models used in level", 10) +
+                         wait(2) + screen("playing");
+    run(waiting + start, {"/vd", "/acc"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(text("playing"), HasSubstr("Players: 1100"));
+    EXPECT_THAT(text("playing"), Not(HasSubstr("Game Mode: ATTRACT"))) << "neither unit is left in attract";
+    EXPECT_THAT(text("playing"), Not(HasSubstr("Initialising Game 1")));
+}
+
+TEST_F(Credits, AStartDuringAnInstructionPageTakesThePageOffThatUnitOnly) {
+    run(until("G0 H1-end demo level...", 120) + wait(3) + "coin 1\n" + until("Solo:2", 2) + shot(1, "before") +
+            tap(1, "start") + until("Models used in level", 10) + wait(1) + shot(1, "playing") + shot(2, "other"),
+        {"/vd", "/acc"});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const auto image = [&](const char* name) { return test::readScreenshot(folder.path(std::string(name) + ".png")); };
+    EXPECT_GT(pageFramePixels(image("before")), 200);
+    EXPECT_EQ(pageFramePixels(image("playing")), 0);
+    EXPECT_GT(pageFramePixels(image("other")), 200);
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ inline INT32 pod_games = 1;  // 1 or 2
 inline INT32 channel_mask = 1;
 inline INT16 single_channel = 0;  // then the second seat has no credits, buttons or lights
 inline INT32 console_type = 0;    // the tracking library's: 0 BR, 1 SV
+inline constexpr INT32 kConsoleSV = 1;
 
 // The games, indexed by game number.
 inline PerGame<GameMode> game_mode{};

@@ -11,11 +11,13 @@
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/messages.h"
 #include "games/shared/geometry.h"
+#include "txt.h"
 
 namespace korva {
 
-void stageChangeOfRider(INT32 game, INT32 slot);   // ride.cpp
-void stageChangeOfDriven(INT32 game, INT32 slot);  // ride.cpp
+void stageChangeOfRider(INT32 game, INT32 slot);    // ride.cpp
+void stageChangeOfDriven(INT32 game, INT32 slot);   // ride.cpp
+void stageChangeOfWatched(INT32 game, INT32 slot);  // watched.cpp
 
 namespace {
 
@@ -70,7 +72,7 @@ void resetForPlay(CART& cart) {
 
 INT32 defineParts(CART& cart) {
     INT32 sum = 0;
-    const int parts = ride_outside.figureParts ? std::min(ride_outside.figureParts(cart.mantype), kCartParts) : 0;
+    const int parts = ride_outside.figureParts ? ride_outside.figureParts(cart.mantype) : 0;
     const auto& colour = rider_colour[cart.rider & 7];
     for (int k = 0; k < parts; ++k) {
         GAMEOBJ& part = cart.part[k];
@@ -142,8 +144,10 @@ INT16 reachAimPoint(CART& cart, FLOAT32 moved, FLOAT32 len) {
 
 // On an SV console the stick counts as full forward, full back or nothing.
 void digitalStick(CTRLJOYDATA& stick) {
-    if (console_type != 1 || keyboard_mode) return;
-    stick.yval = stick.yval > 20 ? 127 : stick.yval < -40 ? -127 : 0;
+    if (console_type != kConsoleSV || keyboard_mode) return;
+    stick.yval = stick.yval > ride::kDigitalForward ? ride::kFullStick
+                 : stick.yval < ride::kDigitalBack  ? INT8(-ride::kFullStick)
+                                                    : 0;
 }
 
 void driveByStick(CART& cart, CTRLJOYDATA& stick) {
@@ -152,7 +156,7 @@ void driveByStick(CART& cart, CTRLJOYDATA& stick) {
         cart.speed += FLOAT32(stick.yval) * ride::kStick * frame_time;
         return;
     }
-    if (joystick_forward) stick.yval = 127;
+    if (joystick_forward) stick.yval = ride::kFullStick;
     const FLOAT32 push = FLOAT32(std::max<INT8>(stick.yval, 0)) * ride::kStick * frame_time;
     if (cart.speed >= ride::kStickTop) return;
     cart.speed += push;
@@ -313,22 +317,68 @@ INT16 CART_step_driven(INT32 game, INT32 slot) {
 
 INT32 CART_define_parts(CART* cart) { return defineParts(*cart); }
 
-// The atoms move a partner's cart along the track; here it only passes the aim points that they report, turns
-// towards the next one, and goes on to the next stage with the partner.
-INT16 CART_step_partner(INT32 game, INT32 slot) {
+namespace {
+
+// The atoms move a mirrored cart along the track; here it only passes the aim points that they report, each
+// time going on to the next stage when its track ends there if the mode asks for it, and turns towards the next.
+INT16 mirrorStep(int game, int slot, void (*stageChange)(INT32, INT32)) {
     CART& cart = *cartOf(game, slot);
     INT16 result = 0;
-    for (; cart.advanced > 0; cart.advanced = INT8(cart.advanced - 1)) result = CART_next_aim_point(&cart);
-    cart.fire = (joy_input[game_setup[game].slot[slot].owner & 3][0].buttons & CTRL_JOY_TRIGGER) ? 1 : 0;
+    for (; cart.advanced > 0; cart.advanced = INT8(cart.advanced - 1)) {
+        result = CART_next_aim_point(&cart);
+        if (stageChange && cart.ride_state == RideState::TrackEnd && cart.stage < last_ride_stage)
+            stageChange(game, slot);
+    }
+    const CartMode mode = game_setup[game].slot[slot].mode;
+    if (mode != CartMode::FollowedDriven)
+        cart.fire = (joy_input[game_setup[game].slot[slot].owner & 3][0].buttons & CTRL_JOY_TRIGGER) ? 1 : 0;
     const Heading h = headingOf(cart);
     if (steerTowards(cart, h.v, h.len, h.a, h.u)) placeRider(cart);
     cart.last_speed = cart.speed;
+    return result;
+}
+
+// Where the sender's cart is not where the mirror has it: reported, and put right.
+void checkMirror(int game, int slot) {
+    CART& cart = *cartOf(game, slot);
+    const bool sectionWrong = cart.section->section != cart.remote_section;
+    const bool aimWrong = cart.aim_index != cart.remote_aim_index;
+    if (!sectionWrong && !aimWrong) return;
+    if (game_setup[game].slot[slot].mode == CartMode::FollowedRider) {
+        if (sectionWrong) MSG_print("ERROR : track section wrong");
+        if (aimWrong) MSG_print("ERROR : track aim point wrong");
+    } else {
+        if (sectionWrong) TXT_PrintAt(1, kMirrorMarkRow, "T");
+        if (aimWrong) TXT_PrintAt(2, kMirrorMarkRow, "A");
+    }
+    CART_resync(&cart);
+}
+
+}  // namespace
+
+INT16 CART_step_partner(INT32 game, INT32 slot) {
+    CART& cart = *cartOf(game, slot);
+    const INT16 result = mirrorStep(game, slot, nullptr);
     if (cart.ride_state == RideState::TrackEnd && cart.stage < last_ride_stage) {
         cart.stage = INT16(cart.stage + 1);
         CART_init(&cart, 0);
         CART_show_pair(game);
     }
     CART_pose(&cart);
+    return result;
+}
+
+INT16 CART_step_watched(INT32 game, INT32 slot) {
+    const INT16 result = mirrorStep(game, slot, stageChangeOfWatched);
+    checkMirror(game, slot);
+    CART_pose(cartOf(game, slot));
+    return result;
+}
+
+INT16 CART_step_watched_driven(INT32 game, INT32 slot) {
+    const INT16 result = mirrorStep(game, slot, stageChangeOfDriven);
+    checkMirror(game, slot);
+    CART_pose(cartOf(game, slot));
     return result;
 }
 

@@ -17,6 +17,8 @@ inline constexpr FLOAT32 kStickTop = 12000;    // the stick drives the cart no f
 inline constexpr FLOAT32 kDoubleBelow = 3000;  // the stick counts twice below this speed, pushed 120 or more
 inline constexpr INT8 kDoubleStick = 120;
 inline constexpr INT8 kBrake = -50;
+inline constexpr INT8 kFullStick = 127;
+inline constexpr INT8 kDigitalForward = 20, kDigitalBack = -40;  // beyond these an SV console's stick is full
 inline constexpr FLOAT32 kTopSpeed = 15000;
 inline constexpr FLOAT32 kLeastFlyingSpeed = 8000;  // on the last stage and on jumps after the first stage
 inline constexpr FLOAT32 kReachShort = 50;          // an aim point counts as reached this much short of it
@@ -44,6 +46,14 @@ void CART_process(INT32 game);
 INT16 CART_step_human(INT32 game, INT32 slot);
 INT16 CART_step_driven(INT32 game, INT32 slot);
 INT16 CART_step_partner(INT32 game, INT32 slot);  // of a cart that mirrors the rider of the paired game
+// A camera build's carts of the followed game: its rider, and a cart that the followed pod drives.
+INT16 CART_step_watched(INT32 game, INT32 slot);
+INT16 CART_step_watched_driven(INT32 game, INT32 slot);
+
+// Puts a mirrored cart back on the section and aim point that its sender reported, when that section is the
+// cart's own, the one before or the one after; otherwise it stays where it is.
+void CART_resync(CART* cart);
+inline constexpr UINT32 kMirrorMarkRow = 27;  // of the operator's screen, where the marks of a resync stand
 
 // kSameSection, kNewSection or kEndOfTrack.
 INT16 CART_next_aim_point(CART* cart);
@@ -55,6 +65,12 @@ void CART_show_pair(INT32 game);
 void CART_ride_human(INT32 game, INT32 slot);
 void CART_ride_driven(INT32 game, INT32 slot);
 void CART_ride_partner(INT32 game, INT32 slot);  // mode 5: its section entries meet dormant enemies
+void CART_ride_watched(INT32 game, INT32 slot);  // a camera build shows the enemies that the followed cart meets
+void CART_ride_watched_driven(INT32 game, INT32 slot);
+
+// The camera build follows the game's other cart: the track, enemies and carts of its stage are shown, and the
+// caption names its rider.
+void CAMERA_swap_cart();
 void CART_ride_event(INT32 game, INT32 slot);
 
 // After the views of a rendered frame: each cart's drawing order in its game's view.

@@ -26,7 +26,7 @@ void push(CART& rear, CART& front, CART& stopper) {
 }
 
 void showCart(CART& cart, int channel, bool shown) {
-    const int parts = ride_outside.figureParts ? std::min(ride_outside.figureParts(cart.mantype), kCartParts) : 0;
+    const int parts = ride_outside.figureParts ? ride_outside.figureParts(cart.mantype) : 0;
     for (int k = 0; k < parts; ++k) {
         GAMEOBJ& part = cart.part[k];
         if (!part.defined) continue;

@@ -20,7 +20,7 @@ constexpr int kPlayers = 4;  // riders with a head tracker; driven riders have n
 constexpr UINT8 kBeamFreed = 2;
 
 void hangParts(CART& cart) {
-    const int parts = ride_outside.figureParts ? std::min(ride_outside.figureParts(cart.mantype), kCartParts) : 1;
+    const int parts = ride_outside.figureParts ? ride_outside.figureParts(cart.mantype) : 1;
     for (int k = 0; k < parts; ++k) {
         GAMEOBJ& part = cart.part[k];
         if (k > 0) {

@@ -1,11 +1,13 @@
 // What happens to a cart besides moving: it enters a section, and enemies rise, the track display moves on, the
 // rider scores and the wheels sound; its stage's track ends, and it goes on to the next stage.
 #include <algorithm>
+#include <array>
 
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/ride_sounds.h"
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/ride_outside.h"
+#include "games/KORVA/play/ride_steps.h"
 #include "games/KORVA/play/track_display.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/resources.h"
@@ -16,8 +18,7 @@
 
 namespace korva {
 
-void announce(int game, int sound);  // events.cpp
-void cries();                        // events.cpp
+void cries();  // events.cpp
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr int kPointsASection = 5;
 constexpr FLOAT32 kSecondClatter = 5000;  // world units between the front and the rear wheels
 constexpr FLOAT32 kRollingFrom = 10;
 constexpr FLOAT32 kFullRoll = 12000;  // the speed at which the rolling sound is loudest
+constexpr std::array<INT16, 3> kFinaleSky{40, 80, 176};
 
 FLOAT32 soundClock() { return ride_outside.soundClock ? ride_outside.soundClock() : 0; }
 
@@ -37,20 +39,11 @@ INT8 startWheels(int card, int sound, int voice, int volume, const CART& cart) {
 int listOwner(int game) { return game_setup[game].linked ? first_game : game; }
 
 void createBaddies(const WORLDNODE* node, int game, int slot, const CART& cart, int channels, int ownSide) {
-    if (node && !node->enemies.empty() && ride_outside.createBaddies)
-        ride_outside.createBaddies(node, listOwner(game), slot, cart.stage, channels, 0, ownSide);
-}
-
-void landAndScore(CART& cart, int card) {
-    if (!cart.section->isJump() && (cart.section_id & section_bit::kJump))
-        startWheels(card, sound::kLanding, 0, volume::kWheels, cart);
-    cart.section_id = cart.section->section;
-    cart.branch_choice = 0;
-    if (cart.ride_state != RideState::TrackEnd) cart.score += kPointsASection;
+    RIDE_create_baddies(node, listOwner(game), slot, cart, channels, kAddAndRemove, ownSide);
 }
 
 void enterSection(int game, int slot, CART& cart, INT16 reached) {
-    landAndScore(cart, slot);
+    RIDE_land_and_score(cart, slot);
     const int channels = game == first_game ? kFirstChannel : kSecondChannel;
     createBaddies(cart.side_section[cart.track_side], game, slot, cart, channels, 1);
     createBaddies(cart.side_section[(cart.track_side + 1) & 1], game, slot, cart, channels, 0);
@@ -60,12 +53,43 @@ void enterSection(int game, int slot, CART& cart, INT16 reached) {
         side = side->next[0];
         TRACK_show_ahead(side, sections_ahead, INT8(cart.stage), channels);
     }
-    if (cart.stage == 6) return;
+    if (cart.stage == kFinaleStage) return;
     for (WORLDNODE* side : cart.side_section)
         if (side) TRACK_hide_behind(side, sections_behind, channels);
 }
 
-void clatter(CART& cart, int card, int voice, int volume) {
+// The effects that open a stage, by its number.
+namespace stage_look {
+constexpr FLOAT32 kSplashRise = 500;  // over the cart body, where the first stage's splash starts
+constexpr FLOAT32 kSplashAcross = 0.5f, kSplashAhead = 2.0f;
+constexpr FLOAT32 kPlanksThrown = 1.6f;
+constexpr FLOAT32 kThrownUp = 1000;                          // units a second
+constexpr FLOAT32 kPlungeLeast = 6000, kPlungeMost = 11000;  // the cart's speed into the fourth stage's drop
+constexpr FLOAT32 kPlungeDepth = 6000;                       // below the cart body, where the falling stones end
+constexpr FLOAT32 kStonesThrown = 1.5f;
+}  // namespace stage_look
+
+}  // namespace
+
+void RIDE_create_baddies(const WORLDNODE* node, int game, int slot, const CART& cart, int channels, int which,
+                         int ownSide) {
+    if (node && !node->enemies.empty() && ride_outside.createBaddies)
+        ride_outside.createBaddies(node, game, slot, cart.stage, channels, which, ownSide);
+}
+
+void RIDE_land_and_score(CART& cart, int card) {
+    if (!cart.section->isJump() && (cart.section_id & section_bit::kJump))
+        startWheels(card, sound::kLanding, 0, volume::kWheels, cart);
+    cart.section_id = cart.section->section;
+    RIDE_score_section(cart);
+}
+
+void RIDE_score_section(CART& cart) {
+    cart.branch_choice = 0;
+    if (cart.ride_state != RideState::TrackEnd) cart.score += kPointsASection;
+}
+
+void RIDE_clatter(CART& cart, int card, int voice, int volume) {
     if (cart.clatter_slot[card] != kNoSound && soundClock() > cart.clatter_end[card])
         cart.clatter_slot[card] = kNoSound;
     if (!cart.clatter_pending || cart.clatter_slot[card] != kNoSound || soundClock() <= cart.clatter_next[card]) return;
@@ -80,7 +104,7 @@ void clatter(CART& cart, int card, int voice, int volume) {
     }
 }
 
-void roll(CART& cart, int card, int voice, bool silentInFlight) {
+void RIDE_roll(CART& cart, int card, int voice, bool silentInFlight) {
     INT8& slot = cart.engine_slot[card];
     if (slot == kNoSound) {
         if (cart.speed <= kRollingFrom) return;
@@ -103,8 +127,7 @@ void roll(CART& cart, int card, int voice, bool silentInFlight) {
     if (ride_outside.soundPosition) ride_outside.soundPosition(card, slot, cart.track_pos);
 }
 
-// A rider behind the other cart on the same track takes the next branch there is, to pass it.
-void overtake(CART& cart, const CART& other) {
+void RIDE_overtake(CART& cart, const CART& other) {
     if (cart.stage != other.stage || cart.track_side != other.track_side) return;
     if (cart.sections_passed >= other.sections_passed) return;
     const WORLDNODE* next = cart.section->next[0];
@@ -116,73 +139,75 @@ void overtake(CART& cart, const CART& other) {
     }
 }
 
-// The last stage is seen far and in the open: the far clip moves out, the sky turns blue, and its clock starts.
-void enterFinale(int game, CART& cart) {
-    const int seat = seatOf(game);
+void RIDE_finale_window(int seat, UINT32 update) {
     PIXWINDOW& window = window_rec[seat];
     const UINT32 windowMask = seat == 0 ? PIX_WINDOW1 : PIX_WINDOW2, channel = seat == 0 ? PIX_CHANNEL1 : PIX_CHANNEL2;
-    window.centerX = screen_centre.x;
-    window.centerY = screen_centre.y;
-    window.farClip = 5000000.0f;
-    window.update = PIX_UPDATE_ALL;
+    if (update & PIX_WINDOW_EXTENT) {
+        window.centerX = screen_centre.x;
+        window.centerY = screen_centre.y;
+    }
+    window.farClip = kFinaleFarClip;
+    window.update = update;
     PIX_SelectChannels(channel);
-    PIX_SetDepthCue(10000000.0f);
+    PIX_SetDepthCue(kFinaleDepthCue);
     PIX_SwitchWindow(channel, windowMask, PIX_OFF);
     PIX_SetWindow(windowMask, &window);
     PIX_SwitchWindow(channel, windowMask, PIX_ON);
     PIX_SelectChannels(UINT32(channel_mask));
-    background_colour[seat] = {40, 80, 176};
-    background_target[seat] = {40, 80, 176};
-    cart.time_left = 300.0f;
+    background_colour[seat] = {kFinaleSky[0], kFinaleSky[1], kFinaleSky[2]};
+    background_target[seat] = kFinaleSky;
 }
 
-void effect(int owner, const QRCMAT& at, QRCVEC v, int type) {
+void RIDE_effect(int owner, const QRCMAT& at, QRCVEC v, int type) {
     if (ride_outside.createEffect) ride_outside.createEffect(owner, &at, &v, type);
 }
 
-// Each stage is entered with an effect of its own, or a new look.
-void newStageLook(int game, CART& cart, int owner) {
+void RIDE_new_stage_look(int game, CART& cart, int owner, UINT32 finaleUpdate) {
+    using namespace stage_look;
     QRCMAT at = cart.part[1].model.mat;
     const QRCVEC v = cart.velocity;
     switch (cart.stage) {
-        case 1: at[QRCMAT::Position][2] += 500.0f; return effect(owner, at, {v.x * 0.5f, v.y * 2.0f, 1000.0f}, 20);
+        case 1:
+            at[QRCMAT::Position][2] += kSplashRise;
+            return RIDE_effect(owner, at, {v.x * kSplashAcross, v.y * kSplashAhead, kThrownUp}, kShrapSplash);
         case 2:
         case 3:
-        case 5: return effect(owner, at, {v.x * 1.6f, v.y * 1.6f, 1000.0f}, 7);
+        case 5: return RIDE_effect(owner, at, {v.x * kPlanksThrown, v.y * kPlanksThrown, kThrownUp}, kShrapPlanks);
         case 4: {
-            cart.speed = std::clamp(cart.speed, 6000.0f, 11000.0f);
+            cart.speed = std::clamp(cart.speed, kPlungeLeast, kPlungeMost);
             QRCMAT drop{};  // the plunge: where it starts, and how far it falls
             drop.setRow(QRCMAT::Position, at.row(QRCMAT::Position));
-            drop.setRow(QRCMAT::Right, {at[QRCMAT::Position][2] - 6000.0f, 1.0f, 1.0f});
-            return effect(owner, drop, {v.x * 1.5f, v.y * 1.5f, v.z}, 6);
+            drop.setRow(QRCMAT::Right, {at[QRCMAT::Position][2] - kPlungeDepth, 1.0f, 1.0f});
+            return RIDE_effect(owner, drop, {v.x * kStonesThrown, v.y * kStonesThrown, v.z}, kShrapRubble);
         }
-        case 6: return enterFinale(game, cart);
+        case kFinaleStage:
+            RIDE_finale_window(seatOf(game), finaleUpdate);
+            cart.time_left = kFinaleTime;
+            return;
         default: return;
     }
 }
-
-}  // namespace
 
 void stageChangeOfRider(INT32 game, INT32 slot) {
     CART& cart = *cartOf(game, slot);
     const int owner = game == first_game + 1 && game_setup[game].linked ? first_game : game;
     const UINT32 seats = slot == 0 ? 1 : 2;
-    effect(owner, cart.part[1].model.mat, cart.velocity, 2);
+    RIDE_effect(owner, cart.part[1].model.mat, cart.velocity, kLeavingEffect);
     if (ride_outside.removeBaddies) ride_outside.removeBaddies(listOwner(game), seats);
     if (ride_outside.hideDamageBar) ride_outside.hideDamageBar(0, seats);
     TRACK_next_stage(game, slot);
     CART_init(&cart, 0);
-    announce(game, stage_sound[std::clamp<int>(cart.stage, 0, 6)]);
+    announce(game, stage_sound[std::clamp<int>(cart.stage, 0, kFinaleStage)]);
     cart.stage_counter = 0;
     cart.time_left += stage_time[cart.stage];
     CART_show_pair(game);
-    newStageLook(game, cart, owner);
+    RIDE_new_stage_look(game, cart, owner, PIX_UPDATE_ALL);
 }
 
 void stageChangeOfDriven(INT32 game, INT32 slot) {
     CART& cart = *cartOf(game, slot);
     const int owner = game == first_game + 1 && game_setup[game].linked ? first_game : game;
-    effect(owner, cart.part[1].model.mat, cart.velocity, 2);
+    RIDE_effect(owner, cart.part[1].model.mat, cart.velocity, kLeavingEffect);
     cart.stage += 1;
     CART_init(&cart, 0);
     CART_show_pair(game);
@@ -190,11 +215,11 @@ void stageChangeOfDriven(INT32 game, INT32 slot) {
 
 void CART_ride_human(INT32 game, INT32 slot) {
     CART& cart = *cartOf(game, slot);
-    overtake(cart, *cartOf(game, (slot + 1) % 2));
+    RIDE_overtake(cart, *cartOf(game, (slot + 1) % 2));
     const INT16 reached = CART_step_human(game, slot);
     if (reached > 0) enterSection(game, slot, cart, reached);
-    clatter(cart, slot, 0, volume::kWheels);
-    roll(cart, slot, 0, true);
+    RIDE_clatter(cart, slot, 0, volume::kWheels);
+    RIDE_roll(cart, slot, 0, true);
     if (game_setup[game].demo) return;
     if (ride_outside.hasSight && ride_outside.hasSight(slot) && ride_outside.fireGun) ride_outside.fireGun(game, slot);
     if (ride_outside.showScore) ride_outside.showScore(game, slot);
@@ -206,18 +231,17 @@ void CART_ride_driven(INT32 game, INT32 slot) {
     CART& cart = *cartOf(game, slot);
     const int card = seatOf(game);
     if (CART_step_driven(game, slot) > 0) {
-        landAndScore(cart, card);
-        if (!cart.section->enemies.empty() && ride_outside.createBaddies)
-            ride_outside.createBaddies(cart.section, listOwner(game), slot, cart.stage, 0, 0, 1);
+        RIDE_land_and_score(cart, card);
+        RIDE_create_baddies(cart.section, listOwner(game), slot, cart, 0, kAddAndRemove, 1);
     }
-    clatter(cart, card, 1, volume::kDrivenWheels);
-    roll(cart, card, 1, false);
+    RIDE_clatter(cart, card, 1, volume::kDrivenWheels);
+    RIDE_roll(cart, card, 1, false);
 }
 
 void CART_ride_partner(INT32 game, INT32 slot) {
     CART& cart = *cartOf(game, slot);
     if (CART_step_partner(game, slot) <= 0) return;
-    landAndScore(cart, seatOf(game));
+    RIDE_land_and_score(cart, seatOf(game));
     for (const int side : {0, 1}) {
         createBaddies(cart.side_section[(cart.track_side + side) & 1], game, slot, cart, 0, 1);
     }
@@ -235,6 +259,8 @@ void CART_process(INT32 game) {
         if (mode == CartMode::Rider) CART_ride_human(game, slot);
         if (mode == CartMode::Driven) CART_ride_driven(game, slot);
         if (mode == CartMode::Partner) CART_ride_partner(game, slot);
+        if (mode == CartMode::FollowedRider) CART_ride_watched(game, slot);
+        if (mode == CartMode::FollowedDriven) CART_ride_watched_driven(game, slot);
         if (ride_outside.hasWeeman && ride_outside.hasWeeman(game, slot)) ride_outside.weemanProcess(game, slot);
         CART_bump(game, slot);
         if (mode == CartMode::Rider || mode == CartMode::Driven) CART_ride_event(game, slot);
@@ -255,7 +281,7 @@ void CART_set_priority(INT32 game) {
         const INT32 priority = cart.section->priority + (up < 0 ? 1 : 0);
         if (ride_outside.hasWeeman && ride_outside.hasWeeman(game, slot))
             ride_outside.weemanPriority(game, slot, priority);
-        const int parts = ride_outside.figureParts ? std::min(ride_outside.figureParts(cart.mantype), kCartParts) : 0;
+        const int parts = ride_outside.figureParts ? ride_outside.figureParts(cart.mantype) : 0;
         for (int k = 0; k < parts; ++k) {
             GAMEOBJ& part = cart.part[k];
             if (!part.defined) continue;

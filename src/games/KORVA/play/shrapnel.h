@@ -56,6 +56,7 @@ inline PerGame<SHRAP*> shrap_list{};
 SHRAP* SHRAP_create(INT16 game, SHRAP* list, QRCMAT* record, QRCVEC velocity, INT16 type);
 void SHRAP_process(INT16 game);
 void SHRAP_free_all(INT16 game);
+void SHRAP_clear_lists();                         // at start-up: every list empty, with nothing to free
 void SHRAP_retarget(INT16 from, INT16 listGame);  // pieces that fly at the first game's carts fly at the other's
 
 // Turns the first two rows in their plane by the angle.

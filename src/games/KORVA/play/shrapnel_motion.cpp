@@ -185,6 +185,8 @@ void SHRAP_free_all(INT16 game) {
     }
 }
 
+void SHRAP_clear_lists() { shrap_list.fill(nullptr); }
+
 void SHRAP_retarget(INT16 from, INT16 listGame) {
     for (SHRAP* piece = shrap_list[listGame & 3]; piece; piece = piece->next)
         if (piece->target_game == from) piece->target_game = static_cast<INT8>(listGame);

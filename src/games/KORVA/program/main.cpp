@@ -12,6 +12,7 @@
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/gun.h"
 #include "games/KORVA/play/ride_outside.h"
+#include "games/KORVA/play/shrapnel.h"
 #include "games/KORVA/play/track_display.h"
 #include "games/KORVA/program/ride_hooks.h"
 #include "games/KORVA/scene/animation.h"
@@ -103,7 +104,7 @@ void loadData() {
     TEXANIM_load_file(kTexanimFile);
     LIGHT2_load_file(kLight2File);
     ANIM_load_all();
-    // TODO(korva-play): the shrapnel lists.
+    SHRAP_clear_lists();
     OBJ_clear_all();
 }
 

@@ -1,7 +1,9 @@
 // The figure type and animation files, and the two lists that name them.
 #include <optional>
 
+#include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/fatal.h"
+#include "games/KORVA/defs/figures.h"
 #include "games/KORVA/scene/animation.h"
 #include "games/KORVA/scene/dbs_reader.h"
 #include "games/KORVA/scene/messages.h"
@@ -72,6 +74,7 @@ INT32 readMantype(DbsReader& in, std::string_view name) {
     const auto parts = in.integer();
     if (!title || !number || !parts) return kCutShort;
     if (!isFigureNumber(*number) || !isPartCount(*parts)) return kUnfit;
+    if (*number == figure::kCart && *parts > kCartParts) return kUnfit;  // the cart record holds no more
     if (mantype_table[*number]) GAME_exit_error("attempt to redefine mantype %d in %s", *number, name);
 
     auto type = std::make_unique<MANTYPE>();

@@ -27,6 +27,7 @@ constexpr FLOAT32 kHoldTime = 3;
 constexpr FLOAT32 kShadowOffset = 2;
 constexpr FLOAT32 kOffScreen = 30;
 constexpr FLOAT32 kLeavesWheel = -1.570796326794896f;
+constexpr FLOAT32 kFullTurn = 6.283185307f;  // radians
 constexpr PIXCOL kYellow{255, 255, 0, 0};
 constexpr PIXCOL kBlack{0, 0, 0, 0};
 
@@ -70,7 +71,7 @@ bool flyTowards(TEXTSLOT& slot, Point target, FLOAT32 stepLength) {
 
 void stepOnWheel(INT32 game, int i, TEXTSLOT& slot) {
     const TEXTWHEEL& wheel = text_wheel[game];
-    const FLOAT32 angle = i * (6.283185307f / text_count[game]) + wheel.angle;
+    const FLOAT32 angle = i * (kFullTurn / text_count[game]) + wheel.angle;
     if (angle < kLeavesWheel) {
         slot.letter.spare = FlyingIn;
         if (slot.letter.bitmap)

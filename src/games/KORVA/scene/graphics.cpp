@@ -189,10 +189,14 @@ void GRAPH_load_font() {
     game_font.fontmap = PIX_LoadFont(kFontFile.data(), PIX_FORMAT_VST);
 }
 
+// Light 1 is the sun, high and behind the start; light 2 lights mostly all round, a little from above, until it
+// moves.
 void GRAPH_set_lights() {
-    const QRCVEC sun{0.138f, -0.533f, 0.835f};
-    setLight(0, 0.3f, 0.7f, sun / lengthOf(sun));
-    setLight(1, 0.8f, 0.2f, {0, 0, 1});
+    constexpr QRCVEC kSun{0.138f, -0.533f, 0.835f};
+    constexpr FLOAT32 kSunAmbient = 0.3f, kSunDirect = 0.7f;
+    constexpr FLOAT32 kSecondAmbient = 0.8f, kSecondDirect = 0.2f;
+    setLight(0, kSunAmbient, kSunDirect, kSun / lengthOf(kSun));
+    setLight(1, kSecondAmbient, kSecondDirect, {0, 0, 1});
     PIX_SetDepthCue(kDepthCue);
 }
 

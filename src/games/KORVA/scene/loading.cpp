@@ -24,6 +24,7 @@ constexpr int kBarCells = 72;
 constexpr FLOAT32 kBarScale = 73;
 constexpr FLOAT32 kBarWidth = 200;
 constexpr FLOAT32 kBarHeight = 12;
+constexpr int kBarAboveFoot = 32;  // pixels, of its top
 constexpr int kLoadingFrames = 3;
 
 void spin() {
@@ -38,7 +39,11 @@ void spin() {
     }
 }
 
-void printLoading() { PIX_Printf(&game_font, screen_centre.x - 28, screen_size.y - 30, "Loading"); }
+// Across the bar, as the bar is 32 pixels over the foot of the screen.
+void printLoading() {
+    constexpr int kWordHalfWidth = 28, kWordAboveFoot = 30;
+    PIX_Printf(&game_font, screen_centre.x - kWordHalfWidth, screen_size.y - kWordAboveFoot, "Loading");
+}
 
 void fillBars(FLOAT32 share) {
     const int cells = static_cast<int>(std::trunc(share * kBarScale));
@@ -53,8 +58,8 @@ void fillBars(FLOAT32 share) {
 void defineBar(GAMEOBJ& bar, FLOAT32 width, PIXCOL colour, INT32 priorityAbove) {
     if (OBJ_define_bitmap(kScreenBitmap, &bar, Bitmap::Panel, 1.0f) != 0 || !bar.defined) return;
     PIXBITMAP& bitmap = *bar.bitmap;
-    bitmap.dstx = static_cast<INT16>(screen_centre.x - 100);
-    bitmap.dsty = static_cast<INT16>(screen_size.y - 32);
+    bitmap.dstx = static_cast<INT16>(screen_centre.x - kBarWidth * 0.5f);
+    bitmap.dsty = static_cast<INT16>(screen_size.y - kBarAboveFoot);
     bitmap.dstdx = width;
     bitmap.dstdy = kBarHeight;
     bitmap.startcolor = colour;

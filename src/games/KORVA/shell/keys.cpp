@@ -177,7 +177,7 @@ constexpr KeyCommand kRiderCommands[] = {
     {RIGHT_ARROW, [] { moveStick(&CTRLJOYDATA::xval, kStickStep, false); }},
 };
 
-// While the sound list runs, the arrows move through it in place of the stick.
+// While the sound list runs, the arrows of keyboard mode move through it in place of the stick.
 constexpr KeyCommand kSoundListCommands[] = {
     {UP_ARROW, [] { ++sound_list_current; }},
     {DOWN_ARROW, [] { --sound_list_current; }},
@@ -206,8 +206,9 @@ void KEY_process() {
     }
     keySeat = EXP_GetCurrentPlayer() == 1 ? 0 : 1;
     if (obey(key.value(), kCommands)) return;
+    if (!keyboard_mode) return;
     if (sound_list && obey(key.value(), kSoundListCommands)) return;
-    if (keyboard_mode) obey(key.value(), kRiderCommands);
+    obey(key.value(), kRiderCommands);
 }
 
 }  // namespace korva

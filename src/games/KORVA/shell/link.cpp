@@ -39,6 +39,10 @@ std::optional<Address> followed_sender;  // of the game the camera follows now
 
 constexpr FLOAT32 kHitSoundRange = 30000;
 
+// A followed game whose carts have not been heard of for so long has ended unheard, or its pod has gone.
+constexpr FLOAT32 kFollowedSilence = 5;  // seconds
+FLOAT32 followed_silence = 0;
+
 Address addressOf(const UINT8* from) {
     Address address{};
     std::copy_n(from, address.size(), address.begin());
@@ -68,6 +72,17 @@ bool fromFollowedGame(const Address& from, int game) {
 
 // On the camera, the slot of game 0 that shows the sender's slot.
 int followedSlot(int slot) { return followed_game % 2 == 0 ? slot & 1 : (slot + 1) & 1; }
+
+// The camera's slot that shows this cart of a game, -1 none: any cart of the followed game, and the rider of the
+// game that rides with it on the other pod, whose own atoms are the only word of where that rider is.
+int watchedSlot(const Address& from, int game, int slot) {
+    if (game_mode[0] != GameMode::Play) return -1;
+    if (fromFollowedGame(from, game)) return followedSlot(slot);
+    if (game == followed_game || slot != seatOf(game)) return -1;
+    for (int watched = 0; watched < kCartSlots; ++watched)
+        if (game_setup[0].slot[watched].owner == game) return watched;
+    return -1;
+}
 
 bool playing(int game) { return isLocal(game) && game_mode[game] == GameMode::Play; }
 
@@ -112,16 +127,16 @@ void startPartner(int game) {
     }
 }
 
+// A game that rides in one of the camera's slots has ended.
 void endFollowedRide(int game) {
     for (int slot = 0; slot < kCartSlots; ++slot) {
         if (game_setup[0].slot[slot].owner == game && cartOf(0, slot)) cartOf(0, slot)->time_left = 0;
     }
 }
 
-void takeCommand(const Address& from, const CommandAtom& atom) {
+void takeCommand(const CommandAtom& atom) {
     if (camera_build) {
-        if (atom.command == kCommandGameEnd && followed_sender == from && atom.game == followed_game)
-            endFollowedRide(atom.game);
+        if (atom.command == kCommandGameEnd && game_mode[0] == GameMode::Play) endFollowedRide(atom.game);
         if (atom.command == kCommandTutorialChoice) tutorial_choice[atom.game] = TutorialChoice(atom.a & 0xFFFF);
         return;
     }
@@ -146,7 +161,10 @@ void takeCommand(const Address& from, const CommandAtom& atom) {
 void takeCart(const Address& from, const CartAtom& atom) {
     CART* cart = nullptr;
     if (camera_build) {
-        if (fromFollowedGame(from, atom.game)) cart = cartOf(0, followedSlot(atom.slot));
+        const int slot = watchedSlot(from, atom.game, atom.slot);
+        if (slot < 0) return;
+        cart = cartOf(0, slot);
+        if (atom.game == followed_game) followed_silence = 0;
     } else if (partner_game[first_game] == atom.game && playing(first_game)) {
         cart = cartOf(first_game, 1);
     } else if (partner_game[first_game + 1] == atom.game && playing(first_game + 1)) {
@@ -165,6 +183,7 @@ void takeStart(const Address& from, const StartAtom& atom) {
     if (!camera_build || game_mode[0] == GameMode::Play) return;
     followed_game = atom.game;
     followed_sender = from;
+    followed_silence = 0;
     const bool even = atom.game % 2 == 0;
     start_level = atom.level;
     attract_mode[0] |= kAttractStart;
@@ -197,8 +216,7 @@ void showShot(int game, int slot, QRCVEC end, UINT8 beam) {
     GUN_show_beam(INT16(game), INT16(slot), beam);
 }
 
-void takeFollowedHit(const HitAtom& atom) {
-    const int slot = followedSlot(atom.seat);
+void takeFollowedHit(int slot, const HitAtom& atom) {
     const CART* shooter = cartOf(0, slot);
     const CART* followed = game_setup[0].player_slot >= 0 ? cartOf(0, game_setup[0].player_slot) : nullptr;
     if (!shooter) return;
@@ -213,7 +231,7 @@ void takeFollowedHit(const HitAtom& atom) {
 
 void takeHit(const Address& from, const HitAtom& atom) {
     if (camera_build) {
-        if (fromFollowedGame(from, atom.game)) takeFollowedHit(atom);
+        if (const int slot = watchedSlot(from, atom.game, atom.seat); slot >= 0) takeFollowedHit(slot, atom);
         return;
     }
     const int game = pairedWith(atom.game);
@@ -225,11 +243,18 @@ void takeHit(const Address& from, const HitAtom& atom) {
 
 void takeMiss(const Address& from, const MissAtom& atom) {
     if (camera_build) {
-        if (fromFollowedGame(from, atom.game)) showShot(0, followedSlot(atom.seat), atom.end, gun::kBeamMiss);
+        if (const int slot = watchedSlot(from, atom.game, atom.seat); slot >= 0)
+            showShot(0, slot, atom.end, gun::kBeamMiss);
         return;
     }
     const int game = pairedWith(atom.game);
     if (game >= 0) showShot(game, 1 - seatOf(game), atom.end, gun::kBeamMiss);
+}
+
+void giveUpSilentGame() {
+    if (game_mode[0] != GameMode::Play) return;
+    followed_silence += frame_time;
+    if (followed_silence > kFollowedSilence) game_mode[0] = GameMode::GameEnd;
 }
 
 void printId(const char* label, const Address& id) {
@@ -267,7 +292,7 @@ Overloaded(Takes...) -> Overloaded<Takes...>;
 
 void receive(const Address& from, const Atom& atom) {
     std::visit(Overloaded{
-                   [&](const CommandAtom& command) { takeCommand(from, command); },
+                   [](const CommandAtom& command) { takeCommand(command); },
                    [](const InputAtom&) {},  // no pod sends a game's input record
                    [&](const CartAtom& cart) { takeCart(from, cart); },
                    [&](const StartAtom& start) { takeStart(from, start); },
@@ -337,6 +362,7 @@ void NETGAME_process() {
     }
     pending_game_end = 0;
     NET_ProcessPackets();
+    if (camera_build) giveUpSilentGame();
     showBytes(26);
     net_bytes = 0;
 }

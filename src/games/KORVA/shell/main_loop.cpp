@@ -10,6 +10,7 @@
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/icons.h"
 #include "games/KORVA/play/shrapnel.h"
+#include "games/KORVA/scene/caption.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/graphics.h"
 #include "games/KORVA/scene/messages.h"
@@ -120,7 +121,7 @@ void playPass(int game) {
     runBaddiesAndEffects(game, true);
     if (!camera_build) return;
     CAMERA_update(0);
-    // TODO(korva-link): CAPTION_blink (0).
+    CAPTION_blink(0);
 }
 
 void gameEndEntry(int game) {
@@ -222,10 +223,19 @@ void forgetEndedAnnouncement(int game) {
     if (sound_clock().time() >= player_sound_end[seat]) player_sound_slot[seat] = -1;
 }
 
+// Only a followed game in play has two carts to turn between.
+void swapCameraCart() {
+    if (game_mode[0] == GameMode::Play && cartOf(0, 0) && cartOf(0, 1)) {
+        CAMERA_swap_cart();
+    } else {
+        camera_swap_cart = 0;
+    }
+}
+
 void runGames() {
     for (current_game = first_game; current_game < first_game + pod_games; ++current_game) {
         const int game = current_game;
-        // TODO(korva-link): a camera build's CAMERA_swap_cart while camera_swap_cart.
+        if (camera_build && camera_swap_cart) swapCameraCart();
         forgetEndedAnnouncement(game);
         if (game_mode[game] != mode_entered[game]) STATUS_show_mode(game, game_mode[game]);
         const int across = (game + 2) & 3;  // the game of the other pod in the same seat

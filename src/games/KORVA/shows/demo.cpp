@@ -37,7 +37,7 @@ constexpr FLOAT32 kFlyersFirst = 50000;  // a dragon or goblin nearer than this 
 constexpr FLOAT32 kFlyerCounted = 200;
 constexpr int kDragonAim = 5;  // the dragon is aimed at by this part, as the gun's target test does
 
-int cartParts() { return ride_outside.figureParts ? std::min(ride_outside.figureParts(0), kCartParts) : 0; }
+int cartParts() { return ride_outside.figureParts ? ride_outside.figureParts(0) : 0; }
 
 // The second seat of a game that both seats ride finds its baddies in the first seat's list, as its gun does.
 int worldOf(int game) { return game == first_game + 1 && game_setup[game].linked ? first_game : game; }

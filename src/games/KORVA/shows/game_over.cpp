@@ -10,6 +10,7 @@
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/gun.h"
 #include "games/KORVA/play/ride_outside.h"
+#include "games/KORVA/scene/caption.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/sound.h"
@@ -170,7 +171,7 @@ INT16 GAME_end_process(INT32 game) {
             return 0;
         case EndState::Stands: return hold(seat, kStandSeconds) ? 1 : 0;
         case EndState::LastStage:
-            // TODO(korva-link): CAPTION_free (0) on a camera build.
+            if (camera_build) CAPTION_free(0);
             roll_countdown = {0, 0};
             return hold(seat, kLastStageSeconds) ? 1 : 0;
     }

@@ -14,6 +14,7 @@
 #include "games/KORVA/play/ride_outside.h"
 #include "games/KORVA/play/shrapnel.h"
 #include "games/KORVA/scene/bitmap_text.h"
+#include "games/KORVA/scene/caption.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/play_displays.h"
 #include "games/KORVA/scene/resources.h"
@@ -87,7 +88,7 @@ void takeRiderSlot(int game, int slot) {
     tick_time[game] = kFirstTick;
 }
 
-int figureParts() { return ride_outside.figureParts ? std::min(ride_outside.figureParts(0), kCartParts) : 0; }
+int figureParts() { return ride_outside.figureParts ? ride_outside.figureParts(0) : 0; }
 
 void showCarts(int game) {
     for (int slot = 0; slot < kCartSlots; ++slot) {
@@ -123,7 +124,7 @@ void clearSlot(int game, int slot) {
     if (mode != CartMode::OtherSeat) freeCart(*cartOf(game, slot));  // else the other seat's game frees it
     if (weeman[game][slot].active) WEEMAN_free(INT16(game), INT16(slot));
     if (camera_build) {
-        // TODO(korva-link): for slot 0, CAPTION_free (0).
+        if (slot == 0) CAPTION_free(0);
         SIGHT_free(INT16(slot));
         return;
     }
@@ -151,7 +152,7 @@ void GAME_init_play(INT32 game) {
     TRACK_create_baddies(game);
     if (camera_build) {
         CAMERA_init(0);
-        // TODO(korva-link): CAPTION_show (0).
+        CAPTION_show(0);
     } else {
         VIEW_init(UINT16(game), kViewRider, INT8(game), game_setup[game].player_slot);
     }

@@ -146,7 +146,7 @@ void freeCart(int game) {
     if (!cart) return;
     const MANTYPE* figure = mantype_table[figure::kCart].get();
     const int parts = figure ? figure->part_count : 0;
-    for (int i = 0; i < parts && i < kCartParts; ++i)
+    for (int i = 0; i < parts; ++i)
         if (cart->part[i].defined) OBJ_free(&cart->part[i]);
 }
 

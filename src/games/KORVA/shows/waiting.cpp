@@ -68,8 +68,9 @@ void WAIT_init(int game) {
     if (start_request[other] == kStartAlone) {
         start_request[game] = start_request[other] = kStartTogether;
         wait_time[game] = wait_time[other];
+    } else if (networked && link_wait) {
+        NETGAME_send_command(kCommandJoinRequest, game, 0, 0);  // the start lock holds while the other pod answers
     } else {
-        if (networked && link_wait) NETGAME_send_command(kCommandJoinRequest, game, 0, 0);
         start_lock = 0;
     }
     WAITSHOW_init(game);

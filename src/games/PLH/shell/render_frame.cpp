@@ -44,13 +44,27 @@ void applyChannelEffects() {
     }
 }
 
+// A demo level is seen through the eyes of the seat that it follows, the one with a console.
+void updateDemoView(const GAMEDATA& game) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (game.Console[seat] == kNoConsole) continue;
+        // TODO(cameras): CameraView(seat), the security cameras following the seat, in place of its own eyes.
+        UpdateSeatModels(seat, change_view(seat) == 1);
+    }
+}
+
 // Each active seat's view placed, and its unit's models brought into step with it.
 void updateViews() {
     GAMEDATA* const current = CurGame;
     for (INT32 number = 0; number < kGameNumbers; ++number) {
         GAMEDATA* game = GetGame(number);
-        if (!game || !game->Playing || !game->levelReady() || game->Attract || CameraMachine) continue;
+        if (!game || !game->Playing || !game->levelReady()) continue;
         CurGame = game;
+        if (game->Attract) {
+            updateDemoView(*game);
+            continue;
+        }
+        if (CameraMachine) continue;
         for (int seat = 0; seat < kSeats; ++seat) {
             if (!game->seatActive(seat)) continue;
             // TODO(cameras): CameraView for a seat switched to camera views, in attract and on a camera machine.

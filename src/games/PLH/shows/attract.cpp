@@ -9,7 +9,6 @@
 #include "games/PLH/core/frame_stats.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
-#include "games/PLH/core/settings.h"
 #include "games/PLH/core/side_table.h"
 #include "games/PLH/defs/sounds.h"
 #include "games/PLH/play/game_tick.h"
@@ -32,14 +31,23 @@ SideTable<AttractFields> attractFields("attract state");
 bool unitActive(INT32 unit) { return (HW_Active & (1u << unit)) != 0; }
 INT32 seatOfUnit(INT32 unit) { return MachineBase + unit; }
 bool seatBusy(INT32 seat) { return SeatBusy[seat] == 1; }
+
+// A camera machine's seat is marked busy so that it takes no credits; its unit leaves attract only while it
+// follows a running game.
+bool followsAGame() {
+    for (INT32 number = 0; number < kGameNumbers; ++number)
+        if (const GAMEDATA* game = GetGame(number); game && game->Playing && !game->Attract) return true;
+    return false;
+}
+bool unitPlays(INT32 unit) { return CameraMachine ? followsAGame() : seatBusy(seatOfUnit(unit)); }
 AttractFields& fields() { return AttractOf(*CurGame); }
 
 void memoryReport() {
     if (AttractMemoryReport) AttractMemoryReport();
 }
 
-// The unit whose demo game runs the films: unit 0, or unit 1 when it is alone.
-INT32 flicUnit() { return unitActive(0) ? 0 : 1; }
+// Unit 0 runs the films, and unit 1 joins them: unit 0 is always there, as start-up needs its channel.
+constexpr INT32 kFilmUnit = 0;
 
 bool openDemoGame(INT32 unit) {
     if (DemoGame[unit] != kNoGame) return true;
@@ -80,20 +88,12 @@ void restartAtTitle(INT32 unit) {
     game.Playing = 0;
 }
 
-// Each of the two pictures fades in, holds and fades out in its half of the title's seven seconds.
-UINT16 titleTransparency(FLOAT32 q) {
-    if (q >= 46 || q <= 4) return 0;
-    if (q >= 36) return static_cast<UINT16>(std::min(255.0f, (1 - (q - 36) / 10) * 256));
-    if (q > 14) return 255;
-    return static_cast<UINT16>(std::min(255.0f, (q - 4) * 256 / 10));
-}
-
 void titleFade(INT32 unit) {
     const FLOAT32 p = 100 * (CurGame->AttractTime - Now) / kTitleSeconds;
     ShowTitleBitmap(unit, p < kHalfway);
     const FLOAT32 q = p > kHalfway ? p - kHalfway : p;
     PIXBITMAP& picture = TitleBitmap(unit);
-    picture.transparency = titleTransparency(q);
+    picture.transparency = TitleTransparency(q);
     picture.update = PIX_UPDATE_ALL;
     HidePage(TitleModel, unit);
     ShowPage(TitleModel, unit);
@@ -105,7 +105,7 @@ void toFlics(INT32 unit) {
     HidePage(TitleModel, unit);
     ClearAttractBackground();
     fields().AttractState = FlicState;
-    if (unit == flicUnit()) {
+    if (unit == kFilmUnit) {
         DebugPrint("G%d H%d-set flics...\n", game.GameNumber, unit + 1);
         FlicIndex = 0;
         FlicFramesShown = 0;
@@ -128,7 +128,7 @@ void toHiscores(INT32 unit) {
 // Unit 1 joins the films that unit 0 runs, and leaves them when unit 0 does. It waits only while unit 0 is at
 // its title or in its films: otherwise no film is coming and it goes on as if the other unit were busy.
 bool filmsAhead() {
-    const INT32 number = DemoGame[flicUnit()];
+    const INT32 number = DemoGame[kFilmUnit];
     const GAMEDATA* other = GetGame(number);
     if (!other || !other->Attract) return false;
     const INT32 state = AttractOf(*other).AttractState;
@@ -137,7 +137,7 @@ bool filmsAhead() {
 
 void flicStep(INT32 unit) {
     GAMEDATA& game = *CurGame;
-    const bool runsFilms = unit == flicUnit();
+    const bool runsFilms = unit == kFilmUnit;
     if (!BothIdle || (!runsFilms && !filmsAhead() && !HighScoreSync)) {
         DebugPrint("G%d H%d-skip flics...\n", game.GameNumber, unit + 1);
         DebugPrint("    for high scores...\n");
@@ -219,8 +219,8 @@ void stateStep(INT32 unit) {
 
 void attractUnit(INT32 unit) {
     ModelsInView[unit] = 0;
-    if (seatBusy(seatOfUnit(unit))) return;
-    if (seatBusy(seatOfUnit(1 - unit))) BothIdle = false;
+    if (unitPlays(unit)) return;
+    if (!CameraMachine && seatBusy(seatOfUnit(1 - unit))) BothIdle = false;
     if (!openDemoGame(unit)) return;
     CurGame = GetGame(DemoGame[unit]);
     CurGame->Attract = 1;
@@ -232,10 +232,14 @@ void attractUnit(INT32 unit) {
 
 // Two games holding one display unit show the consoles of both.
 void reportSharedUnit() {
-    const GAMEDATA* first = RecordAt(0);
-    const GAMEDATA* second = RecordAt(1);
-    if (!first->Playing || !second->Playing || first->GameNumber == kDeadGame || second->GameNumber == kDeadGame)
-        return;
+    const auto open = [](INT32 index) {
+        for (INT32 number = 0; number < kGameNumbers; ++number)
+            if (GetGame(number) == RecordAt(index)) return RecordAt(index);
+        return static_cast<GAMEDATA*>(nullptr);
+    };
+    const GAMEDATA* first = open(0);
+    const GAMEDATA* second = open(1);
+    if (!first || !second || !first->Playing || !second->Playing) return;
     for (INT32 unit = 0; unit < kUnits; ++unit) {
         const auto holds = [unit](const GAMEDATA& game) {
             return std::ranges::any_of(game.Console,
@@ -254,6 +258,14 @@ void reportSharedUnit() {
 
 AttractFields& AttractOf(const GAMEDATA& game) { return attractFields.of(game); }
 
+UINT16 TitleTransparency(FLOAT32 q) {
+    constexpr FLOAT32 kOpaque = 255;
+    if (q >= 46 || q <= 4) return 0;
+    if (q >= 36) return static_cast<UINT16>(std::min(kOpaque, (1 - (q - 36) / 10) * 256));
+    if (q > 14) return static_cast<UINT16>(kOpaque);
+    return static_cast<UINT16>(std::min(kOpaque, (q - 4) * 256 / 10));
+}
+
 void InitIntro() {
     InitIntroModels();
     for (INT32 unit = 0; unit < kUnits; ++unit) {
@@ -269,7 +281,6 @@ void UpdateAttract() {
     BothIdle = true;
     HighScoreSync = false;
     RefreshSeatBusy();
-    GAMEDATA* const current = CurGame;
     for (INT32 unit = 0; unit < kUnits; ++unit) {
         if (!unitActive(unit) || (CameraMachine && unit > 0)) continue;
         attractUnit(unit);
@@ -278,7 +289,6 @@ void UpdateAttract() {
     NetworkStartStep();
     if (ModelViewCheck) CheckIntroModels();
     reportSharedUnit();
-    if (!CurGame) CurGame = current;
 }
 
 void SetLights(UINT32 hw, INT32 light, INT32 state) {

@@ -42,6 +42,10 @@ void ShowTitleBitmap(INT32 unit, bool notice);  // swaps the unit's picture when
 void InitIntroModels();   // the fonts and pictures loaded and the models allocated, once at start-up
 void CheckIntroModels();  // each shown model where the view lists say, with a key wait at a conflict
 
+// Each of the title's two pictures fades in, holds and fades out in its half of the seven seconds: q runs from
+// 50 down to 0 over each half.
+UINT16 TitleTransparency(FLOAT32 q);
+
 void ClearAttractBackground();
 void StartAttractMusic(INT32 unit);
 void StopAttractMusic(INT32 unit);

@@ -1,6 +1,7 @@
 #include "games/PLH/shows/credits.h"
 
 #include <bit>
+#include <string>
 
 #include "ctrl.h"
 #include "exp.h"
@@ -65,10 +66,11 @@ void leaveAttractOfPlayers(bool musicLine) {
         if (unitActive(unit) && inPlayerIn(PlayerIn, seatOfUnit(unit))) LeaveAttract(unit, musicLine);
 }
 
-void printPlayersIn(const char* opening) {
-    DebugPrint("%s", opening);
-    for (INT32 seat = 0; seat < kSeats; ++seat) DebugPrint("%i ", inPlayerIn(PlayerIn, seat) ? 1 : 0);
-    DebugPrint("   Players = %i \n", std::popcount(PlayerIn));
+// One line of the message window: the seats taking part and their count.
+void printPlayersIn() {
+    std::string seats;
+    for (INT32 seat = 0; seat < kSeats; ++seat) seats += inPlayerIn(PlayerIn, seat) ? "1 " : "0 ";
+    DebugPrint("NetWorkGame starting : PlayerIn[] = %s   Players = %i \n", seats, std::popcount(PlayerIn));
 }
 
 // Every start ends here, with the game current and its seats filled.
@@ -80,7 +82,7 @@ void commonStart(bool shared, INT32 network) {
     InitGame();
     if (shared) {
         game.NetworkGame = static_cast<INT16>(network);
-        printPlayersIn("NetWorkGame starting : PlayerIn[] = ");
+        printPlayersIn();
         PlayerIn = 0;
     }
     game.Playing = 1;
@@ -155,7 +157,7 @@ void ButtonStep() {
             NetStartTime = Now - 1.0f;
         }
     }
-    if (LinkRoleSetting != LinkNone && StartLink.sendAttract) StartLink.sendAttract();
+    if (LinkRoleSetting != LinkNone && StartLink.sendAttract) StartLink.sendAttract(OwnAttractAtom());
 }
 
 void NetworkStartStep() {
@@ -163,6 +165,47 @@ void NetworkStartStep() {
     if (Now - LastNetStart > kNetStartGap) return StartNetworkGame();
     NetStartTime = 0;
     DebugPrint("NET GAME START ABORTED - PROBABLY SYNC ERROR \n");
+}
+
+AttractAtom OwnAttractAtom() {
+    AttractAtom atom;
+    for (INT32 unit = 0; unit < kUnits; ++unit) {
+        atom.seatBusy[unit] = SeatBusy[seatOfUnit(unit)];
+        atom.seatWaiting[unit] = SeatWaiting[seatOfUnit(unit)];
+    }
+    atom.exitRequested = ExitRequested;
+    atom.netStartTime = NetStartTime;
+    atom.machineBase = MachineBase;
+    atom.timeLimitSeconds = TimeLimitSeconds;
+    return atom;
+}
+
+void AttractAtomReceived(const AttractAtom& atom) {
+    constexpr INT32 kMasterBase = 0, kSlaveBase = 2;
+    const INT32 sender = atom.machineBase;
+    if (sender != kMasterBase && sender != kSlaveBase) return;  // its seats would lie outside the four
+    if (!CameraMachine && sender != kSlaveBase - MachineBase) return;
+    AttractAtom taken = atom;
+    for (INT32 number = 0; number < 2; ++number) {
+        const GAMEDATA* game = GetGame(number);
+        if (!game || !game->Playing || game->Attract) continue;
+        for (INT32 seat = 0; seat < kSeats; ++seat) {
+            const INT8 console = game->Console[seat];
+            if (console == kNoConsole || (console & kConsolePcBit) != sender) continue;
+            INT32& waiting = taken.seatWaiting[unitOfConsole(console)];
+            if (!waiting) continue;
+            waiting = 0;
+            DebugPrint("Credit[%i] ignored \n", console);
+        }
+    }
+    for (INT32 unit = 0; unit < kUnits; ++unit) {
+        SeatBusy[sender + unit] = taken.seatBusy[unit];
+        SeatWaiting[sender + unit] = taken.seatWaiting[unit];
+    }
+    if (LinkRoleSetting == LinkMaster && !CameraMachine && NetStartTime < 1.0f && Now - LastNetStart > kNetStartGap)
+        NetStartTime = taken.netStartTime;
+    if (IsSlave) TimeLimitSeconds = taken.timeLimitSeconds;
+    ExitRequested = ExitRequested || taken.exitRequested;
 }
 
 void StartSingleGame(INT32 unit) {
@@ -203,6 +246,7 @@ void StartNetworkGame() {
     }
     LastNetStart = Now;
     NetStartTime = 0;
+    if (PlayerIn == 0) return;  // the seats have gone meanwhile: a number taken for nobody would stay taken
     leaveAttractOfPlayers(false);
 
     if (!inPlayerIn(PlayerIn, 0) && !inPlayerIn(PlayerIn, 1)) {

@@ -2,6 +2,9 @@
 // Each display unit is one seat: MachineBase + unit.
 #pragma once
 
+#include <array>
+
+#include "games/PLH/core/program.h"
 #include "qrctypes.h"
 
 namespace plh {
@@ -12,10 +15,24 @@ inline UINT32 PlayerIn = 0;
 inline FLOAT32 NetStartTime = 0;
 inline FLOAT32 LastNetStart = 0;
 
+// What each PC tells the other once a frame while it is linked: its two seats, its pending request for a shared
+// game, and the master's time limit.
+struct AttractAtom {
+    std::array<INT32, kUnits> seatBusy{};
+    std::array<INT32, kUnits> seatWaiting{};
+    bool exitRequested = false;
+    FLOAT32 netStartTime = 0;
+    INT32 machineBase = 0;
+    INT32 timeLimitSeconds = 0;
+};
+AttractAtom OwnAttractAtom();
+// The other PC's seats taken over; a credit offered by a unit that already plays in a game here is ignored.
+void AttractAtomReceived(const AttractAtom& atom);
+
 // What a start tells the other PC and the camera machine. The link fills these in; without it they stay null.
 struct StartLinkHooks {
     void (*sendStart)(INT32 gameNumber, UINT32 playerIn, bool network, bool noticeOnly) = nullptr;
-    void (*sendAttract)() = nullptr;  // this PC's free and waiting seats, once a frame
+    void (*sendAttract)(const AttractAtom& atom) = nullptr;
 };
 inline StartLinkHooks StartLink;
 
@@ -29,7 +46,7 @@ void NetworkStartStep();
 void StartSingleGame(INT32 unit);
 // Where this PC decides shared starts: every free seat with a credit, here and at the other PC.
 void StartNetworkGame();
-// The link's slave, and the camera machine, on the master's start.
+// The link's slave, and the camera machine, on the master's start; PlayerIn holds the seats that it names.
 void StartRemoteGame(INT32 gameNumber, INT32 network);
 void StartCameraGame(INT32 gameNumber, INT32 network);
 // The current game's seats from a PlayerIn mask.

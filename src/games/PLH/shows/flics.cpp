@@ -147,7 +147,7 @@ void ShowAttractFlicFrame() {
 }
 
 bool AttractHoldsFrame() {
-    const GAMEDATA* game = GetGame(DemoGame[unitActive(0) ? 0 : 1]);
+    const GAMEDATA* game = GetGame(DemoGame[0]);
     return game && game->Attract && AttractOf(*game).AttractState == FlicState;
 }
 

@@ -151,6 +151,13 @@ TEST_F(Figures, AnOrientationTurnsTheFigureInPlaceOfTheHeading) {
     expectRows(figure.part[1].model.mat, {{1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {900, 2000, 300}});
 }
 
+// The cart's figure, of parts that each hang from the one before.
+std::string cart(int parts) {
+    std::string text = "cart 0 " + std::to_string(parts) + " BOUND_BOX 1 1 1\n";
+    for (int k = 0; k < parts; ++k) text += "PART " + std::to_string(k) + " ENDPART\n";
+    return text;
+}
+
 TEST_F(Figures, ABrokenFileEndsTheProgramNamingIt) {
     struct Case {
         std::string types, animations, reason;
@@ -164,6 +171,8 @@ TEST_F(Figures, ABrokenFileEndsTheProgramNamingIt) {
              {"beast 3 1 BOUND_BOX 1 1 1 PART 0 MODEL 256 ENDPART", turn, badType},
              {"beast 50 1 BOUND_BOX 1 1 1 PART 0 ENDPART", turn, badType},
              {"beast 3 21 BOUND_BOX 1 1 1", turn, badType},
+             {cart(10), turn, badType},  // the cart's record holds 9 parts
+             {cart(9), turn, "did not exit"},
              {"beast 3 2 BOUND_BOX 1 1 1 PART 0 ENDPART PART 1", turn, badType},
              {"beast 3 1 BOUND_BOX 1 1 1 part 0 ENDPART", turn, "Unrecognised keyword part in MANTYPE 3"},
              {"beast 3 2 BOUND_BOX 1 1 1 PART 1 ENDPART", turn, "Non sequential part no in MANTYPE 3"},

@@ -1,6 +1,7 @@
 // From a start press to the tutorial's offer: the countdown, the other seat joining, and the carts' riders.
 #include "games/KORVA/shows/waiting.h"
 #include "games/KORVA/core/cart.h"
+#include "games/KORVA/core/options.h"
 #include "pod.h"
 
 namespace korva {
@@ -63,6 +64,20 @@ TEST_F(Waiting, TheOtherSeatJoinsWithinTheCountdownAndBothStartInOnePass) {
     expectSlot(game_setup[0].slot[1], CartMode::OtherSeat, 1);
     expectSlot(game_setup[1].slot[0], CartMode::OtherSeat, 0);
     expectSlot(game_setup[1].slot[1], CartMode::Rider, 1);
+}
+
+// A wait that looks for a partner on the other pod keeps the lock on the other seat's start; one that doesn't
+// lifts it, so that the other seat may join at once.
+TEST_F(Waiting, OnlyAWaitThatAsksTheOtherPodForAPartnerKeepsTheStartLock) {
+    for (const INT16 wait : {0, 1}) {
+        networked = link_wait = wait;
+        start_lock = 1;
+        start_request = {};
+        WAIT_init(0);
+        EXPECT_EQ(start_lock, wait ? 1 : 0) << wait;
+        WAIT_free(0);
+    }
+    networked = link_wait = 0;
 }
 
 TEST_F(Waiting, AGameWithNoRiderIsGivenOne) {
