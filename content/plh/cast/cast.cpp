@@ -95,7 +95,66 @@ constexpr const char* kBoneNames[kCrewParts] = {
     "hand.left", "thigh.right", "shin.right", "foot.right", "thigh.left",    "shin.left",  "foot.left",
 };
 
+constexpr const char* kMechBoneNames[kMechParts] = {"legs",         "body",      "arm.left",
+                                                    "forearm.left", "arm.right", "forearm.right"};
+
+const Surface kNavy = Surface(0x1C2A4A).smooth(20), kBand = Surface(0xF0C000);
+constexpr Color kLimbs = 0x2A3448;
+
+// Heavy legs whose feet reach the floor from the robot's hip height.
+Mesh mechLegs() {
+    constexpr double kRobotSole = 100, kLeg = kMechHipHeight - kRobotSole;
+    Mesh legs;
+    for (const double x : {-250.0, 250.0})
+        legs += limb(kLeg, 160, 120, kLimbs).moved({x, 0, 0}) +
+                box({x - 130, -120, -kLeg - kRobotSole}, {x + 130, 320, -kLeg}, kNavy);
+    return legs;
+}
+
+// A torso with a visor.
+Mesh mechBody() {
+    return facingForward(box({-420, -300, 0}, {420, 300, 900}, kNavy, 60) +
+                         box({-430, -310, 380}, {430, 310, 460}, kBand) +
+                         box({-300, -320, 650}, {300, -300, 800}, Surface(0xE02020).glowing()));
+}
+
 }  // namespace
+
+const std::array<Joint, kMechParts> kMechJoints{{
+    {-1, {0, 0, 0}},
+    {MechLegs, {0, 0, 0}},
+    {MechBody, {-520, 0, 780}},
+    {MechLUp, {0, 0, -450}},
+    {MechBody, {520, 0, 780}},
+    {MechRUp, {0, 0, -450}},
+}};
+
+Mesh mechPart(MechPart part) {
+    switch (part) {
+        case MechLegs: return mechLegs();
+        case MechBody: return mechBody();
+        case MechLUp:
+        case MechRUp: return limb(450, 110, 90, kLimbs);
+        case MechLLo:
+        case MechRLo: return limb(450, 90, 70, kLimbs) + box({-90, -90, -600}, {90, 90, -450}, kBand);
+    }
+    return {};
+}
+
+const Rig& mechRig() {
+    static const Rig rig = [] {
+        std::vector<Bone> bones;
+        for (int part = 0; part < kMechParts; ++part) {
+            const Joint& joint = kMechJoints[part];
+            bones.push_back(
+                {kMechBoneNames[part], joint.parent < 0 ? "" : kMechBoneNames[joint.parent], joint.offset, {}});
+        }
+        return Rig(std::move(bones));
+    }();
+    return rig;
+}
+
+std::string_view boneOf(MechPart part) { return kMechBoneNames[part]; }
 
 const std::array<Joint, kCrewParts> kCrewJoints{{
     {-1, {0, 0, 0}},

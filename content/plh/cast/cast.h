@@ -55,6 +55,15 @@ Mesh statueHead(Crook who);  // the head in marble, for the finale
 Mesh gunHand(const Surface& metal);
 Mesh fist();
 
+// The bank's security robot: legs, the body on them, and two jointed arms, the left one first.
+enum MechPart { MechLegs, MechBody, MechLUp, MechLLo, MechRUp, MechRLo };
+inline constexpr int kMechParts = 6;
+inline constexpr double kMechHipHeight = plh::kMechHipHeight;  // of the body's joint over the floor
+extern const std::array<Joint, kMechParts> kMechJoints;
+Mesh mechPart(MechPart part);
+const Rig& mechRig();
+std::string_view boneOf(MechPart part);
+
 // The bones are named after the parts, as the rig's mirroring wants: "thigh.left", "thigh.right" and so on.
 const Rig& crewRig();
 std::string_view boneOf(CrewPart part);

@@ -68,13 +68,6 @@ void anim(std::ostringstream& out, int number, int frames, int parts, double rat
 using enum cast::CrewPart;
 constexpr int kCrewParts = cast::kCrewParts;
 
-std::vector<Part> crewTree() {
-    std::vector<Part> parts;
-    for (const cast::Joint& joint : cast::kCrewJoints)
-        parts.push_back({std::max(joint.parent, 0), joint.offset.x, joint.offset.y, joint.offset.z});
-    return parts;
-}
-
 // Arms a little out from the body, and the rest still.
 Angles crewRest(int part) {
     switch (part) {
@@ -143,11 +136,17 @@ void crewAnims(std::ostringstream& out) {
     });
 }
 
-// The security robot: its legs, the body on them, and two jointed arms, the left one first.
-enum MechPart { MechLegs, MechBody, MechLUp, MechLLo, MechRUp, MechRLo };
-constexpr int kMechParts = 6;
-const std::vector<Part> kMech{{0, 0, 0, 0},    {0, 0, 0, 0},     {1, -520, 0, 780},
-                              {2, 0, 0, -450}, {1, 520, 0, 780}, {4, 0, 0, -450}};
+// The security robot's six parts, as the models hang them.
+using enum cast::MechPart;
+constexpr int kMechParts = cast::kMechParts;
+
+template <std::size_t N>
+std::vector<Part> treeOf(const std::array<cast::Joint, N>& joints) {
+    std::vector<Part> parts;
+    for (const cast::Joint& joint : joints)
+        parts.push_back({std::max(joint.parent, 0), joint.offset.x, joint.offset.y, joint.offset.z});
+    return parts;
+}
 
 void mechAnims(std::ostringstream& out) {
     anim(out, 12, 8, kMechParts, 8, [](double t, int part) {  // firing: both arms raised, kicking back
@@ -205,38 +204,59 @@ std::string database() {
 
 std::string bodies() {
     std::ostringstream out;
-    manType(out, 0, crewTree());
-    manType(out, 3, kMech);
+    manType(out, 0, treeOf(cast::kCrewJoints));
+    manType(out, 3, treeOf(cast::kMechJoints));
     manType(out, 4, {{0, 0, 0, 0}});
     manType(out, 6, {{0, 0, 0, 0}, {0, 150, 0, 0}, {0, -150, 0, 0}, {1, 500, 0, 100}});
     manType(out, 7, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
     return out.str();
 }
 
-// Each of the crew's animations on JIM, from the side and from the front, over the floor that the body stands on at
-// rest: a sole that leaves the line walks in the air, and one below it sinks into the floor.
-void previewCrew(kit::Output& out) {
+// A figure's animation from the side and from the front, over the floor that the figure stands on at rest: a sole
+// that leaves the line walks in the air, and one below it sinks into the floor.
+struct Figure {
+    const kit::Rig& rig;
+    std::vector<kit::Mesh> parts;
+    std::function<std::string(int part)> bone;
+    double hipHeight;
+};
+
+void previewAnim(kit::Output& out, const std::string& label, const Figure& figure, const Written& anim) {
     using namespace kit;
     constexpr int kFrames = 8, kCell = 120;
-    const std::array<Mesh, cast::kCrewParts> parts = cast::crewParts(cast::Jim);
-    const std::vector<Mesh> list(parts.begin(), parts.end());
-    for (const Written& anim : written()) {
-        if (anim.parts != kCrewParts) continue;
-        out.preview("figures", "crew animation " + std::to_string(anim.number), [&] {
-            const Camera side{{-4000, 0, 0}, {0, 0, 0}, 44}, front{{0, 4000, 0}, {0, 0, 0}, 44};
-            return cellSheet(kFrames, 2, Picture(kCell, kCell, Color(0x30343C)), [&](int index, Picture& cell) {
-                const double t = static_cast<double>(index % kFrames) / kFrames;
-                Pose pose;
-                for (int part = 0; part < kCrewParts; ++part) {
-                    const Angles r = anim.pose(t, part);
-                    pose.joints[std::string(cast::boneOf(static_cast<cast::CrewPart>(part)))] = {r.a, r.b, r.e};
-                }
-                const Mesh floor =
-                    box({-900, -900, -cast::kRestHeight - 40}, {900, 900, -cast::kRestHeight}, Surface(0x8A7A5A));
-                cell.draw(
-                    render(floor + cast::crewRig().assemble(list, pose), index < kFrames ? side : front, kCell, kCell));
-            });
+    out.preview("figures", label, [&] {
+        const Camera side{{-4400, 0, 0}, {0, 0, 0}, 44}, front{{0, 4400, 0}, {0, 0, 0}, 44};
+        return cellSheet(kFrames, 2, Picture(kCell, kCell, Color(0x30343C)), [&](int index, Picture& cell) {
+            const double t = static_cast<double>(index % kFrames) / kFrames;
+            Pose pose;
+            for (int part = 0; part < anim.parts; ++part) {
+                const Angles r = anim.pose(t, part);
+                pose.joints[figure.bone(part)] = {r.a, r.b, r.e};
+            }
+            const Mesh floor =
+                box({-900, -900, -figure.hipHeight - 40}, {900, 900, -figure.hipHeight}, Surface(0x8A7A5A));
+            cell.draw(
+                render(floor + figure.rig.assemble(figure.parts, pose), index < kFrames ? side : front, kCell, kCell));
         });
+    });
+}
+
+// The crew's animations on JIM, and the robot's.
+void previewFigures(kit::Output& out) {
+    const std::array<kit::Mesh, cast::kCrewParts> jim = cast::crewParts(cast::Jim);
+    const Figure crew{cast::crewRig(),
+                      {jim.begin(), jim.end()},
+                      [](int part) { return std::string(cast::boneOf(static_cast<cast::CrewPart>(part))); },
+                      cast::kRestHeight};
+    Figure robot{cast::mechRig(),
+                 {},
+                 [](int part) { return std::string(cast::boneOf(static_cast<cast::MechPart>(part))); },
+                 cast::kMechHipHeight};
+    for (int part = 0; part < kMechParts; ++part)
+        robot.parts.push_back(cast::mechPart(static_cast<cast::MechPart>(part)));
+    for (const Written& anim : written()) {
+        if (anim.parts == kCrewParts) previewAnim(out, "crew animation " + std::to_string(anim.number), crew, anim);
+        if (anim.parts == kMechParts) previewAnim(out, "robot animation " + std::to_string(anim.number), robot, anim);
     }
 }
 
@@ -252,6 +272,6 @@ int main(int argc, char** argv) {
         out.writeText("runfiles/bodies.dbs", bodies());
         out.writeText("runfiles/crewmove.dbs", crew.str());
         out.writeText("runfiles/guardmov.dbs", guards.str());
-        if (out.previewing()) previewCrew(out);
+        if (out.previewing()) previewFigures(out);
     });
 }

@@ -5,16 +5,9 @@
 #include "content/kit/mesh/model_file.h"
 #include "content/plh/cast/cast.h"
 #include "content/plh/models/look.h"
-#include "games/PLH/defs/models.h"
 
 namespace models {
 namespace {
-
-// The guards' limbs are built as the crew's are.
-Mesh limb(double length, double top, double bottom, Color colour) {
-    return tube({{{0, 0, 0}, top}, {{0, 0, -length}, bottom}}, 8, Surface(colour).smooth()) +
-           ellipsoid({top, top, top}, 6, Surface(colour)).moved({0, 0, 0});
-}
 
 Mesh facingForward(const Mesh& drawn) { return drawn.turned({180, 0, 0}); }
 
@@ -54,21 +47,12 @@ void saveGuards(Output& out) {
         saveModel(out, "models/" + name + ".bin", mesh);
     };
     const Surface navy = Surface(0x1C2A4A).smooth(20), band = Surface(0xF0C000), eye = Surface(kAlarmRed).glowing();
-    // The bank's security robot: a torso with a visor over two legs, and two jointed arms.
-    save("mechbody",
-         facingForward(box({-420, -300, 0}, {420, 300, 900}, navy, 60) + box({-430, -310, 380}, {430, 310, 460}, band) +
-                       box({-300, -320, 650}, {300, -300, 800}, eye)));
-    // Heavy legs whose feet reach the floor from the robot's hip height.
-    constexpr double kSole = 100, kLeg = plh::kMechHipHeight - kSole;
-    Mesh legs;
-    for (const double x : {-250.0, 250.0})
-        legs += limb(kLeg, 160, 120, 0x2A3448).moved({x, 0, 0}) +
-                box({x - 130, -120, -kLeg - kSole}, {x + 130, 320, -kLeg}, navy);
-    save("mechlegs", legs);
-    for (const std::string side : {"r", "l"}) {
-        save("mech" + side + "aup", limb(450, 110, 90, 0x2A3448));
-        save("mech" + side + "alo", limb(450, 90, 70, 0x2A3448) + box({-90, -90, -600}, {90, 90, -450}, band));
-    }
+    save("mechbody", cast::mechPart(cast::MechBody));
+    save("mechlegs", cast::mechPart(cast::MechLegs));
+    save("mechraup", cast::mechPart(cast::MechRUp));
+    save("mechralo", cast::mechPart(cast::MechRLo));
+    save("mechlaup", cast::mechPart(cast::MechLUp));
+    save("mechlalo", cast::mechPart(cast::MechLLo));
     // A rolling droid with one red eye.
     save("droid2", facingForward(ellipsoid({450, 450, 450}, 12, navy).moved({0, 0, 450}) +
                                  ellipsoid({130, 40, 130}, 8, eye).moved({0, -440, 560})));
