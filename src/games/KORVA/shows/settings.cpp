@@ -27,17 +27,17 @@ namespace {
 
 struct MenuItem {
     INT16 x, y;                // of the first letter, from the screen's centre
-    std::string_view letters;  // '.' is the separator glyph
+    std::string_view letters;  // '-' is the separator glyph
 };
 
 constexpr std::array<MenuItem, 17> kMenu{{
     {-130, -100, "DEFAULT"},
     {30, -100, "CONTINUE"},
-    {-130, -70, "HI.SCORE"},
+    {-130, -70, "HI-SCORE"},
     {-30, -70, "RESET"},
     {60, -70, "YES"},
     {100, -70, "NO"},
-    {-130, -40, "CAMERA.LINK"},
+    {-130, -40, "CAMERA-LINK"},
     {60, -40, "YES"},
     {100, -40, "NO"},
     {-130, 20, "TIME"},

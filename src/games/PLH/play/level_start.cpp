@@ -6,6 +6,7 @@
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/play/hits.h"
 #include "games/PLH/play/level_music.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
@@ -126,6 +127,7 @@ void InitGame() {
     game.TimeLeftAtEnd = 0;
     game.CarriedTime = 0;
     game.LevelFlag8 = 0;
+    ResetHits(game);
     // TODO(views): each active seat's view becomes the listener of display unit (seat mod 2), SetListener.
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "games/PLH/core/games.h"
+#include "games/PLH/play/select_music.h"
 #include "games/PLH/core/hiscores.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/defs/files.h"
@@ -75,6 +76,7 @@ void SaveHiscores() {
 void EndGame() {
     GAMEDATA& game = *CurGame;
     RemoveAllModels();
+    StopSelectMusic(kEverySeat);
     const bool handedOver = removeKnockedOut(game);
     game.Induction = 0;
     if (game.GameOver) return closeFinishedGame(game, handedOver);

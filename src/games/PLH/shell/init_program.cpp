@@ -11,6 +11,7 @@
 #include "games/PLH/core/player_input.h"
 #include "games/PLH/core/settings.h"
 #include "games/PLH/defs/files.h"
+#include "games/PLH/play/hits.h"
 #include "games/PLH/play/level_start.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/shell/keys.h"
@@ -276,6 +277,7 @@ void InitProgram() {
     RenderStartupFrames();
     defineScene();
     startSound();
+    InstallHitHooks();
     AnimReset();
     LoadAnimDatabase(kAnimDatabase);
 

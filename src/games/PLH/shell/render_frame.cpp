@@ -6,6 +6,7 @@
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/shell/trackers.h"
 #include "games/PLH/shows/attract.h"
+#include "games/PLH/shows/induction.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/views.h"
 #include "pix.h"
@@ -69,8 +70,10 @@ void updateViews() {
             if (!game->seatActive(seat)) continue;
             // TODO(cameras): CameraView for a seat switched to camera views, in attract and on a camera machine.
             const bool moved = !game->GameOver && !game->CameraViewMode && change_view(seat) == 1;
+            if (game->Induction) UpdateInduction(seat);
             UpdateSeatModels(seat, moved);
         }
+        if (game->Induction) SendInductionState();
     }
     CurGame = current;
 }

@@ -4,7 +4,9 @@
 
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/model_table.h"
+#include "games/PLH/world/movement.h"
 
 namespace plh {
 namespace {
@@ -91,7 +93,15 @@ void ClearGrid(World& world) {
 }
 
 void ShowCellModels(const MapCell& cell, int seat, bool show) {
-    // TODO(hit objects): the players and enemies standing in the cell, each for its whole body.
+    const HitObjectPool& pool = CurHitObjects();
+    for (INT16 at = cell.HitList; at != kNoHitObject; at = pool.HitObjects[at].Next) {
+        const HitObject& object = pool.HitObjects[at];
+        const bool body = (object.Type == HitPlayer || object.Type == HitEnemy) && object.BodyIndex >= 0;
+        if (body && show) ShowBodyParts(BodyAt(object.BodyIndex), seat);
+        if (body && !show) HideBodyParts(BodyAt(object.BodyIndex), seat);
+        if (!body && show) ShowModel(object.Id, seat);
+        if (!body && !show) HideModel(object.Id, seat);
+    }
     for (const INT16 model : cell.StaticModels) {
         if (model == kNoModel) continue;
         if (show)
@@ -172,11 +182,12 @@ GridStep StepOnGrid(const World& world, Walker walker, QRCVEC from, QRCVEC to, i
 bool DoorOccupied(const GAMEDATA& game, const World& world, const Door& door) {
     const int gx = cellX(door.cell), gy = cellY(door.cell);
     const CellStep along = kSteps[door.facing & 3];
-    // TODO(hit objects): the players and enemies standing in these cells, from each cell's hit list.
-    for (int body = 0; body < game.BodyCount; ++body) {
-        const int bx = game.BodyGridX[body], by = game.BodyGridY[body];
-        for (const int k : {-1, 0, 1})
-            if (bx == gx + k * along.dx && by == gy + k * along.dy) return true;
+    const HitObjectPool& pool = HitObjectsOf(game);
+    for (const int k : {-1, 0, 1}) {
+        if (!isOnGrid(gx + k * along.dx, gy + k * along.dy)) continue;
+        for (INT16 at = world.cell(gx + k * along.dx, gy + k * along.dy).HitList; at != kNoHitObject;
+             at = pool.HitObjects[at].Next)
+            if (pool.HitObjects[at].Type == HitPlayer || pool.HitObjects[at].Type == HitEnemy) return true;
     }
     return world.DoorsOpen != 0;
 }

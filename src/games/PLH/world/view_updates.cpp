@@ -228,8 +228,8 @@ void MarkDoorSection(int doorNumber, int /*seat*/) {
         for (int model = first; first >= 0 && model < first + count && model < kModelEntries; ++model)
             if (table.Models[model].section == door.section) game.ModelDirty[model] |= PIX_MODEL_POSITION;
     };
-    mark(LevelEffects.flashes, kFlashes);
-    mark(LevelEffects.aimMarkers, kSeats);
+    mark(LevelEffects().flashes, kFlashes);
+    mark(LevelEffects().aimMarkers, kSeats);
 }
 
 void UpdateSeatModels(int view, bool cellChanged) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/world/grid.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/placement.h"
 #include "level_fixture.h"
 
@@ -85,9 +87,14 @@ TEST_F(Grid, AClosedDoorHoldsABodyAtItsLineUntilItHasOpenedFarEnough) {
 TEST_F(Grid, ADoorOpensWhileABodyIsNearAndClosesAgain) {
     Door& door = world().Doors[0];
     const QRCVEC leftLeaf = world().Models[door.leftLeaf].position;
-    game().BodyCount = 1;
-    game().BodyGridX[0] = 4;
-    game().BodyGridY[0] = 5;  // ahead of the door, along its passage
+    // Seat 0's body walks about by its hit object; what is not a body never opens a door.
+    const auto standAt = [](int gx, int gy) {
+        BodyAt(0).BodyPos = {FLOAT32(gx * kCellSize), FLOAT32(gy * kCellSize), 1460};
+        MoveHitObject(0, 0);
+    };
+    BodyAt(0).BodyPos = {20000, 25000, 1460};  // ahead of the door, along its passage
+    CreateHitObject(HitPlayer, 0, 0, 4, 5, 1, 0);
+    CreateHitObject(HitItem, PickUpSub, door.leftLeaf, 4, 4, 1, 0);
     for (int tick = 0; tick < 12; ++tick) UpdateDoors(game(), world());
     EXPECT_EQ(door.open, 1);
     EXPECT_EQ(door.openedDistance, kDoorTravel);
@@ -96,17 +103,17 @@ TEST_F(Grid, ADoorOpensWhileABodyIsNearAndClosesAgain) {
     UpdateDoors(game(), world());
     EXPECT_EQ(door.openedDistance, kDoorTravel);
 
-    game().BodyGridX[0] = 5;
-    game().BodyGridY[0] = 4;  // beside it, across the passage
+    standAt(5, 4);  // beside it, across the passage
     for (int tick = 0; tick < 6; ++tick) UpdateDoors(game(), world());
     EXPECT_EQ(door.open, 0);
     EXPECT_EQ(door.openedDistance, 900);
-    game().BodyGridX[0] = 4;  // back in the doorway before it has shut: it opens from where it is
+    standAt(4, 4);  // back in the doorway before it has shut: it opens from where it is
     for (int tick = 0; tick < 6; ++tick) UpdateDoors(game(), world());
     EXPECT_EQ(door.openedDistance, kDoorTravel);
     EXPECT_EQ(door.moving, 0);
 
-    game().BodyGridX[0] = 20;
+    standAt(20, 20);
+    EXPECT_FALSE(DoorOccupied(game(), world(), door));
     world().DoorsOpen = 1;
     EXPECT_TRUE(DoorOccupied(game(), world(), door));
 }

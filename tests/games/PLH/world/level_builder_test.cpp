@@ -91,10 +91,11 @@ TEST_F(Builder, PlayersAndEnemiesTakeTheirBodies) {
 
 TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {
     std::vector<LevelRecord> records{section(Crossroads, Room, 5, 5)};
-    for (int i = 0; i < kMostTargets + 1; ++i) records.push_back(object(TargetObject, CommonTarget, 5, 5));
+    // Each colour and the common targets hold 14 at most, so the 65 are spread over all five.
+    for (int i = 0; i < kMostTargets + 1; ++i) records.push_back(object(TargetObject, i % 5, 5, 5));
     build(records);
     EXPECT_EQ(world().TargetList.count, kMostTargets);
-    EXPECT_EQ(modelsNamed("Target 6"), kMostTargets);
+    EXPECT_EQ(modelsNamed("Target 6") + modelsNamed("Target 1"), 25);
     EXPECT_EQ(textRow(kFirstMessageRow), "Too many targets..");
 
     records.clear();
@@ -102,7 +103,11 @@ TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {
         records.push_back(section(Straight, HalfTunnel, cellX(cell), cellY(cell)));
     const std::pair<LevelRecord, int> fill[] = {
         {object(EnemyObject, Mech, 0, 0), kBodies - kSeats},
-        {object(TargetObject, CommonTarget, 0, 0), 64},
+        {object(TargetObject, RedTarget, 0, 0), 14},
+        {object(TargetObject, YellowTarget, 0, 0), 14},
+        {object(TargetObject, BlueTarget, 0, 0), 14},
+        {object(TargetObject, GreenTarget, 0, 0), 14},
+        {object(TargetObject, CommonTarget, 0, 0), 8},
         {object(ItemObject, GreenArrow, 0, 0), kMostArrows},
         {object(ItemObject, PipeEnding, 0, 0), 32},
         {object(ItemObject, SecurityCamera, 0, 0), kMostCameras},
@@ -117,7 +122,7 @@ TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {
     EXPECT_EQ(game().ModelsUsed, kModelEntries);
     EXPECT_EQ(world().CrateModels.count, 26);
     EXPECT_EQ(world().CoinModels.count, 0);
-    EXPECT_EQ(LevelEffects.flashes, kNoModel);
+    EXPECT_EQ(LevelEffects().flashes, kNoModel);
 }
 
 TEST_F(Builder, EveryShippedLevelLoadsAndBuildsWithTheModelsItsCheckerCounted) {

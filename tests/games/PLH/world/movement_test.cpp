@@ -7,6 +7,8 @@
 
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/debug_switches.h"
+#include "games/PLH/world/entities.h"
+#include "games/PLH/world/hit_objects.h"
 #include "level_fixture.h"
 
 namespace plh {
@@ -26,6 +28,21 @@ struct Movement : LevelFixture {
                object(EnemyObject, Mech, 5, 7, 1)});
         FrameTime = 0.1F;  // 400 a step at the start speed
         Now = 5;
+        for (int enemy = 0; enemy < 2; ++enemy) enlist(enemy, kSeats + enemy);
+    }
+    // What the enemy logic does for each enemy the builder makes: an entity that carries the body's hit object.
+    static void enlist(int entity, int index) {
+        Entity& record = CurEntities().Entities[entity];
+        record.Num = INT8(index);
+        record.Model_ID = body(index).MainModel;
+        HitObjectPool& pool = CurHitObjects();
+        for (int slot = 0; slot < kHitObjects; ++slot) {
+            HitObject& object = pool.HitObjects[slot];
+            if (!pool.HitObjectUsed[slot] || object.Type != HitEnemy || object.Id != record.Model_ID) continue;
+            object.BodyIndex = INT8(index);
+            object.EntityIndex = INT8(entity);
+            AddHitObject(INT16(slot));
+        }
     }
     static Body& body(int index) { return BodyAt(index); }
     static Body& seat() { return body(0); }
