@@ -20,12 +20,12 @@ const Lettering kHeadline{.font = Font::SerifBold,
                           .shadow = 0x000000,
                           .shadowOffset = {2, 2}};
 
-// The bank at night under the name of the game, the crew's pelican crossing the moon. The credit prompt blinks over
-// the steps.
+// The bank at night under the name of the game, the crew's pelican crossing the moon at the top right. The credit
+// prompt blinks over the steps.
 Picture title() {
     Picture p = nightSky(350, 250, 7, true);
-    moon(p, {300, 96}, 24);
-    p.fill(pelican({292, 100}, 1.1, 0.4), Color(0x020308));
+    moon(p, {298, 50}, 26);
+    p.fill(pelican({290, 54}, 1.1, 0.4), Color(0x020308));
     p.fill(rooftops(350, 250, 236, 31), Color(0x070912));
     bankFront(p, {175, 168}, 0.6, 1);
     const Lettering name{.font = Font::Heavy,
@@ -34,7 +34,7 @@ Picture title() {
                          .outlineWidth = 2,
                          .shadow = 0x000000,
                          .shadowOffset = {3, 3}};
-    letter(p, "PELICAN HEIST", Box(12, 12, 326, 44), name);
+    letter(p, "PELICAN HEIST", Box(10, 14, 238, 40), name);
     return p;
 }
 
