@@ -27,7 +27,7 @@ Picture title() {
     moon(p, {298, 50}, 26);
     p.fill(pelican({290, 54}, 1.1, 0.4), Color(0x020308));
     p.fill(rooftops(350, 250, 236, 31), Color(0x070912));
-    bankFront(p, {175, 168}, 0.6, 1);
+    bankFront(p, {175, 158}, 0.7, 1);
     const Lettering name{.font = Font::Heavy,
                          .fill = Paint::down({0xFFF4B0, 0xF0B030, 0xA06010}),
                          .outline = 0x201000,
