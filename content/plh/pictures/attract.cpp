@@ -34,7 +34,7 @@ Picture title() {
                          .outlineWidth = 2,
                          .shadow = 0x000000,
                          .shadowOffset = {3, 3}};
-    letter(p, "PELICAN HEIST", Box(10, 14, 238, 40), name);
+    letter(p, "PELICAN HEIST", Box(10, 40, 238, 40), name);  // below the start room's count-down
     return p;
 }
 

@@ -35,8 +35,8 @@ TEST_F(Finale, AGameToItsTimeOutEndsWithTheWinnersStatueAndTheNameTypedIntoTheTa
                          until("Initialising Level (Game 0, Level 1)", 5) + until("Models used in level", 10) +
                          wait(3) + key("`");
     const Script finale = until("Showing ScoreBoard2", 12) + wait(1) + shot(1, "scoreboard") +
-                          until("Tonight's winner", 8) + wait(4) + shot(1, "pictures") + wait(1.5) +
-                          shot(1, "flash") + wait(2.4) + shot(1, "statue") + wait(4.5) + shot(1, "entry");
+                          until("Tonight's winner", 8) + wait(4) + shot(1, "pictures") + wait(1.5) + shot(1, "flash") +
+                          wait(2.4) + shot(1, "statue") + wait(4.5) + shot(1, "entry");
     const Script name = pointAt(28, 17) + tap(1, "fire") + pointAt(-28, 6) + tap(1, "fire") + pointAt(28, 17) +
                         tap(1, "fire") + shot(1, "typed") + pointAt(-39, -17) + tap(1, "fire") +
                         until("REMOVE ALL MODELS", 20) + wait(5);

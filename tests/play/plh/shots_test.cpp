@@ -42,7 +42,7 @@ int flashPixels(const pc::Image& image) {
 }
 
 TEST_F(Shots, OwnTargetsScoreACoinIsCollectedAndTheNextLevelLoads) {
-    const Script firstTarget = aim(180) + walk(0.6) + wait(1) + "record 1 \"shots.wav\"\n" + shot(1, "before") +
+    const Script firstTarget = aim(180) + walk(0.6) + wait(3) + "record 1 \"shots.wav\"\n" + shot(1, "before") +
                                wait(0.5) + fire() + wait(0.05) + shot(1, "flash") + wait(0.25) + shot(1, "puffs") +
                                wait(0.5) + screen("first");
     const Script alongTheCorridor = aim(0) + walk(5.8) + screen("coin") + aim(270) + walk(3) + aim(180) + walk(1.6);

@@ -221,7 +221,7 @@ void nameEntryStep(GAMEDATA& game, INT32 secs) {
 // From the pictures on, every seat looks at the statue, which stands in front of everything.
 void lookAtStatue(GAMEDATA& game) {
     const int leader = game.LeaderSeat & 3;
-    const QRCVEC at = SeatOf(leader).BodyPos;
+    const QRCVEC at = BodyAt(leader).BodyPos;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (CameraMachine ? seat != game.DebugEntity : !game.seatActive(seat)) continue;
         SeatScene& scene = SeatOf(seat);

@@ -77,10 +77,7 @@ bool blinkOff(int phase) { return static_cast<INT32>(Now * 4) % 4 == phase; }
 
 QRCVEC positionOf(int model) { return ModelAt(model).model.mat.row(QRCMAT::Position); }
 
-void setBodyHeight(int seat, FLOAT32 height) {
-    BodyAt(seat).BodyPos.z = height;
-    SeatOf(seat).BodyPos.z = height;
-}
+void setBodyHeight(int seat, FLOAT32 height) { BodyAt(seat).BodyPos.z = height; }
 
 void hideAimMarker(int seat) {
     if (LevelEffects().aimMarkers >= 0) HideModel(LevelEffects().aimMarkers + seat, -1);

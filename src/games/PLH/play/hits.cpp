@@ -235,7 +235,7 @@ void itemStruck(INT16 index, int seat, INT32 real, bool echo, bool remote, const
     const QRCVEC impact =
         remote ? QRCVEC{record->x, record->y, record->z} : QRCVEC{object.ImpactX, object.ImpactY, object.ImpactZ};
     if (object.Sub == MarkerSub && !remote) {
-        if (seat >= 0) CurHits().MarkerShot[seat] = 1;
+        if (seat >= 0) CurGame->MarkerShot[seat] = 1;
         return;
     }
     if (remote)
@@ -373,7 +373,7 @@ void aimedAt(const HitObject* object, int seat) {
         const bool ownOpen = object->Sub == seat && slot >= 0 && slot < kTargetSlots && !own.TargetHit[slot];
         if (finalOpen || ownOpen) Speak(seat, LineOnlyFinalTargetLeft);
     } else if (object->Type == HitItem && object->Sub == MarkerSub) {
-        CurHits().MarkerSeen[seat] = 1;
+        CurGame->MarkerSeen[seat] = 1;
     }
 }
 
@@ -432,8 +432,8 @@ HitState& HitsOf(const GAMEDATA& game) {
 
 void ResetHits(GAMEDATA& game) {
     HitState& hits = HitsOf(game);
-    hits.TrainingHits = {};
-    hits.MarkerSeen = hits.MarkerShot = {};
+    game.TrainingHits = {};
+    game.MarkerSeen = game.MarkerShot = {};
     hits.ImmuneUntil = hits.LastTargetTime = {};
     hits.SpecialEnemy = -1;
     hits.DroppedCount = 0;
@@ -483,8 +483,8 @@ void ProcessHit(INT16 index, INT32 real) {
         object ? QRCVEC{object->ImpactX, object->ImpactY, object->ImpactZ} : QRCVEC{Shot.ShotX, Shot.ShotY, Shot.ShotZ};
     const int seat = shootingSeat();
     if (game.Level == 0 && real == 1 && seat >= 0) {
-        INT8& training = CurHits().TrainingHits[seat];
-        training = INT8(std::clamp(training + (object ? 1 : -1), -127, 127));
+        INT32& training = game.TrainingHits[seat];
+        training = std::clamp(training + (object ? 1 : -1), -127, 127);
     }
     const bool solid = object && object->Type != HitScenery;
     if (real == 0 && solid) real = kCrossHairOnTarget;

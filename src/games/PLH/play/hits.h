@@ -36,8 +36,6 @@ inline constexpr int kMostDroppedItems = 32;  // the crates a level may hold
 struct HitState {
     std::array<HitRecord, kMostRemoteHits> RemoteHits{};
     INT16 RemoteHitCount = 0;                 // the record being filled, and so the number filled in this tick
-    std::array<INT8, kSeats> TrainingHits{};  // start room: real shots that struck something, less those that didn't
-    std::array<UINT8, kSeats> MarkerSeen{}, MarkerShot{};
     std::array<FLOAT32, kSeats> ImmuneUntil{};
     std::array<FLOAT32, kSeats> LastTargetTime{};
     INT8 SpecialEnemy = -1;  // the seat that is the special enemy; the enemy logic counts SpecialCount down
@@ -51,7 +49,7 @@ inline HitState& CurHits() { return HitsOf(*CurGame); }
 // The alternating hit animation of each seat's body, for the program.
 inline std::array<UINT8, kSeats> HitReaction{1, 1, 1, 1};
 
-// As a game starts: no seat immune, no target time, no training and no marker met.
+// As a level starts: no seat immune, no target time, no training and no marker met.
 void ResetHits(GAMEDATA& game);
 // What the hit objects ask of the hits: the sound of a pick-up taken, and a spinning enemy's crash into a player.
 void InstallHitHooks();

@@ -8,6 +8,7 @@
 #include "games/PLH/core/settings.h"
 #include "games/PLH/play/hits.h"
 #include "games/PLH/play/level_music.h"
+#include "games/PLH/scene/sound.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/resources.h"
@@ -128,7 +129,8 @@ void InitGame() {
     game.CarriedTime = 0;
     game.LevelFlag8 = 0;
     ResetHits(game);
-    // TODO(views): each active seat's view becomes the listener of display unit (seat mod 2), SetListener.
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (game.seatActive(seat)) SetListener(seat % kUnits, &SeatOf(seat).SeatView.mat);
 }
 
 void InitLevel() {

@@ -90,7 +90,7 @@ void drawRow(GAMEDATA& game, int rank, int seat, INT32 announce) {
 // Every active seat's view turns to the leader, who stands in front of everything else.
 void viewLeader(GAMEDATA& game) {
     const int leader = game.LeaderSeat;
-    const QRCVEC at = SeatOf(leader).BodyPos;
+    const QRCVEC at = BodyAt(leader).BodyPos;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!game.seatActive(seat)) continue;
         SeatScene& scene = SeatOf(seat);

@@ -12,6 +12,7 @@
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shell/trackers.h"
 #include "games/PLH/shows/attract.h"
+#include "games/PLH/world/cameras.h"
 #include "net.h"
 
 namespace plh {
@@ -80,6 +81,7 @@ void MainLoop() {
         if (!CameraMachine && LinkRoleSetting != LinkNone) processPackets();
         UpdateAttract();
         if (!CameraMachine) UpdateSound();
+        if (CameraMachine && AutoCamera) KeyGame = FollowGame(KeyGame);
         RenderFrame();
         clearModelFlags();
         if (CameraMachine) processPackets();

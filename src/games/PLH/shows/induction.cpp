@@ -263,7 +263,6 @@ void welcome(GAMEDATA& game, int seat) {
     for (const INT16 head : CurWorld().SelectHeads[seat]) HideModel(head, seat);
     raiseAimMarker(game, seat);
     BodyHeadingFromView(seat);
-    BodyAt(seat).Heading = SeatOf(seat).Heading;
     game.MarkerSeen[seat] = 0;
     enterStage(select, AimLesson, Now + 11, Now + 25);
 }
@@ -486,7 +485,7 @@ void placeInductionView(GAMEDATA& game, int seat) {
     } else {
         const bool secondUnit = game.Console[seat] == 1 || game.Console[seat] == 3;
         MatFromTwoAngles(view, -1.55f, secondUnit ? -0.03f : 0.0f);
-        const QRCVEC body = SeatOf(IsSlave ? seat & kConsoleUnitBit : seat).BodyPos;  // as the master's seats look
+        const QRCVEC body = BodyAt(IsSlave ? seat & kConsoleUnitBit : seat).BodyPos;  // as the master's seats look
         view.setRow(QRCMAT::Position, {body.x - (secondUnit ? 32800.0f : 8000.0f), body.y, -15000});
     }
     scene.SeatView.update = PIX_UPDATE_ALL;

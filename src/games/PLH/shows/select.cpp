@@ -286,7 +286,7 @@ void showChoiceHere(GAMEDATA& game, int seat, int character) {
     const World& world = CurWorld();
     const auto& heads = world.SelectHeads[seat];
     const Rgb colour = PlayerColours[seat];
-    const QRCVEC at = SeatOf(seat).BodyPos;
+    const QRCVEC at = BodyAt(seat).BodyPos;
     if (const INT32 head = heads[0]; head >= 0) {
         ModelEntry& entry = ModelAt(head);
         entry.model.id = ModelIdentifier(kPositionLooks[character].head);
@@ -354,7 +354,7 @@ void BuildSelectBodies() {
         body.AnimSpeed = 0;
         body.Speed = kStartSpeed;
         body.BoostEndTime = kNoBoost;
-        body.BodyPos = SeatOf(position).BodyPos;
+        body.BodyPos = BodyAt(position).BodyPos;
         if (body.MainModel >= 0) ModelAt(body.MainModel).model.mat.setRow(QRCMAT::Position, body.BodyPos);
         PaintSeatColours(body.PartModels, position);
     }

@@ -7,6 +7,7 @@
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/movement.h"
+#include "games/PLH/world/world_outside.h"
 
 namespace plh {
 namespace {
@@ -16,8 +17,6 @@ constexpr FLOAT32 kDoorBand = 160;    // either side of a door's line, where a c
 constexpr int kDoorTicks = 12;
 constexpr FLOAT32 kDoorStep = FLOAT32(kDoorTravel) / kDoorTicks;
 constexpr UINT8 kMovedBit = 4;  // of ModelDirty: a new position
-
-int unitOfSeat(const GAMEDATA& game, int seat) { return CameraMachine ? 0 : unitOfConsole(game.Console[seat]); }
 
 // The cells of a view list, which ends at -1 or at its last entry.
 template <class Visit>
@@ -112,8 +111,8 @@ void ShowCellModels(const MapCell& cell, int seat, bool show) {
 }
 
 void UpdateCellVisibility(const GAMEDATA& game, World& world, int gx, int gy, int seat) {
-    if (!isOnGrid(gx, gy)) return;
-    const int unit = unitOfSeat(game, seat);
+    const int unit = UnitOfView(game, seat);
+    if (!isOnGrid(gx, gy) || unit < 0) return;
     forEachVisible(game, cellIndex(gx, gy), [&](int seen) { world.MapCells[seen].SeenNow[unit] = 1; });
     for (int s = 0; s < world.SectionCount; ++s) {
         MapCell& cell = world.MapCells[world.Sections[s].cell];
@@ -129,8 +128,8 @@ void UpdateCellVisibility(const GAMEDATA& game, World& world, int gx, int gy, in
 }
 
 void MarkCellsSeen(const GAMEDATA& game, World& world, FLOAT32 x, FLOAT32 y, int seat) {
-    if (!game.seatActive(seat)) return;
-    const int unit = unitOfSeat(game, seat);
+    const int unit = UnitOfView(game, seat);
+    if (!game.seatActive(seat) || unit < 0) return;
     for (MapCell& cell : world.MapCells) cell.Visible[unit] = cell.SeenNow[unit] = 0;
     const int gx = gridOf(x), gy = gridOf(y);
     if (!isOnGrid(gx, gy)) return;
@@ -198,10 +197,12 @@ void UpdateDoors(GAMEDATA& game, World& world) {
         Door& door = world.Doors[index];
         const bool occupied = DoorOccupied(game, world, door);
         if (door.open && !occupied) {
-            door.open = 0;  // TODO(sound): PlayWorldSound of event 115 at the left leaf, for every seat.
+            door.open = 0;
+            PlayWorldEvent(EventDoorSlides, kEverySeatHears, door.leftLeaf);
             door.moving = door.moving == 0 ? -kDoorTicks : door.moving - kDoorTicks;
         } else if (!door.open && occupied) {
-            door.open = 1;  // TODO(sound): the same at the right leaf.
+            door.open = 1;
+            PlayWorldEvent(EventDoorSlides, kEverySeatHears, door.rightLeaf);
             door.moving = door.moving == 0 ? kDoorTicks : door.moving + kDoorTicks;
         }
         if (door.moving == 0) continue;

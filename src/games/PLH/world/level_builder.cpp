@@ -84,6 +84,42 @@ constexpr std::array<EffectBlock, 15> kEffectBlocks{{
     {&EffectModels::turboIcon, 1, kScreenBitmap, "Turbo Icon", kAway, 100000, false},
 }};
 
+// On a level in play each active seat sees its own compass and panel, and every seat the clock's digits; the rest
+// of the effect models wait until they are used.
+void showHud(const GAMEDATA& game) {
+    if (LevelEffects().compasses < 0) return;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!game.seatActive(seat)) continue;
+        ShowModel(LevelEffects().compasses + seat, seat);
+        if (LevelEffects().panels >= 0) ShowModel(LevelEffects().panels + seat, seat);
+    }
+    if (game.Attract || LevelEffects().timers < 0) return;
+    for (int digit = 0; digit < kSeats; ++digit) ShowModel(LevelEffects().timers + digit, -1);
+}
+
+// The starfield and the teleport shaft stand behind everything, never clipped, in every seat's view.
+void placeBackdrop(World& world, std::string_view model, std::string_view name, QRCVEC at, INT32 bias) {
+    const int entry = PlaceModel(world, {model, name, at, 0, kNoSection, bias});
+    if (entry == kNoEntry) return;
+    ModelAt(entry).fixed = 1;
+    ModelAt(entry).model.priority = bias;
+    ShowModel(entry, -1);
+}
+
+// The FlyBoys glow from black through red; their pens are set before any view takes them.
+void glowFlyBoys(const GAMEDATA& game) {
+    static constexpr std::array<PIXCOL, 5> kGlow{
+        {{0, 0, 0, 0}, {20, 10, 0, 0}, {70, 10, 0, 0}, {140, 10, 0, 0}, {255, 10, 0, 0}}};
+    for (int b = kSeats; b < game.BodyCount; ++b) {
+        const Body& body = BodiesOf(game)[b];
+        if (body.BodyClass == kBodyNotInUse || body.ManType != FlyBoy) continue;
+        for (const INT32 model : body.PartModels) {
+            if (model < 0 || model >= kModelEntries) continue;
+            for (std::size_t pen = 0; pen < kGlow.size(); ++pen) ModelAt(model).model.pen[pen] = kGlow[pen];
+        }
+    }
+}
+
 void buildEffects(const GAMEDATA& game, World& world) {
     const INT16 section = world.sectionAt(kEffectsCellX, kEffectsCellY);
     const bool inPlay = game.Level > 0 && !CameraMachine;
@@ -97,7 +133,7 @@ void buildEffects(const GAMEDATA& game, World& world) {
         }
     }
     AttachEffectBitmaps();
-    // TODO(level start): the effect models shown or hidden as the level starts.
+    showHud(game);
 }
 
 // Every seat waits frozen, without firing, until the induction lets it go; outside the start room none does.
@@ -201,8 +237,8 @@ void BuildLevel(std::span<const LevelRecord> records) {
     World& world = CurWorld();
     world.SectionGrid.fill(kNoSection);
     PIX_SetTwinkleFrame(TwinkleFrame);
-    PlaceModel(world, {"identifier 0", "Background Starfield", {}, 0, kNoSection, kStarfieldBias});
-    PlaceModel(world, {"teleport", "Teleport model", {0, 0, kTeleportDepth}, 0, kNoSection, kTeleportBias});
+    placeBackdrop(world, "identifier 0", "Background Starfield", {}, kStarfieldBias);
+    placeBackdrop(world, "teleport", "Teleport model", {0, 0, kTeleportDepth}, kTeleportBias);
     bool vault = false;
     for (const LevelRecord& record : records) {
         if (record.kind == EndOfLevel) break;
@@ -215,9 +251,11 @@ void BuildLevel(std::span<const LevelRecord> records) {
     buildStartRoom(game, world);
     for (int b = 0; b < game.BodyCount; ++b) BodiesOf(game)[b].PosedPosition = BodiesOf(game)[b].BodyPos;
     if (vault) barVault(world);
+    ModelsOf(game).ViewCell.fill({});
     for (MapCell& cell : world.MapCells) cell.Visible = cell.SeenNow = {};
+    game.VisibilityDirty = 1;
+    glowFlyBoys(game);
     game.ModelsUsed = INT16(world.Models.size());
-    // TODO(views): every seat's ViewCell (0, 0) and VisibilityDirty set; the FlyBoys' glowing pens.
 }
 
 }  // namespace plh

@@ -222,13 +222,7 @@ void BuildPlayer(ObjectBuild& build) {
     body.GunModel = INT16(body.PartModels[kGunPart]);
     body.BodyClass = 0;
     body.Heading = heading;
-    SeatScene& scene = SeatOf(seat);
-    scene.BodyPos = at;
-    if (game.seatActive(seat)) {
-        scene.Heading = heading;
-        BodyHeadingFromView(seat);
-        body.Heading = scene.Heading;
-    }
+    if (game.seatActive(seat)) BodyHeadingFromView(seat);
     game.BodyGridX[seat] = build.record.gx;
     game.BodyGridY[seat] = build.record.gy;
     // TODO(model table): the part models' pens 0 to 4 from the seat's colour set.

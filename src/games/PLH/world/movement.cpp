@@ -9,6 +9,7 @@
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/views.h"
+#include "games/PLH/world/world_outside.h"
 
 namespace plh {
 namespace {
@@ -142,13 +143,17 @@ void reportStuck(const GridStep& step, QRCVEC from, FLOAT32 length) {
     }
 }
 
+// Right foot, then left, each heard by every seat from the foot.
 void stepFeet(Body& body, int seat) {
+    constexpr int kRightFoot = 11, kLeftFoot = 14;
     FLOAT32& last = CurGame->LastStepTime[seat];
     const FLOAT32 stride = std::min(kFullStride / std::max<FLOAT32>(body.Speed, 1), 1.0F);
     if (last <= 0 && Now > -last + 2 * stride) {
-        last = Now;  // TODO(sound): PlayWorldSound of event 112 for every seat at the right foot (part 11).
+        last = Now;
+        PlayWorldEvent(EventFootstepRight, kEverySeatHears, body.PartModels[kRightFoot]);
     } else if (last > 0 && Now > last + stride) {
-        last = -last;  // TODO(sound): the same with event 111 at the left foot (part 14).
+        last = -last;
+        PlayWorldEvent(EventFootstepLeft, kEverySeatHears, body.PartModels[kLeftFoot]);
     }
 }
 
@@ -166,7 +171,6 @@ void standAt(Body& body, int index, QRCVEC point) {
     body.BodySection = CurWorld().sectionAt(game.BodyGridX[index], game.BodyGridY[index]);
     for (const INT32 model : body.PartModels)
         if (model >= 0 && model < kModelEntries) ModelAt(model).section = body.BodySection;
-    if (index < kSeats) SeatOf(index).BodyPos = body.BodyPos;
 }
 
 }  // namespace

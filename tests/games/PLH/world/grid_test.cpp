@@ -95,7 +95,11 @@ TEST_F(Grid, ADoorOpensWhileABodyIsNearAndClosesAgain) {
     BodyAt(0).BodyPos = {20000, 25000, 1460};  // ahead of the door, along its passage
     CreateHitObject(HitPlayer, 0, 0, 4, 5, 1, 0);
     CreateHitObject(HitItem, PickUpSub, door.leftLeaf, 4, 4, 1, 0);
+    // Every seat hears it slide, from the leaf where it stood: the right one as it opens, the left as it shuts.
+    const auto leafAt = [](int leaf) { return ModelAt(leaf).model.mat.row(QRCMAT::Position); };
+    const QRCVEC rightLeaf = leafAt(door.rightLeaf);
     for (int tick = 0; tick < 12; ++tick) UpdateDoors(game(), world());
+    EXPECT_EQ(heardSounds, (std::vector<HeardSound>{{EventDoorSlides, -1, rightLeaf}}));
     EXPECT_EQ(door.open, 1);
     EXPECT_EQ(door.openedDistance, kDoorTravel);
     EXPECT_EQ(world().Models[door.leftLeaf].position, (leftLeaf - QRCVEC{1800, 0, 0}));
@@ -104,7 +108,12 @@ TEST_F(Grid, ADoorOpensWhileABodyIsNearAndClosesAgain) {
     EXPECT_EQ(door.openedDistance, kDoorTravel);
 
     standAt(5, 4);  // beside it, across the passage
-    for (int tick = 0; tick < 6; ++tick) UpdateDoors(game(), world());
+    heardSounds.clear();
+    const QRCVEC opened = leafAt(door.leftLeaf);
+    UpdateDoors(game(), world());
+    EXPECT_EQ(heardSounds, (std::vector<HeardSound>{{EventDoorSlides, -1, opened}}));
+    for (int tick = 1; tick < 6; ++tick) UpdateDoors(game(), world());
+    EXPECT_EQ(heardSounds.size(), 1u);
     EXPECT_EQ(door.open, 0);
     EXPECT_EQ(door.openedDistance, 900);
     standAt(4, 4);  // back in the doorway before it has shut: it opens from where it is

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "content/plh/levels/design/checker.h"
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/world/camera_table.h"
 #include "level_fixture.h"
@@ -87,6 +90,29 @@ TEST_F(Builder, PlayersAndEnemiesTakeTheirBodies) {
                   build({section(Crossroads, Room, 4, 4), object(PlayerStart, 4, 4, 4)});
               }),
               "Invalid Player Number");
+}
+
+// Seat 0 plays on unit 0; seat 1 is out. The backdrop is wanted by every seat in play, the compass and panel by
+// their own seat, the clock's four digits by all; a FlyBoy glows from black to red.
+TEST_F(Builder, ALevelInPlayShowsTheBackdropAndTheDisplayAndTheFlyBoysGlow) {
+    game().Console = {0, kNoConsole, kNoConsole, kNoConsole};
+    game().SeatFlags = {SeatInGame, 0, 0, 0};
+    build({section(Straight, OpenTunnel, 5, 5), object(EnemyObject, FlyBoy, 5, 5)});
+    const auto wanted = [](int model) { return ModelAt(model).slot[0] == kWantedOutOfView; };
+    for (const int backdrop : {0, 1}) {
+        EXPECT_TRUE(wanted(backdrop)) << backdrop;
+        EXPECT_EQ(ModelAt(backdrop).fixed, 1);
+        EXPECT_EQ(ModelAt(backdrop).model.priority, ModelAt(backdrop).sortBias);
+    }
+    EXPECT_EQ(ModelAt(0).sortBias, -10000000);
+    EXPECT_TRUE(wanted(LevelEffects().compasses));
+    EXPECT_TRUE(wanted(LevelEffects().panels));
+    EXPECT_EQ(ModelAt(LevelEffects().compasses + 1).slot, (std::array<INT16, kUnits>{kNotWanted, kNotWanted}));
+    for (int digit = 0; digit < 4; ++digit) EXPECT_TRUE(wanted(LevelEffects().timers + digit));
+    EXPECT_FALSE(wanted(LevelEffects().turboIcon));
+    const PIXCOL glow = ModelAt(BodiesOf(game())[kSeats].MainModel).model.pen[4];
+    EXPECT_EQ(std::tuple(glow.red, glow.green, glow.blue), std::tuple(255, 10, 0));
+    EXPECT_EQ(game().VisibilityDirty, 1);
 }
 
 TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {
