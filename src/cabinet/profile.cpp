@@ -31,6 +31,7 @@ Profile profileOf(std::string_view program) {
         {.program = "plh",
          .title = "Pelican Heist",
          .directory = "\\PLH",
+         .disc = "plh",
          .exitKeys = {"ESC", "SPACE"},
          .advice = {"Start it with /d for the settings: the top button (walk) moves the box,",
                     "and FIRE chooses. CONTINUE starts the game.",

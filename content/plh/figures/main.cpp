@@ -1,6 +1,8 @@
 // Makes PELICAN HEIST's animation database: the figures' part trees and their moves, written out frame by frame
 // from a few joint curves. Limbs hang down -z from their joints and faces look along +y, as the models do; a
 // positive second angle swings a limb forward.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -8,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/mesh/render.h"
+#include "content/kit/mesh/solids.h"
 #include "content/kit/output/output.h"
+#include "content/kit/picture/filters.h"
+#include "content/plh/cast/cast.h"
 
 namespace {
 
@@ -31,9 +37,22 @@ void manType(std::ostringstream& out, int number, const std::vector<Part>& parts
     }
 }
 
+using Posing = std::function<Angles(double, int)>;
+
+struct Written {
+    int number, frames, parts;
+    Posing pose;
+};
+
+// Every animation written, for the contact sheet.
+std::vector<Written>& written() {
+    static std::vector<Written> all;
+    return all;
+}
+
 // pose(t, part) gives a part's angles at t, from 0 to 1 over the animation.
-void anim(std::ostringstream& out, int number, int frames, int parts, double rate,
-          const std::function<Angles(double, int)>& pose) {
+void anim(std::ostringstream& out, int number, int frames, int parts, double rate, const Posing& pose) {
+    written().push_back({number, frames, parts, pose});
     out << "ANIM " << number << ' ' << frames << ' ' << parts << ' ' << rate << '\n';
     for (int i = 0; i < frames; ++i) {
         out << "  FRAME " << i << '\n';
@@ -45,32 +64,9 @@ void anim(std::ostringstream& out, int number, int frames, int parts, double rat
     }
 }
 
-// The crew's fifteen parts: hips, chest, head, the right arm and hand, the left arm and hand, the right leg and
-// foot, the left leg and foot. An upper arm is 400 long and a forearm 150.
-enum CrewPart {
-    Hips,
-    Chest,
-    Head,
-    RArmU,
-    RArmL,
-    RHand,
-    LArmU,
-    LArmL,
-    LHand,
-    RThigh,
-    RShin,
-    RFoot,
-    LThigh,
-    LShin,
-    LFoot
-};
-constexpr int kCrewParts = 15;
-
-const std::vector<Part> kCrew{
-    {0, 0, 0, 0},    {0, 0, 0, 80},     {1, 0, 0, 600},     {1, 270, 0, 540}, {3, 0, 0, -400},
-    {4, 0, 0, -150}, {1, -270, 0, 540}, {6, 0, 0, -400},    {7, 0, 0, -150},  {0, 120, 0, -100},
-    {9, 0, 0, -450}, {10, 0, 0, -450},  {0, -120, 0, -100}, {12, 0, 0, -450}, {13, 0, 0, -450},
-};
+// The crew's fifteen parts, as the models hang them.
+using enum cast::CrewPart;
+constexpr int kCrewParts = cast::kCrewParts;
 
 // Arms a little out from the body, and the rest still.
 Angles crewRest(int part) {
@@ -140,11 +136,17 @@ void crewAnims(std::ostringstream& out) {
     });
 }
 
-// The security robot: its legs, the body on them, and two jointed arms, the left one first.
-enum MechPart { MechLegs, MechBody, MechLUp, MechLLo, MechRUp, MechRLo };
-constexpr int kMechParts = 6;
-const std::vector<Part> kMech{{0, 0, 0, 0},    {0, 0, 0, 0},     {1, -520, 0, 780},
-                              {2, 0, 0, -450}, {1, 520, 0, 780}, {4, 0, 0, -450}};
+// The security robot's six parts, as the models hang them.
+using enum cast::MechPart;
+constexpr int kMechParts = cast::kMechParts;
+
+template <std::size_t N>
+std::vector<Part> treeOf(const std::array<cast::Joint, N>& joints) {
+    std::vector<Part> parts;
+    for (const cast::Joint& joint : joints)
+        parts.push_back({std::max(joint.parent, 0), joint.offset.x, joint.offset.y, joint.offset.z});
+    return parts;
+}
 
 void mechAnims(std::ostringstream& out) {
     anim(out, 12, 8, kMechParts, 8, [](double t, int part) {  // firing: both arms raised, kicking back
@@ -202,12 +204,60 @@ std::string database() {
 
 std::string bodies() {
     std::ostringstream out;
-    manType(out, 0, kCrew);
-    manType(out, 3, kMech);
+    manType(out, 0, treeOf(cast::kCrewJoints));
+    manType(out, 3, treeOf(cast::kMechJoints));
     manType(out, 4, {{0, 0, 0, 0}});
     manType(out, 6, {{0, 0, 0, 0}, {0, 150, 0, 0}, {0, -150, 0, 0}, {1, 500, 0, 100}});
     manType(out, 7, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
     return out.str();
+}
+
+// A figure's animation from the side and from the front, over the floor that the figure stands on at rest: a sole
+// that leaves the line walks in the air, and one below it sinks into the floor.
+struct Figure {
+    const kit::Rig& rig;
+    std::vector<kit::Mesh> parts;
+    std::function<std::string(int part)> bone;
+    double hipHeight;
+};
+
+void previewAnim(kit::Output& out, const std::string& label, const Figure& figure, const Written& anim) {
+    using namespace kit;
+    constexpr int kFrames = 8, kCell = 120;
+    out.preview("figures", label, [&] {
+        const Camera side{{-4400, 0, 0}, {0, 0, 0}, 44}, front{{0, 4400, 0}, {0, 0, 0}, 44};
+        return cellSheet(kFrames, 2, Picture(kCell, kCell, Color(0x30343C)), [&](int index, Picture& cell) {
+            const double t = static_cast<double>(index % kFrames) / kFrames;
+            Pose pose;
+            for (int part = 0; part < anim.parts; ++part) {
+                const Angles r = anim.pose(t, part);
+                pose.joints[figure.bone(part)] = {r.a, r.b, r.e};
+            }
+            const Mesh floor =
+                box({-900, -900, -figure.hipHeight - 40}, {900, 900, -figure.hipHeight}, Surface(0x8A7A5A));
+            cell.draw(
+                render(floor + figure.rig.assemble(figure.parts, pose), index < kFrames ? side : front, kCell, kCell));
+        });
+    });
+}
+
+// The crew's animations on JIM, and the robot's.
+void previewFigures(kit::Output& out) {
+    const std::array<kit::Mesh, cast::kCrewParts> jim = cast::crewParts(cast::Jim);
+    const Figure crew{cast::crewRig(),
+                      {jim.begin(), jim.end()},
+                      [](int part) { return std::string(cast::boneOf(static_cast<cast::CrewPart>(part))); },
+                      cast::kRestHeight};
+    Figure robot{cast::mechRig(),
+                 {},
+                 [](int part) { return std::string(cast::boneOf(static_cast<cast::MechPart>(part))); },
+                 cast::kMechHipHeight};
+    for (int part = 0; part < kMechParts; ++part)
+        robot.parts.push_back(cast::mechPart(static_cast<cast::MechPart>(part)));
+    for (const Written& anim : written()) {
+        if (anim.parts == kCrewParts) previewAnim(out, "crew animation " + std::to_string(anim.number), crew, anim);
+        if (anim.parts == kMechParts) previewAnim(out, "robot animation " + std::to_string(anim.number), robot, anim);
+    }
 }
 
 }  // namespace
@@ -222,5 +272,6 @@ int main(int argc, char** argv) {
         out.writeText("runfiles/bodies.dbs", bodies());
         out.writeText("runfiles/crewmove.dbs", crew.str());
         out.writeText("runfiles/guardmov.dbs", guards.str());
+        if (out.previewing()) previewFigures(out);
     });
 }

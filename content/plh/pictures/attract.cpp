@@ -5,6 +5,7 @@
 #include "content/kit/picture/lettering.h"
 #include "content/kit/picture/picture.h"
 #include "content/plh/pictures/hud.h"
+#include "content/plh/pictures/scenery.h"
 
 namespace pictures {
 namespace {
@@ -19,17 +20,21 @@ const Lettering kHeadline{.font = Font::SerifBold,
                           .shadow = 0x000000,
                           .shadowOffset = {2, 2}};
 
-// The bank at night: its columns lit from below, a pelican's silhouette across the moon.
+// The bank at night under the name of the game, the crew's pelican crossing the moon at the top right. The credit
+// prompt blinks over the steps.
 Picture title() {
-    Picture p(350, 250, Paint::down({0x0A1030, kNight}));
-    p.fill(Shape::circle({280, 52}, 30), 0xF0F0D8);
-    p.fill(Shape::path("M250 60 C262 50 270 48 282 54 L300 52 L284 60 C276 66 262 66 250 60 Z"), 0x05081A);
-    p.fill(Shape::polygon({{40, 120}, {175, 84}, {310, 120}}), 0x30364A);  // the pediment
-    for (int column = 0; column < 6; ++column)
-        p.fill(Shape::rectangle(Box(56 + 46.0 * column, 124, 18, 86)), Paint::down({0xB0B4C0, 0x404450}));
-    p.fill(Shape::rectangle(Box(36, 210, 278, 10)), 0x50586A);
-    letter(p, "PELICAN HEIST", Box(14, 40, 230, 40), kHeadline);  // below the start room's count-down
-    letter(p, "FIRST NATIONAL BANK", Box(110, 98, 130, 12), {.font = Font::SerifBold, .fill = 0xE0E0E0});
+    Picture p = nightSky(350, 250, 7, true);
+    moon(p, {298, 50}, 26);
+    p.fill(pelican({290, 54}, 1.1, 0.4), Color(0x020308));
+    p.fill(rooftops(350, 250, 236, 31), Color(0x070912));
+    bankFront(p, {175, 158}, 0.7, 1);
+    const Lettering name{.font = Font::Heavy,
+                         .fill = Paint::down({0xFFF4B0, 0xF0B030, 0xA06010}),
+                         .outline = 0x201000,
+                         .outlineWidth = 2,
+                         .shadow = 0x000000,
+                         .shadowOffset = {3, 3}};
+    letter(p, "PELICAN HEIST", Box(10, 40, 238, 40), name);  // below the start room's count-down
     return p;
 }
 
@@ -49,7 +54,7 @@ Picture instructions(int page) {
     const char* lines[3] = {"Shoot the targets of your own colour.\nThe compass points the way to the next.",
                             "Fire with the trigger, walk with the top button.\nLook where you want to go.",
                             "Crack the vault before the clock runs out.\nThe richest crook wins the night."};
-    Picture p(320, 200, Paint::down({0x101838, kNight}));
+    Picture p(320, 200, kSixteenBitNight);
     p.stroke(Shape::rectangle(Box(4, 4, 312, 192), 8), kGold, 2);
     letter(p, headings[page], Box(20, 16, 280, 34), kHeadline);
     letter(p, lines[page], Box(20, 80, 280, 60), {.font = Font::SansBold, .fill = 0xFFFFFF, .lineSpacing = 1.8});

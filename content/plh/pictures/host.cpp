@@ -3,6 +3,7 @@
 #include "content/kit/bitmap/bitmap_file.h"
 #include "content/kit/picture/lettering.h"
 #include "content/kit/picture/picture.h"
+#include "content/plh/pictures/host.h"
 #include "content/plh/pictures/hud.h"
 #include "games/PLH/defs/pictures.h"
 
@@ -13,8 +14,8 @@ using namespace kit;
 
 constexpr Color kSkin = 0xE0B090, kCap = 0x4A3A2A, kWaistcoat = 0x6A2A2A, kShirt = 0xE8E0D0, kBrass = 0xC8A050;
 
-// Orvel from the knees up: flat cap, white moustache, waistcoat with a watch chain, a ring of keys in one hand.
-// The frames move his mouth and his free hand as he talks.
+}  // namespace
+
 Picture orvel(int frame) {
     Picture p(118, 154);
     const double open = (frame % 4 == 1 || frame % 4 == 2) ? 5 : frame % 4 == 3 ? 2 : 0;
@@ -34,6 +35,8 @@ Picture orvel(int frame) {
     p.fill(Shape::polygon({{44, 56}, {59, 52}, {74, 56}, {70, 60}, {59, 57}, {48, 60}}), 0xF0F0F0);  // moustache
     return p;
 }
+
+namespace {
 
 Picture scoreboard() {
     Picture p(320, 200, Color(0x0A1028));

@@ -148,12 +148,13 @@ Picture flash() {
     return p;
 }
 
+// A board of plain wood: sixteen bits have no dark shades to grade it through, and would turn them blue.
 Picture sign(const std::string& text, Color colour) {
     Picture p(214, 114);
-    p.fill(Shape::rectangle(Box(4, 4, 206, 106), 12), Paint::down({0x3A2A1A, 0x1A120A}));
+    p.fill(Shape::rectangle(Box(4, 4, 206, 106), 12), Color(0x6A4428));
     p.stroke(Shape::rectangle(Box(6, 6, 202, 102), 10), kGold, 3);
-    letter(p, text, Box(16, 30, 182, 54),
-           {.font = Font::SerifBold, .fill = colour, .outline = 0x000000, .outlineWidth = 2});
+    letter(p, text, Box(18, 36, 178, 42),
+           {.font = Font::Heavy, .fill = colour, .outline = 0x000000, .outlineWidth = 2});
     return p;
 }
 

@@ -1,5 +1,7 @@
-// Makes PELICAN HEIST's pictures: the heads-up display, the host, the finale, the textures and attract's pages.
+// Makes PELICAN HEIST's pictures: the heads-up display, the host, the finale, the textures, attract's pages and its
+// films.
 #include "content/kit/output/output.h"
+#include "content/plh/pictures/films.h"
 #include "content/plh/pictures/hud.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +11,6 @@ int main(int argc, char** argv) {
         pictures::saveFinale(out);
         pictures::saveTextures(out);
         pictures::saveAttract(out);
+        pictures::saveFilms(out);
     });
 }

@@ -2,9 +2,8 @@
 // who talks each player through the heist. Line n is sound n - 1.
 #include <span>
 
-#include "content/kit/audio/speech.h"
-#include "content/kit/base/require.h"
 #include "content/plh/sounds/samples.h"
+#include "content/plh/voices/voices.h"
 
 namespace heist {
 
@@ -19,11 +18,6 @@ struct Line {
     const char* name;
     const char* words;
 };
-
-// A warm, bouncy showman in a bank lobby.
-const Speaker kHost{.voice = "en+m4", .wordsPerMinute = 165, .pitch = 62, .liveliness = 95};
-// A clipped voice in the earpiece, from somewhere out in the van.
-const Speaker kAnnouncer{.voice = "en-us+m3", .wordsPerMinute = 172, .pitch = 38, .liveliness = 70};
 
 constexpr Line kHostLines[] = {
     {1, "o_look", "Look at me! Put your sights right on my face."},
@@ -105,21 +99,18 @@ constexpr Line kAnnouncerLines[] = {
     {74, "goodluck", "Good luck out there!"},
 };
 
-void record(Samples& samples, std::span<const Line> lines, const Speaker& speaker, double room) {
-    for (const Line& line : lines) {
-        const Sound words = speak(line.words, speaker);
-        require(words.seconds() <= kLongest, line.words, "too long for its time");
+void record(Samples& samples, std::span<const Line> lines, voices::Who who) {
+    for (const Line& line : lines)
         samples.push_back(
-            {line.number - 1, line.name, 127, finished(words.reverberant(room, 0.12), loudness::kSpeech)});
-    }
+            {line.number - 1, line.name, 127, finished(voices::say(who, line.words, kLongest), loudness::kSpeech)});
 }
 
 }  // namespace
 
 Samples spokenLines() {
     Samples samples;
-    record(samples, kHostLines, kHost, 0.9);
-    record(samples, kAnnouncerLines, kAnnouncer, 0.25);
+    record(samples, kHostLines, voices::Who::Host);
+    record(samples, kAnnouncerLines, voices::Who::Announcer);
     return samples;
 }
 

@@ -27,10 +27,10 @@ TEST_F(Enemies, FourComputerPlayersPlayTheDemoLevelsForTwentyMinutesWithoutAFaul
         seen += screen;
         for (const char* fault : kFaults) EXPECT_THAT(screen, testing::Not(HasSubstr(fault))) << minute;
     }
+    // Each unit's demo game has been on each of the demo levels, as its panel shows.
     for (int game = 0; game < 2; ++game)
         for (int level = 1; level <= 3; ++level)
-            EXPECT_THAT(seen, HasSubstr("Initialising Level (Game " + std::to_string(game) + ", Level " +
-                                        std::to_string(level) + ")"));
+            EXPECT_THAT(seen, HasSubstr("Game Idx:  " + std::to_string(game) + "   Level: " + std::to_string(level)));
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 namespace plh {
 
+// A standing body's hips over the floor: the crew's legs, from the hips' joints to the soles, are as long.
+inline constexpr float kCrewHipHeight = 1460;
+inline constexpr float kMechHipHeight = 1700;  // the security robot's, whose legs reach as far
+
 struct ModelFile {
     std::string_view name;  // "models\NAME.bin"
     std::int32_t polygons;

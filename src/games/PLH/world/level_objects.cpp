@@ -5,6 +5,7 @@
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/defs/models.h"
 #include "games/PLH/world/entities.h"
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/movement.h"
@@ -21,7 +22,7 @@ constexpr FLOAT32 kCoinHeight = 280;
 constexpr FLOAT32 kPipeEndHeight = 350;
 constexpr FLOAT32 kLaserHeight = 2000;
 constexpr FLOAT32 kCameraCorner = 1500;
-constexpr FLOAT32 kHipHeight = 1460;
+constexpr FLOAT32 kHipHeight = kCrewHipHeight;
 constexpr INT32 kObjectBias = 1;
 constexpr INT32 kVaultBias = 5;
 constexpr INT32 kBigDollarBias = 4;
@@ -116,7 +117,7 @@ struct Enemy {
 };
 constexpr std::array<Enemy, 4> kEnemies{{
     {Mech,
-     1700,
+     kMechHipHeight,
      12,
      {{{"mechbody", "MechBody", 1},
        {"mechlegs", "MechLegs", 0},
