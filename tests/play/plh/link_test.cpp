@@ -89,5 +89,27 @@ TEST_F(Site, TheCameraFollowsAGameOfOnePc) {
     EXPECT_FALSE(types.contains(plh::AttractAtomType)) << "a PC without a link tells nobody its seats";
 }
 
+// A seat with a credit on each PC: the master's link button starts one game for both, the slave opens the same game
+// number on the master's word, and the camera machine follows it.
+TEST_F(Site, ALinkPressStartsOneGameOnBothPcsAndTheCameraFollowsIt) {
+    const Script bothWaiting = kInAttract + "coin 1\n" + until("Lights HW:1    Solo:2    Link:2", 10);
+    const Script started = until("NetWorkGame starting : PlayerIn[] = 1 0 1 0    Players = 2", 10) +
+                           until("Models used in level", 20) + wait(3);
+    const Script endedByTheMaster = until("Press a key to exit program", 30) + key("SPACE");
+    const auto outcomes =
+        together({{.arguments = arguments(),
+                   .script = bothWaiting + tap(1, "link") + started + screen("master") + shot(1, "master") + kQuit},
+                  {.arguments = arguments(), .script = bothWaiting + started + screen("slave") + endedByTheMaster},
+                  {.arguments = {"/vd", "/vc"},
+                   .script = until("Models used in level", 120) + wait(3) + screen("camera") + shot(1, "camera") +
+                             endedByTheMaster}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    for (const Pc pc : {Master, Slave, Camera}) {
+        const std::string shown = seen(pc, pc == Master ? "master" : pc == Slave ? "slave" : "camera");
+        EXPECT_THAT(shown, HasSubstr("Game Mode: INDUCTION")) << pc;
+        EXPECT_THAT(shown, HasSubstr("Game Idx:  0   Level: 0  Players: 1010")) << pc;
+    }
+}
+
 }  // namespace
 }  // namespace play
