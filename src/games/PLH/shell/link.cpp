@@ -459,6 +459,9 @@ void TakeAtom(const UINT8* from, INT32 type, std::span<const UINT8> data) {
 bool LinkOpen() { return opened; }
 
 void InitLink() {
+    partner.reset();
+    playerPcs = {};
+    partnerGone = false;
     if (const INT32 result = NET_Open(NET_VERSION); result != 0) {
         NET_PrintError(result);
         LogMessage("No link: this machine plays alone\n");
