@@ -17,6 +17,7 @@
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shows/credits.h"
+#include "games/PLH/world/entities.h"
 #include "games/PLH/world/hit_objects.h"
 #include "games/shared/geometry.h"
 #include "key.h"
@@ -142,9 +143,17 @@ void takeText(const TextAtom& atom) {
     if (NetOutput) DebugPrint("(HANDLER) Data = %s\n", text.substr(0, text.find('\0')));
 }
 
+// A body that no enemy of this PC stands for has no hit object to move: the hit objects end the program when
+// asked to move one.
+bool hasEntity(INT16 model) {
+    const auto& entities = CurEntities().Entities;
+    return model >= 0 && std::ranges::find(entities, model, &Entity::Model_ID) != entities.end();
+}
+
 void takeBody(const BodyAtom& atom) {
     GAMEDATA* game = gameOf(atom.game);
     if (!game || !game->levelReady() || !inPlay(*game) || atom.section < 0) return;
+    if (atom.body >= game->BodyCount) return;  // no body of this level: there is nothing to move
     Body& body = BodiesOf(*game)[atom.body];
     body.BodyClass = atom.bodyClass;
     body.Anim = atom.anim;
@@ -157,13 +166,9 @@ void takeBody(const BodyAtom& atom) {
     game->BodyGridY[atom.body] = static_cast<INT16>((atom.y + kHalfCell) / kCellSize);
     const bool seat = atom.body < kSeats;
     if (seat) game->HeadAzimuth[atom.body] = static_cast<INT16>(atom.headAzimuth);
-    if (body.Inactive == 0) {
-        if (seat) {
-            MoveHitObject(0, atom.body);
-        } else {
-            MoveHitObject(body.MainModel, -1);
-        }
-    }
+    if (body.Inactive != 0) return;
+    if (seat) return MoveHitObject(0, atom.body);
+    if (hasEntity(body.MainModel)) MoveHitObject(body.MainModel, -1);
 }
 
 void takeTrackers(const TrackerAtom& atom) {

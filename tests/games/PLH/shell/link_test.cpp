@@ -84,6 +84,8 @@ TEST(HandlersUnpaired, AStrangersHelloBeforeNoHandshakeIsDropped) {
 
 TEST_F(Handlers, ABodyTakesItsPlaceAndItsCell) {
     GAMEDATA& game = playing(1);
+    game.BodyCount = 8;
+    BodiesOf(game)[7].Inactive = 1;  // its hit object stays where it is
     take(kPartner, BodyAtom{.game = 1,
                             .body = 7,
                             .bodyClass = 3,
@@ -110,6 +112,12 @@ TEST_F(Handlers, ABodyTakesItsPlaceAndItsCell) {
     game.LevelInitStep = 0;
     take(kPartner, BodyAtom{.game = 1, .body = 7, .x = 5000, .y = 5000, .section = 1});
     EXPECT_FLOAT_EQ(body.BodyPos.x, 12600) << "nor is it taken before the level is ready";
+    game.LevelInitStep = kLevelReady;
+    take(kPartner, BodyAtom{.game = 1, .body = 8, .x = 5000, .y = 5000, .section = 1});
+    EXPECT_FLOAT_EQ(BodiesOf(game)[8].BodyPos.x, 0) << "nor one that the level does not have";
+    BodiesOf(game)[7].Inactive = 0;
+    take(kPartner, BodyAtom{.game = 1, .body = 7, .x = 5000, .y = 5000, .section = 1});
+    EXPECT_FLOAT_EQ(body.BodyPos.x, 5000) << "a body that no enemy here stands for moves without its hit object";
 }
 
 struct SlaveHandlers : Handlers {
