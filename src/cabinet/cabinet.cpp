@@ -1,5 +1,9 @@
 #include "cabinet/cabinet.h"
 
+#include <sstream>
+#include <string>
+
+#include "pc/file.h"
 #include "registers/video_card.h"
 
 namespace cabinet {
@@ -12,6 +16,19 @@ constexpr auto kNoSignalSize = reg::video_mode::pictureSize(reg::video_mode::Wid
 
 AudioPath::Seat audioOf(Seat& seat) { return {seat.soundCard, seat.cdDrive, seat.formatCard}; }
 
+// The word after CONSOLE_TYPE in c:\config.qrc; lines from a ';' are comments.
+std::string configuredConsole() {
+    const auto text = pc::readTextFile("c:\\config.qrc");
+    if (!text) return "";
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line.substr(0, line.find(';')));
+        std::string key, value;
+        if (words >> key >> value && key == "CONSOLE_TYPE") return value;
+    }
+    return "";
+}
+
 }  // namespace
 
 Cabinet::Cabinet(pc::Machine& pc, Profile programProfile, const Site& site)
@@ -23,6 +40,9 @@ Cabinet::Cabinet(pc::Machine& pc, Profile programProfile, const Site& site)
       ethernet(pc, site.node),
       cable(pc.clock, ethernet, site),
       audio(pc.clock, audioOf(seats[0]), audioOf(seats[1])) {
+    // A pod configured as a sit-down console stands in one: its transmitter hangs as such a console's does.
+    if (configuredConsole() == "SV")
+        for (Seat& seat : seats) seat.insideTrak.setMounting(boards::InsideTrak::kSitDownMounting);
     for (int seat = 0; seat < kSeats; ++seat) {
         move(seat, Sensor::Head, kHeadAtEase);
         move(seat, Sensor::Hand, kHandAtEase);

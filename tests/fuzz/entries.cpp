@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "boards/ethernet/ethernet_card.h"
 #include "boards/format/format_card.h"
@@ -21,6 +22,7 @@
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/play/hits.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/world/resources.h"
 #include "games/VK7/core/animation.h"
@@ -363,6 +365,14 @@ void ethernetFrame(pc::ByteSpan bytes) {
     NET_Close();
 }
 
+// A hit record as atom 9 carries it: whatever it accepts it writes back the same.
+void plhHitRecord(pc::ByteSpan bytes) {
+    const auto record = plh::DecodeHitRecord({bytes.data(), bytes.size()});
+    if (!record) return;
+    const auto again = plh::EncodeHitRecord(*record);
+    if (plh::DecodeHitRecord(again) != record) throw std::logic_error("a hit record changed on its way back");
+}
+
 // The first byte is the atom's id, as its handler knows it.
 void atom(pc::ByteSpan bytes) {
     if (bytes.empty()) return;
@@ -393,6 +403,7 @@ constexpr Entry kEntries[] = {
     {"plh-animations", ".dbs", plhAnimations},
     {"plh-sound-script", ".dbs", plhSoundScript},
     {"plh-texture-list", ".tsc", plhTextureList},
+    {"plh-hit-record", "", plhHitRecord},
     {"ethernet-frame", "", ethernetFrame},
     {"atom", "", atom},
 };

@@ -42,6 +42,7 @@ std::map<std::string, int> numberModels(Output& out, const Cast& cast) {
     int next = korva::kFirstFigureModel;
     for (const auto& [name, mesh] : cast.models) {
         requireAtMost(name.size(), kLongestName, name, "letters");
+        if (next == korva::kTutorialTargetModel) ++next;
         require(numbers.emplace(name, next++).second, name, "two models have this name");
         saveModel(out, "figures/" + name + ".bin", mesh);
     }

@@ -4,6 +4,7 @@
 #include "content/korva/figures/cast.h"
 #include "games/KORVA/defs/bitmaps.h"
 #include "games/KORVA/defs/figures.h"
+#include "games/KORVA/defs/textures.h"
 
 namespace figures {
 
@@ -111,8 +112,9 @@ void addObstacles(Cast& cast) {
 }
 
 // A curtain of falling water, lit from within, wider at its foot.
+// The falling sheet wears the streaks that scroll down it (texanim.dbs).
 Mesh sheetOfWater() {
-    const Surface kWater = Surface(0x4A8AD0).glowing().twoSided();
+    const Surface kWater = Surface::texture(korva::FallingWater - 1, 0xC0E0FF).glowing().twoSided();
     return sheet(
                6, 8,
                [](double u, double v) {

@@ -1,5 +1,7 @@
 #include "content/korva/pictures/letters.h"
 
+#include <cctype>
+
 #include "games/KORVA/defs/bitmaps.h"
 
 namespace pictures {
@@ -7,13 +9,19 @@ namespace {
 
 constexpr double kCapitalHeight = 22;
 constexpr double kBaseline = 26;
+constexpr double kCommonWidth = 22;
 constexpr double kEmboldening = 0.45;
+// The settings menu draws letters at 0.4 of their size, which takes one row in two or three: every stroke across
+// must be three rows deep or it may fall between them, as the foot of an E would.
+constexpr double kThickening = 0.8;
 
-Picture cell() { return {korva::kGlyphWidth, korva::kGlyphHeight}; }
+Picture cell(int width = korva::kGlyphWidth) { return {width, korva::kGlyphHeight}; }
 
-// Drawn twice, a little apart, so that the serifs survive the one bit and the half size.
+// Drawn four times, a little apart, so that the serifs and the strokes across survive the one bit and the scaling.
 Picture& fillBold(Picture& picture, const Shape& shape) {
-    return picture.fill(shape.moved({-kEmboldening, 0}) + shape.moved({kEmboldening, 0}), kWhite);
+    return picture.fill(shape.moved({-kEmboldening, 0}) + shape.moved({kEmboldening, 0}) +
+                            shape.moved({0, -kThickening}) + shape.moved({0, kThickening}),
+                        kWhite);
 }
 
 Shape arrow(double fromX, double toX, double y) {
@@ -29,11 +37,15 @@ Shape arrow(double fromX, double toX, double y) {
 }  // namespace
 
 Picture glyph(char character) {
-    Picture picture = cell();
+    const bool letter = std::isalpha(static_cast<unsigned char>(character)) != 0;
+    Picture picture = cell(letter ? korva::kLetterCellWidth : korva::kGlyphWidth);
     const Shape shape = textShape({&character, 1}, Font::SerifBold, kCapitalHeight);
     const Box bounds = shape.bounds();
-    // Centred in its cell, and narrowed only if it would touch the sides.
-    const double width = std::min(bounds.width, picture.width() - 2.0);
+    // Centred in its cell, and narrowed to the common width; M and W keep more of theirs, as the spacing of the
+    // game's own words (GAME OVER) expects.
+    const bool broad = character == 'M' || character == 'W' || character == 'm' || character == 'w';
+    const double width = std::min(bounds.width, broad ? picture.width() - 2.0 : kCommonWidth);
+
     const Box place(std::floor((picture.width() - width) / 2), kBaseline + bounds.y, width, bounds.height);
     return fillBold(picture, shape.stretched(place));
 }
@@ -41,7 +53,7 @@ Picture glyph(char character) {
 Picture symbol(int number) {
     Picture picture = cell();
     switch (number) {
-        case korva::Glyph::Stop: return picture.fill(Shape::rectangle({9, kBaseline - 6, 6, 6}), kWhite);
+        case korva::Glyph::Hyphen: return picture.fill(Shape::rectangle({6, kBaseline - 14, 12, 5}), kWhite);
         case korva::Glyph::Blank: return picture.fill(Shape::rectangle({2, kBaseline - 1, 20, 3}), kWhite);
         case korva::Glyph::Delete: return picture.fill(arrow(21, 2, 15), kWhite);
         case korva::Glyph::End:

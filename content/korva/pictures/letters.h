@@ -6,9 +6,9 @@
 
 namespace pictures {
 
-// In a cell of kGlyphWidth x kGlyphHeight, standing on one baseline.
+// In a cell kGlyphHeight high, kLetterCellWidth wide for a letter and kGlyphWidth for a digit, on one baseline.
 Picture glyph(char character);
-Picture symbol(int number);  // the hi-score table's stop, blank, delete and end
+Picture symbol(int number);  // the separator, and the initials' blank, delete and end
 
 // 4 rows of 32 characters, 8 x 16 each, light on black.
 Picture fontSheet();

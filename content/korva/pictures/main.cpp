@@ -65,14 +65,15 @@ void addGlyphs(std::vector<BitmapEntry>& list) {
         list.push_back(
             {Glyph::Digit0 + i, pc::format("dig_%c.vst", digit), BitmapType::OneBit, [=] { return glyph(digit); }});
     }
-    const std::pair<int, std::string_view> symbols[] = {{Glyph::Stop, "stop"},
+    const std::pair<int, std::string_view> symbols[] = {{Glyph::Hyphen, "hyphen"},
                                                         {Glyph::Blank, "blank"},
                                                         {Glyph::Delete, "delete"},
                                                         {Glyph::End, "end"},
                                                         {Glyph::Colon, "colon"}};
+    // The hyphen stands between letters, so it spaces by its ink as they do.
     for (const auto& [number, name] : symbols)
-        list.push_back(
-            {number, pc::format("%s.vst", name), BitmapType::OneBit, [number = number] { return symbol(number); }});
+        list.push_back({number, pc::format("%s.vst", name), BitmapType::OneBit,
+                        [number = number] { return symbol(number); }, false, number == Glyph::Hyphen});
 }
 
 std::vector<BitmapEntry> bitmapList() {
@@ -124,28 +125,47 @@ void saveBitmaps(Output& out) {
 
 struct TextureEntry {
     korva::Texture number;
-    Picture (*draw)();
+    Picture (*draw)();      // null for a number that shows a picture drawn for another
     std::string_view wrap;  // the plane that it is projected on, S shaded, M masked
     int unitsAcross;        // the size of one repeat in the scene
+    int originX = 0, originZ = 0;
 };
 
+// One picture of a flame covers a torch's, which burns 420 high from 2450 over its foot, centred on its axis.
+constexpr int kFlame = 420, kFlameTop = 2450 + kFlame;
+
+Picture flame1() { return torchFlame(0); }
+Picture flame2() { return torchFlame(1); }
+Picture flame3() { return torchFlame(2); }
+
 const TextureEntry kTextures[] = {
-    {korva::CaveRock, caveRock, "XZS", 1600},       {korva::CryptBrick, cryptBrick, "XZS", 1200},
-    {korva::ForestFloor, forestFloor, "XYS", 2000}, {korva::Bark, bark, "YZS", 600},
-    {korva::Flagstone, flagstone, "XYS", 1500},     {korva::Lava, lava, "XY", 2400},
+    {korva::CaveRock, caveRock, "XZS", 1600},
+    {korva::CryptBrick, cryptBrick, "XZS", 1200},
+    {korva::ForestFloor, forestFloor, "XYS", 2000},
+    {korva::Bark, bark, "YZS", 600},
+    {korva::Flagstone, flagstone, "XYS", 1500},
+    {korva::Lava, lava, "XY", 2400},
     {korva::DarkWater, darkWater, "XY", 2400},
+    {korva::TorchFlame1, flame1, "XZ", kFlame, -kFlame / 2, kFlameTop},
+    {korva::TorchFlame2, flame2, "XZ", kFlame, -kFlame / 2, kFlameTop},
+    {korva::TorchFlame3, flame3, "XZ", kFlame, -kFlame / 2, kFlameTop},
+    {korva::CaveRockSide, nullptr, "YZS", 1600},
+    {korva::CaveRockFloor, nullptr, "XYS", 1600},
+    {korva::CryptBrickSide, nullptr, "YZS", 1200},
+    {korva::CryptVault, nullptr, "XYS", 1200},
+    {korva::TorchFlame, nullptr, "XZ", kFlame, -kFlame / 2, kFlameTop},
+    {korva::FallingWater, fallingWater, "XZ", 1600},
 };
 
 void saveTextures(Output& out) {
     std::string list = "REM number, file, texels across and down, units across and down, origin, wrap\n";
-    const auto add = [&](int number, const Picture& picture, std::string_view wrap, int units) {
-        const std::string file(korva::kTextureFiles[number - 1]);
-        saveTexture(out, "textures/" + file, picture);
-        list += pc::format("TEXTURE %d textures\\%s %d %d %d %d 0 0 0 %s\n", number, file, kTextureSize, kTextureSize,
-                           units, units, wrap);
-    };
-    for (const TextureEntry& entry : kTextures) add(entry.number, entry.draw(), entry.wrap, entry.unitsAcross);
-    for (int frame = 0; frame < 3; ++frame) add(korva::TorchFlame1 + frame, torchFlame(frame), "XZ", 200);
+    for (const TextureEntry& entry : kTextures) {
+        const std::string file(korva::kTextureFiles[entry.number - 1]);
+        if (entry.draw) saveTexture(out, "textures/" + file, entry.draw());
+        list +=
+            pc::format("TEXTURE %d textures\\%s %d %d %d %d %d 0 %d %s\n", int(entry.number), file, kTextureSize,
+                       kTextureSize, entry.unitsAcross, entry.unitsAcross, entry.originX, entry.originZ, entry.wrap);
+    }
     out.writeText("runfiles/korva.tsc", list);
 }
 
@@ -158,6 +178,7 @@ int main(int argc, char** argv) {
         pictures::saveTextures(out);
         pictures::saveFilms(out);
         pictures::saveTitleModel(out);
+        pictures::saveTutorialTarget(out);
         kit::saveBitmap(out, "fonts/typef2.vst", pictures::fontSheet());
     });
 }

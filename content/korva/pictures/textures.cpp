@@ -78,4 +78,14 @@ Picture torchFlame(int frame) {
     });
 }
 
+// Streaks down the picture, white where the water breaks, with foam clouding them; it tiles both ways.
+Picture fallingWater() {
+    return tiled([](double u, double v) {
+        const double streak = 0.7 * clouds(u, 0.5, 24, 2, 91) + 0.3 * clouds(u, v, 12, 3, 93);  // runs down
+        const double foam = clouds(u, v, 6, 3, 92);
+        const double level = std::clamp(0.25 + 0.9 * (streak - 0.4) + 0.35 * ramp(0.55, 0.8, foam), 0.0, 1.0);
+        return gradientAt({0x0C2A48, 0x2A6AA8, 0x78B8E8, 0xE8F6FF}, level);
+    });
+}
+
 }  // namespace pictures

@@ -1,5 +1,5 @@
 // The textures that models are painted with: stone, brick, moss, bark and flags for the stages, lava and water
-// that scroll, and the frames of a torch's flame. Each tiles.
+// that scroll, the frames of a torch's flame and the streaks of falling water. Each tiles.
 #pragma once
 
 #include "content/korva/pictures/style.h"
@@ -16,5 +16,6 @@ Picture flagstone();
 Picture lava();
 Picture darkWater();
 Picture torchFlame(int frame);  // of 3
+Picture fallingWater();
 
 }  // namespace pictures

@@ -1,4 +1,5 @@
-// The game's name as a solid, which spins in front of the viewer at the start of attract.
+// The game's name as a solid, which spins in front of the viewer at the start of attract, and the target that a
+// rider aims at in the tutorial.
 #pragma once
 
 #include "content/kit/output/output.h"
@@ -6,5 +7,6 @@
 namespace pictures {
 
 void saveTitleModel(kit::Output& out);
+void saveTutorialTarget(kit::Output& out);
 
 }  // namespace pictures

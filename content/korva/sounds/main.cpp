@@ -1,5 +1,5 @@
-// KORVA's effects and speech, the two consoles' scripts that load them, the list that names the scripts, and the
-// volume table.
+// KORVA's effects and speech, the two consoles' scripts that load them, the list that names the scripts, the
+// volume table, and the control board's mixer settings.
 #include <algorithm>
 #include <set>
 
@@ -76,6 +76,34 @@ std::string volumesText() {
     return text;
 }
 
+// The control board's levels at fade 0 and at fade 1. Only the music fades, to silence, as the shows and the ride
+// end; every other signal keeps the board's own level, whatever its fade. The game routes them itself.
+struct MixerSignal {
+    const char* name;
+    const char* destination;
+    int faded, full;
+};
+constexpr int kBoardLevel = 128;
+constexpr MixerSignal kMixer[] = {
+    {"FX", "EXTERNAL", kBoardLevel, kBoardLevel},
+    {"CD", "EXTERNAL", 0, kBoardLevel},
+    {"MICNET", "EXTERNAL", kBoardLevel, kBoardLevel},
+    {"MIC", "GLOAMCAP", kBoardLevel, kBoardLevel},
+    {"EXTERNAL", "GLOAMCAP", kBoardLevel, kBoardLevel},
+    {"EXTERNAL_MASTER", "EXTERNAL", kBoardLevel, kBoardLevel},
+    {"GLOAMCAP_MASTER", "GLOAMCAP", kBoardLevel, kBoardLevel},
+};
+
+std::string mixerText() {
+    std::string text;
+    for (const int player : {1, 2})
+        for (const auto& [name, destination, faded, full] : kMixer)
+            for (const char* channel : {"LEFT", "RIGHT"})
+                text += pc::format("PLAYER%-3d %23s %6s %15s %4d %4d    ON\n", player, name, channel, destination,
+                                   faded, full);
+    return text;
+}
+
 void saveAll(kit::Output& out) {
     std::set<std::string> saved;
     std::size_t bytes = 0;
@@ -86,6 +114,7 @@ void saveAll(kit::Output& out) {
     out.writeText(kButtonScript, button);
     out.writeText(std::string(korva::kSoundScriptFile), pc::format("%s %s\n", kStickScript, kButtonScript));
     out.writeText(std::string(korva::kVolumesFile), volumesText());
+    out.writeText("runfiles\\volumes", mixerText());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/kit/base/random.h"
 #include "content/kit/mesh/solids.h"
 #include "content/korva/world/models.h"
+#include "games/KORVA/defs/textures.h"
 
 namespace world {
 namespace {
@@ -17,9 +18,11 @@ Mesh flame(double height) {
     return cone(90, 0, height, 6, glow(0xFFC040)) + cone(50, height * 0.1, height * 0.7, 5, glow(0xFFF0A0));
 }
 
+// A torch's flame wears the texture whose frames take turns (texanim.dbs), so that it flickers.
 Mesh torch() {
+    const Surface burning = Surface::texture(korva::TorchFlame - 1).glowing();
     return cylinder(60, 0, 2200, 6, Surface(0x3A2A1E)) + cylinder(140, 2200, 2450, 8, Surface(0x302824)) +
-           flame(420).moved({0, 0, 2450});
+           flame(420).painted(burning).moved({0, 0, 2450});
 }
 
 Mesh stalagmites() {

@@ -128,16 +128,29 @@ struct Casting {
     const std::vector<std::string_view>& kinds;
     Random random;
     std::size_t next = 0;
+    int barred = 0;  // of the stage's baddies that keep a damage bar
 
     std::string_view pick() { return next < kinds.size() ? kinds[next++] : kinds[random.below(int(kinds.size()))]; }
 };
+
+// The baddies of several hits show a damage bar from when they are raised until they fall, and a rider's screen has
+// two: a stage holds no more of them, so that a rider who leaves them standing never asks for a third.
+constexpr int kBarredPerStage = 2;
+bool keepsABar(std::string_view enemy) { return enemy == "GHL" || enemy == "SRG" || enemy == "DVL" || enemy == "DRAG"; }
+
+std::string_view castPick(Casting& cast) {
+    std::string_view enemy = cast.pick();
+    while (keepsABar(enemy) && cast.barred == kBarredPerStage) enemy = cast.pick();
+    if (keepsABar(enemy)) ++cast.barred;
+    return enemy;
+}
 
 std::string_view enemyFor(Casting& cast, const Piece& piece, std::size_t i, int side, int number) {
     constexpr std::string_view kPickUps[] = {"TIME", "GUN", "INV", "BT", "KORVA"};
     if (piece.shape == Shape::Split) return side == 1 ? "SWT_ML" : number == 1 ? "SWT_MRL" : "SWT_MR";
     if (number == 4 && i == 11) return "QUAKE";
     if (i % 9 == 0) return kPickUps[(i / 9 + std::size_t(number)) % std::size(kPickUps)];
-    const std::string_view enemy = cast.pick();
+    const std::string_view enemy = castPick(cast);
     // The wolves' runs lie along the first part of the forest.
     return enemy.starts_with("WOLF") && i > kWolvesRunTo ? "GOB" : enemy;
 }

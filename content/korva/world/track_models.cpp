@@ -3,6 +3,7 @@
 #include "content/kit/base/random.h"
 #include "content/kit/mesh/solids.h"
 #include "content/korva/world/models.h"
+#include "content/korva/world/texturing.h"
 
 namespace world {
 namespace {
@@ -10,6 +11,11 @@ namespace {
 constexpr Color kIron = 0x5A5650;
 constexpr Color kSleeper = 0x3E2C1E;
 constexpr double kRailTop = 160;
+
+constexpr Projections kCaveStone{korva::CaveRockFloor, korva::CaveRock, korva::CaveRockSide};
+constexpr Projections kCryptStone{korva::CryptVault, korva::CryptBrick, korva::CryptBrickSide};
+constexpr Projections kPaved{korva::Flagstone, korva::CryptBrick, korva::CryptBrickSide};
+constexpr Projections kWoodland{korva::ForestFloor, korva::ForestFloor, korva::ForestFloor};
 
 Vec3 rightOf(double heading) { return {cosine(heading), sine(heading), 0}; }
 Vec3 forwardOf(double heading) { return {-sine(heading), cosine(heading), 0}; }
@@ -193,6 +199,7 @@ Mesh castleOf(const Piece& piece) {
         return mix(Color(0xA89880), Color(0x383040), ramp(0, kWall, p.z)) * panel;
     });
     mesh += groundOf(piece, kLeft, kRight, 0x7A7064, 0x4A4440);
+    mesh = textured(mesh, kPaved);
     const Profile runner{0, 1, [](double u) {
                              return Vec3{mix(kRailHalf + 500, kGauge - kRailHalf - 500, u), 0, -40};
                          }};
@@ -245,11 +252,11 @@ Mesh sectionModel(Realm realm, const Piece& piece, int side) {
     if (side == 1) return rails;
     if (piece.shape == Shape::Split || piece.shape == Shape::Join) rails += crossings(piece);
     switch (realm) {
-        case Realm::Cave: return rails + caveOf(piece);
-        case Realm::Crypt: return rails + cryptOf(piece);
-        case Realm::Forest: return rails + forestOf(piece);
+        case Realm::Cave: return rails + textured(caveOf(piece), kCaveStone);
+        case Realm::Crypt: return rails + textured(cryptOf(piece), kCryptStone);
+        case Realm::Forest: return rails + textured(forestOf(piece), kWoodland);
         case Realm::Castle: return rails + castleOf(piece);
-        case Realm::Rampart: return rails + rampartOf(piece);
+        case Realm::Rampart: return rails + textured(rampartOf(piece), kPaved);
     }
     return rails;
 }

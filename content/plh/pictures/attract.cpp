@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "content/kit/bitmap/bitmap_file.h"
 #include "content/kit/picture/lettering.h"
@@ -27,9 +28,8 @@ Picture title() {
     for (int column = 0; column < 6; ++column)
         p.fill(Shape::rectangle(Box(56 + 46.0 * column, 124, 18, 86)), Paint::down({0xB0B4C0, 0x404450}));
     p.fill(Shape::rectangle(Box(36, 210, 278, 10)), 0x50586A);
-    letter(p, "PELICAN HEIST", Box(14, 14, 230, 40), kHeadline);
+    letter(p, "PELICAN HEIST", Box(14, 40, 230, 40), kHeadline);  // below the start room's count-down
     letter(p, "FIRST NATIONAL BANK", Box(110, 98, 130, 12), {.font = Font::SerifBold, .fill = 0xE0E0E0});
-    letter(p, "PRESS START", Box(100, 226, 150, 16), {.font = Font::Bold, .fill = 0xFFFFFF});
     return p;
 }
 
@@ -57,13 +57,31 @@ Picture instructions(int page) {
 }
 
 // The large font: 16 x 16 cells, 32 to a row, character code c at column c mod 32 and row c / 32.
+// The symbols of the first cells and the pointer, drawn in a 16-pixel cell from its top left corner.
+void symbols(Picture& p) {
+    const Paint gold = Paint::down({0xFFF0A0, 0xF09020});
+    const auto inCell = [](int cell, const Shape& shape) { return shape.moved({16.0 * cell, 0}); };
+    const Shape rubOut =
+        Shape::polygon({{2, 8}, {7, 3}, {7, 6}, {14, 6}, {14, 10}, {7, 10}, {7, 13}});  // an arrow back
+    const Shape space = Shape::polygon({{2, 9}, {4, 9}, {4, 11}, {12, 11}, {12, 9}, {14, 9}, {14, 13}, {2, 13}});
+    const Shape end = Shape::polygon({{2, 8}, {5, 5}, {7, 8}, {12, 2}, {15, 5}, {7, 13}});  // a tick
+    for (const auto& [cell, shape] : {std::pair{0, rubOut}, std::pair{1, space}, std::pair{2, end}}) {
+        p.fill(inCell(cell, shape), gold);
+        p.stroke(inCell(cell, shape), 0x301000, 1);
+    }
+    const Point centre{16.0 * 16 + 8, 8};  // the name entry's pointer, a ring with a dot
+    p.stroke(Shape::circle(centre, 5.5), 0xFFFFFF, 2);
+    p.fill(Shape::circle(centre, 1.5), 0xFF3020);
+}
+
 Picture titleFont() {
     Picture p(512, 128);
-    for (int code = 33; code < 127; ++code) {  // the printable ones; the rest stay blank
+    for (int code = 33; code < 127; ++code) {  // the printable ones; the rest stay blank but for the symbols
         const Box cell(16.0 * (code % 32) + 1, 16.0 * (code / 32) + 2, 14, 12);
         letter(p, std::string(1, char(code)), cell,
                {.font = Font::Bold, .fill = Paint::down({0xFFF0A0, 0xF09020}), .outline = 0x301000, .outlineWidth = 1});
     }
+    symbols(p);
     return p;
 }
 

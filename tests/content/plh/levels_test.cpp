@@ -66,7 +66,14 @@ TEST(Levels, ABrokenCopyFailsNamingTheLevelAndTheCell) {
         {1, [](Files& f) { f.find(PlayerStart, 0)->kind = ItemObject; }, "level 1: 0 starts for seat 0"},
         {1, [](Files& f) { f.insert(*f.find(PlayerStart, 2)); }, "level 1: 2 starts for seat 2"},
         {0, [](Files& f) { f.find(PlayerStart, 3)->gy = 23; }, "a start with no room for the host"},
-        {0, [](Files& f) { f.find(PlayerStart, 1)->gy = 13; }, "level 0 cell (11, 13): a start whose host would"},
+        {0, [](Files& f) { f.find(PlayerStart, 0)->gy = 15; }, "level 0 cell (10, 15): a start whose host would"},
+        {3, [](Files& f) { f.find(PlayerStart, 0)->direction = North; },
+         "level 3 cell (6, 22): a start that faces a wall"},
+        {7,
+         [](Files& f) {
+             f.insert({TargetObject, 0, CommonTarget, 4, 22, 1, East}, 11);
+         },
+         "level 7: 15 common targets, over 14"},
         {4,
          [](Files& f) {
              for (LevelRecord& r : f.records)

@@ -15,20 +15,23 @@ using Attract = Korva;
 
 enum class Showing { Title, Table, Clip, Demo, Dark };
 
-// By what fills the picture: the stone behind the table, the gold logo or the blue solid of the title, or else
-// the clip, which is seldom black.
+// By what fills the picture: the stone behind the table, the gold logo, or the iron crest of the title spinning
+// on black, or else the clip, which is seldom black.
 Showing showingIn(const pc::Image& image) {
-    int gold = 0, stone = 0, blue = 0, lit = 0;
+    int gold = 0, iron = 0, stone = 0, dark = 0, lit = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const int r = image.at(x, y) >> 16 & 0xFF, g = image.at(x, y) >> 8 & 0xFF, b = image.at(x, y) & 0xFF;
             gold += y < 90 && r > 150 && g > 90 && b < 90;
             stone += std::abs(r - g) < 14 && std::abs(g - b) < 20 && r > 35 && r < 150;
-            blue += b > 150 && r < 100 && g < 100;
+            iron += b > r + 4 && std::abs(r - g) < 10 && r > 25 && r < 200;  // bluish grey
+            dark += r + g + b < 30;
             lit += r + g + b > 60;
         }
     if (stone > 10000) return Showing::Table;
-    if (gold > 1000 || blue > 30) return Showing::Title;
+    // The title's solid fills less than a sixth of the picture, and its iron wheel shows at every angle.
+    const bool onBlack = dark > image.width * image.height * 5 / 6;
+    if (gold > 1000 || (onBlack && iron > 600)) return Showing::Title;
     return lit > 500 ? Showing::Clip : Showing::Dark;
 }
 
@@ -103,6 +106,17 @@ TEST_F(Attract, ACoinTurnsInsertCreditIntoPressButtonToStart) {
     EXPECT_GT(after.firstLine, 100);
     EXPECT_GT(after.secondLine, 100);
     EXPECT_THAT(seen("after"), HasSubstr("ATTRACT_MODE"));  // a coin alone starts nothing
+}
+
+// A start on the first seat in the middle of the table: the second seat leaves its table too and begins again with
+// the title, on its own, as the first seat waits for a partner.
+TEST_F(Attract, AStartOnOneSeatBeginsTheOtherSeatsAttractAgain) {
+    const test::Outcome outcome = play(kStartUp + "wait 17\ncoin 1\nwait 1.5\n" + shots(1, 0, "before") +
+                                       "tap 1 start\nwait 1\n" + shots(1, 0, "after") + screen("after"));
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(showingIn(test::readScreenshot(folder.path("before00_2.png"))), Showing::Table);
+    EXPECT_EQ(showingIn(test::readScreenshot(folder.path("after00_2.png"))), Showing::Title);
+    EXPECT_THAT(seen("after"), HasSubstr("WAITING_GAME"));
 }
 
 TEST_F(Attract, TheHeadsetsGoDarkAfterThreeMinutesAndAHeadMoveWakesItsOwn) {

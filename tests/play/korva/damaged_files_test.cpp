@@ -33,7 +33,7 @@ constexpr DataFile kDataFiles[] = {
     {"runfiles/times1.dbs", after({Empty})},
     {"runfiles/korva.tsc", after({Empty, CutShort})},
     {"textures/cave.tex", kNever},
-    {"runfiles/models.dbs", after({Empty})},
+    {"runfiles/models.dbs", kNever},
     {"track/banner.bin", kNever},
     {"runfiles/bitmaps.dbs", after({Empty})},
     {"bitmaps/backdrop.vst", kNever},

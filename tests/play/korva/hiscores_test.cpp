@@ -72,7 +72,7 @@ TEST_F(HiScores, TheRingTakesThreeInitialsThatLandInTheTableAndOutliveARestart) 
     EXPECT_THAT(table, testing::Not(HasSubstr("0       OLD")));  // the last row gave way
 
     const pc::Image ring = test::readScreenshot(folder.path("ring.png"));
-    EXPECT_GT(test::coloursIn(ring), 4);  // the red floor, the sky, the letters and their shadows
+    EXPECT_GE(test::coloursIn(ring), 4);  // the red behind, the white and yellow letters and their shadows
     EXPECT_GT(test::shareDiffering(ring, test::readScreenshot(folder.path("initials.png"))), 0.01);
 
     play(kStartUp + "key ESC\nwait 1\n");
@@ -122,9 +122,37 @@ TEST_F(HiScores, TheTableIsSavedOnceBothHeadsetsHaveGoneDark) {
     EXPECT_EQ(folder.read(kScores), columns);
 }
 
-// Initials are glyph numbers: a word too short, or a character with no glyph, would show anything.
+// Without the disc, the ring's own sounds: the spoken call when it comes up, a click as it turns and none at rest,
+// and the trigger's shot when a symbol is taken.
+TEST_F(HiScores, TheRingCallsClicksAsItTurnsAndSoundsTheTrigger) {
+    const test::Outcome outcome = play(
+        "fault disc-removed 1\n" + kRideToTheRing.substr(0, kRideToTheRing.rfind("wait 1\n")) +
+        "record 1 \"ring.wav\"\nwait 4\nhand 1 60 270 1000 0 0 60\nwait 1\nhand 1 60 270 1000 0 0 0\nwait 1\n" + kTake);
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const test::Recording ring(folder.path("ring.wav"));
+    constexpr double kAudible = 0.004, kSilent = 0.0005;
+    EXPECT_GT(ring.loudness(0, 2.4), kAudible) << "the call";
+    EXPECT_LT(ring.loudness(3.0, 3.9), kSilent);
+    EXPECT_GT(ring.loudness(4.0, 5.0), kAudible) << "the clicks of the turning ring";
+    EXPECT_LT(ring.loudness(5.3, 5.9), kSilent) << "a ring at rest clicks no more";
+    EXPECT_GT(ring.loudness(6.0, 6.2), kAudible) << "the trigger";
+}
+
+// The entry's music plays on until its last half second, in which it fades out.
+TEST_F(HiScores, TheMusicOfTheRingFadesOutOverItsLastHalfSecond) {
+    const test::Outcome outcome =
+        play(kRideToTheRing.substr(0, kRideToTheRing.rfind("wait 1\n")) + "record 1 \"music.wav\"\nwait 30.2\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const test::Recording music(folder.path("music.wav"));
+    const double playing = music.loudness(27, 29);
+    EXPECT_GT(playing, 0.01);
+    EXPECT_LT(music.loudness(29.85, 29.98), playing * 0.25);
+}
+
+// Initials are glyph numbers: a word too short, or a character with no glyph, would show anything; a word longer
+// than seven characters is no initials either.
 TEST_F(HiScores, ATableLineWithoutThreeInitialsEndsTheProgramNamingTheFile) {
-    for (const char* line : {"500 AB", "500 A!C", "500 a]c", "500"}) {
+    for (const char* line : {"500 AB", "500 A!C", "500 a]c", "500 ABCDEFGH", "500"}) {
         std::string table = lowTable();
         table.replace(table.find("1000    OLD"), 11, line);
         folder.write(kScores, table);

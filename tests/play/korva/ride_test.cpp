@@ -35,7 +35,7 @@ TEST_F(Ride, TheRiderLooksAboutRidesUntilTheTimeIsUpAndSeesGameOver) {
         play(kStartUp + kRideStarts + "wait 3\nshot 1 \"ahead.png\"\nhead 1 0 120 1400 60 0 0\nwait 0.5\n" +
              "shot 1 \"left.png\"\nhead 1 0 120 1400 0 0 0\nuntil \"Game Mode : GAME_END\" 30\nwait 2.2\n" +
              "shot 1 \"over.png\"\nuntil \"Game Mode : CHECK_HI\" 5\nuntil \"Game Mode : ATTRACT_MODE\" 1\n" +
-             screen("attract"));
+             screen("attract") + "wait 2\nshot 1 \"title.png\"\n");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     const pc::Image ahead = test::readScreenshot(folder.path("ahead.png"));
     const pc::Image left = test::readScreenshot(folder.path("left.png"));
@@ -46,6 +46,12 @@ TEST_F(Ride, TheRiderLooksAboutRidesUntilTheTimeIsUpAndSeesGameOver) {
     EXPECT_LT(redInTheMiddle(ahead), 20);
     EXPECT_GT(redInTheMiddle(over), 1000);
     EXPECT_THAT(seen("attract"), HasSubstr("Game Mode : ATTRACT_MODE"));
+    // The ride ended on the first stage, whose sky goes with it: the title spins on black.
+    const pc::Image title = test::readScreenshot(folder.path("title.png"));
+    int lit = 0;
+    for (int y = 0; y < title.height / 4; ++y)
+        for (int x = 0; x < title.width; ++x) lit += (title.at(x, y) & 0xFFFFFF) != 0;
+    EXPECT_EQ(lit, 0);
 }
 
 // With the clock standing and the gun firing by itself at whatever holds the cart, the rider rides every stage;

@@ -23,11 +23,11 @@ int promptPixels(const pc::Image& image) {
     return count;
 }
 
-// The gold frame of an instruction page, along its top edge.
+// The gold frame of an instruction page, along the right of its top edge, where the start room's title has the sky.
 int pageFramePixels(const pc::Image& image) {
     int count = 0;
     for (int y = 26; y <= 27; ++y)
-        for (int x = 40; x < 300; ++x) {
+        for (int x = 250; x < 300; ++x) {
             const std::uint32_t pixel = image.at(x, y);
             if (pc::redOf(pixel) > 180 && pc::greenOf(pixel) > 120 && pc::greenOf(pixel) < 220 &&
                 pc::blueOf(pixel) < 120)
@@ -88,9 +88,9 @@ TEST_F(Credits, AStartDuringAnInstructionPageTakesThePageOffThatUnitOnly) {
         {"/vd", "/acc"});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     const auto image = [&](const char* name) { return test::readScreenshot(folder.path(std::string(name) + ".png")); };
-    EXPECT_GT(pageFramePixels(image("before")), 200);
+    EXPECT_GT(pageFramePixels(image("before")), 60);
     EXPECT_EQ(pageFramePixels(image("playing")), 0);
-    EXPECT_GT(pageFramePixels(image("other")), 200);
+    EXPECT_GT(pageFramePixels(image("other")), 60);
 }
 
 }  // namespace

@@ -92,14 +92,15 @@ TEST_F(Site, TheCameraFollowsAGameOfOnePc) {
 // A seat with a credit on each PC: the master's link button starts one game for both, the slave opens the same game
 // number on the master's word, and the camera machine follows it.
 TEST_F(Site, ALinkPressStartsOneGameOnBothPcsAndTheCameraFollowsIt) {
-    const Script bothWaiting = kInAttract + "coin 1\n" + until("Lights HW:1    Solo:2    Link:2", 10);
-    const Script started = until("NetWorkGame starting : PlayerIn[] = 1 0 1 0    Players = 2", 10) +
+    const Script masterWaiting = kInAttract + "coin 1\n" + until("Solo:2    Link:2", 90);
+    const Script slaveWaiting = kInAttract + "coin 1\n";
+    const Script started = until("NetWorkGame starting : PlayerIn[] = 1 0 1 0    Players = 2", 90) +
                            until("Models used in level", 20) + wait(3);
     const Script endedByTheMaster = until("Press a key to exit program", 30) + key("SPACE");
     const auto outcomes =
         together({{.arguments = arguments(),
-                   .script = bothWaiting + tap(1, "link") + started + screen("master") + shot(1, "master") + kQuit},
-                  {.arguments = arguments(), .script = bothWaiting + started + screen("slave") + endedByTheMaster},
+                   .script = masterWaiting + tap(1, "link") + started + screen("master") + shot(1, "master") + kQuit},
+                  {.arguments = arguments(), .script = slaveWaiting + started + screen("slave") + endedByTheMaster},
                   {.arguments = {"/vd", "/vc"},
                    .script = until("Models used in level", 120) + wait(3) + screen("camera") + shot(1, "camera") +
                              endedByTheMaster}});

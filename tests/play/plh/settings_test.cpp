@@ -58,12 +58,14 @@ TEST_F(Settings, TheChoicesAreSavedInConfigBin) {
     }
 }
 
-// A pass of the menu takes more than 0.2 s, and a press of a twentieth of that still counts, once.
+// A pass of the menu takes more than 0.2 s, and a press of a seventh of that still counts, once, wherever it falls
+// against the passes. Only while the boards wait for the headsets' next field are the buttons not read, so a press
+// shorter than a field may go unseen there; how long start-up takes moves the presses against the passes.
 TEST_F(Settings, AShortPressCountsOnce) {
     const auto quick = [](const char* button, int times) {
         Script script;
         for (int time = 0; time < times; ++time)
-            script += std::string("press 1 ") + button + '\n' + wait(0.01) + "release 1 " + button + '\n' + wait(0.3);
+            script += std::string("press 1 ") + button + '\n' + wait(0.03) + "release 1 " + button + '\n' + wait(0.3);
         return script;
     };
     run(kAwaitMenu + quick("walk", 3) + quick("fire", 1) + quick("walk", 12) + quick("fire", 1) +

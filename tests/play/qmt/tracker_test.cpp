@@ -124,6 +124,8 @@ TEST_F(Tracker, ASitDownPodHasAHeadForEachPlayerAndNoHands) {
     EXPECT_THAT(folder.read("world"), ContainsRegex("Channel 2\\s+Head sensor 2"));
     EXPECT_THAT(folder.read("world"), Not(HasSubstr("Hand sensor")));
     EXPECT_THAT(folder.read("sensors"), ContainsRegex("Player 3 Gloamcap +Player 4 Gloamcap"));
+    // Its transmitter hangs as a sit-down console's does, so a head at ease reads upright and ahead.
+    EXPECT_THAT(numbersAfter("sensors", "\n +1 ", 6), reads({0, 120, 1400, 0, 0, 0}));
 }
 
 TEST_F(Tracker, ListsTheConfigurationInAdvancedModeOnly) {

@@ -16,6 +16,8 @@ using ViewLists = std::array<std::array<std::int16_t, kViewEntries>, kGridCells>
 using RouteBytes = std::array<std::uint8_t, kRouteBytes>;
 using CameraCells = std::array<std::int32_t, kGridCells>;  // by cameraEntry
 
+// Every cell that a section cell can see, itself first and then the nearest; none for a cell without a section.
+std::vector<int> cellsSeenFrom(const Terrain& terrain, int cell);
 // Each section cell's list starts with itself and goes on with the nearest cells it can see, at most 65; a
 // cell without a section sees nothing.
 ViewLists viewListsOf(const Terrain& terrain);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kFixedModels = 2 + 64 + 10 + 4 + 20 + 4 + 32 + 4 + 160 + 4;  // starfield and teleport, effects
 constexpr int kPlayModels = 3 * 4;           // compasses, panels and timers, above the start room
+constexpr int kTargetSlotsOfAnOwner = 14;    // the game files each owner's targets in this many slots
 constexpr int kStartRoomModels = 2 + 4 * 5;  // the two signs, and each seat's four heads and host
 
 struct Report {
@@ -141,6 +142,8 @@ void checkStarts(Report& report, std::span<const LevelRecord> records, const Ter
         }
         ++starts[record.subtype];
         if (!terrain.at(cell).section || terrain.at(cell).floor != 0) report.fault(cell, "a start on no floor");
+        if (report.level > 0 && !terrain.walks(cell, record.direction & 3))
+            report.fault(cell, "a start that faces a wall");
         if (report.level == 0 && record.gy > kGridSide - 3) report.fault(cell, "a start with no room for the host");
         if (report.level == 0 && record.gy <= kGridSide - 3 && !terrain.at(cell + 2).section)
             report.fault(cell, "a start whose host would stand on no floor");
@@ -166,6 +169,9 @@ void checkTargets(Report& report, std::span<const LevelRecord> records, const Te
         if (targets[SpecialTarget] != 0) report.fault("a vault in the start room");
         return;
     }
+    if (targets[CommonTarget] > kTargetSlotsOfAnOwner)
+        report.fault(std::to_string(targets[CommonTarget]) + " common targets, over " +
+                     std::to_string(kTargetSlotsOfAnOwner));
     if (targets[SpecialTarget] != 1) report.fault(std::to_string(targets[SpecialTarget]) + " vaults, not one");
     for (int seat = RedTarget; seat <= GreenTarget; ++seat) {
         if (targets[seat] < 1 || targets[seat] > kOwnTargetsOfASeat)

@@ -62,22 +62,28 @@ bool sees(const Terrain& terrain, int from, int to) {
 
 }  // namespace
 
+std::vector<int> cellsSeenFrom(const Terrain& terrain, int cell) {
+    if (!terrain.at(cell).section) return {};
+    std::vector<std::pair<int, int>> seen;  // squared distance in cells, cell
+    for (int other = 0; other < kGridCells; ++other) {
+        const int dx = cellX(other) - cellX(cell), dy = cellY(other) - cellY(cell);
+        if (other == cell || !terrain.at(other).section) continue;
+        if (std::abs(dx) > kFarthestLook || std::abs(dy) > kFarthestLook) continue;
+        if (sees(terrain, cell, other)) seen.emplace_back(dx * dx + dy * dy, other);
+    }
+    std::ranges::sort(seen);
+    std::vector<int> cells{cell};
+    for (const auto& [distance, other] : seen) cells.push_back(other);
+    return cells;
+}
+
 ViewLists viewListsOf(const Terrain& terrain) {
     ViewLists lists;
     for (auto& list : lists) list.fill(kEndOfView);
     for (int cell = 0; cell < kGridCells; ++cell) {
-        if (!terrain.at(cell).section) continue;
-        std::vector<std::pair<int, int>> seen;  // squared distance in cells, cell
-        for (int other = 0; other < kGridCells; ++other) {
-            const int dx = cellX(other) - cellX(cell), dy = cellY(other) - cellY(cell);
-            if (other == cell || !terrain.at(other).section) continue;
-            if (std::abs(dx) > kFarthestLook || std::abs(dy) > kFarthestLook) continue;
-            if (sees(terrain, cell, other)) seen.emplace_back(dx * dx + dy * dy, other);
-        }
-        std::ranges::sort(seen);
-        lists[cell][0] = static_cast<std::int16_t>(cell);
-        const int kept = std::min<int>(static_cast<int>(seen.size()), kMostVisibleCells - 1);
-        for (int i = 0; i < kept; ++i) lists[cell][i + 1] = static_cast<std::int16_t>(seen[i].second);
+        const std::vector<int> seen = cellsSeenFrom(terrain, cell);
+        const int kept = std::min<int>(static_cast<int>(seen.size()), kMostVisibleCells);
+        for (int i = 0; i < kept; ++i) lists[cell][i] = static_cast<std::int16_t>(seen[i]);
     }
     return lists;
 }

@@ -13,14 +13,14 @@ struct Thing {
     char letter;
     ObjectKind kind;
     std::int8_t subtype;
-    enum Facing { Ahead, OnWall, WallBehind, Corner } facing;
+    enum Facing { Ahead, Start, OnWall, WallBehind, Corner } facing;
 };
 
 constexpr std::array<Thing, 20> kThings{{
-    {'1', PlayerStart, 0, Thing::Ahead},
-    {'2', PlayerStart, 1, Thing::Ahead},
-    {'3', PlayerStart, 2, Thing::Ahead},
-    {'4', PlayerStart, 3, Thing::Ahead},
+    {'1', PlayerStart, 0, Thing::Start},
+    {'2', PlayerStart, 1, Thing::Start},
+    {'3', PlayerStart, 2, Thing::Start},
+    {'4', PlayerStart, 3, Thing::Start},
     {'r', TargetObject, RedTarget, Thing::OnWall},
     {'y', TargetObject, YellowTarget, Thing::OnWall},
     {'b', TargetObject, BlueTarget, Thing::OnWall},
@@ -48,6 +48,21 @@ std::optional<int> openSide(const Terrain& terrain, int cell) {
     return std::nullopt;
 }
 
+// The side along which a walker can go furthest before a wall stops it: a start looks down the longest way
+// out of its room or corridor rather than at the nearest wall. Ties go to the first side from north.
+int longestWay(const Terrain& terrain, int cell) {
+    int best = North, bestSteps = -1;
+    for (int side = 0; side < kDirections; ++side) {
+        int steps = 0;
+        for (int at = cell; terrain.walks(at, side); at = *neighbour(at, side)) ++steps;
+        if (steps > bestSteps) {
+            best = side;
+            bestSteps = steps;
+        }
+    }
+    return best;
+}
+
 // A wall with the open floor in front of it, where it can be seen; then any wall.
 std::optional<int> wallSide(const Terrain& terrain, int cell) {
     for (int side = 0; side < kDirections; ++side)
@@ -73,6 +88,10 @@ int cornerOf(const Terrain& terrain, int cell) {
 int facingOf(const Drawing& drawing, const Terrain& terrain, int cell, Thing::Facing how) {
     switch (how) {
         case Thing::Corner: return cornerOf(terrain, cell);
+        // In the start room the host stands two cells north of each start, and the seat faces him.
+        case Thing::Start:
+            if (drawing.plan.level > 0) return longestWay(terrain, cell);
+            return openSide(terrain, cell).value_or(North);
         case Thing::OnWall:
             if (const auto side = wallSide(terrain, cell)) return *side;
             drawing.fail(cell, "this needs a wall to hang on");

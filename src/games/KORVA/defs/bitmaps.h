@@ -9,8 +9,8 @@ inline constexpr int kBitmapNumbers = 256;
 struct Glyph {
     enum : int {
         CapitalA = 0,  // to Z; the hi-score table's symbols go on from Z to End
-        Stop = 26,
-        Blank,  // an initial not yet entered: a line along the foot
+        Hyphen = 26,   // the separator of the settings menu's words, and a symbol of the initials
+        Blank,         // an initial not yet entered: a line along the foot
         Delete,
         End,
         Colon,
@@ -56,8 +56,10 @@ inline constexpr int kPowerTimeFrames = 7;
 inline constexpr int kPowerShieldFrames = 4;
 inline constexpr int kKorvaFrames = 8;
 
-// What bitmap text and the score displays draw: a letter at half its size is this wide and high on the screen.
+// The cell that a digit or symbol is drawn in, and a letter's, of which the game takes only the inked columns, so
+// that letters space by their own widths: most 24, M and W 32.
 inline constexpr int kGlyphWidth = 24;
+inline constexpr int kLetterCellWidth = 32;
 inline constexpr int kGlyphHeight = 32;
 
 // Film clips are played into the flic target at this size.
@@ -69,7 +71,7 @@ constexpr int glyphOf(char c) {
     if (c >= 'a' && c <= 'z') return Glyph::SmallA + (c - 'a');
     if (c >= '0' && c <= '9') return Glyph::Digit0 + (c - '0');
     if (c == ':') return Glyph::Colon;
-    if (c == '.') return Glyph::Stop;
+    if (c == '-') return Glyph::Hyphen;
     return -1;
 }
 

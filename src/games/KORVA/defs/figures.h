@@ -6,7 +6,8 @@ namespace korva {
 
 inline constexpr int kFigureNumbers = 50;  // for figure types and animations alike
 inline constexpr int kMostFigureParts = 20;
-inline constexpr int kFirstFigureModel = 100;  // the parts' models take numbers from here in the model list
+inline constexpr int kFirstFigureModel = 100;     // the parts' models take numbers from here in the model list
+inline constexpr int kTutorialTargetModel = 178;  // amid them, and passed by
 
 namespace figure {
 inline constexpr int kCart = 0;

@@ -195,7 +195,7 @@ bool singleHit(const Hit& hit) {
             return true;
         case BaddyKind::Rockman:
             score(hit, 200);
-            burst(hit, kFlung, kShrapRockman);
+            burst(hit, {}, kShrapRockman);  // its pieces fly their own ways
             kill(hit);
             return true;
         case BaddyKind::Wolf: furFlies(hit); return true;

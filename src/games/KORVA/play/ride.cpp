@@ -154,7 +154,7 @@ void RIDE_finale_window(int seat, UINT32 update) {
     PIX_SetWindow(windowMask, &window);
     PIX_SwitchWindow(channel, windowMask, PIX_ON);
     PIX_SelectChannels(UINT32(channel_mask));
-    background_colour[seat] = {kFinaleSky[0], kFinaleSky[1], kFinaleSky[2]};
+    // Only the target: the clear colour is sent as it fades there, and one set equal to it would never be sent.
     background_target[seat] = kFinaleSky;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 #include <span>
 
@@ -59,7 +60,7 @@ void toggleFreeTime() {
 
 void stepGamma(FLOAT32 step) {
     if (step > 0 ? gamma >= kHighestGamma : gamma <= 0) return;
-    gamma = std::max(gamma + step, 0.0f);  // ten steps of a tenth need not come back to 0 exactly
+    gamma = std::clamp(gamma + step, 0.0f, kHighestGamma);  // steps of a tenth need not land on either end exactly
     MSG_print("Gamma = %lf", static_cast<double>(gamma));
     PIX_SetGammaCorrection(channel_mask, gamma);
 }

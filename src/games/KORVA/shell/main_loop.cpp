@@ -147,7 +147,10 @@ void gameEndPass(int game) {
 void checkHiEntry(int game) {
     const CART* own = cartOf(game, seatOf(game));
     hi_entry_active[game] = HI_enter_init(game, own ? own->score : 0);
-    if (hi_entry_active[game]) CDMUSIC_play(game, Music::Initials);
+    if (hi_entry_active[game]) {
+        CDMUSIC_play(game, Music::Initials);
+        sound_fade_rate[seatOf(game)] = 1;  // the ride's end faded the music out
+    }
     enter(game);
 }
 

@@ -28,13 +28,6 @@ FLOAT32 distance(const std::array<FLOAT32, 3>& a, const std::array<FLOAT32, 3>& 
     return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
-void restartTimer(QrcTimer& timer) {
-    timer.direction(COUNT_UP);
-    timer.state(STOPPED);
-    timer.time(0);
-    timer.state(RUNNING);
-}
-
 void goDark(int game, int seat) {
     if (!HEADSET_set_brightness(seat, backlight.off)) return;
     HEADSET_print(seat);
@@ -122,6 +115,13 @@ PerGame<QrcTimer>& attract_timers() {
     return timers;
 }
 
+void ATTRACT_restart_timer(QrcTimer& timer) {
+    timer.direction(COUNT_UP);
+    timer.state(STOPPED);
+    timer.time(0);
+    timer.state(RUNNING);
+}
+
 void ATTRACT_next(int game) {
     attract_step[game] = static_cast<INT16>((attract_step[game] + 1) % kAttractSteps);
     attract_mode[game] = kAttractSequence[attract_step[game]];
@@ -134,7 +134,7 @@ void ATTRACT_reset(int game) {
     attract_leave[game] = 0;
     attract_mode_run[game] = -1;
     ATTRACT_message_reset(game);
-    restartTimer(attract_timers()[game]);
+    ATTRACT_restart_timer(attract_timers()[game]);
     rest_position[seatOf(game)] = headOf(game);
     if (game_mode[first_game + 1] != GameMode::Play || camera_build) AUDIO_set_switch(AudioRoute::FirstOnSpeaker);
 }

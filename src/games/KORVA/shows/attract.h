@@ -23,6 +23,7 @@ inline PerGame<INT16> attract_mode_run{-1, -1, -1, -1};  // whose entry step ran
 inline PerGame<INT16> attract_step{};                    // in the sequence of presentations
 inline PerGame<INT16> attract_leave{};                   // the presentation is to end itself in this pass
 PerGame<QrcTimer>& attract_timers();
+void ATTRACT_restart_timer(QrcTimer& timer);             // from 0, counting up: as each presentation's clock begins
 inline PerSeat<std::array<FLOAT32, 3>> rest_position{};  // of the head, when the headset went dark
 
 // The attract ride, which its own module fills in: its reset, its entry step and its pass. Until then the

@@ -38,7 +38,7 @@ constexpr FLOAT32 kFadeGreen = 170, kFadeBlue = 200;  // colour steps a second, 
 constexpr FLOAT32 kFlashPeriods[] = {0.2f, 0.4f, 0.2f, 0.4f};
 constexpr PIXCOL kColourOfMode[] = {{170, 170, 200, 0}, {170, 170, 255, 0}};
 constexpr PIXCOL kShadowColour = {0, 0, 0, 0};
-constexpr UINT32 kWholeBitmap = 127, kStartColour = 8;
+constexpr UINT32 kStartColour = 8;
 
 struct MessageRun {
     INT16 previous = 0;  // the state of the last pass
@@ -73,7 +73,7 @@ void defineLetter(int game, GAMEOBJ& object, const MessageLetter& letter, PIXCOL
     object.bitmap->startcolor = colour;
     object.model.priority += raise;
     OBJ_set_model(&object, PIX_MODEL_OTHER);
-    OBJ_send_bitmap(&object, kWholeBitmap);
+    OBJ_send_bitmap(&object, kSendAll);
     OBJ_show(&object, game);
 }
 
@@ -120,10 +120,10 @@ void flyIn(int game) {
         }
         if (!slot.letter.defined) continue;  // no slot was free: its place is kept all the same
         placeAt(slot.letter, at.x, at.y);
-        OBJ_send_bitmap(&slot.letter, kWholeBitmap);
+        OBJ_send_bitmap(&slot.letter, kSendAll);
         if (!slot.shadow.defined) continue;
         placeAt(slot.shadow, at.x + kShadowOffset, at.y + kShadowOffset);
-        OBJ_send_bitmap(&slot.shadow, kWholeBitmap);
+        OBJ_send_bitmap(&slot.shadow, kSendAll);
     }
 }
 
@@ -157,7 +157,7 @@ void fadeToRed(int game) {
         if (!slot.letter.defined) continue;
         slot.letter.bitmap->endcolor.green = static_cast<UINT8>(std::max(run.green, 0.0f));
         slot.letter.bitmap->endcolor.blue = static_cast<UINT8>(std::max(run.blue, 0.0f));
-        OBJ_send_bitmap(&slot.letter, kWholeBitmap);
+        OBJ_send_bitmap(&slot.letter, kSendAll);
     }
 }
 

@@ -85,13 +85,6 @@ void showCarts(int game) {
     }
 }
 
-void startTimer(QrcTimer& timer) {
-    timer.direction(COUNT_UP);
-    timer.state(STOPPED);
-    timer.time(0);
-    timer.state(RUNNING);
-}
-
 // Both riders shoot at what is nearest, each as often as its gun lets it.
 void shootAtNearest(int game) {
     for (int slot = 0; slot < kCartSlots; ++slot) {
@@ -174,7 +167,7 @@ void demo_mode(int game) {
     // A ride that started past the stages that the cut has rows for takes the last row's.
     const int row = std::clamp<int>(demo_track[game], 0, kDemoRows - 1);
     VIEW_init(UINT16(game), UINT16(demo_camera_table[row][0]), INT8(game), INT8(seatOf(game)));
-    startTimer(demo_timers()[game]);
+    ATTRACT_restart_timer(demo_timers()[game]);
     DEMO_process(game);
 }
 

@@ -29,7 +29,6 @@ constexpr INT32 kFlicPixelSize = 0, kPlayPixelSize = 512;
 constexpr FLOAT32 kMusicIn = 100;
 constexpr int kMostCuesAPass = 50;
 constexpr UINT8 kCueVolume = 127;
-constexpr UINT32 kWholeBitmap = 127;
 
 // While a clip plays no text is shown, so the text slots of both seats lend the player their memory.
 std::span<UINT8> flicBuffer() { return {reinterpret_cast<UINT8*>(text_slot.data()), sizeof text_slot}; }
@@ -77,7 +76,7 @@ void startPlaying() {
         PIXBITMAP& frame = *flic_frame_obj.bitmap;
         frame.dstx = static_cast<INT16>(screen_centre.x - frame.dstdx * 0.5f);
         frame.dsty = static_cast<INT16>(screen_centre.y - frame.dstdy * 0.5f);
-        OBJ_send_bitmap(&flic_frame_obj, kWholeBitmap);
+        OBJ_send_bitmap(&flic_frame_obj, kSendAll);
         OBJ_show(&flic_frame_obj, 0);
         OBJ_show(&flic_frame_obj, 1);
     }

@@ -36,7 +36,6 @@ constexpr FLOAT32 kMusicIn = 2, kMusicOut = -1;
 constexpr INT16 kShowingsBetweenCredits = 5;
 constexpr INT32 kBackdropBelow = 2;  // priority steps under the glyphs
 constexpr PIXCOL kWhite{255, 255, 255, 0}, kBlack{0, 0, 0, 0};
-constexpr UINT32 kWholeBitmap = 127;
 
 // The production credits, as the start-up screen gives them, a page at a time: each line's offset from the screen
 // centre and its words.
@@ -69,7 +68,7 @@ void place(GAMEOBJ& object, Exact at) {
     if (!object.defined) return;
     object.bitmap->dstx = static_cast<INT16>(std::trunc(at.x));
     object.bitmap->dsty = static_cast<INT16>(std::trunc(at.y));
-    OBJ_set_model(&object, kWholeBitmap);
+    OBJ_set_model(&object, kSendAll);
 }
 
 void freeText(int game) {
@@ -251,8 +250,8 @@ void showBackdrop(int game) {
     backdrop.bitmap->dstx = static_cast<INT16>(screen_centre.x - backdrop.bitmap->dstdx * 0.5f);
     backdrop.bitmap->dsty = static_cast<INT16>(screen_centre.y - backdrop.bitmap->dstdy * 0.5f);
     backdrop.model.priority -= kBackdropBelow;
-    OBJ_send_bitmap(&backdrop, kWholeBitmap);
-    OBJ_set_model(&backdrop, kWholeBitmap);
+    OBJ_send_bitmap(&backdrop, kSendAll);
+    OBJ_set_model(&backdrop, kSendAll);
     OBJ_show(&backdrop, game);
 }
 

@@ -16,9 +16,11 @@
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/resources.h"
+#include "games/KORVA/scene/sound.h"
 #include "games/KORVA/scene/timing.h"
 #include "games/KORVA/scene/views.h"
 #include "games/KORVA/shows/hand_stick.h"
+#include "games/KORVA/shows/play_start.h"
 #include "games/shared/chance.h"
 #include "misc.h"
 #include "pc/file.h"
@@ -37,8 +39,9 @@ constexpr FLOAT32 kInitialsY = -4000, kInitialSpeed = 6000;
 constexpr std::array<FLOAT32, kInitials> kInitialX{-1200, 0, 1200};
 constexpr QRCVEC kShadowOffset{100, 100, -100};
 constexpr INT16 kTitleSlot = 30;
-constexpr UINT32 kSendAllOfBitmap = 127, kSendColour = 0x40, kSendPlace = 0x44;
-constexpr int kWordLongest = 7;  // of an initials word in a table file
+constexpr UINT32 kSendColour = 0x40, kSendPlace = 0x44;
+constexpr int kWordLongest = 7;   // of an initials word in a table file
+constexpr FLOAT32 kFadeOut = -2;  // a second, over the closing half second
 constexpr PIXCOL kWhite{255, 255, 255, 0}, kBlack{0, 0, 0, 0}, kYellow{255, 255, 0, 0}, kRed{255, 0, 0, 0};
 
 struct Initial {
@@ -57,6 +60,9 @@ struct GameEntry {
     INT16 selected = 0;
     std::array<INT16, kInitials> letters{};
     INT16 next = 0;  // the initial that the next letter goes to; 3 once all have one
+    UINT8 clickSlot = kNoSlot;
+    FLOAT32 clickEnd = 0;  // on sound_clock
+    UINT8 selectSlot = kNoSlot;
 };
 
 PerSeat<SeatEntry> seat_entry{};
@@ -91,7 +97,7 @@ bool defineSceneBitmap(GAMEOBJ& object, INT32 bitmap, FLOAT32 scale, QRCVEC at, 
 }
 
 void sendAndShow(GAMEOBJ& object, INT32 game) {
-    OBJ_set_model(&object, kSendAllOfBitmap);
+    OBJ_set_model(&object, kSendAll);
     OBJ_show(&object, game);
 }
 
@@ -123,8 +129,8 @@ void placeTitleSlot(INT32 game, int i) {
         if (!object->defined) continue;
         object->bitmap->dstx = static_cast<INT16>(x + offset);
         object->bitmap->dsty = static_cast<INT16>(y + offset);
-        OBJ_send_bitmap(object, kSendAllOfBitmap);
-        OBJ_set_model(object, kSendAllOfBitmap);
+        OBJ_send_bitmap(object, kSendAll);
+        OBJ_set_model(object, kSendAll);
     }
 }
 
@@ -176,8 +182,8 @@ void showDigit(GAMEOBJ& object, int digit) {
     bitmap.dstdy *= kDigitScale;
     bitmap.dstoffx = bitmap.dstdx * 0.5f;
     bitmap.dstoffy = bitmap.dstdy * 0.5f;
-    OBJ_send_bitmap(&object, kSendAllOfBitmap);
-    OBJ_set_model(&object, kSendAllOfBitmap);
+    OBJ_send_bitmap(&object, kSendAll);
+    OBJ_set_model(&object, kSendAll);
 }
 
 // Under ten seconds the units stand alone in the middle.
@@ -225,6 +231,27 @@ void steerRing(INT32 game) {
     if (entry.angle > entry.target) entry.angle = std::max(entry.angle - turn, entry.target);
 }
 
+// One click at a time while the ring turns; once it has sounded out, the next begins on the following pass.
+void click(INT32 game) {
+    GameEntry& entry = entries[game];
+    const auto card = UINT8(seatOf(game));
+    if (entry.clickSlot == kNoSlot) {
+        entry.clickSlot = SOUND_start(card, sound::kWings, kAnyVoice, kLoudest);
+        if (entry.clickSlot != kNoSlot) entry.clickEnd = sound_card[card].slot[entry.clickSlot].end_time;
+    } else if (sound_clock().time() >= entry.clickEnd) {
+        entry.clickSlot = kNoSlot;
+    }
+}
+
+// A click that has sounded out has given its slot back already, perhaps to another sound: only one still
+// sounding is stopped.
+void stopClicking(INT32 game) {
+    GameEntry& entry = entries[game];
+    if (entry.clickSlot == kNoSlot) return;
+    if (sound_clock().time() < entry.clickEnd) SOUND_stop(UINT8(seatOf(game)), entry.clickSlot);
+    entry.clickSlot = kNoSlot;
+}
+
 void placeRing(INT32 game) {
     auto& slots = text_slot[seatOf(game)];
     const GameEntry& entry = entries[game];
@@ -235,7 +262,7 @@ void placeRing(INT32 game) {
             if (!object.defined) continue;
             setPosition(object, ringPoint(angle, shadow));
             if (!shadow) object.bitmap->startcolor = kWhite;
-            OBJ_send_bitmap(&object, kSendAllOfBitmap);
+            OBJ_send_bitmap(&object, kSendAll);
             OBJ_set_model(&object, kSendPlace);
         }
     }
@@ -247,7 +274,7 @@ void markSelected(INT32 game) {
     GAMEOBJ& letter = text_slot[seatOf(game)][entry.selected].letter;
     if (!letter.defined) return;
     letter.bitmap->startcolor = kYellow;
-    OBJ_send_bitmap(&letter, kSendAllOfBitmap);
+    OBJ_send_bitmap(&letter, kSendAll);
     OBJ_set_model(&letter, kSendColour);
 }
 
@@ -290,8 +317,8 @@ void showInitial(GAMEOBJ& object, INT16 symbol, PIXCOL endColour) {
     bitmap.dstoffx = bitmap.dstdx * 0.5f;
     bitmap.dstoffy = bitmap.dstdy * 0.5f;
     bitmap.endcolor = endColour;
-    OBJ_send_bitmap(&object, kSendAllOfBitmap);
-    OBJ_set_model(&object, kSendAllOfBitmap);
+    OBJ_send_bitmap(&object, kSendAll);
+    OBJ_set_model(&object, kSendAll);
 }
 
 void flyInitials(INT32 game) {
@@ -384,7 +411,7 @@ INT16 HI_enter_init(INT32 game, INT32 score) {
     showTitle(game, score);
     showCountdown(game);
     showInitials(game);
-    // TODO(korva-sound): stop the seat's announcement, and sound 94 at the speech volume as its new one.
+    PLAY_announce(seat, sound::kInitials);
     return 1;
 }
 
@@ -398,17 +425,18 @@ INT16 HI_enter_process(INT32 game) {
     stepCountdown(game, entry.timeLeft);
     steerRing(game);
     const bool atRest = entry.angle == entry.target;
-    // TODO(korva-sound): sound 53 clicks round while the ring turns, and stops when it rests.
     if (atRest) {
+        stopClicking(game);
         markSelected(game);
     } else {
+        click(game);
         placeRing(game);
     }
     if (atRest && entry.timeLeft > kClosingSeconds && triggerDown(game)) {
-        // TODO(korva-sound): sound 11 at volume 127, as the select slot.
+        entry.selectSlot = SOUND_start(UINT8(seatOf(game)), sound::kGun, kAnyVoice, kLoudest);
         choose(game);
     }
-    // TODO(korva-sound): the seat's sound_fade_rate = -2 once the time left is 0.5 s or less.
+    if (entry.timeLeft <= kClosingSeconds) sound_fade_rate[seatOf(game)] = kFadeOut;
     flyInitials(game);
     return 1;
 }

@@ -14,7 +14,7 @@ inline constexpr int kInitials = 3;
 
 // The symbols of the ring are the numbers of their glyphs: 0 to 25 the letters, then two more that a row may hold,
 // and two that only steer the entry.
-inline constexpr INT16 kSymbolStop = 26;
+inline constexpr INT16 kSymbolHyphen = 26;
 inline constexpr INT16 kSymbolBlank = 27;  // an initial not entered
 inline constexpr INT16 kSymbolDelete = 28;
 inline constexpr INT16 kSymbolEnd = 29;

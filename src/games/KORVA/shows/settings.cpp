@@ -27,17 +27,17 @@ namespace {
 
 struct MenuItem {
     INT16 x, y;                // of the first letter, from the screen's centre
-    std::string_view letters;  // '.' is the separator glyph
+    std::string_view letters;  // '-' is the separator glyph
 };
 
 constexpr std::array<MenuItem, 17> kMenu{{
     {-130, -100, "DEFAULT"},
     {30, -100, "CONTINUE"},
-    {-130, -70, "HI.SCORE"},
+    {-130, -70, "HI-SCORE"},
     {-30, -70, "RESET"},
     {60, -70, "YES"},
     {100, -70, "NO"},
-    {-130, -40, "CAMERA.LINK"},
+    {-130, -40, "CAMERA-LINK"},
     {60, -40, "YES"},
     {100, -40, "NO"},
     {-130, 20, "TIME"},
@@ -134,23 +134,21 @@ void clearSticksInKeyboardMode() {
 
 constexpr int kCursorPlaces = int(kSelectable.size());
 
-// Answers whether the cursor moved.
+// Answers whether a rider moved the cursor, also when one stick took it on and the other back again.
 bool moveCursor(int& cursor, INT32 threshold) {
-    const int before = cursor;
-    if (console_type == 1) {
-        if (anyStick(1, threshold)) {
-            cursor = (cursor + 1) % kCursorPlaces;
-            clearSticksInKeyboardMode();
-        }
-        if (anyStick(-1, threshold)) {
-            cursor = (cursor + kCursorPlaces - 1) % kCursorPlaces;
-            clearSticksInKeyboardMode();
-        }
-    } else if (anyButton(CTRL_JOY_TOP)) {
-        cursor = (cursor + 1) % kCursorPlaces;
+    bool moved = false;
+    const auto step = [&](int by) {
+        cursor = (cursor + kCursorPlaces + by) % kCursorPlaces;
         clearSticksInKeyboardMode();
+        moved = true;
+    };
+    if (console_type == 1) {
+        if (anyStick(1, threshold)) step(1);
+        if (anyStick(-1, threshold)) step(-1);
+    } else if (anyButton(CTRL_JOY_TOP)) {
+        step(1);
     }
-    return cursor != before;
+    return moved;
 }
 
 void choose(int cursor, FLOAT32& timeLeft) {

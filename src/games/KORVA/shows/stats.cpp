@@ -30,7 +30,6 @@ constexpr INT32 kStickPulledBack = -50;
 constexpr FLOAT32 kPanelSeconds = 30, kTriggerAfter = 1;
 constexpr FLOAT32 kPanelWidth = 300, kPanelHeight = 164;
 constexpr INT32 kPanelPriority = 0x40000000;
-constexpr UINT32 kSendAllOfBitmap = 127;
 
 GAMEOBJ stats_panel{};
 
@@ -82,8 +81,8 @@ void showPanel() {
     bitmap.dstdy = kPanelHeight;
     bitmap.startcolor = {0, 0, 100, 0};
     stats_panel.model.priority = kPanelPriority;
-    OBJ_set_model(&stats_panel, kSendAllOfBitmap);
-    OBJ_send_bitmap(&stats_panel, kSendAllOfBitmap);
+    OBJ_set_model(&stats_panel, kSendAll);
+    OBJ_send_bitmap(&stats_panel, kSendAll);
     OBJ_show(&stats_panel, 0);
     OBJ_show(&stats_panel, 1);
 }

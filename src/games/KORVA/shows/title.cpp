@@ -29,14 +29,6 @@ constexpr FLOAT32 kArrived = 500;                                          // un
 constexpr FLOAT32 kSpinRate = 3.769911184307752f;                          // radians a second: 1.2 pi
 constexpr FLOAT32 kSpinSeconds = 5, kLogoSeconds = 5, kHoldSeconds = 4;
 constexpr FLOAT32 kMusicIn = 100, kMusicOut = -2;  // fade rates a second
-constexpr UINT32 kWholeBitmap = 127;
-
-void restart(QrcTimer& timer) {
-    timer.direction(COUNT_UP);
-    timer.state(STOPPED);
-    timer.time(0);
-    timer.state(RUNNING);
-}
 
 int localGameOf(int game) { return game >= 2 ? game - 2 : game; }
 
@@ -98,7 +90,7 @@ void showLogo(int game) {
     if (OBJ_define_bitmap(kScreenBitmap, &logo, Bitmap::Logo, 1.0f) != 0 || !logo.defined) return;
     logo.bitmap->dstx = static_cast<INT16>(screen_centre.x - logo.bitmap->dstdx * 0.5f);
     logo.bitmap->dsty = 0;
-    OBJ_send_bitmap(&logo, kWholeBitmap);
+    OBJ_send_bitmap(&logo, kSendAll);
     OBJ_show(&logo, game);
 }
 
@@ -170,7 +162,7 @@ PerGame<QrcTimer>& title_timers() {
 void TITLE_init(int game) {
     title_mode[game] = kTitleSetUp;
     title_mode_run[game] = -1;
-    restart(title_timers()[game]);
+    ATTRACT_restart_timer(title_timers()[game]);
     VIEW_init(static_cast<UINT16>(game), kViewFixed, 0, 0);
     SOUND_set_listener(seatOf(game), &view_rec[game].view.mat);
     cartOf(game, 0) = &carts[2 * localGameOf(game)];

@@ -15,6 +15,7 @@
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/world.h"
 #include "games/KORVA/defs/bitmaps.h"
+#include "games/KORVA/defs/figures.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/gun.h"
@@ -40,7 +41,7 @@ constexpr FLOAT32 kTurnRate = kPi / 2, kTurnMost = kPi / 6;
 constexpr FLOAT32 kFadeRate = 256;
 constexpr FLOAT32 kTextSpeed = 4;
 constexpr FLOAT32 kInstructionFadeRate = 100;  // the card fades its sounds in fast while a line is spoken
-constexpr INT32 kTargetModel = 178, kTargetPriority = 990;
+constexpr INT32 kTargetModel = kTutorialTargetModel, kTargetPriority = 990;
 constexpr FLOAT32 kTargetAside = 500, kTargetAhead = 2500;
 constexpr std::array<INT16, 3> kRows{-100, -70, -40};
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr FLOAT32 kOfferSeconds = 2.5f, kDecidedAt = 0.5f, kEarliestPress = 2.0f;
 constexpr FLOAT32 kLetterScale = 0.8f, kChosenScale = 2.0f, kGrowth = 100;
-constexpr UINT32 kSendAllOfBitmap = 127;
 constexpr PIXCOL kYellow{255, 255, 0, 0}, kRed{255, 0, 0, 0};
 constexpr int kTitleLetters = 8, kYes = kTitleLetters, kNo = kTitleLetters + 1;
 
@@ -33,8 +32,8 @@ constexpr std::array<Word, 3> kWords{{{-90, -40, "TUTORIAL"}, {-40, 40, "Y"}, {4
 GAMEOBJ& letterOf(INT32 game, int index) { return text_slot[seatOf(game)][index].letter; }
 
 void send(GAMEOBJ& letter, INT32 game) {
-    OBJ_send_bitmap(&letter, kSendAllOfBitmap);
-    OBJ_set_model(&letter, kSendAllOfBitmap);
+    OBJ_send_bitmap(&letter, kSendAll);
+    OBJ_set_model(&letter, kSendAll);
     OBJ_show(&letter, game);
 }
 
@@ -87,8 +86,8 @@ void resize(INT32 game, int index, bool chosen) {
     bitmap.dstdy = height;
     bitmap.startcolor = chosen ? kRed : kYellow;
     centreOn(bitmap, kWords[index - kTitleLetters + 1]);
-    OBJ_send_bitmap(&letter, kSendAllOfBitmap);
-    OBJ_set_model(&letter, kSendAllOfBitmap);
+    OBJ_send_bitmap(&letter, kSendAll);
+    OBJ_set_model(&letter, kSendAll);
 }
 
 bool sharesTheWorld(INT32 game) { return game_setup[game].linked != 0; }

@@ -38,29 +38,56 @@ bool sameWord(std::string_view word, std::string_view keyword) {
 
 [[noreturn]] void badDatabase() { FatalExitNow("error in database file"); }
 
-// One database file's words, read in order.
+// One database file's words, read in order, counting its records from 1. A file that could not be read to its end
+// is reported where its words run out.
 class Words {
 public:
-    explicit Words(std::string text) : text_(std::move(text)), scanner_(text_) {}
+    explicit Words(const std::string& path) : path_(path) {
+        pc::File file(path, pc::Access::Read);
+        if (!file) FatalExitNow("Unable to open database file %s", path);
+        const auto size = static_cast<std::size_t>(std::max<std::int64_t>(file.size(), 0));
+        pc::Bytes bytes(size);
+        bytes.resize(file.read(bytes));
+        unread_ = file.failed() || bytes.size() < size;
+        text_.assign(bytes.begin(), bytes.end());
+        scanner_ = pc::Scanner(text_);
+    }
+    Words(const Words&) = delete;
+    Words& operator=(const Words&) = delete;
 
-    bool atEnd() { return scanner_.atEnd(); }
+    bool atEnd() {
+        if (!scanner_.atEnd()) return false;
+        if (unread_) ranOut();
+        return true;
+    }
+    std::string keyword() {
+        ++record_;
+        return word();
+    }
     // A record that the file ends in the middle of is a damaged one.
     std::string word() {
         const std::optional<std::string_view> word = scanner_.word();
-        if (!word) badDatabase();
+        if (!word) ranOut();
         return std::string(*word);
     }
     int integer() {
         const std::optional<std::int32_t> value = scanner_.integer();
-        if (!value) badDatabase();
+        if (!value) ranOut();
         return *value;
     }
     FLOAT32 real() {
-        const std::optional<double> value = scanner_.real();
-        if (!value || !(std::abs(*value) <= 3.0e38)) badDatabase();
-        return static_cast<FLOAT32>(*value);
+        const std::optional<FLOAT32> value = tryReal();
+        if (!value) ranOut();
+        return *value;
     }
     QRCVEC vector() { return {real(), real(), real()}; }
+    std::optional<QRCVEC> tryVector() {
+        const std::optional<FLOAT32> x = tryReal();
+        const std::optional<FLOAT32> y = x ? tryReal() : x;
+        const std::optional<FLOAT32> z = y ? tryReal() : y;
+        if (!z) return std::nullopt;
+        return QRCVEC{*x, *y, *z};
+    }
     // The next word, if it is the keyword, is taken.
     bool take(std::string_view keyword) {
         pc::Scanner ahead = scanner_;
@@ -71,17 +98,25 @@ public:
     }
 
 private:
-    std::string text_;
-    pc::Scanner scanner_;
-};
+    std::optional<FLOAT32> tryReal() {
+        const std::optional<double> value = scanner_.real();
+        if (!value || !(std::abs(*value) <= 3.0e38)) return std::nullopt;
+        return static_cast<FLOAT32>(*value);
+    }
+    // Where the words stop short because the disk would not give the rest, that is the fault; otherwise the record
+    // is damaged.
+    [[noreturn]] void ranOut() {
+        if (unread_ && scanner_.atEnd())
+            FatalExitNow("Error reading file %s on or about record %d", path_, std::max(record_, 1));
+        badDatabase();
+    }
 
-std::string readText(const std::string& path) {
-    pc::File file(path, pc::Access::Read);
-    if (!file) FatalExitNow("Unable to open database file %s", path);
-    pc::Bytes bytes(static_cast<std::size_t>(std::max<std::int64_t>(file.size(), 0)));
-    bytes.resize(file.read(bytes));
-    return {bytes.begin(), bytes.end()};
-}
+    std::string path_;
+    std::string text_;
+    pc::Scanner scanner_{""};
+    bool unread_ = false;
+    int record_ = 0;
+};
 
 // The number, frame and part counts that begin an animation, checked against the tables' bounds.
 Anim& newAnim(Words& words, int& number) {
@@ -119,7 +154,9 @@ void loadAnim(Words& words, bool byMatrices) {
             PartPose& pose = anim.poses[frame * anim.PartCount + part];
             std::string word = words.word();
             if (!byMatrices && sameWord(word, "OFFSET")) {
-                pose.offset = words.vector();
+                const std::optional<QRCVEC> offset = words.tryVector();
+                if (!offset) FatalExitNow("Invalid OFFSET in anim");
+                pose.offset = *offset;
                 word = words.word();
             }
             partWord(words, word, number, frame, part);
@@ -199,8 +236,8 @@ void loadRecord(Words& words, const std::string& keyword, int depth) {
 }
 
 void loadFile(const std::string& path, int depth) {
-    Words words(readText(path));
-    while (!words.atEnd()) loadRecord(words, words.word(), depth);
+    Words words(path);
+    while (!words.atEnd()) loadRecord(words, words.keyword(), depth);
 }
 
 // Every animation that a loaded man type's actions play must be there.
@@ -233,7 +270,7 @@ void AnimFree() {
 void SetBodyAnim(Body& body, int action) {
     if (!isIndex(action, kBodyActions) || !isIndex(body.ManType, kManTypes)) return;
     if (body.ManType == 0 && body.Action >= HitBack && body.Action <= HitRight) return;
-    if (body.ManType == 3) action = Walk;
+    if (body.ManType == 3 && action != Fire) action = Walk;  // a Mech walks even as it stands, but it fires
     if (body.Action == action) {
         body.NextAction = static_cast<INT8>(action);
         return;

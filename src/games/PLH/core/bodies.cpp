@@ -1,25 +1,12 @@
 #include "games/PLH/core/bodies.h"
 
 #include "games/PLH/core/animation.h"
-#include "games/PLH/core/fatal.h"
-#include "games/PLH/core/games.h"
+#include "games/PLH/core/side_table.h"
 
 namespace plh {
-namespace {
-
-constexpr int kRecords = 4;  // a camera machine's four; a player PC uses the first two
-
-std::array<BodyTable, kRecords>& tables() {
-    static auto* all = new std::array<BodyTable, kRecords>;  // lives as long as the records
-    return *all;
-}
-
-}  // namespace
-
 BodyTable& BodiesOf(const GAMEDATA& game) {
-    for (int index = 0; index < kRecords; ++index)
-        if (RecordAt(index) == &game) return tables()[index];
-    FatalExitNow("A game record without its bodies (BodiesOf)");
+    static SideTable<BodyTable> tables("bodies (BodiesOf)");
+    return tables.of(game);
 }
 
 void InitBody(Body& body, int manType) {

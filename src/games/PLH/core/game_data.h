@@ -21,13 +21,15 @@ inline constexpr UINT8 kLevelReady = 255;  // of LevelInitStep
 inline constexpr INT8 kDeadGame = -1;      // of GameNumber
 
 enum Character : INT32 { Jim, Eddy, Hoagie, Claudia };
+inline constexpr int kCharacters = 4;
 
 enum GameOverKind : UINT8 { NotOver = 0, TimeRanOut = 1, LastLevelDone = 3 };
 
 struct SeatSelect {
-    INT32 SelectStage = 0;
+    INT32 SelectStage = 0;  // of the induction
     INT32 Character = Jim;
-    INT32 values[2]{};
+    FLOAT32 SelectTime = 0;      // the stage waits until then
+    FLOAT32 SelectDeadline = 0;  // and gives up waiting then
 };
 
 // What the announcer has said to one seat in this level, and what waits to be said.
@@ -62,7 +64,31 @@ struct GAMEDATA {
     std::array<FLOAT32, kSeats> LastShotTime{};
     std::array<FLOAT32, kSeats> LastMoveTime{};
     std::array<FLOAT32, kSeats> LastStepTime{};  // its sign tells the next foot: positive after a right step
-    INT8 BeginnerFlag = -1;
+    INT8 BeginnerFlag = -1;                      // -1 undecided, 1 beginner, 0 advanced
+
+    // The start room: see the induction for what each means.
+    std::array<UINT8, kSeats> SeatReady{};
+    std::array<UINT8, kCharacters> ChosenBy{};  // seat + 1, 0 free
+    UINT8 SelectRelease = 0;
+    FLOAT32 SignAngle = 0;  // radians
+    std::array<FLOAT32, kSeats> HostTalkUntil{};
+    std::array<UINT8, kSeats> HostFrame{};
+    INT8 WaitingSeats = 0;
+    INT32 BodiesBuilt = 0;
+    // Kept by the hit processing: the practice shots' balance, the seat aimed at its host, the seat hit him.
+    std::array<INT32, kSeats> TrainingHits{};
+    std::array<UINT8, kSeats> MarkerSeen{};
+    std::array<UINT8, kSeats> MarkerShot{};
+
+    // The finale and the name entry of the high scores.
+    INT8 LeaderSeat = 0;                       // at the top of the last positions table
+    std::array<UINT8, kSeats> HiscoreEntry{};  // 0 not entering a name, 1 entering, 2 done
+    std::array<INT16, kSeats> HiscoreRank{};   // 0 to 9, 10 not placed, 1000 not ranked
+    std::array<std::array<CHAR, 4>, kSeats> HiscoreName{};
+    std::array<INT32, kSeats> HiscoreLetters{};
+    INT16 HiscoreEndSecs = 0;  // of TimeLeft, at which the name entry may end
+    UINT8 FinaleShown = 0;
+    UINT8 FinaleSpoken = 0;
 
     std::array<UINT32, kSeats> SeatFlags{};
     std::array<UINT8, kModelEntries> ModelDirty{};  // update bits for the boards, cleared after each render

@@ -11,4 +11,22 @@ pc::Bytes HiscoreBytes(const std::array<HiscoreEntry, kHiscoreEntries>& table) {
     return out.bytes();
 }
 
+INT16 RankIntoTable(std::array<HiscoreEntry, kHiscoreEntries>& table, INT32 score) {
+    // The new entry starts in the scratch place after the last and climbs past every lower score.
+    HiscoreEntry scratch{{}, score};
+    INT16 rank = kNotPlaced;
+    while (rank > 0 && table[rank - 1].score < score) {
+        --rank;
+        if (rank + 1 < kHiscoreEntries) table[rank + 1] = table[rank];
+    }
+    if (rank < kNotPlaced) table[rank] = scratch;
+    return rank;
+}
+
+std::array<CHAR, 4> SealedName(const std::array<CHAR, 4>& name) {
+    std::array<CHAR, 4> sealed = name;
+    sealed[3] = 0;
+    return sealed;
+}
+
 }  // namespace plh

@@ -150,18 +150,18 @@ void layout(games::Wire& wire, LaserAtom& atom) {
     wire.real(atom.secondsToChange, kLongestTime);
 }
 
-void layout(games::Wire& wire, BalloonAtom& atom) {
+void layout(games::Wire& wire, BalloonTimeAtom& atom) {
     game8(wire, atom.game);
     wire.uint8(atom.balloon, 0, kMostBalloons - 1);
 }
 
-void layout(games::Wire& wire, SpecialReleaseAtom& atom) {
+void layout(games::Wire& wire, SpecialSeatAtom& atom) {
     game8(wire, atom.game);
     wire.uint8(atom.value);
     wire.require(atom.value < kSeats || atom.value == kNoSpecial);
 }
 
-void layout(games::Wire& wire, SpecialCountAtom& atom) {
+void layout(games::Wire& wire, SpecialCountdownAtom& atom) {
     game8(wire, atom.game);
     wire.uint8(atom.countdown);
     wire.require(atom.countdown <= kLastCountdown || atom.countdown == kNoSpecial);

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "games/PLH/core/hiscores.h"
+#include "games/PLH/core/link_out.h"
 #include "games/PLH/core/seats.h"
 #include "matrix.h"
 #include "pc/bytes.h"
@@ -40,17 +41,12 @@ inline constexpr std::array<AtomType, 16> kAtomTypes{
     StartAtomType,          AttractAtomType,      ChoiceAtomType,  GameDataAtomType,  LaserAtomType,   BalloonAtomType,
     SpecialReleaseAtomType, SpecialCountAtomType, HiscoreAtomType, GameSwitchAtomType};
 
-// Atom 1: what one PC tells the other of a game.
+// Atom 1: what one PC tells the other of a game; the codes from 5 on are the game's own.
 enum MessageCode : INT32 {
     CodeHello = 1,
     CodeAnswer = 2,
     CodeThirdFlag = 3,
     CodeEndProgram = 4,
-    CodeBeginnerOn = 5,
-    CodeBeginnerOff = 6,
-    CodeGameFinished = 7,
-    CodeFinaleDone = 8,
-    CodeSelectRelease = 9,
 };
 struct MessageAtom {
     INT32 game = 0;
@@ -130,16 +126,16 @@ struct LaserAtom {
     UINT8 laser = 0;
     FLOAT32 secondsToChange = 0;
 };
-struct BalloonAtom {
+struct BalloonTimeAtom {
     UINT8 game = 0;
     UINT8 balloon = 0;
 };
 inline constexpr UINT8 kNoSpecial = 255;
-struct SpecialReleaseAtom {
+struct SpecialSeatAtom {
     UINT8 game = 0;
     UINT8 value = 0;  // the seat that becomes the special enemy, kNoSpecial none
 };
-struct SpecialCountAtom {
+struct SpecialCountdownAtom {
     UINT8 game = 0;
     UINT8 countdown = 0;  // kNoSpecial also ends the special enemy
 };
@@ -154,8 +150,8 @@ struct GameSwitchAtom {
 };
 
 using LinkAtom = std::variant<MessageAtom, TextAtom, PadAtom, BodyAtom, TrackerAtom, HitAtom, StartAtom,
-                              AttractStateAtom, ChoiceAtom, GameDataAtom, LaserAtom, BalloonAtom, SpecialReleaseAtom,
-                              SpecialCountAtom, HiscoreAtom, GameSwitchAtom>;
+                              AttractStateAtom, ChoiceAtom, GameDataAtom, LaserAtom, BalloonTimeAtom, SpecialSeatAtom,
+                              SpecialCountdownAtom, HiscoreAtom, GameSwitchAtom>;
 
 // The data length of each fixed atom; 0 for the text and the padding, which take any length.
 INT32 AtomLength(INT32 type);

@@ -2,6 +2,7 @@
 
 #include "ctrl.h"
 #include "games/PLH/core/game_data.h"
+#include "pc/video.h"
 
 namespace plh {
 namespace {
@@ -29,5 +30,7 @@ void CopyPlayerInput() {
         game.Buttons[game.GameMachineBase + unit] = static_cast<UINT16>(joystick.buttons & 0xFFFF);
     }
 }
+
+void SetTextCursor(int column, int row) { pc::bios::setCursor({column, row}); }
 
 }  // namespace plh

@@ -22,4 +22,7 @@ inline std::array<FLOAT32, kUnits> LastHeadHeight{};
 // Into CurGame, at the start of its tick: its active seats' trackers and both units' buttons.
 void CopyPlayerInput();
 
+// Where the debug prints go on the PC's text screen; columns and rows from 0.
+void SetTextCursor(int column, int row);
+
 }  // namespace plh

@@ -6,7 +6,9 @@
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/play/hits.h"
 #include "games/PLH/play/level_music.h"
+#include "games/PLH/scene/sound.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/resources.h"
@@ -126,7 +128,9 @@ void InitGame() {
     game.TimeLeftAtEnd = 0;
     game.CarriedTime = 0;
     game.LevelFlag8 = 0;
-    // TODO(views): each active seat's view becomes the listener of display unit (seat mod 2), SetListener.
+    ResetHits(game);
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (game.seatActive(seat)) SetListener(seat % kUnits, &SeatOf(seat).SeatView.mat);
 }
 
 void InitLevel() {

@@ -8,6 +8,7 @@
 #include "games/PLH/core/channels.h"
 #include "games/PLH/core/frame_stats.h"
 #include "games/PLH/core/games.h"
+#include "games/PLH/world/model_table.h"
 #include "pc/console.h"
 #include "pix.h"
 #include "txt.h"
@@ -156,7 +157,8 @@ void UpdateStatistics() {
     if (EXP_UsingScreen()) return;
     TXT_SetAttr(kValueAttribute);
     TXT_PrintAt(8, 22, "%2d", FramesPerSecond);
-    TXT_PrintAt(27, 22, "%3d,%3d", ModelsInView[0], ModelsInView[1]);
+    // The game's models in each unit's view, and attract's own.
+    TXT_PrintAt(27, 22, "%3d,%3d", ViewCounter[0] + ModelsInView[0], ViewCounter[1] + ModelsInView[1]);
     TXT_PrintAt(40, 22, "%5d", NetBytesPerFrame);
     TXT_PrintAt(69, 22, "%4d ", PollCount);  // 50000 after a wait that gave up
     TXT_PrintAt(55, 22, "%2d,%2d", SoundChannelsBusy[0], SoundChannelsBusy[1]);

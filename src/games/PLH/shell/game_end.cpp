@@ -6,10 +6,12 @@
 #include "games/PLH/core/messages.h"
 #include "games/PLH/defs/files.h"
 #include "games/PLH/play/level_start.h"
+#include "games/PLH/play/select_music.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/shows/attract.h"
 #include "games/PLH/world/model_table.h"
+#include "games/PLH/world/resources.h"
 #include "pc/file.h"
 
 namespace plh {
@@ -75,12 +77,14 @@ void SaveHiscores() {
 void EndGame() {
     GAMEDATA& game = *CurGame;
     RemoveAllModels();
+    StopSelectMusic(kEverySeat);
     const bool handedOver = removeKnockedOut(game);
     game.Induction = 0;
     if (game.GameOver) return closeFinishedGame(game, handedOver);
     if (game.Level == 0) PlayPlayerSound(game.SoundNumbers[EventAttractCrowd], kEverySeat);
     game.Level = static_cast<UINT8>(game.Level + 1);
-    // TODO(world): materials 0 and 1 from the new level's colour table.
+    const Rgb colour = LevelPen(game.Level, kMaterialPen);
+    SetMaterials(colour, colour);
     game.LevelInitStep = 0;
     InitLevel();
 }

@@ -11,6 +11,7 @@
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/world/model_table.h"
+#include "games/PLH/world/movement.h"
 #include "txt.h"
 
 namespace plh {
@@ -122,6 +123,19 @@ void stepDebugEntity(GAMEDATA& game, int by) {
     ModelsOf(game).ViewCell[0] = {};  // so that its view is worked out again
 }
 
+// The view follows the hand instead of the head, and the seats then see their own bodies.
+void switchViewSensor(GAMEDATA& game) {
+    game.DebugSensor = !game.DebugSensor;
+    CurGame = &game;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!game.seatActive(seat)) continue;
+        if (game.DebugSensor)
+            HideBodyParts(BodyAt(seat), seat);
+        else
+            ShowBodyParts(BodyAt(seat), seat);
+    }
+}
+
 bool debugKey(GAMEDATA& game, QrcKeyCode key) {
     switch (key) {
         case '/': toggle(game.AIEnabled); return true;
@@ -138,13 +152,13 @@ bool debugKey(GAMEDATA& game, QrcKeyCode key) {
             return true;
         case 't':
         case 'y': stepDebugEntity(game, key == 'y' ? 1 : -1); return true;
-        case 'v': game.DebugSensor = !game.DebugSensor; return true;
+        case 'v': switchViewSensor(game); return true;
         case 'p':
         case 'P':
         case '[':
         case ']': cdKey(key); return true;
     }
-    return viewOffsetKey(game, key);
+    return viewOffsetKey(game, key) || DevelopmentKey(game, key);
 }
 
 }  // namespace

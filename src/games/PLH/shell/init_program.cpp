@@ -11,6 +11,7 @@
 #include "games/PLH/core/player_input.h"
 #include "games/PLH/core/settings.h"
 #include "games/PLH/defs/files.h"
+#include "games/PLH/play/hits.h"
 #include "games/PLH/play/level_start.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/shell/keys.h"
@@ -18,6 +19,7 @@
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shows/attract.h"
+#include "games/PLH/shows/attract_units.h"
 #include "games/PLH/shows/hiscore_file.h"
 #include "games/PLH/shows/operator_screen.h"
 #include "games/PLH/world/resources.h"
@@ -212,11 +214,11 @@ void copySetupGame() {
     CloseGame(0);
 }
 
-// The models, bitmaps, lights, materials and background colour, each announced with the board memory left
-// after it. TODO(textures): the texture list before them, once the settings menu's short press still counts
-// with it loaded at start-up; with it, the menu misses one.
+// The textures, models, bitmaps, lights, materials and background colour, each announced with the board memory
+// left after it.
 void defineScene() {
-    constexpr std::array<std::pair<const char*, void (*)()>, 5> kSteps{{
+    constexpr std::array<std::pair<const char*, void (*)()>, 6> kSteps{{
+        {"Loading Textures.. : ", LoadTextureList},
         {"Loading models..   : ", LoadModels},
         {"Defining bitmaps   : ", DefineBitmaps},
         {"Defining light     : ", DefineLights},
@@ -232,18 +234,29 @@ void defineScene() {
 
 }  // namespace
 
-void RenderStartupFrames() {
-    for (int frame = 0; frame < 10; ++frame) {
+// Ten frames for the boards to settle; the loading picture is drawn as a plain copy from the eighth on, and takes
+// its blending back afterwards.
+void RenderStartupFrames(PIXBITMAP* loading) {
+    constexpr int kFrames = 10, kFirstPictureFrame = 8;
+    if (loading) {
+        loading->mode = 0;
+        loading->update = PIX_UPDATE_ALL;
+    }
+    for (int frame = 1; frame <= kFrames; ++frame) {
         if (!WaitForChannels(PIX_ALL_CHANNELS)) {
             DebugPrint("ChannelStatus timeout (start-up)\n");
             continue;
         }
         if (PIX_GetRenderStatus() == PIX_RENDER_PENDING) {
             PIX_SyncRender();
-        } else {
-            PIX_RenderSwap();
+            continue;
         }
+        if (loading && frame >= kFirstPictureFrame) PIX_DrawBitmap(loading);
+        PIX_RenderSwap();
     }
+    if (!loading) return;
+    loading->mode = PIX_BLIT_TRANSPARENCY;
+    loading->update = PIX_UPDATE_ALL;
 }
 
 // The operator's volumes start here; the keys change them, and the settings send them to the board.
@@ -274,9 +287,10 @@ void InitProgram() {
     countHardware();
     prepareUnits();
     initIntro();
-    RenderStartupFrames();
+    RenderStartupFrames(&TitleBitmap(0));
     defineScene();
     startSound();
+    InstallHitHooks();
     AnimReset();
     LoadAnimDatabase(kAnimDatabase);
 
@@ -290,7 +304,7 @@ void InitProgram() {
         InitLink();
     }
     operatorLine("*** TIME TO PELICAN HEIST ***");
-    RenderStartupFrames();
+    RenderStartupFrames(nullptr);
     PIX_SetPixelSize(PIX_ALL_CHANNELS, SixteenBit ? PIX_16 : PIX_32);
     copySetupGame();
     EXP_ClearScreen();

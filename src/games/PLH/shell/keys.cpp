@@ -22,17 +22,17 @@ constexpr QrcKeyCode kPoundKey = 156;
 
 struct ViewKey {
     QrcKeyCode key;
-    CameraView view;
+    CameraViewTypes view;
     std::string_view shown;
 };
 
 constexpr std::array<ViewKey, 6> kViewKeys{{
     {'!', AutoView, "Auto View Type\n"},
-    {'"', FixedCamera, "Fixed Camera View\n"},
+    {'"', FixedCameraView, "Fixed Camera View\n"},
     {kPoundKey, PlayersView, "Player's View\n"},
-    {'$', CloseUp, "Close up on player View\n"},
-    {'%', Teleport, "Teleport View\n"},
-    {'^', Spin, "Spin View\n"},
+    {'$', CloseUpView, "Close up on player View\n"},
+    {'%', TeleportView, "Teleport View\n"},
+    {'^', SpinView, "Spin View\n"},
 }};
 
 void followGame(INT32 number) { KeyGame = SwitchCameraGame(KeyGame, number); }

@@ -12,11 +12,13 @@
 #include "games/PLH/core/player_input.h"
 #include "games/PLH/core/settings.h"
 #include "games/PLH/defs/grid.h"
+#include "games/PLH/play/game_tick.h"
 #include "games/PLH/play/hits.h"
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shows/credits.h"
+#include "games/PLH/shows/select.h"
 #include "games/PLH/world/entities.h"
 #include "games/PLH/world/hit_objects.h"
 #include "games/shared/geometry.h"
@@ -36,6 +38,7 @@ constexpr std::int32_t kHelloTicks = 100;  // of the process clock: one second
 constexpr char kStars[] = "\n *************************************************************\n\n";
 constexpr FLOAT32 kPartnerSilence = 5.0f;  // seconds without a word before the other PC counts as gone
 constexpr UINT8 kSlaveBase = 2;
+constexpr UINT8 kSpecialCountdown = 40;
 
 NETPACKET packet;
 bool opened = false;
@@ -125,13 +128,11 @@ void takeMessage(const MessageAtom& atom) {
         ExitRequested = true;
     } else if (GAMEDATA* game = gameOf(atom.game)) {
         switch (atom.code) {
-            case CodeBeginnerOn: takeBeginner(*game, 1); break;
-            case CodeBeginnerOff: takeBeginner(*game, 0); break;
+            case CodeBeginner: takeBeginner(*game, 1); break;
+            case CodeAdvanced: takeBeginner(*game, 0); break;
             case CodeGameFinished: game->GameFinished = 1; break;
             case CodeFinaleDone: game->LevelFlag8 = 1; break;
-            case CodeSelectRelease:
-                if (LinkIn.selectRelease) LinkIn.selectRelease(atom.game);
-                break;
+            case CodeSelectRelease: game->SelectRelease = 1; break;
             default: break;  // the third flag, which nothing reads
         }
     }
@@ -192,7 +193,7 @@ void takeHit(const HitAtom& atom) {
     GAMEDATA* game = gameOf(atom.game);
     if (!game || !inPlay(*game)) return;
     handlerLine("Object Shot \n");
-    RemoteHit(DecodeHitRecord(atom.record.data()));
+    if (const auto record = DecodeHitRecord(atom.record)) RemoteHit(*record);
 }
 
 void takeStart(const StartAtom& atom) {
@@ -224,7 +225,18 @@ void takeAttract(const AttractStateAtom& atom) {
 void takeChoice(const ChoiceAtom& atom) {
     GAMEDATA* game = gameOf(atom.game);
     if (!game || game->Attract || !fromOtherPc(atom.machineBase)) return;
-    if (LinkIn.choice) LinkIn.choice(atom);
+    for (int character = 0; character < kCharacters; ++character) {
+        const UINT8 chooser = atom.chosenBy[character];
+        if (chooser != 0 && game->ChosenBy[character] == 0) SelectCharacter(chooser - 1, character);
+    }
+    for (int unit = 0; unit < kUnits; ++unit) {
+        const int seat = atom.machineBase + unit;
+        game->Select[seat].SelectStage = atom.selectStage[unit];
+        game->SeatReady[seat] = atom.seatReady[unit];
+        game->SeatNoFire[seat] = atom.seatNoFire[unit];
+        game->SeatFrozen[seat] = atom.seatFrozen[unit];
+    }
+    game->SignAngle = atom.signAngle;
     handlerLine("CChosen  \n");
 }
 
@@ -245,9 +257,27 @@ void takeGameData(const GameDataAtom& atom) {
     game->KnockedOutSeat = static_cast<INT8>(atom.knockedOutSeat);
 }
 
-template <class Atom>
-void passOn(void (*hook)(const Atom&), const Atom& atom) {
-    if (gameOf(atom.game) && hook) hook(atom);
+// The enemies' decisions of the PC that decides the game, taken into this PC's copy.
+void takeLaser(const LaserAtom& atom) {
+    if (!gameOf(atom.game)) return;
+    CurEntities().Lasers[atom.laser].NextTime = Now + atom.secondsToChange;
+}
+void takeBalloon(const BalloonTimeAtom& atom) {
+    if (!gameOf(atom.game)) return;
+    CurEntities().Balloons[atom.balloon].NextLaunch = Now;
+}
+void takeSpecialSeat(const SpecialSeatAtom& atom) {
+    if (!gameOf(atom.game)) return;
+    EntityTable& table = CurEntities();
+    table.SpecialEnemy = atom.value == kNoSpecial ? INT8{-1} : static_cast<INT8>(atom.value);
+    table.SpecialCount = kSpecialCountdown;
+}
+void takeSpecialCountdown(const SpecialCountdownAtom& atom) {
+    if (!gameOf(atom.game)) return;
+    EntityTable& table = CurEntities();
+    table.SpecialTime = Now;
+    table.SpecialCount = atom.countdown;
+    if (atom.countdown == kNoSpecial) table.SpecialEnemy = -1;
 }
 
 void takeHiscores(const HiscoreAtom& atom) {
@@ -297,10 +327,10 @@ void receive(const LinkAtom& atom) {
                    [](const AttractStateAtom& a) { takeAttract(a); },
                    [](const ChoiceAtom& a) { takeChoice(a); },
                    [](const GameDataAtom& a) { takeGameData(a); },
-                   [](const LaserAtom& a) { passOn(LinkIn.laser, a); },
-                   [](const BalloonAtom& a) { passOn(LinkIn.balloon, a); },
-                   [](const SpecialReleaseAtom& a) { passOn(LinkIn.specialRelease, a); },
-                   [](const SpecialCountAtom& a) { passOn(LinkIn.specialCount, a); },
+                   [](const LaserAtom& a) { takeLaser(a); },
+                   [](const BalloonTimeAtom& a) { takeBalloon(a); },
+                   [](const SpecialSeatAtom& a) { takeSpecialSeat(a); },
+                   [](const SpecialCountdownAtom& a) { takeSpecialCountdown(a); },
                    [](const HiscoreAtom& a) { takeHiscores(a); },
                    [](const GameSwitchAtom& a) { takeGameSwitch(a); },
                },
@@ -501,6 +531,14 @@ void InitLink() {
         }
         SendAtom(atom, true);
     };
+    TickLinks.sendFrameData = SendFrameData;
+    TickLinks.levelDone = [] { SendMessage(CurGame->GameNumber, CodeGameFinished, true); };
+    LinkOut.sendNow = [](INT32 code) { SendMessage(CurGame->GameNumber, code, true); };
+    LinkOut.queue = [](INT32 code) { SendMessage(CurGame->GameNumber, code, false); };
+    LinkOut.queueAtom = [](INT32 type, std::span<const UINT8> bytes) {
+        SendAtom(static_cast<UINT8>(type), bytes, false);
+    };
+    LinkOut.flush = FlushPacket;
     if (CameraMachine || LinkRoleSetting == LinkNone) return;
 
     LogMessage("%s", kStars);
@@ -524,6 +562,17 @@ void SendFrameData() {
         for (int body = 0; body < std::min<int>(game.BodyCount, kBodies); ++body)
             if (speaksFor(game, body)) addBody(game, body);
     if (!game.NetworkGame || !IsSlave) addGameData(game);
+    const EntityTable& enemies = EntitiesOf(game);
+    for (int echo = 0; echo < std::min<int>(enemies.EchoCount, kMostEnemyAtoms); ++echo) {
+        const EnemyAtom& atom = enemies.Echo[echo];
+        SendAtom(atom.type, pc::ByteSpan(atom.bytes).first(std::min<std::size_t>(atom.length, atom.bytes.size())),
+                 false);
+    }
+    const HitState& hits = HitsOf(game);
+    for (int record = 0; record < std::min<int>(hits.RemoteHitCount, kMostRemoteHits); ++record) {
+        const auto bytes = EncodeHitRecord(hits.RemoteHits[record]);
+        SendAtom(HitAtomType, bytes, false);
+    }
 }
 
 void CheckPartner() {

@@ -23,15 +23,4 @@ void CheckPartner();
 // What each handler does with an atom from a sender's station address; the handlers of the network pass here.
 void TakeAtom(const UINT8* from, INT32 type, std::span<const UINT8> data);
 
-// The other modules' half of atoms whose records they keep; null until they take them.
-struct LinkInHooks {
-    void (*selectRelease)(INT32 gameNumber) = nullptr;
-    void (*choice)(const ChoiceAtom& atom) = nullptr;
-    void (*laser)(const LaserAtom& atom) = nullptr;
-    void (*balloon)(const BalloonAtom& atom) = nullptr;
-    void (*specialRelease)(const SpecialReleaseAtom& atom) = nullptr;
-    void (*specialCount)(const SpecialCountAtom& atom) = nullptr;
-};
-inline LinkInHooks LinkIn;
-
 }  // namespace plh

@@ -7,6 +7,7 @@
 #include "games/PLH/core/link.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/play/enemies.h"
 #include "games/PLH/play/game_tick.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/scene/text_screens.h"
@@ -15,16 +16,15 @@
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shell/trackers.h"
 #include "games/PLH/shows/attract.h"
+#include "games/PLH/world/cameras.h"
 #include "net.h"
 
 namespace plh {
 namespace {
 
 constexpr INT32 kNetOverload = 11700;  // bytes received in one pass
-constexpr FLOAT32 kSecurityInterval = 5.0f;
 
 INT32 lastSecond = 0;
-FLOAT32 nextSecurityCheck = 0;
 
 void readClock() {
     const FLOAT32 previous = Now;
@@ -43,7 +43,6 @@ void tickGames() {
         if (!game || !game->Playing || game->Attract) continue;
         CurGame = game;
         UpdateGame();
-        if (!CameraMachine && game->levelReady() && (game->NetworkGame || CameraFitted)) SendFrameData();
         if (game->GameFinished) EndGame();
         ++game->TickCount;
     }
@@ -65,9 +64,9 @@ void clearModelFlags() {
 }
 
 void checkSecurity() {
-    if (Now <= nextSecurityCheck) return;
+    if (Now <= NextSecurityCheck) return;
     CTRL_CheckSecurity();
-    nextSecurityCheck = Now + kSecurityInterval;
+    NextSecurityCheck = Now + kSecurityInterval;
 }
 
 }  // namespace
@@ -86,6 +85,7 @@ void MainLoop() {
         if (!CameraMachine && LinkRoleSetting != LinkNone && LinkOpen()) processPackets();
         UpdateAttract();
         if (!CameraMachine) UpdateSound();
+        if (CameraMachine && AutoCamera) KeyGame = FollowGame(KeyGame);
         RenderFrame();
         clearModelFlags();
         if (CameraMachine) processPackets();

@@ -134,8 +134,11 @@ void extendedKey(std::uint8_t scanCode) {
             StandardKeys = true;
             LogMessage("\nUsing EXP keys\n");
             return;
-        default: DebugPrint("Special Key %i Hit\n", scanCode); PrintKeyHelp();
     }
+    const GAMEDATA* game = GetGame(KeyGame);
+    if (game && game->GameStarted && TextureEditKey(scanCode)) return;
+    DebugPrint("Special Key %i Hit\n", scanCode);
+    PrintKeyHelp();
 }
 
 bool plainKey(QrcKeyCode key) {

@@ -10,6 +10,7 @@
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shell/trackers.h"
+#include "games/PLH/shell/world_hooks.h"
 #include "misc.h"
 #include "qrcversion.h"
 #include "snd.h"
@@ -50,6 +51,7 @@ void enterPlay() {
 void RunProgram(std::span<char*> arguments) {
     kMarkers.keep();
     ShutDownHook = CloseLibraries;
+    HookUpWorld();
     openFrame();
     ShowStatusScreen();
     EXP_CheckArguments(static_cast<int>(arguments.size()), arguments.data());

@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include "pix.h"
+
 namespace plh {
 
 // The game's own switches, after the experience frame has blanked its "/v" ones.
@@ -13,6 +15,6 @@ void ShowMemoryReport();
 void CheckMemory();  // once a second: warns when free DOS memory changes
 
 // Ten frames drawn and swapped, each after the boards are ready, so that both units show a clean picture.
-void RenderStartupFrames();
+void RenderStartupFrames(PIXBITMAP* loading);  // the loading picture, or none
 
 }  // namespace plh

@@ -8,6 +8,15 @@ namespace plh {
 
 inline constexpr FLOAT32 kFollowSeconds = 10;  // a followed player is kept at least this long
 
+// How a camera view looks at the followed body: chosen by the view itself, or forced by the operator's keys.
+enum CameraViewTypes : INT32 { AutoView, FixedCameraView, PlayersView, CloseUpView, TeleportView, SpinView };
+inline INT32 CameraViewType = AutoView;
+// The camera machine chooses by itself which game and which player it follows.
+inline bool AutoCamera = true;
+
+// The followed body, DebugEntity, seen by a camera for the seat's view: 1 when the view's cell changed, else 0.
+int CameraView(int seat);
+
 // The first step of a camera view: the camera that covers the followed body's cell, when it changed. A cell off
 // the grid, or a camera the level does not have, keeps the camera it had.
 void ChooseCamera(int seat);

@@ -97,7 +97,7 @@ bool PointCompass(int seat, FLOAT32 facing) {
     Hud.compasses[seat].srcx = INT16(cell.x);
     Hud.compasses[seat].srcy = INT16(cell.y);
     Hud.compasses[seat].update = ~0u;
-    if (LevelEffects.compasses >= 0) game.ModelDirty[LevelEffects.compasses + seat] = PIX_MODEL_DATA;
+    if (LevelEffects().compasses >= 0) game.ModelDirty[LevelEffects().compasses + seat] = PIX_MODEL_DATA;
     return true;
 }
 

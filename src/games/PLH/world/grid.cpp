@@ -4,7 +4,10 @@
 
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/model_table.h"
+#include "games/PLH/world/movement.h"
+#include "games/PLH/world/world_outside.h"
 
 namespace plh {
 namespace {
@@ -14,8 +17,6 @@ constexpr FLOAT32 kDoorBand = 160;    // either side of a door's line, where a c
 constexpr int kDoorTicks = 12;
 constexpr FLOAT32 kDoorStep = FLOAT32(kDoorTravel) / kDoorTicks;
 constexpr UINT8 kMovedBit = 4;  // of ModelDirty: a new position
-
-int unitOfSeat(const GAMEDATA& game, int seat) { return CameraMachine ? 0 : unitOfConsole(game.Console[seat]); }
 
 // The cells of a view list, which ends at -1 or at its last entry.
 template <class Visit>
@@ -91,7 +92,15 @@ void ClearGrid(World& world) {
 }
 
 void ShowCellModels(const MapCell& cell, int seat, bool show) {
-    // TODO(hit objects): the players and enemies standing in the cell, each for its whole body.
+    const HitObjectPool& pool = CurHitObjects();
+    for (INT16 at = cell.HitList; at != kNoHitObject; at = pool.HitObjects[at].Next) {
+        const HitObject& object = pool.HitObjects[at];
+        const bool body = (object.Type == HitPlayer || object.Type == HitEnemy) && object.BodyIndex >= 0;
+        if (body && show) ShowBodyParts(BodyAt(object.BodyIndex), seat);
+        if (body && !show) HideBodyParts(BodyAt(object.BodyIndex), seat);
+        if (!body && show) ShowModel(object.Id, seat);
+        if (!body && !show) HideModel(object.Id, seat);
+    }
     for (const INT16 model : cell.StaticModels) {
         if (model == kNoModel) continue;
         if (show)
@@ -102,8 +111,8 @@ void ShowCellModels(const MapCell& cell, int seat, bool show) {
 }
 
 void UpdateCellVisibility(const GAMEDATA& game, World& world, int gx, int gy, int seat) {
-    if (!isOnGrid(gx, gy)) return;
-    const int unit = unitOfSeat(game, seat);
+    const int unit = UnitOfView(game, seat);
+    if (!isOnGrid(gx, gy) || unit < 0) return;
     forEachVisible(game, cellIndex(gx, gy), [&](int seen) { world.MapCells[seen].SeenNow[unit] = 1; });
     for (int s = 0; s < world.SectionCount; ++s) {
         MapCell& cell = world.MapCells[world.Sections[s].cell];
@@ -119,8 +128,8 @@ void UpdateCellVisibility(const GAMEDATA& game, World& world, int gx, int gy, in
 }
 
 void MarkCellsSeen(const GAMEDATA& game, World& world, FLOAT32 x, FLOAT32 y, int seat) {
-    if (!game.seatActive(seat)) return;
-    const int unit = unitOfSeat(game, seat);
+    const int unit = UnitOfView(game, seat);
+    if (!game.seatActive(seat) || unit < 0) return;
     for (MapCell& cell : world.MapCells) cell.Visible[unit] = cell.SeenNow[unit] = 0;
     const int gx = gridOf(x), gy = gridOf(y);
     if (!isOnGrid(gx, gy)) return;
@@ -172,11 +181,12 @@ GridStep StepOnGrid(const World& world, Walker walker, QRCVEC from, QRCVEC to, i
 bool DoorOccupied(const GAMEDATA& game, const World& world, const Door& door) {
     const int gx = cellX(door.cell), gy = cellY(door.cell);
     const CellStep along = kSteps[door.facing & 3];
-    // TODO(hit objects): the players and enemies standing in these cells, from each cell's hit list.
-    for (int body = 0; body < game.BodyCount; ++body) {
-        const int bx = game.BodyGridX[body], by = game.BodyGridY[body];
-        for (const int k : {-1, 0, 1})
-            if (bx == gx + k * along.dx && by == gy + k * along.dy) return true;
+    const HitObjectPool& pool = HitObjectsOf(game);
+    for (const int k : {-1, 0, 1}) {
+        if (!isOnGrid(gx + k * along.dx, gy + k * along.dy)) continue;
+        for (INT16 at = world.cell(gx + k * along.dx, gy + k * along.dy).HitList; at != kNoHitObject;
+             at = pool.HitObjects[at].Next)
+            if (pool.HitObjects[at].Type == HitPlayer || pool.HitObjects[at].Type == HitEnemy) return true;
     }
     return world.DoorsOpen != 0;
 }
@@ -187,10 +197,12 @@ void UpdateDoors(GAMEDATA& game, World& world) {
         Door& door = world.Doors[index];
         const bool occupied = DoorOccupied(game, world, door);
         if (door.open && !occupied) {
-            door.open = 0;  // TODO(sound): PlayWorldSound of event 115 at the left leaf, for every seat.
+            door.open = 0;
+            PlayWorldEvent(EventDoorSlides, kEverySeatHears, door.leftLeaf);
             door.moving = door.moving == 0 ? -kDoorTicks : door.moving - kDoorTicks;
         } else if (!door.open && occupied) {
-            door.open = 1;  // TODO(sound): the same at the right leaf.
+            door.open = 1;
+            PlayWorldEvent(EventDoorSlides, kEverySeatHears, door.rightLeaf);
             door.moving = door.moving == 0 ? kDoorTicks : door.moving + kDoorTicks;
         }
         if (door.moving == 0) continue;

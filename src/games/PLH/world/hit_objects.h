@@ -5,6 +5,7 @@
 #include <array>
 
 #include "games/PLH/core/game_data.h"
+#include "matrix.h"
 #include "qrctypes.h"
 
 namespace plh {
@@ -56,6 +57,19 @@ struct HitObjectPool {
 
 HitObjectPool& HitObjectsOf(const GAMEDATA& game);
 inline HitObjectPool& CurHitObjects() { return HitObjectsOf(*CurGame); }
+inline HitObject& HitObjectAt(int object) { return CurHitObjects().HitObjects[object]; }
+
+// What the hit objects ask of the modules above them; the program fills it, and an empty entry is skipped.
+struct HitObjectHooks {
+    void (*pickUpCollected)(int seat) = nullptr;        // the seat walked into a pick-up's cell and took it
+    void (*crashed)(INT16 object, int body) = nullptr;  // a spinning enemy's body ran into the object
+};
+inline HitObjectHooks HitHooks;
+
+// Every object freed and every target table emptied, as a level is built.
+void ResetHitObjects(GAMEDATA& game);
+// Where the object stands: its body's position for a player or an enemy, else its model's.
+QRCVEC HitObjectCentre(const HitObject& object);
 
 // Takes the first free slot, fills it from the template of (type, sub) and files it in its cell; 0, or -1 when
 // the pool is full.
@@ -66,7 +80,8 @@ void DelHitObject(INT16 object);
 void MoveHitObject(INT32 id, INT32 seat);
 void RemoveHitObject(INT16 object);
 void RemoveBodyHitObject(INT16 object);
-// The middle of the height band of the body's object standing in the cell.
-INT32 CrashTest(INT32 cellX, INT32 cellY, INT32 body);
+// The middle of the height band of the body's object standing in the 3 x 3 cells around the cell, which takes
+// that point as its impact; the shot state's kind becomes a crash. `found` is the object, or kNoHitObject.
+INT32 CrashTest(INT32 cellX, INT32 cellY, INT32 body, INT16* found = nullptr);
 
 }  // namespace plh

@@ -112,9 +112,12 @@ void defineFrames() {
 
 void defineOverlays() {
     Hud.endScoreBackground = centred(load("score0"), kScoreBackground, 370, 250);
-    Hud.endGame = centred(load("fini0000"), kFinale, 350, 250);
+    Spare.finale1 = load("fini0000");
+    Hud.endGame = centred(Spare.finale1, kFinale, 350, 250);
     Spare.finale2 = load("fini0001");
     Spare.scoreText = load("scoretxt");
+    Spare.titleText = load("TitleTxt");
+    Spare.titleScreen = load("TitleScr");
     for (auto& glyphs : Hud.endScoreGlyphs) fill(glyphs, Spare.scoreText, kGlyph);
     Hud.winDollar = record(load("dollar"), kDollar);
     Hud.winDollar.maskcolor = kDollarMask;
@@ -149,7 +152,7 @@ void attach(INT16 first, std::span<PIXBITMAP> records) {
 void AttachEffectBitmaps() {
     constexpr INT16 kCompassX = 143, kCompassY = 202;  // where a level shows the compass
     for (PIXBITMAP& compass : Hud.compasses) compass.dstx = kCompassX, compass.dsty = kCompassY;
-    const EffectModels& e = LevelEffects;
+    const EffectModels& e = LevelEffects();
     for (int flash = 0; flash < kFlashes && e.flashes >= 0; ++flash)
         attach(INT16(e.flashes + flash), {&Hud.explosions[0], 1});
     attach(e.puffs, Hud.puffs);

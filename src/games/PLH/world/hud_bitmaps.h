@@ -35,7 +35,8 @@ inline HudBitmaps Hud{};
 
 // Handles of the second frames and the other images that records switch to.
 struct SpareBitmaps {
-    INT32 smoke2 = -1, crossHair1 = -1, pointer = -1, finale2 = -1, grid = -1, scoreText = -1;
+    INT32 smoke2 = -1, crossHair1 = -1, pointer = -1, finale1 = -1, finale2 = -1, grid = -1, scoreText = -1;
+    INT32 titleText = -1, titleScreen = -1;  // the large font and the title, which the start room and finale show too
 };
 inline SpareBitmaps Spare{};
 

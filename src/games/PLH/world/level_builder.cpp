@@ -1,10 +1,17 @@
 #include "games/PLH/world/level_builder.h"
 
+#include <numbers>
+
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/core/side_table.h"
+#include "games/PLH/world/entities.h"
 #include "games/PLH/world/grid.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/level_objects.h"
+#include "games/PLH/world/matrices.h"
+#include "games/PLH/world/model_table.h"
 #include "games/PLH/world/placement.h"
 #include "games/PLH/world/sections.h"
 #include "pix.h"
@@ -78,45 +85,128 @@ constexpr std::array<EffectBlock, 15> kEffectBlocks{{
     {&EffectModels::turboIcon, 1, kScreenBitmap, "Turbo Icon", kAway, 100000, false},
 }};
 
+// On a level in play each active seat sees its own compass and panel, and every seat the clock's digits; the rest
+// of the effect models wait until they are used.
+void showHud(const GAMEDATA& game) {
+    if (LevelEffects().compasses < 0) return;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!game.seatActive(seat)) continue;
+        ShowModel(LevelEffects().compasses + seat, seat);
+        if (LevelEffects().panels >= 0) ShowModel(LevelEffects().panels + seat, seat);
+    }
+    if (game.Attract || LevelEffects().timers < 0) return;
+    for (int digit = 0; digit < kSeats; ++digit) ShowModel(LevelEffects().timers + digit, -1);
+}
+
+// The starfield and the teleport shaft stand behind everything, never clipped, in every seat's view.
+void placeBackdrop(World& world, std::string_view model, std::string_view name, QRCVEC at, INT32 bias) {
+    const int entry = PlaceModel(world, {model, name, at, 0, kNoSection, bias});
+    if (entry == kNoEntry) return;
+    ModelAt(entry).fixed = 1;
+    ModelAt(entry).model.priority = bias;
+    ShowModel(entry, -1);
+}
+
+// The FlyBoys glow from black through red; their pens are set before any view takes them.
+void glowFlyBoys(const GAMEDATA& game) {
+    static constexpr std::array<PIXCOL, 5> kGlow{
+        {{0, 0, 0, 0}, {20, 10, 0, 0}, {70, 10, 0, 0}, {140, 10, 0, 0}, {255, 10, 0, 0}}};
+    for (int b = kSeats; b < game.BodyCount; ++b) {
+        const Body& body = BodiesOf(game)[b];
+        if (body.BodyClass == kBodyNotInUse || body.ManType != FlyBoy) continue;
+        for (const INT32 model : body.PartModels) {
+            if (model < 0 || model >= kModelEntries) continue;
+            for (std::size_t pen = 0; pen < kGlow.size(); ++pen) ModelAt(model).model.pen[pen] = kGlow[pen];
+        }
+    }
+}
+
 void buildEffects(const GAMEDATA& game, World& world) {
     const INT16 section = world.sectionAt(kEffectsCellX, kEffectsCellY);
     const bool inPlay = game.Level > 0 && !CameraMachine;
-    LevelEffects = {};
+    LevelEffects() = {};
     for (const EffectBlock& block : kEffectBlocks) {
-        LevelEffects.*block.first = kNoModel;
+        LevelEffects().*block.first = kNoModel;
         if (block.onlyInPlay && !inPlay) continue;
         for (int i = 0; i < block.count; ++i) {
             const int entry = PlaceModel(world, {block.identifier, block.name, block.at, 0, section, block.bias});
-            if (i == 0 && entry != kNoEntry) LevelEffects.*block.first = INT16(entry);
+            if (i == 0 && entry != kNoEntry) LevelEffects().*block.first = INT16(entry);
         }
     }
     AttachEffectBitmaps();
-    // TODO(level start): the effect models shown or hidden as the level starts.
+    showHud(game);
+}
+
+// Every seat waits frozen, without firing, until the induction lets it go; outside the start room none does.
+void clearSelectValues(GAMEDATA& game) {
+    const UINT8 held = game.Induction ? 1 : 0;
+    game.SeatFrozen.fill(held);
+    game.SeatNoFire.fill(held);
+    if (!game.Induction) return;
+    game.BeginnerFlag = -1;
+    game.ChosenBy.fill(0);
+    game.BodiesBuilt = 0;  // the select figures go with the model table of the level before
+    game.WaitingSeats = 0;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!game.seatActive(seat)) continue;
+        ++game.WaitingSeats;
+        game.Select[seat].SelectStage = 0;
+        game.MarkerSeen[seat] = game.MarkerShot[seat] = 0;
+    }
+}
+
+INT16 placeSign(World& world, std::string_view sign, PIXBITMAP& record) {
+    const int entry = PlaceModel(world, {kWorldBitmap, sign, {60000, 60000, 60000}, 0, kNoSection, 90000});
+    if (entry == kNoEntry) return kNoModel;
+    ModelAt(entry).fixed = 1;
+    ModelAt(entry).model.data = &record;
+    CurGame->ModelDirty[entry] |= PIX_MODEL_DATA;
+    return INT16(entry);
+}
+
+// The four heads that stand on the seat's select screen, facing it.
+void placeSelectHeads(World& world, int seat, QRCVEC start, INT16 section) {
+    static constexpr std::array<std::array<std::string_view, 2>, 4> kHeads{{{"head01", "Select head 1"},
+                                                                            {"head02", "Select head 2"},
+                                                                            {"head03", "Select head 3"},
+                                                                            {"head04", "Select head 4"}}};
+    constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
+    for (int k = 0; k < 4; ++k) {
+        const QRCVEC at{start.x + 400.0f * FLOAT32(k) - 600, start.y + 350, -12500};
+        const int entry = PlaceModel(world, {kHeads[k][0], kHeads[k][1], at, 0, section, 5});
+        if (entry == kNoEntry) continue;
+        MatFromTwoAngles(ModelAt(entry).model.mat, kPi, kPi / 2);
+        SetModelPen(entry, 0, 200, 200, 200);
+        SetModelPen(entry, 1, 255, 171, 0);
+        world.SelectHeads[seat][k] = INT16(entry);
+    }
+}
+
+// The host stands two cells ahead of the seat's start, and a shot can hit him there; beyond the grid's edge he
+// has no section and no hit object.
+void placeHost(World& world, int seat, QRCVEC start, int gx, int gy) {
+    constexpr int kRestingFrame = 13;
+    const int host =
+        PlaceModel(world, {kWorldBitmap, "Orvel", {start.x, start.y + 10000, 0}, 0, world.sectionAt(gx, gy + 2), 5});
+    if (host == kNoEntry) return;
+    world.HostModels[seat] = INT16(host);
+    ModelAt(host).model.data = &Hud.hostFrames[kRestingFrame];
+    CurGame->ModelDirty[host] |= PIX_MODEL_DATA;
+    if (isOnGrid(gx, gy + 2)) CreateHitObject(HitItem, MarkerSub, host, gx, gy + 2, 1, 0);
+    ShowModel(host, CameraMachine ? -1 : seat);
 }
 
 void buildStartRoom(GAMEDATA& game, World& world) {
+    clearSelectValues(game);
     if (!game.Induction) return;
-    game.BeginnerFlag = -1;
-    for (const std::string_view sign : {"Beginner", "Advanced"})
-        PlaceModel(world, {kWorldBitmap, sign, {60000, 60000, 60000}, 0, kNoSection, 90000});
+    world.BeginnerSign = placeSign(world, "Beginner", Hud.beginner);
+    world.AdvancedSign = placeSign(world, "Advanced", Hud.advanced);
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!game.seatActive(seat)) continue;
         const int gx = game.BodyGridX[seat], gy = game.BodyGridY[seat];
-        const FLOAT32 x = FLOAT32(gx * kCellSize), y = FLOAT32(gy * kCellSize);
-        static constexpr std::array<std::array<std::string_view, 2>, 4> kHeads{{{"head01", "Select head 1"},
-                                                                                {"head02", "Select head 2"},
-                                                                                {"head03", "Select head 3"},
-                                                                                {"head04", "Select head 4"}}};
-        for (int k = 0; k < 4; ++k) {
-            const QRCVEC at{x + 400.0f * FLOAT32(k) - 600, y + 350, -12500};
-            PlaceModel(world, {kHeads[k][0], kHeads[k][1], at, 0, world.sectionAt(gx, gy), 5});
-        }
-        // The host stands two cells ahead of the seat's start; beyond the grid's edge he has no section.
-        const int host =
-            PlaceModel(world, {kWorldBitmap, "Orvel", {x, y + 10000, 0}, 0, world.sectionAt(gx, gy + 2), 5});
-        if (host != kNoEntry) world.HostModels[seat] = INT16(host);
-        // TODO(induction): the seat's select values cleared, the heads turned to face it, and the host's hit
-        // object (kind 5, subtype 9) at cell (gx, gy + 2) when that cell is on the grid.
+        const QRCVEC start{FLOAT32(gx * kCellSize), FLOAT32(gy * kCellSize), 0};
+        placeSelectHeads(world, seat, start, BodiesOf(game)[seat].BodySection);
+        placeHost(world, seat, start, gx, gy);
     }
 }
 
@@ -138,9 +228,11 @@ void ResetLevelTables() {
     world.DoorsOpen = doorsOpen;
     ClearGrid(world);
     BodiesOf(*CurGame) = BodyTable();
-    // TODO(shots, hit objects, enemies, announcer): the shot state, the 208 hit objects and their use flags, each
-    // body's section, the target tables and counts, the 48 entities (their TaskFlag 255), the seats' announcer
-    // records, the balloon and laser slots, and the flash models' rotation.
+    ResetHitObjects(*CurGame);
+    EntitiesOf(*CurGame) = EntityTable();
+    CurGame->EntityCount = 0;
+    CurEntityIndex = -1;
+    // TODO(announcer): the seats' announcer records.
 }
 
 void BuildLevel(std::span<const LevelRecord> records) {
@@ -148,8 +240,8 @@ void BuildLevel(std::span<const LevelRecord> records) {
     World& world = CurWorld();
     world.SectionGrid.fill(kNoSection);
     PIX_SetTwinkleFrame(TwinkleFrame);
-    PlaceModel(world, {"identifier 0", "Background Starfield", {}, 0, kNoSection, kStarfieldBias});
-    PlaceModel(world, {"teleport", "Teleport model", {0, 0, kTeleportDepth}, 0, kNoSection, kTeleportBias});
+    placeBackdrop(world, "identifier 0", "Background Starfield", {}, kStarfieldBias);
+    placeBackdrop(world, "teleport", "Teleport model", {0, 0, kTeleportDepth}, kTeleportBias);
     bool vault = false;
     for (const LevelRecord& record : records) {
         if (record.kind == EndOfLevel) break;
@@ -162,9 +254,11 @@ void BuildLevel(std::span<const LevelRecord> records) {
     buildStartRoom(game, world);
     for (int b = 0; b < game.BodyCount; ++b) BodiesOf(game)[b].PosedPosition = BodiesOf(game)[b].BodyPos;
     if (vault) barVault(world);
+    ModelsOf(game).ViewCell.fill({});
     for (MapCell& cell : world.MapCells) cell.Visible = cell.SeenNow = {};
+    game.VisibilityDirty = 1;
+    glowFlyBoys(game);
     game.ModelsUsed = INT16(world.Models.size());
-    // TODO(views): every seat's ViewCell (0, 0) and VisibilityDirty set; the FlyBoys' glowing pens.
 }
 
 }  // namespace plh

@@ -16,11 +16,7 @@ void ResetLevelTables();
 // Builds CurGame's current level from the records of its level file.
 void BuildLevel(std::span<const LevelRecord> records);
 
-// Where the builder put the blocks of effect and display models: the first entry of each, the others after it.
-struct EffectModels {
-    INT16 flashes, puffs, aimMarkers, compasses, panels, timers, targetIcons, popUps, tracers, fotoFlashes, endScores,
-        endScoreBackground, endGame, winDollar, turboIcon;
-};
-inline EffectModels LevelEffects{};
+// Where the builder put the blocks of effect and display models of the current game's level.
+inline EffectModels& LevelEffects() { return CurWorld().Effects; }
 
 }  // namespace plh

@@ -5,6 +5,8 @@
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/world/entities.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/movement.h"
 #include "games/PLH/world/placement.h"
 #include "games/PLH/world/views.h"
@@ -53,6 +55,10 @@ int ObjectBuild::place(std::string_view model, std::string_view name, QRCVEC at,
     return PlaceModel(world, {model, name, at, turns, section(), bias});
 }
 
+void ObjectBuild::hitObject(GObjectType type, int sub, int id) {
+    CreateHitObject(type, sub, id, record.gx, record.gy, record.height, record.direction);
+}
+
 int ObjectBuild::placeStatic(std::string_view model, std::string_view name, QRCVEC at, int turns, INT32 bias) {
     const int entry = place(model, name, at, turns, bias);
     if (entry != kNoEntry) AddStaticModel(world, StaticObject, entry, record.gx, record.gy);
@@ -70,7 +76,7 @@ void BuildTarget(ObjectBuild& build) {
     const int model = build.place(look.model, look.name, at, build.facing(), vault ? kVaultBias : kObjectBias);
     if (model == kNoEntry) return;
     SetPlacedPen(build.world, model, look.pen);
-    // TODO(hit objects): CreateHitObject(kind 1, subtype, model, gx, gy, h, d), which files it in its colour's slots.
+    build.hitObject(HitTarget, kind, model);
     build.world.TargetList.add(model);
     if (!vault) return;
     const int dollar =
@@ -172,7 +178,10 @@ void BuildEnemy(ObjectBuild& build) {
     body.BodyClass = UINT8(enemy->kind);
     game.BodyGridX[index] = build.record.gx;
     game.BodyGridY[index] = build.record.gy;
-    // TODO(hit objects): CreateHitObject(kind 2); TODO(enemies): Create_Entity(subtype, body, MainModel).
+    if (body.MainModel >= 0) {
+        build.hitObject(HitEnemy, enemy->kind, body.MainModel);
+        Create_Entity(build.record.subtype, index, body.MainModel);
+    }
 }
 
 void BuildPlayer(ObjectBuild& build) {
@@ -215,18 +224,12 @@ void BuildPlayer(ObjectBuild& build) {
     body.GunModel = INT16(body.PartModels[kGunPart]);
     body.BodyClass = 0;
     body.Heading = heading;
-    SeatScene& scene = SeatOf(seat);
-    scene.BodyPos = at;
-    if (game.seatActive(seat)) {
-        scene.Heading = heading;
-        BodyHeadingFromView(seat);
-        body.Heading = scene.Heading;
-    }
+    if (game.seatActive(seat)) BodyHeadingFromView(seat);
     game.BodyGridX[seat] = build.record.gx;
     game.BodyGridY[seat] = build.record.gy;
     // TODO(model table): the part models' pens 0 to 4 from the seat's colour set.
-    // TODO(enemies): an absent seat played by the computer, Create_Entity(0, seat, hips).
-    // TODO(hit objects): CreateHitObject(kind 3, 0, seat, gx, gy, h, d).
+    build.hitObject(HitPlayer, 0, seat);
+    if ((game.SeatFlags[seat] & SeatInGame) == 0) Create_Entity(kComputerPlayer, seat, body.MainModel);
 }
 
 }  // namespace plh
@@ -267,7 +270,7 @@ void buildBalloon(ObjectBuild& build) {
     if (balloon == kNoEntry || launcher == kNoEntry) return;
     world.BalloonModels.add(balloon);
     world.BalloonLauncherModels.add(launcher);
-    // TODO(enemies): the balloon's set-up with (gx, gy, balloon).
+    CreateBalloon(build.record.gx, build.record.gy, balloon);
 }
 
 void buildLaser(ObjectBuild& build) {
@@ -280,7 +283,7 @@ void buildLaser(ObjectBuild& build) {
     if (source == kNoEntry || launcher == kNoEntry) return;
     world.LaserSourceModels.add(source);
     world.LaserLauncherModels.add(launcher);
-    // TODO(enemies): the laser's set-up with (gx, gy, source, launcher, d).
+    CreateLaser(build.record.gx, build.record.gy, source, launcher, d);
 }
 
 template <int N>
@@ -288,8 +291,9 @@ void buildPickUp(ObjectBuild& build, ModelList<N>& list, const char* what, std::
                  std::string_view name, QRCVEC at) {
     if (!roomIn(list, what)) return;
     const int entry = build.place(model, name, at, build.facing(), kObjectBias);
-    // TODO(hit objects): CreateHitObject(kind 5, the subtype, entry, gx, gy, h, d).
-    if (entry != kNoEntry) list.add(entry);
+    if (entry == kNoEntry) return;
+    build.hitObject(HitItem, build.record.subtype, entry);
+    list.add(entry);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The builder's work on one record of each kind but sections.
 #pragma once
 
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/world.h"
 
 namespace plh {
@@ -17,6 +18,8 @@ struct ObjectBuild {
     INT16 section() const { return world.sectionAt(record.gx, record.gy); }
     int place(std::string_view model, std::string_view name, QRCVEC at, int turns, INT32 bias);
     int placeStatic(std::string_view model, std::string_view name, QRCVEC at, int turns, INT32 bias);
+    // What a shot can strike of the record's object, in its cell and at its height, turned by its facing.
+    void hitObject(GObjectType type, int sub, int id);
 };
 
 void BuildTarget(ObjectBuild& build);

@@ -1,8 +1,10 @@
 #include "games/PLH/world/model_table.h"
 
-#include "games/PLH/core/fatal.h"
+#include <algorithm>
+
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/core/side_table.h"
 #include "games/PLH/world/resources.h"
 #include "games/PLH/world/views.h"
 #include "pc/console.h"
@@ -10,7 +12,6 @@
 namespace plh {
 namespace {
 
-constexpr int kRecords = 4;
 constexpr UINT32 kBothLights = 3;
 constexpr int kLevelPens = 8;
 
@@ -75,11 +76,6 @@ constexpr std::array<std::array<Rgb, kLevelPens>, kLevels> kLevelPalettes{{
     {{{0, 80, 32}, {32, 48, 32}, {0, 64, 32}, {32, 48, 0}, {32, 64, 64}, {0, 80, 64}, {0, 64, 32}, {0, 64, 80}}},
 }};
 
-std::array<ModelTable, kRecords>& tables() {
-    static auto* all = new std::array<ModelTable, kRecords>;  // lives as long as the records
-    return *all;
-}
-
 bool inUse(const ModelTable& table, int model) {
     return model >= 0 && model < kModelEntries && table.ModelInUse[model] != 0;
 }
@@ -118,9 +114,14 @@ void ModelTable::freeSlots() {
 }
 
 ModelTable& ModelsOf(const GAMEDATA& game) {
-    for (int index = 0; index < kRecords; ++index)
-        if (RecordAt(index) == &game) return tables()[index];
-    FatalExitNow("A game record without its model table (ModelsOf)");
+    static SideTable<ModelTable> tables("model table (ModelsOf)");
+    return tables.of(game);
+}
+
+int UnitOfView(const GAMEDATA& game, int view) {
+    if (view == kCameraView) return 0;
+    if (view < 0 || view >= kSeats || game.Console[view] == kNoConsole) return -1;
+    return CameraMachine && !game.Attract ? 0 : unitOfConsole(game.Console[view]);
 }
 
 int ServedUnit(const GAMEDATA& game, int seat) {
@@ -128,8 +129,10 @@ int ServedUnit(const GAMEDATA& game, int seat) {
     if (CameraMachine && !game.Attract) return seat == game.DebugEntity ? 0 : -1;
     const INT8 console = game.Console[seat];
     if (console == kNoConsole || (console & kConsolePcBit) != MachineBase) return -1;
-    return unitOfConsole(console);
+    return UnitOfView(game, seat);
 }
+
+Rgb LevelPen(int level, int pen) { return kLevelPalettes[std::clamp(level, 0, kLastLevel)][pen & (kLevelPens - 1)]; }
 
 int AllocModel(INT32 identifier, std::string_view /*name*/) {
     GAMEDATA& game = *CurGame;
@@ -148,9 +151,10 @@ int AllocModel(INT32 identifier, std::string_view /*name*/) {
     entry.model.lights = kBothLights;
     entry.model.update = PIX_MODEL_ALL;
     entry.slot.fill(kNotWanted);
-    const auto& palette = kLevelPalettes[std::min<int>(game.Level, kLastLevel)];
-    for (int pen = 0; pen < kLevelPens; ++pen)
-        entry.model.pen[pen] = {palette[pen].red, palette[pen].green, palette[pen].blue, 0};
+    for (int pen = 0; pen < kLevelPens; ++pen) {
+        const Rgb colour = LevelPen(game.Level, pen);
+        entry.model.pen[pen] = {colour.red, colour.green, colour.blue, 0};
+    }
     const bool fixed = (UINT32(identifier) & UINT32(PIX_ID_SCREEN_BLIT)) != 0;
     entry.fixed = fixed ? 1 : 0;
     entry.sortBias = fixed ? kFixedBias : 0;
@@ -233,9 +237,9 @@ void RemoveAllModels() {
 
 void RefreshViews() {
     const auto each = [](auto act) {
-        for (int index = 0; index < kRecords; ++index) {
-            const GAMEDATA* game = RecordAt(index);
-            if (!game || game->GameNumber == kDeadGame) continue;
+        for (INT32 number = 0; number < kGameNumbers; ++number) {
+            const GAMEDATA* game = GetGame(number);
+            if (!game) continue;
             const ModelTable& table = ModelsOf(*game);
             for (int unit = 0; unit < kUnits; ++unit) {
                 for (int slot = 0; slot < kUnitSlots; ++slot) {
@@ -249,7 +253,9 @@ void RefreshViews() {
     each([](UINT32 slot, UINT32 view) {
         if (PIX_RemoveModelFromView(slot, view) != 0) pc::print("RemoveModel Error\n");
     });
-    each([](UINT32 slot, UINT32 view) { PIX_AddModelToView(slot, view); });
+    each([](UINT32 slot, UINT32 view) {
+        if (PIX_AddModelToView(slot, view) != 0) pc::print("RemoveModel Error\n");
+    });
 }
 
 }  // namespace plh

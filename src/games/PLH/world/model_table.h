@@ -61,6 +61,11 @@ inline std::array<INT32, kUnits> ViewCounter{};
 inline std::array<INT32, kUnits> ViewPolys{};
 inline INT32 SetModelCalls = 0, WholeModelSends = 0;
 
+// Pen 0 to 7 of every model of the level, from the level's colour table; the last one also colours materials 0 and
+// 1 through the level.
+inline constexpr int kMaterialPen = 7;
+Rgb LevelPen(int level, int pen);
+
 // The entry, or kModelEntries when the table is full: that names no entry, and the caller makes nothing.
 int AllocModel(INT32 identifier, std::string_view name);
 
@@ -81,6 +86,9 @@ void MarkDoorSection(int door, int seat);
 // What the render step does for a seat after its view was placed.
 void UpdateSeatModels(int view, bool cellChanged);
 
+// The display unit that shows a view: a seat's by its console, and unit 0 for the camera machine's view, as for
+// every seat that a camera machine follows outside attract; -1 for a seat without a console.
+int UnitOfView(const GAMEDATA& game, int view);
 // The display unit that serves the seat on this PC, or -1.
 int ServedUnit(const GAMEDATA& game, int seat);
 

@@ -6,8 +6,10 @@
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/debug_switches.h"
 #include "games/PLH/world/grid.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/views.h"
+#include "games/PLH/world/world_outside.h"
 
 namespace plh {
 namespace {
@@ -25,6 +27,7 @@ constexpr INT16 kSpeedGain = 40;
 constexpr FLOAT32 kMoveButtonHold = 0.3F;
 constexpr FLOAT32 kRaisedGun = 0.78F;
 constexpr FLOAT32 kFullStride = 1400;
+constexpr UINT8 kSpinnerManType = 6;
 
 QRCVEC modelAt(int model) { return ModelAt(model).model.mat.row(QRCMAT::Position); }
 
@@ -51,15 +54,18 @@ bool pushOut(QRCVEC centre, FLOAT32 reach, FLOAT32 space, FLOAT32 nearest, QRCVE
 
 bool inPlay(const Body& body) { return body.BodyClass != kBodyNotInUse && !body.Inactive && body.MainModel >= 0; }
 
-// Every other body keeps the point away: seats by half of 3800, enemies by half of 7600.
+// Every other body keeps the point away: seats by half of 3800, enemies by half of 7600. A spinner that comes
+// that near runs into the body.
 void keepClearOfBodies(int self, QRCVEC& point) {
     const BodyTable& bodies = BodiesOf(*CurGame);
     for (int other = 0; other < CurGame->BodyCount; ++other) {
         if (other == self || !inPlay(bodies[other])) continue;
         const FLOAT32 reach = other < kSeats ? kSeatReach : kEnemyReach;
-        if (pushOut(modelAt(bodies[other].MainModel), reach, reach / 2, reach / 2, point)) {
-            // TODO(hit objects): a Spinner (man type 6) tests a crash against that body at the target cell.
-        }
+        if (!pushOut(modelAt(bodies[other].MainModel), reach, reach / 2, reach / 2, point)) continue;
+        if (bodies[self].ManType != kSpinnerManType) continue;
+        INT16 struck = kNoHitObject;
+        CrashTest(gridOf(point.x), gridOf(point.y), other, &struck);
+        if (struck != kNoHitObject && HitHooks.crashed) HitHooks.crashed(struck, self);
     }
 }
 
@@ -137,13 +143,17 @@ void reportStuck(const GridStep& step, QRCVEC from, FLOAT32 length) {
     }
 }
 
+// Right foot, then left, each heard by every seat from the foot.
 void stepFeet(Body& body, int seat) {
+    constexpr int kRightFoot = 11, kLeftFoot = 14;
     FLOAT32& last = CurGame->LastStepTime[seat];
     const FLOAT32 stride = std::min(kFullStride / std::max<FLOAT32>(body.Speed, 1), 1.0F);
     if (last <= 0 && Now > -last + 2 * stride) {
-        last = Now;  // TODO(sound): PlayWorldSound of event 112 for every seat at the right foot (part 11).
+        last = Now;
+        PlayWorldEvent(EventFootstepRight, kEverySeatHears, body.PartModels[kRightFoot]);
     } else if (last > 0 && Now > last + stride) {
-        last = -last;  // TODO(sound): the same with event 111 at the left foot (part 14).
+        last = -last;
+        PlayWorldEvent(EventFootstepLeft, kEverySeatHears, body.PartModels[kLeftFoot]);
     }
 }
 
@@ -154,11 +164,13 @@ void standAt(Body& body, int index, QRCVEC point) {
     body.BodyPos.y = point.y;
     game.BodyGridX[index] = INT16(gridOf(point.x));
     game.BodyGridY[index] = INT16(gridOf(point.y));
+    if (index < kSeats)
+        MoveHitObject(0, index);
+    else
+        MoveHitObject(body.MainModel, -1);
     body.BodySection = CurWorld().sectionAt(game.BodyGridX[index], game.BodyGridY[index]);
-    // TODO(hit objects): MoveHitObject for the body's hit object.
     for (const INT32 model : body.PartModels)
         if (model >= 0 && model < kModelEntries) ModelAt(model).section = body.BodySection;
-    if (index < kSeats) SeatOf(index).BodyPos = body.BodyPos;
 }
 
 }  // namespace

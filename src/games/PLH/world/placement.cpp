@@ -21,6 +21,15 @@ int PlaceModel(World& world, const Placement& placement) {
     return model;
 }
 
+void PaintSeatColours(std::span<const INT32> models, int seat) {
+    const auto& colours = kSeatColourSets[seat & 3];
+    for (const INT32 model : models) {
+        if (model < 0 || model >= kModelEntries) continue;
+        for (int pen = 0; pen < int(colours.size()); ++pen)
+            SetModelPen(model, pen, colours[pen].red, colours[pen].green, colours[pen].blue);
+    }
+}
+
 void SetPlacedPen(World& world, int model, Rgb colour) {
     if (model == kNoEntry) return;
     world.Models[model].coloured = true;

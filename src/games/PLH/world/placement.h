@@ -2,12 +2,24 @@
 // of its own is put in a static slot of its cell, which the cell's visibility shows and hides.
 #pragma once
 
+#include <span>
+
 #include "games/PLH/world/world.h"
 
 namespace plh {
 
 // The model's entry, or kNoEntry when the table is full, which names no entry: the caller then makes nothing.
 int PlaceModel(World& world, const Placement& placement);
+
+// Pens 0 to 4 of a player's parts, by seat: the clothes in the seat's colour, the skin, and the gun.
+inline constexpr std::array<std::array<Rgb, 5>, kSeats> kSeatColourSets{{
+    {{{50, 50, 50}, {150, 0, 0}, {30, 30, 30}, {50, 0, 0}, {0, 255, 0}}},
+    {{{50, 50, 50}, {150, 150, 0}, {30, 30, 30}, {50, 50, 0}, {0, 255, 0}}},
+    {{{50, 50, 50}, {0, 0, 150}, {30, 30, 30}, {0, 0, 50}, {0, 255, 0}}},
+    {{{50, 50, 50}, {0, 150, 0}, {30, 30, 30}, {0, 50, 0}, {0, 255, 0}}},
+}};
+// Each of the models takes the seat's colour set in its pens 0 to 4.
+void PaintSeatColours(std::span<const INT32> models, int seat);
 
 // Pen 0 of a model, where the level sets a colour of its own.
 void SetPlacedPen(World& world, int model, Rgb colour);

@@ -37,7 +37,7 @@ void sizePopUp(PIXBITMAP& bitmap, FLOAT32 width, FLOAT32 height, FLOAT32 rise) {
 
 void ShowPopUp(int who, int type) {
     GAMEDATA& game = *CurGame;
-    if (game.Attract || type < 0 || type >= kPopUpTypes || LevelEffects.popUps < 0) return;
+    if (game.Attract || type < 0 || type >= kPopUpTypes || LevelEffects().popUps < 0) return;
     forPopUpSeats(game, who, [&](int seat) {
         SeatScene& scene = SeatOf(seat);
         const PIXBITMAP& picture = PopUpTable[type];
@@ -48,7 +48,7 @@ void ShowPopUp(int who, int type) {
         bitmap.maskcolor = {0, 0, 0, 0};
         bitmap.transparency = kHalfSeen;
         sizePopUp(bitmap, picture.srcdx, picture.srcdy, 0);
-        const int model = LevelEffects.popUps + seat;
+        const int model = LevelEffects().popUps + seat;
         ModelAt(model).model.data = &bitmap;
         game.ModelDirty[model] |= PIX_MODEL_DATA;
         scene.popUp = {type, model, Now, 0};
@@ -92,20 +92,20 @@ void UpdatePopUp(int seat) {
 
 void HideSeatHud(int seat) {
     const GAMEDATA& game = *CurGame;
-    if (game.Level != 0 && !CameraMachine && LevelEffects.compasses >= 0)
-        HideModel(LevelEffects.compasses + seat, seat);
-    if (LevelEffects.targetIcons < 0) return;
+    if (game.Level != 0 && !CameraMachine && LevelEffects().compasses >= 0)
+        HideModel(LevelEffects().compasses + seat, seat);
+    if (LevelEffects().targetIcons < 0) return;
     for (int k = 0; k < kOwnTargetsOfASeat; ++k)
-        HideModel(LevelEffects.targetIcons + seat * kOwnTargetsOfASeat + k, seat);
+        HideModel(LevelEffects().targetIcons + seat * kOwnTargetsOfASeat + k, seat);
 }
 
 void ShowSeatHud(int seat) {
     const GAMEDATA& game = *CurGame;
-    if (game.Level != 0 && !CameraMachine && LevelEffects.compasses >= 0)
-        ShowModel(LevelEffects.compasses + seat, seat);
-    if (LevelEffects.targetIcons < 0) return;
+    if (game.Level != 0 && !CameraMachine && LevelEffects().compasses >= 0)
+        ShowModel(LevelEffects().compasses + seat, seat);
+    if (LevelEffects().targetIcons < 0) return;
     for (int k = 0; k < kOwnTargetsOfASeat; ++k)
-        ShowModel(LevelEffects.targetIcons + seat * kOwnTargetsOfASeat + k, seat);
+        ShowModel(LevelEffects().targetIcons + seat * kOwnTargetsOfASeat + k, seat);
 }
 
 }  // namespace plh

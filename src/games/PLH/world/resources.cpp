@@ -17,8 +17,6 @@ std::map<INT32, INT32>& polygonCounts() {
     return counts;
 }
 
-PIXLIGHT Light{};
-
 }  // namespace
 
 INT32 PolygonsOf(INT32 identifier) {
@@ -78,17 +76,18 @@ void DefineLights() {
     PIX_SetLightSource(1, &Light);
 }
 
-void DefineMaterials() {
+void DefineMaterials() { SetMaterials({200, 200, 0}, {200, 200, 200}); }
+
+void SetMaterials(Rgb first, Rgb second) {
     PIXMATERIAL material{};
     material.type = PIX_MATERIAL_TRANSLUCENT;
     material.transparency = 128;
-    material.color = {200, 200, 0, 0};
     material.texture = 0;
-    material.update = ~0u;
-    PIX_SetMaterial(0, &material);
-    material.color = {200, 200, 200, 0};
-    material.update = ~0u;
-    PIX_SetMaterial(1, &material);
+    for (const auto& [number, colour] : {std::pair{0u, first}, std::pair{1u, second}}) {
+        material.color = {colour.red, colour.green, colour.blue, 0};
+        material.update = ~0u;
+        PIX_SetMaterial(number, &material);
+    }
 }
 
 void DefineBackground() {

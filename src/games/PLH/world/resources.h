@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "games/PLH/core/program.h"
 #include "games/PLH/defs/models.h"
 #include "games/PLH/defs/pictures.h"
 #include "pix.h"
@@ -59,9 +60,14 @@ INT32 ModelIdentifier(std::string_view model);
 inline constexpr std::string_view kWorldBitmapModel = "world bitmap", kScreenBitmapModel = "screen bitmap",
                                   kIdentifierZero = "identifier 0";
 
+// The first light as DefineLights leaves it; the operator's keys change its strengths.
+inline PIXLIGHT Light{};
+
 INT32 LoadTextureFile(std::string_view name);
 void LoadTextureList();
 void SetTextureMap(int slot, INT32 handle);
+// The table's entry sent again to its slot, with those update bits; the library's answer.
+INT32 SendTexture(int slot, UINT32 update);
 INT32 LookupTexture(std::string_view name);
 INT32 LoadBitmap(std::string_view name, UINT16 flags);
 INT32 LoadModel(std::string_view name, INT32 polygons);
@@ -69,6 +75,8 @@ void LoadModels();
 void DefineBitmaps();
 void DefineLights();
 void DefineMaterials();
+// Materials 0 and 1, translucent and untextured, in these colours.
+void SetMaterials(Rgb first, Rgb second);
 void DefineBackground();
 
 }  // namespace plh

@@ -4,6 +4,7 @@
 
 #include "games/PLH/core/fatal.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/placement.h"
 
 namespace plh {
@@ -111,7 +112,8 @@ void buildDoor(Build& build) {
     door = {};
     door.leftLeaf = build.place(leaves.left, "L Door", stepped(floor, d + 3, kDoorPieceOffset), d, kLeafBias, false);
     door.rightLeaf = build.place(leaves.right, "R Door", stepped(floor, d + 1, kDoorPieceOffset), d, kLeafBias, false);
-    // TODO(hit objects): CreateHitObject of kind 0 for each leaf.
+    for (const int leaf : {door.leftLeaf, door.rightLeaf})
+        if (leaf != kNoEntry) CreateHitObject(HitScenery, 0, leaf, build.record.gx, build.record.gy, build.h(), d);
     door.outerFrame = build.place(side == OuterVariant ? "ZTUNDOOR" : "FTUNDOOR", "Ext Door Frame",
                                   stepped(floor, d + 2, kDoorPieceOffset), d, kFrameBias, true);
     door.innerFrame = build.place(side == InnerVariant ? "ZTUNDOOR" : "FTUNDOOR", "Int Door Frame",

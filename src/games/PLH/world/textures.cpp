@@ -146,18 +146,23 @@ void LoadTextureList() {
 
 void SetTextureMap(int slot, INT32 handle) {
     if (slot < 0 || slot >= kTextureRoom) return;
+    TextureTable[slot].handle = handle;
+    SendTexture(slot, ~0u);
+}
+
+INT32 SendTexture(int slot, UINT32 update) {
+    if (slot < 0 || slot >= kTextureRoom) return -1;
     const TextureEntry& entry = TextureTable[slot];
     PIXTEXTURE texture{};
     texture.type = entry.type;
-    texture.map = handle;
+    texture.map = entry.handle;
     texture.pos[0] = entry.position.x;
     texture.pos[1] = entry.position.y;
     texture.pos[2] = entry.position.z;
     texture.scale[0] = entry.scaleX;
     texture.scale[1] = entry.scaleY;
-    texture.update = ~0u;
-    TextureTable[slot].handle = handle;
-    PIX_SetTexture(UINT32(slot), &texture);
+    texture.update = update;
+    return PIX_SetTexture(UINT32(slot), &texture);
 }
 
 INT32 LookupTexture(std::string_view name) {

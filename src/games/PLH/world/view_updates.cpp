@@ -30,14 +30,6 @@ constexpr std::array<UINT32, 4> kFacedQuadrants{10, 12, 5, 3};
 
 int seatOfView(int view) { return view == kCameraView ? CurGame->DebugEntity : view; }
 
-// The unit whose list a view keeps, or -1 for a seat that has no console.
-int unitOfView(int view) {
-    if (view == kCameraView) return 0;
-    if (view < 0 || view >= kSeats) return -1;
-    const INT8 console = CurGame->Console[view];
-    return console == kNoConsole ? -1 : unitOfConsole(console);
-}
-
 const QRCMAT& viewMatrix(int view) { return SeatOf(seatOfView(view)).SeatView.mat; }
 
 UINT32 quadrantBit(FLOAT32 dx, FLOAT32 dy) { return 1u << ((dx < 0 ? 1 : 0) + (dy < 0 ? 2 : 0)); }
@@ -140,7 +132,7 @@ void keepEntry(ModelTable& table, int model, int unit, const Viewer& viewer) {
 }  // namespace
 
 void SortSections(int view) {
-    const int unit = unitOfView(view);
+    const int unit = UnitOfView(*CurGame, view);
     if (unit < 0) return DebugPrint("\n -1 view number (SortSections)\n");
     ModelTable& table = CurModels();
     const World& world = CurWorld();
@@ -157,7 +149,7 @@ void SortSections(int view) {
 }
 
 INT32 ModelPriority(int model, int view) {
-    const int unit = unitOfView(view);
+    const int unit = UnitOfView(*CurGame, view);
     if (unit < 0) return kNoConsolePriority;
     const ModelTable& table = CurModels();
     const ModelEntry& entry = table.Models[model];
@@ -171,7 +163,7 @@ INT32 ModelPriority(int model, int view) {
 }
 
 void DoViewUpdates(int view, bool all) {
-    const int unit = unitOfView(view);
+    const int unit = UnitOfView(*CurGame, view);
     if (unit < 0) return;
     GAMEDATA& game = *CurGame;
     ModelTable& table = CurModels();
@@ -200,6 +192,8 @@ void ViewHouseKeeping(int view) {
     if (unit < 0 || unit >= kUnits) {
         DebugPrint("Bad View number (ViewHouseKeeping) %i\n", unit);
         unit &= 1;  // a seat without its console (-1) must still name a unit
+    } else {
+        unit = UnitOfView(game, view);
     }
     ModelTable& table = CurModels();
     const Viewer viewer = viewerOf(viewMatrix(view));
@@ -228,8 +222,8 @@ void MarkDoorSection(int doorNumber, int /*seat*/) {
         for (int model = first; first >= 0 && model < first + count && model < kModelEntries; ++model)
             if (table.Models[model].section == door.section) game.ModelDirty[model] |= PIX_MODEL_POSITION;
     };
-    mark(LevelEffects.flashes, kFlashes);
-    mark(LevelEffects.aimMarkers, kSeats);
+    mark(LevelEffects().flashes, kFlashes);
+    mark(LevelEffects().aimMarkers, kSeats);
 }
 
 void UpdateSeatModels(int view, bool cellChanged) {

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "games/PLH/core/fatal.h"
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/core/side_table.h"
 #include "games/PLH/world/compass.h"
 #include "games/PLH/world/grid.h"
 #include "games/PLH/world/level_builder.h"
@@ -16,7 +17,6 @@
 namespace plh {
 namespace {
 
-constexpr int kRecords = 4;
 constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
 constexpr FLOAT32 kEyeAhead = 200;    // the eye stands this far in front of the body's centre
 constexpr FLOAT32 kEyeHeight = 1200;  // above the body's position
@@ -25,17 +25,10 @@ constexpr FLOAT32 kTeleportGamma = 4.0f;
 constexpr FLOAT32 kWidestFov = 90;
 constexpr FLOAT32 kNearClip = 0.1f, kFarClip = 1000000;
 
-std::array<SceneViews, kRecords>& scenes() {
-    static auto* all = new std::array<SceneViews, kRecords>;  // lives as long as the records
-    return *all;
-}
-
 FLOAT32 wrapped(FLOAT32 angle) {
     angle = std::fmod(angle, 2 * kPi);
     return angle < 0 ? angle + 2 * kPi : angle;
 }
-
-UINT32 viewMask(const GAMEDATA& game, int seat) { return UINT32(game.Console[seat] - game.GameMachineBase + 1); }
 
 const TRKREC& viewSensor(const GAMEDATA& game, int seat) {
     const int sensor = game.DebugSensor == 1 ? 1 : 0;
@@ -54,49 +47,45 @@ void countTurns(GAMEDATA& game, int seat, const TRKREC& sensor) {
 }
 
 void alignBody(const GAMEDATA& game, int seat, SeatScene& scene, const TRKREC& sensor) {
+    Body& body = BodyAt(seat);
     const int align = ViewAlign;
     if (align != 0 && (game.Buttons[game.Console[seat] & 3] & 2)) {
         const INT16 turns = game.TurnCount[seat];
         FLOAT32 head = sensor.az;
         if (head > kPi) head -= 2 * kPi;
-        scene.Heading += turns <= 0 ? head / align : turns > 0 ? kPi / align : -kPi / align;
+        body.Heading += turns <= 0 ? head / align : turns > 0 ? kPi / align : -kPi / align;
     }
-    scene.HeadingCos = std::cos(scene.Heading);
-    scene.HeadingSin = std::sin(scene.Heading);
+    scene.HeadingCos = std::cos(body.Heading);
+    scene.HeadingSin = std::sin(body.Heading);
 }
 
-void teleportView(GAMEDATA& game, int seat, SeatScene& scene) {
-    const FLOAT32 t = Now - game.HitTime[seat];
-    QRCMAT& m = scene.SeatView.mat;
-    MatSetRotateX(m, -kPi / 2);
-    MatRotateZ(m, kShaftSpin * t);
-    scene.TargetFov = kStartFov;
-    m.m[3][0] = m.m[3][1] = 0;
-    m.m[3][2] = kShaftTop - kShaftFall * t;
-    const int unit = unitOfConsole(game.Console[seat]);
-    ChannelGamma[unit] = kTeleportGamma;
-    if (t <= kTeleportSeconds) return;
+void teleportView(GAMEDATA& game, int seat) {
+    if (!ViewDownTheShaft(seat, Now - game.HitTime[seat])) return;
     game.HitTime[seat] = 0;
     BodyHeadingFromView(seat);
     ShowSeatHud(seat);
 }
 
 void placeView(GAMEDATA& game, int seat, SeatScene& scene, const TRKREC& sensor) {
-    if (game.HitTime[seat] > 0) return teleportView(game, seat, scene);
+    if (game.HitTime[seat] > 0) return teleportView(game, seat);
+    const Body& body = BodyAt(seat);
     QRCMAT& m = scene.SeatView.mat;
     MatSetRotateX(m, sensor.el);
-    MatRotateZ(m, sensor.az + scene.Heading);
-    m.m[3][0] = scene.BodyPos.x + game.ViewOffset[0] + kEyeAhead * m.m[1][0];
-    m.m[3][1] = scene.BodyPos.y + game.ViewOffset[1] + kEyeAhead * m.m[1][1];
-    m.m[3][2] = scene.BodyPos.z + game.ViewOffset[2] + kEyeHeight;
+    MatRotateZ(m, sensor.az + body.Heading);
+    m.m[3][0] = body.BodyPos.x + game.ViewOffset[0] + kEyeAhead * m.m[1][0];
+    m.m[3][1] = body.BodyPos.y + game.ViewOffset[1] + kEyeAhead * m.m[1][1];
+    m.m[3][2] = body.BodyPos.z + game.ViewOffset[2] + kEyeHeight;
 }
 
 }  // namespace
 
 SceneViews& ViewsOf(const GAMEDATA& game) {
-    for (int index = 0; index < kRecords; ++index)
-        if (RecordAt(index) == &game) return scenes()[index];
-    FatalExitNow("A game record without its views (ViewsOf)");
+    static SideTable<SceneViews> scenes("views (ViewsOf)");
+    return scenes.of(game);
+}
+
+UINT32 SeatViewMask(const GAMEDATA& game, int seat) {
+    return CameraMachine ? 1 : UINT32(game.Console[seat] - game.GameMachineBase + 1);
 }
 
 EyeCell CellOfPoint(FLOAT32 x, FLOAT32 y) { return {gridOf(x), gridOf(y)}; }
@@ -109,7 +98,7 @@ void SetupSeatView(int seat) {
     scene.SeatView.update = ~0u;
     // At start-up no seat has its console yet, and the unit's number stands for the seat.
     const bool seated = game.Console[seat] != kNoConsole;
-    PIX_SetView(seated ? viewMask(game, seat) : UINT32((seat & 1) + 1), &scene.SeatView);
+    PIX_SetView(seated ? SeatViewMask(game, seat) : UINT32((seat & 1) + 1), &scene.SeatView);
 }
 
 void ResetSeatViews(GAMEDATA& game) {
@@ -146,9 +135,21 @@ void SetupWindow(int seat) {
 
 void BodyHeadingFromView(int seat) {
     const GAMEDATA& game = *CurGame;
-    SeatScene& scene = SeatOf(seat);
     const FLOAT32 start = wrapped(CurWorld().StartHeading[seat]);
-    scene.Heading = start - wrapped(viewSensor(game, seat).az);
+    BodyAt(seat).Heading = start - wrapped(viewSensor(game, seat).az);
+}
+
+bool ViewDownTheShaft(int seat, FLOAT32 t) {
+    const GAMEDATA& game = *CurGame;
+    SeatScene& scene = SeatOf(seat);
+    QRCMAT& m = scene.SeatView.mat;
+    MatSetRotateX(m, -kPi / 2);
+    MatRotateZ(m, kShaftSpin * t);
+    scene.TargetFov = kStartFov;
+    m.m[3][0] = m.m[3][1] = 0;
+    m.m[3][2] = kShaftTop - kShaftFall * t;
+    if (const int unit = UnitOfView(game, seat); unit >= 0) ChannelGamma[unit] = kTeleportGamma;
+    return t > kTeleportSeconds;
 }
 
 void EaseFieldOfView(int seat, UINT32 windowMask) {
@@ -195,9 +196,9 @@ int change_view(int seat) {
     alignBody(game, seat, scene, sensor);
     placeView(game, seat, scene, sensor);
     scene.SeatView.update = PIX_VIEW_MATRIX;
-    PIX_SetView(viewMask(game, seat), &scene.SeatView);
-    if (game.seatActive(seat) && game.Level != 0 && !PointCompass(seat, sensor.az + scene.Heading)) return 0;
-    EaseFieldOfView(seat, UINT32(unitOfConsole(game.Console[seat]) + 1));
+    PIX_SetView(SeatViewMask(game, seat), &scene.SeatView);
+    if (game.seatActive(seat) && game.Level != 0 && !PointCompass(seat, sensor.az + BodyAt(seat).Heading)) return 0;
+    EaseFieldOfView(seat, UINT32(UnitOfView(game, seat) + 1));
     return MoveViewCell(seat);
 }
 

@@ -25,9 +25,8 @@ struct PopUp {
 };
 
 struct SeatScene {
-    // Where the seat's body stands and faces, which its view starts from: heading 0 faces +y, positive turns left.
-    QRCVEC BodyPos{};
-    FLOAT32 Heading = 0, HeadingCos = 1, HeadingSin = 0;
+    // Of the seat's body heading, which the view turns as the head leads the body round.
+    FLOAT32 HeadingCos = 1, HeadingSin = 0;
     PIXVIEW SeatView{};  // rows: right, forward, up, eye
     PIXWINDOW SeatWindow{};
     FLOAT32 TargetFov = kStartFov;  // degrees; the window eases towards it
@@ -55,6 +54,8 @@ inline SeatScene& SeatOf(int seat) { return ViewsOf(*CurGame).seats[seat]; }
 inline std::array<PIXBITMAP, kPopUpTypes> PopUpTable{};
 inline std::array<PIXBITMAP, kSeats> CompassBitmaps{};
 
+// The library's view that shows the seat: its unit's on a player PC, the one view of a camera machine.
+UINT32 SeatViewMask(const GAMEDATA& game, int seat);
 void SetupSeatView(int seat);
 // As a level starts: every seat's view cell (0, 0), its field of view 60 and no hit running.
 void ResetSeatViews(GAMEDATA& game);
@@ -62,6 +63,8 @@ void SetupWindow(int seat);
 // 1 when the seat's view cell changed, else 0.
 int change_view(int seat);
 void BodyHeadingFromView(int seat);
+// The teleport shaft seen from its top, t seconds after the hit; true once the fall is over.
+bool ViewDownTheShaft(int seat, FLOAT32 t);
 // The last steps of a view's update: the window's field of view eased towards its target by at most a degree,
 // and the seat's view cell moved to the eye's, which reports 1 when it changed.
 void EaseFieldOfView(int seat, UINT32 windowMask);

@@ -80,6 +80,14 @@ struct ModelList {
     static constexpr int capacity() { return N; }
 };
 
+// Where the builder put the blocks of effect and display models: the first entry of each, the others after it.
+struct EffectModels {
+    INT16 flashes = kNoModel, puffs = kNoModel, aimMarkers = kNoModel, compasses = kNoModel, panels = kNoModel,
+          timers = kNoModel, targetIcons = kNoModel, popUps = kNoModel, tracers = kNoModel, fotoFlashes = kNoModel,
+          endScores = kNoModel, endScoreBackground = kNoModel, endGame = kNoModel, winDollar = kNoModel,
+          turboIcon = kNoModel;
+};
+
 struct World {
     std::array<INT16, kGridCells> SectionGrid;
     std::array<Section, kMostSections> Sections{};
@@ -105,7 +113,14 @@ struct World {
     INT16 EnemyCount = 0;
     std::array<FLOAT32, kSeats> StartHeading{};  // radians, from the level file's player starts
     std::array<INT16, kSeats> HostModels{kNoModel, kNoModel, kNoModel, kNoModel};  // each seat's in the start room
-    INT32 VaultCellX = 0, VaultCellY = 0;                                          // of the last special target
+    std::array<std::array<INT16, 4>, kSeats> SelectHeads = [] {  // each seat's four heads in the start room
+        std::array<std::array<INT16, 4>, kSeats> none;
+        for (auto& heads : none) heads.fill(kNoModel);
+        return none;
+    }();
+    INT16 BeginnerSign = kNoModel, AdvancedSign = kNoModel;
+    EffectModels Effects;                  // each game's own: two games on one PC lay their levels out differently
+    INT32 VaultCellX = 0, VaultCellY = 0;  // of the last special target
 
     World() { SectionGrid.fill(kNoSection); }
 

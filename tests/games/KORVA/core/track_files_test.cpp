@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "games/KORVA/core/track_files.h"
+#include "games/KORVA/defs/baddies.h"
 #include "pc/directory.h"
 #include "tests/games/KORVA/core/world_fixture.h"
 
@@ -286,6 +287,17 @@ TEST_F(TrackFiles, TheShippedWorldLoads) {
         int sections = 0;
         for (const WORLDNODE* node = world_stages[s]->firstSection(0); node; node = node->next[0]) ++sections;
         EXPECT_GT(sections, 10) << s;
+    }
+    // A rider's screen has two damage bars, which the baddies of several hits keep until they fall.
+    for (int s = 0; s < tutorial_stage; ++s) {
+        int barred = 0;
+        for (const WORLDNODE* group : world_stages[s]->track)
+            for (const WORLDNODE* node = group; node; node = node->load_next)
+                for (const CCPENTRY& entry : node->enemies)
+                    barred +=
+                        entry.add != 0 && (entry.type == baddy_type::kGhoul || entry.type == baddy_type::kSecondGhoul ||
+                                           entry.type == baddy_type::kDevil || entry.type == baddy_type::kDragon);
+        EXPECT_LE(barred, 2) << s;
     }
     for (const auto file : kStageTimeFiles) EXPECT_EQ(TRACK_load_stage_times(file), "");
 }

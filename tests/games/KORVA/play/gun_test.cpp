@@ -208,6 +208,54 @@ TEST_F(Guns, OneHitFellsTheOthersAndScatterTheirParts) {
     EXPECT_EQ(shrap_list[0]->type, kShrapSpark) << "the spark comes last";
 }
 
+// The rest of the kinds that a hit acts on at once: what it scores, what flies off, and whether the baddy stays.
+struct OneHitCase {
+    const char* what;
+    BaddyKind kind;
+    int figure, parts;  // the figure that the debris is made of
+    INT32 score;
+    int pieces;      // the debris's pieces and the spark
+    INT16 lastType;  // of the piece made last
+    bool stays;
+};
+
+TEST_F(Guns, EachKindScoresItsValueAndBreaksAsItsFigureSays) {
+    const OneHitCase cases[] = {
+        {"barrier: its planks but the first, a spark", BaddyKind::Barrier, 3, 3, 50, 2 + 1, kShrapSpark, false},
+        {"gargoyle: its parts, a spark", BaddyKind::Gargoyle, 4, 2, 100, 2 + 1, kShrapSpark, false},
+        {"rock: its rubble but the first", BaddyKind::Rock, 5, 3, 50, 2, kShrapRubble, false},
+        {"rock pile: stones, and it stands", BaddyKind::PileRight, 12, 2, 50, 2, kShrapPile, true},
+        {"rockman: its parts", BaddyKind::Rockman, 15, 2, 200, 2, kShrapRockman, false},
+        {"wolf: four drops of fur, and it runs on", BaddyKind::Wolf, 29, 1, 50, 4, kShrapDrops, true},
+    };
+    for (const OneHitCase& c : cases) {
+        figure(c.figure, c.parts);
+        baddies.clear();
+        baddy_list = {};
+        used_baddy_count = {};
+        rider().score = 0;
+        BADDY& b = baddy(c.kind, 91, {0, 3000, 0});
+        b.damage = 250;  // a rock's ground, a pile's floor
+        b.param_b = 300;
+        b.speed = 3000;
+        const QRCVEC at{0, 2900, 0};
+        COLL_do_hits(0, 0, kAimBaddy, 91, &at, 0);
+        EXPECT_EQ(rider().score, c.score) << c.what;
+        EXPECT_EQ(b.active, c.stays ? 1 : 0) << c.what;
+        EXPECT_EQ(BADDY_is_used(0, 0, 91), !c.stays) << c.what;
+        EXPECT_EQ(b.part[0].shown[0], c.stays ? 1 : 0) << c.what;
+        EXPECT_EQ(pieces(), c.pieces) << c.what;
+        ASSERT_NE(shrap_list[0], nullptr) << c.what;
+        EXPECT_EQ(shrap_list[0]->type, c.lastType) << c.what;
+        if (c.kind == BaddyKind::Rock) {
+            EXPECT_EQ(b.param_b, 0) << "a hit rock keeps nothing";
+            EXPECT_FLOAT_EQ(shrap_list[0]->vector.z, 250 - 500) << "its rubble lands below its ground";
+        }
+        SHRAP_free_all(0);
+        mantype_table[static_cast<std::size_t>(c.figure)].reset();
+    }
+}
+
 TEST_F(Guns, SwitchesAndPassingShotsLeaveTheBaddyStanding) {
     BADDY& lever = baddy(BaddyKind::Switch, 81, {0, 3000, 0});
     baddy(BaddyKind::Waterfall, 82, {0, 3000, 0});

@@ -168,6 +168,7 @@ TEST_F(Ride, EachStageIsEnteredWithItsOwnLook) {
     EXPECT_EQ(window_rec[0].farClip, 5000000.0f);
     EXPECT_EQ(rider().time_left, 300);
     EXPECT_THAT(background_target[0], ElementsAre(40, 80, 176));
+    EXPECT_NE(background_colour[0][2], 176.0f) << "left to fade there, which is what sends it to the board";
 }
 
 TEST_F(Ride, ADrivenCartKeepsPaceWithTheRider) {

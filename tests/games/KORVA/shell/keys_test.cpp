@@ -24,8 +24,7 @@ TEST_F(Keys, GammaStepsByATenthBetween0And10) {
     strike("G", 25);
     EXPECT_EQ(gamma, 0.0f);  // twenty steps of a tenth would leave it just below
     strike("g", 120);
-    EXPECT_NEAR(gamma, 10, 0.05f);
-    EXPECT_LE(gamma, 10.1f);
+    EXPECT_EQ(gamma, 10.0f);  // a hundred steps of a tenth would leave it just off
 }
 
 TEST_F(Keys, APauseStopsTheGamesButNotTheCredits) {

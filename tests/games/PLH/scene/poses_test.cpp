@@ -107,10 +107,11 @@ TEST_F(Poses, AnActionAskedForAgainRepeatsAndSomeFiguresKeepTheirOwn) {
         int manType, action, asked;
         int anim, wantedAction, next;
     } cases[] = {
-        {0, Stand, Walk, 1, Walk, Stand},    // a new action plays, then back to standing
-        {0, Walk, Walk, 0, Walk, Walk},      // the one already running repeats
-        {0, HitLeft, Walk, 0, HitLeft, -1},  // a seat's hit reaction is not cut short
-        {3, Stand, Fire, 13, Walk, Stand},   // the security robot always walks
+        {0, Stand, Walk, 1, Walk, Stand},       // a new action plays, then back to standing
+        {0, Walk, Walk, 0, Walk, Walk},         // the one already running repeats
+        {0, HitLeft, Walk, 0, HitLeft, -1},     // a seat's hit reaction is not cut short
+        {3, Stand, TurnLeft, 13, Walk, Stand},  // the security robot walks for any other action
+        {3, Walk, Fire, 14, Fire, Stand},       // but it fires with its fire animation
         {7, Stand, TurnLeft, 11, TurnLeft, Stand},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,8 @@
 
 #include "exp.h"
 #include "fresh_records.h"
+#include "games/PLH/core/frame_stats.h"
+#include "games/PLH/world/model_table.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -61,6 +63,17 @@ TEST_F(TextScreens, EachRecordShowsItsFirstState) {
         for (int column = 52; at(column, 11) != ' ' || at(column + 1, 11) != ' '; ++column) shown += at(column, 11);
         EXPECT_EQ(shown, c.shown);
     }
+}
+
+// Each unit's count is the game's models in its view and attract's own beside them.
+TEST_F(TextScreens, TheModelsUsedAreTheGamesAndAttractsOfEachUnit) {
+    ViewCounter = {49, 0};
+    ModelsInView = {3, 5};
+    UpdateStatistics();
+    std::string shown;
+    for (int column = 27; column < 34; ++column) shown += at(column, 22);
+    EXPECT_EQ(shown, " 52,  5");
+    ViewCounter = ModelsInView = {};
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "fresh_records.h"
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/core/debug_switches.h"
 #include "games/PLH/shell/keys.h"
 #include "games/PLH/shell/main_loop.h"
+#include "games/PLH/world/model_table.h"
+#include "games/PLH/world/resources.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -100,6 +103,34 @@ TEST_F(GameKeys, TheMoveMethodGoesRoundTheThreeThatFollowTheGun) {
     EXPECT_EQ(game().TurnCount, (std::array<INT16, kSeats>{}));
 }
 
+TEST_F(GameKeys, TheViewLimitMovesByTensBetweenTenAnd510) {
+    ModelsOf(game()) = ModelTable{};
+    for (int press = 0; press < 40; ++press) HandleGameKey('8');
+    EXPECT_EQ(ModelsOf(game()).ViewLimit, 510);
+    for (int press = 0; press < 60; ++press) HandleGameKey('2');
+    EXPECT_EQ(ModelsOf(game()).ViewLimit, 10);
+}
+
+TEST_F(GameKeys, TheDebugBodysAnimationStepsWithinItsFirstFour) {
+    game().DebugEntity = 5;
+    Body& body = BodiesOf(game())[5];
+    body.AnimTime = 7;
+    for (int press = 0; press < 5; ++press) HandleGameKey('}');
+    EXPECT_EQ(std::pair(body.Anim, body.AnimTime), std::pair(UINT8{3}, 0.0f));
+    for (int press = 0; press < 5; ++press) HandleGameKey('{');
+    EXPECT_EQ(body.Anim, 0);
+}
+
+// The light's strengths stop once they pass an end, a hundredth at a time.
+TEST_F(GameKeys, TheLightsStrengthsStayNearNothingAndFull) {
+    Light.dirInt = 0.955f;
+    Light.ambInt = 0.02f;
+    for (int press = 0; press < 10; ++press) HandleGameKey('k');
+    for (int press = 0; press < 10; ++press) HandleGameKey('L');
+    EXPECT_NEAR(Light.dirInt, 1.005f, 1e-4);
+    EXPECT_NEAR(Light.ambInt, 0, 1e-4);
+}
+
 struct OperatorKeys : FreshRecords {
     void press(char key, int times) {
         for (int time = 0; time < times; ++time) {
@@ -119,6 +150,42 @@ TEST_F(OperatorKeys, VolumesStopAtTheirEnds) {
     EXPECT_EQ(MicVolume, 0);
     press('J', 2);
     EXPECT_EQ(MicNetVolume, 102);
+}
+
+// The grey keys lay out one of the first 26 textures once a game has started: PgUp and PgDn choose it, the arrows
+// move it by tens and with Ctrl scale it by thousandths, and Insert marks every loaded one.
+TEST_F(OperatorKeys, TheGreyKeysLayOutATexture) {
+    KeyGame = 0;
+    OpenGame(0);
+    GetGame(0)->GameStarted = 1;
+    TextureTable = {};
+    TextureTable[0].handle = TextureTable[1].handle = 4;
+    const auto strike = [&](const char* key, int times) {
+        for (int time = 0; time < times; ++time) {
+            pc.press(key);
+            HandleOperatorKeys();
+        }
+    };
+    strike("PGDN", 30);
+    strike("PGUP", 2);
+    strike("PGDN", 1);
+    strike("RIGHT", 2);
+    strike("UP", 1);
+    strike("ctrl+DOWN", 3);
+    EXPECT_EQ(TextureTable[1].position, (QRCVEC{20, -10, 0}));
+    EXPECT_FLOAT_EQ(TextureTable[1].scaleY, 0.003f);
+    EXPECT_EQ(TextureTable[0].position, (QRCVEC{}));
+    strike("PGUP", 40);
+    strike("LEFT", 1);
+    EXPECT_FLOAT_EQ(TextureTable[25].position.x, -10);
+    strike("INSERT", 1);
+    EXPECT_EQ(TextureTable[0].type, 0x20u);
+    EXPECT_EQ(TextureTable[2].type, 0u);  // the table ends at the first slot without a texture
+
+    GetGame(0)->GameStarted = 0;
+    strike("LEFT", 1);
+    EXPECT_FLOAT_EQ(TextureTable[25].position.x, -10);
+    TextureTable = {};
 }
 
 TEST_F(OperatorKeys, F12ChangesToTheOtherSet) {

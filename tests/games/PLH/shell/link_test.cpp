@@ -168,9 +168,9 @@ TEST_F(Handlers, TheOtherPcsTablesMergeExceptWhileAGameHereIsOver) {
 
 TEST_F(Handlers, ABeginnerChoiceOnBothPcsKeepsTheMastersOnTheMaster) {
     GAMEDATA& game = playing(1);
-    take(kPartner, MessageAtom{1, CodeBeginnerOn});
+    take(kPartner, MessageAtom{1, CodeBeginner});
     EXPECT_EQ(game.BeginnerFlag, 1);
-    take(kPartner, MessageAtom{1, CodeBeginnerOff});
+    take(kPartner, MessageAtom{1, CodeAdvanced});
     EXPECT_EQ(game.BeginnerFlag, 1);
     take(kPartner, MessageAtom{1, CodeGameFinished});
     EXPECT_EQ(game.GameFinished, 1);
@@ -178,8 +178,8 @@ TEST_F(Handlers, ABeginnerChoiceOnBothPcsKeepsTheMastersOnTheMaster) {
 
 TEST_F(SlaveHandlers, ABeginnerChoiceOnBothPcsTakesTheLastOnTheSlave) {
     GAMEDATA& game = playing(2);
-    take(kPartner, MessageAtom{2, CodeBeginnerOn});
-    take(kPartner, MessageAtom{2, CodeBeginnerOff});
+    take(kPartner, MessageAtom{2, CodeBeginner});
+    take(kPartner, MessageAtom{2, CodeAdvanced});
     EXPECT_EQ(game.BeginnerFlag, 0);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/world/grid.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/placement.h"
 #include "level_fixture.h"
 
@@ -85,10 +87,19 @@ TEST_F(Grid, AClosedDoorHoldsABodyAtItsLineUntilItHasOpenedFarEnough) {
 TEST_F(Grid, ADoorOpensWhileABodyIsNearAndClosesAgain) {
     Door& door = world().Doors[0];
     const QRCVEC leftLeaf = world().Models[door.leftLeaf].position;
-    game().BodyCount = 1;
-    game().BodyGridX[0] = 4;
-    game().BodyGridY[0] = 5;  // ahead of the door, along its passage
+    // Seat 0's body walks about by its hit object; what is not a body never opens a door.
+    const auto standAt = [](int gx, int gy) {
+        BodyAt(0).BodyPos = {FLOAT32(gx * kCellSize), FLOAT32(gy * kCellSize), 1460};
+        MoveHitObject(0, 0);
+    };
+    BodyAt(0).BodyPos = {20000, 25000, 1460};  // ahead of the door, along its passage
+    CreateHitObject(HitPlayer, 0, 0, 4, 5, 1, 0);
+    CreateHitObject(HitItem, PickUpSub, door.leftLeaf, 4, 4, 1, 0);
+    // Every seat hears it slide, from the leaf where it stood: the right one as it opens, the left as it shuts.
+    const auto leafAt = [](int leaf) { return ModelAt(leaf).model.mat.row(QRCMAT::Position); };
+    const QRCVEC rightLeaf = leafAt(door.rightLeaf);
     for (int tick = 0; tick < 12; ++tick) UpdateDoors(game(), world());
+    EXPECT_EQ(heardSounds, (std::vector<HeardSound>{{EventDoorSlides, -1, rightLeaf}}));
     EXPECT_EQ(door.open, 1);
     EXPECT_EQ(door.openedDistance, kDoorTravel);
     EXPECT_EQ(world().Models[door.leftLeaf].position, (leftLeaf - QRCVEC{1800, 0, 0}));
@@ -96,17 +107,22 @@ TEST_F(Grid, ADoorOpensWhileABodyIsNearAndClosesAgain) {
     UpdateDoors(game(), world());
     EXPECT_EQ(door.openedDistance, kDoorTravel);
 
-    game().BodyGridX[0] = 5;
-    game().BodyGridY[0] = 4;  // beside it, across the passage
-    for (int tick = 0; tick < 6; ++tick) UpdateDoors(game(), world());
+    standAt(5, 4);  // beside it, across the passage
+    heardSounds.clear();
+    const QRCVEC opened = leafAt(door.leftLeaf);
+    UpdateDoors(game(), world());
+    EXPECT_EQ(heardSounds, (std::vector<HeardSound>{{EventDoorSlides, -1, opened}}));
+    for (int tick = 1; tick < 6; ++tick) UpdateDoors(game(), world());
+    EXPECT_EQ(heardSounds.size(), 1u);
     EXPECT_EQ(door.open, 0);
     EXPECT_EQ(door.openedDistance, 900);
-    game().BodyGridX[0] = 4;  // back in the doorway before it has shut: it opens from where it is
+    standAt(4, 4);  // back in the doorway before it has shut: it opens from where it is
     for (int tick = 0; tick < 6; ++tick) UpdateDoors(game(), world());
     EXPECT_EQ(door.openedDistance, kDoorTravel);
     EXPECT_EQ(door.moving, 0);
 
-    game().BodyGridX[0] = 20;
+    standAt(20, 20);
+    EXPECT_FALSE(DoorOccupied(game(), world(), door));
     world().DoorsOpen = 1;
     EXPECT_TRUE(DoorOccupied(game(), world(), door));
 }

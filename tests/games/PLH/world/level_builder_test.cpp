@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "content/plh/levels/design/checker.h"
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/world/camera_table.h"
 #include "level_fixture.h"
@@ -89,12 +92,36 @@ TEST_F(Builder, PlayersAndEnemiesTakeTheirBodies) {
               "Invalid Player Number");
 }
 
+// Seat 0 plays on unit 0; seat 1 is out. The backdrop is wanted by every seat in play, the compass and panel by
+// their own seat, the clock's four digits by all; a FlyBoy glows from black to red.
+TEST_F(Builder, ALevelInPlayShowsTheBackdropAndTheDisplayAndTheFlyBoysGlow) {
+    game().Console = {0, kNoConsole, kNoConsole, kNoConsole};
+    game().SeatFlags = {SeatInGame, 0, 0, 0};
+    build({section(Straight, OpenTunnel, 5, 5), object(EnemyObject, FlyBoy, 5, 5)});
+    const auto wanted = [](int model) { return ModelAt(model).slot[0] == kWantedOutOfView; };
+    for (const int backdrop : {0, 1}) {
+        EXPECT_TRUE(wanted(backdrop)) << backdrop;
+        EXPECT_EQ(ModelAt(backdrop).fixed, 1);
+        EXPECT_EQ(ModelAt(backdrop).model.priority, ModelAt(backdrop).sortBias);
+    }
+    EXPECT_EQ(ModelAt(0).sortBias, -10000000);
+    EXPECT_TRUE(wanted(LevelEffects().compasses));
+    EXPECT_TRUE(wanted(LevelEffects().panels));
+    EXPECT_EQ(ModelAt(LevelEffects().compasses + 1).slot, (std::array<INT16, kUnits>{kNotWanted, kNotWanted}));
+    for (int digit = 0; digit < 4; ++digit) EXPECT_TRUE(wanted(LevelEffects().timers + digit));
+    EXPECT_FALSE(wanted(LevelEffects().turboIcon));
+    const PIXCOL glow = ModelAt(BodiesOf(game())[kSeats].MainModel).model.pen[4];
+    EXPECT_EQ(std::tuple(glow.red, glow.green, glow.blue), std::tuple(255, 10, 0));
+    EXPECT_EQ(game().VisibilityDirty, 1);
+}
+
 TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {
     std::vector<LevelRecord> records{section(Crossroads, Room, 5, 5)};
-    for (int i = 0; i < kMostTargets + 1; ++i) records.push_back(object(TargetObject, CommonTarget, 5, 5));
+    // Each colour and the common targets hold 14 at most, so the 65 are spread over all five.
+    for (int i = 0; i < kMostTargets + 1; ++i) records.push_back(object(TargetObject, i % 5, 5, 5));
     build(records);
     EXPECT_EQ(world().TargetList.count, kMostTargets);
-    EXPECT_EQ(modelsNamed("Target 6"), kMostTargets);
+    EXPECT_EQ(modelsNamed("Target 6") + modelsNamed("Target 1"), 25);
     EXPECT_EQ(textRow(kFirstMessageRow), "Too many targets..");
 
     records.clear();
@@ -102,7 +129,11 @@ TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {
         records.push_back(section(Straight, HalfTunnel, cellX(cell), cellY(cell)));
     const std::pair<LevelRecord, int> fill[] = {
         {object(EnemyObject, Mech, 0, 0), kBodies - kSeats},
-        {object(TargetObject, CommonTarget, 0, 0), 64},
+        {object(TargetObject, RedTarget, 0, 0), 14},
+        {object(TargetObject, YellowTarget, 0, 0), 14},
+        {object(TargetObject, BlueTarget, 0, 0), 14},
+        {object(TargetObject, GreenTarget, 0, 0), 14},
+        {object(TargetObject, CommonTarget, 0, 0), 8},
         {object(ItemObject, GreenArrow, 0, 0), kMostArrows},
         {object(ItemObject, PipeEnding, 0, 0), 32},
         {object(ItemObject, SecurityCamera, 0, 0), kMostCameras},
@@ -117,7 +148,7 @@ TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {
     EXPECT_EQ(game().ModelsUsed, kModelEntries);
     EXPECT_EQ(world().CrateModels.count, 26);
     EXPECT_EQ(world().CoinModels.count, 0);
-    EXPECT_EQ(LevelEffects.flashes, kNoModel);
+    EXPECT_EQ(LevelEffects().flashes, kNoModel);
 }
 
 TEST_F(Builder, EveryShippedLevelLoadsAndBuildsWithTheModelsItsCheckerCounted) {

@@ -7,6 +7,7 @@
 #include "fresh_records.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
+#include "games/PLH/world/world_outside.h"
 #include "pc/runtime.h"
 #include "tests/support/test_pc.h"
 
@@ -20,8 +21,20 @@ inline LevelRecord object(ObjectKind kind, int subtype, int gx, int gy, int d = 
     return {kind, 0, std::int8_t(subtype), std::int8_t(gx), std::int8_t(gy), std::int8_t(h), std::int8_t(d)};
 }
 
+// A sound that the level asked for: the event, who hears it, and from where.
+struct HeardSound {
+    INT32 event, seat;
+    QRCVEC at;
+    bool operator==(const HeardSound&) const = default;
+};
+inline std::vector<HeardSound> heardSounds;
+
 struct LevelFixture : FreshRecords {
     LevelFixture() {
+        heardSounds.clear();
+        world_outside.playWorldSound = [](INT32 event, INT32 seat, const QRCMAT& at) {
+            heardSounds.push_back({event, seat, at.row(QRCMAT::Position)});
+        };
         CurGame = &GameRecords[0];
         game().Level = 1;
         game().BodyCount = kSeats;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/resources.h"
@@ -11,7 +12,7 @@
 namespace plh {
 namespace {
 
-// The shipped levels, built on the shipped models, through the first seat's eyes at its start.
+// The shipped levels and the start room, built on the shipped models, through the first seat's eyes at its start.
 struct LevelView : Stage {
     LevelView() {
         pc.install("PLH/levels");
@@ -30,7 +31,7 @@ struct LevelView : Stage {
         game().ModelsUsed = 0;
         table().freeSlots();
         LoadViewFile(level, game());
-        LoadRouteFile(level, game());
+        if (level > 0) LoadRouteFile(level, game());  // the start room has no routes
         std::array<LevelRecord, kMostLevelRecords> records;
         const int count = LoadLevelFile(level, records);
         ResetLevelTables();
@@ -52,11 +53,11 @@ struct LevelView : Stage {
 };
 
 TEST_F(LevelView, EachLevelsStartRoomStandsAroundTheFirstSeat) {
-    for (int level = 1; level < kLevels; ++level) {
+    for (int level = 0; level < kLevels; ++level) {
         SCOPED_TRACE(level);
         build(level);
-        SeatOf(0).BodyPos = {FLOAT32(game().BodyGridX[0] * kCellSize), FLOAT32(game().BodyGridY[0] * kCellSize), 0};
-        SeatOf(0).Heading = CurWorld().StartHeading[0];
+        BodyAt(0).BodyPos = {FLOAT32(game().BodyGridX[0] * kCellSize), FLOAT32(game().BodyGridY[0] * kCellSize), 0};
+        BodyAt(0).Heading = CurWorld().StartHeading[0];
         EXPECT_NE(look(), kNothing);
         EXPECT_GT(ViewCounter[0], 10);
         EXPECT_EQ(ViewCounter[1], 0);  // seat 1's unit was never looked through

@@ -132,6 +132,20 @@ TEST_F(ModelTableTest, SectionsAreKeyedByTheirDistanceFromTheViewCell) {
     EXPECT_EQ(table().SectionKey[2][0], -(1250 * 1250 * 2) / 64 - 40);
 }
 
+// Every listed slot of an open game goes out of its view and back in; a game that was closed is left alone.
+TEST_F(ModelTableTest, RefreshingPutsTheOpenGamesListsBackAndNoClosedOnes) {
+    lookFrom(0, 0);
+    const int model = placeWanted(0, 3000, redSquare);
+    ViewHouseKeeping(0);
+    DoViewUpdates(0, true);
+    RefreshViews();
+    EXPECT_EQ(middleOfUnit0(), kRedPixel);
+    PIX_RemoveModelFromView(UINT32(ModelAt(model).slot[0]), 1);
+    CloseGame(0);
+    RefreshViews();
+    EXPECT_EQ(middleOfUnit0(), kNothing);
+}
+
 TEST_F(ModelTableTest, RemovingAllModelsEmptiesTheViewsAndTheTable) {
     lookFrom(0, 0);
     const int model = placeWanted(0, 3000, redSquare);

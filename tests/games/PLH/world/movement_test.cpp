@@ -174,6 +174,12 @@ TEST_F(Movement, FootstepsTakeTurnsAtTheirPace) {
     Now += 0.2F;
     MoveBody(0);
     EXPECT_EQ(game().LastStepTime[0], Now);
+    // Each step is heard by every seat from its own foot: right, left, right.
+    const auto foot = [](int part) { return ModelAt(seat().PartModels[part]).model.mat.row(QRCMAT::Position); };
+    ASSERT_EQ(heardSounds.size(), 3u);
+    EXPECT_EQ(heardSounds[0], (HeardSound{EventFootstepRight, -1, heardSounds[0].at}));
+    EXPECT_EQ(heardSounds[1], (HeardSound{EventFootstepLeft, -1, foot(14)}));
+    EXPECT_EQ(heardSounds[2], (HeardSound{EventFootstepRight, -1, foot(11)}));
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ struct Resources : Stage {
     }
 
     static constexpr const char* kSingleBitmaps[] = {
-        "smoke01",  "smoke02", "bl2x2",    "xhair1",   "xhair2", "pointer", "redarrow", "redicon",
-        "yelicon",  "bluicon", "greicon",  "hrticon",  "digits", "score0",  "fini0000", "fini0001",
-        "scoretxt", "dollar",  "beginner", "advanced", "flash",  "grid2",   "pop_lc",   "pop_go"};
+        "smoke01",  "smoke02",  "bl2x2",   "xhair1", "xhair2", "pointer",  "redarrow", "redicon",  "yelicon",
+        "bluicon",  "greicon",  "hrticon", "digits", "score0", "fini0000", "fini0001", "scoretxt", "dollar",
+        "beginner", "advanced", "flash",   "grid2",  "pop_lc", "pop_go",   "TitleTxt", "TitleScr"};
 };
 
 TEST_F(Resources, EveryModelIsLoadedWithItsPolygonsAndTheBatFliesOnTheRobotsParts) {

@@ -2,7 +2,8 @@
 
 #include <numbers>
 
-#include "games/PLH/defs/level_files.h"
+#include "games//PLH/defs/level_files.h"
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/world/compass.h"
 #include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/resources.h"
@@ -25,7 +26,7 @@ struct Views : Stage {
     Views() {
         Now = 100;
         game().Level = 1;
-        SeatOf(0).BodyPos = {5 * kCellSize, 5 * kCellSize, 0};
+        BodyAt(0).BodyPos = {5 * kCellSize, 5 * kCellSize, 0};
         ModelHandles[modelNumber("target01")] = kRedTarget;
         ModelHandles[modelNumber("target05")] = kVault;
         game().RouteGrid.fill(kNoStep);
@@ -147,7 +148,7 @@ TEST_F(Views, WithNoTargetLeftTheCompassPointsAtTheVaultThenTheUpdateStops) {
 
 TEST_F(Views, AnEyeOffTheGridLeavesTheViewCellAlone) {
     target(kRedTarget, 5, 9);
-    SeatOf(0).BodyPos = {-9000, 4000, 0};
+    BodyAt(0).BodyPos = {-9000, 4000, 0};
     EXPECT_EQ(change_view(0), 0);
     EXPECT_EQ(table().ViewCell[0], (ViewCellXY{}));
 }
