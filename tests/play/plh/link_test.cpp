@@ -112,5 +112,26 @@ TEST_F(Site, ALinkPressStartsOneGameOnBothPcsAndTheCameraFollowsIt) {
     }
 }
 
+// Two seats on each PC: the master's link button starts one game of four, nobody chooses in the start room, and
+// both PCs and the camera machine go on into level 1 together when the master's start room ends.
+TEST_F(Site, FourPlayersOnTwoPcsReachTheFirstLevelTogether) {
+    const Script coins = "fault no-scene\n" + kInAttract + "coin 1\ncoin 2\n";
+    const Script started = until("NetWorkGame starting : PlayerIn[] = 1 1 1 1    Players = 4", 90);
+    const Script levelOne =
+        until("Initialising Level (Game 0, Level 1)", 400) + until("Models used in level", 20) + wait(3);
+    const Script endedByTheMaster = until("Press a key to exit program", 30) + key("SPACE");
+    const auto outcomes = together(
+        {{.arguments = arguments(),
+          .script = coins + until("Solo:2    Link:2", 90) + wait(5) + tap(1, "link") + started + levelOne +
+                    screen("master") + kQuit},
+         {.arguments = arguments(), .script = coins + started + levelOne + screen("slave") + endedByTheMaster},
+         {.arguments = {"/vd", "/vc"}, .script = "fault no-scene\n" + levelOne + screen("camera") + endedByTheMaster}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    for (const Pc pc : {Master, Slave, Camera}) {
+        const std::string shown = seen(pc, pc == Master ? "master" : pc == Slave ? "slave" : "camera");
+        EXPECT_THAT(shown, HasSubstr("Game Idx:  0   Level: 1  Players: 1111")) << pc;
+    }
+}
+
 }  // namespace
 }  // namespace play
