@@ -133,5 +133,29 @@ TEST_F(Site, FourPlayersOnTwoPcsReachTheFirstLevelTogether) {
     }
 }
 
+// The same scripts on the same files give the same game on every PC, byte for byte, run after run.
+TEST_F(Site, ALinkedGameRepeatsByteForByte) {
+    const Script masterWaiting = kInAttract + "coin 1\n" + until("Solo:2    Link:2", 90);
+    const Script started = until("NetWorkGame starting : PlayerIn[] = 1 0 1 0    Players = 2", 90) +
+                           until("Models used in level", 20) + wait(4);
+    const Script endedByTheMaster = until("Press a key to exit program", 30) + key("SPACE");
+    std::array<std::string, 2> master, slave, headset;
+    for (int run = 0; run < 2; ++run) {
+        const auto outcomes = together(
+            {{.arguments = arguments(),
+              .script = masterWaiting + tap(1, "link") + started + screen("master") + shot(1, "master") + kQuit},
+             {.arguments = arguments(),
+              .script = kInAttract + "coin 1\n" + started + screen("slave") + endedByTheMaster}});
+        for (const test::Outcome& outcome : outcomes) ASSERT_EQ(outcome.status, 0) << outcome.errors;
+        master[run] = seen(Master, "master");
+        slave[run] = seen(Slave, "slave");
+        headset[run] = pcs[Master].read("master.png");
+    }
+    EXPECT_FALSE(headset[0].empty());
+    EXPECT_EQ(master[0], master[1]);
+    EXPECT_EQ(slave[0], slave[1]);
+    EXPECT_TRUE(headset[0] == headset[1]) << "the master's headset";
+}
+
 }  // namespace
 }  // namespace play
