@@ -5,6 +5,7 @@
 #include "games/PLH/core/hiscores.h"
 #include "games/PLH/core/link.h"
 #include "games/PLH/shell/link.h"
+#include "games/PLH/world/entities.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -196,6 +197,30 @@ TEST_F(Handlers, TrackersOfTheOtherPcsSeatsOnly) {
     EXPECT_FLOAT_EQ(game.SeatTrackerMats[3][0][3][1], 200);
     EXPECT_EQ(game.Buttons[2], 0xFFFF);  // sign-extended
     EXPECT_EQ(game.Buttons[3], 1);
+}
+
+// The master decides the enemies of a shared game; the slave follows its lasers, balloons and special enemy.
+TEST_F(SlaveHandlers, TheMastersEnemyDecisionsAreFollowed) {
+    GAMEDATA& game = playing(2);
+    Now = 100;
+    take(kPartner, LaserAtom{2, 15, 2.5f});
+    take(kPartner, BalloonTimeAtom{2, 7});
+    EntityTable& table = EntitiesOf(game);
+    EXPECT_FLOAT_EQ(table.Lasers[15].NextTime, 102.5f);
+    EXPECT_FLOAT_EQ(table.Balloons[7].NextLaunch, 100);
+
+    take(kPartner, SpecialSeatAtom{2, 1});
+    EXPECT_EQ(table.SpecialEnemy, 1);
+    EXPECT_EQ(table.SpecialCount, 40);
+    take(kPartner, SpecialCountdownAtom{2, 12});
+    EXPECT_EQ(table.SpecialCount, 12);
+    EXPECT_EQ(table.SpecialEnemy, 1);
+    take(kPartner, SpecialCountdownAtom{2, kNoSpecial});
+    EXPECT_EQ(table.SpecialEnemy, -1) << "the countdown's end clears the special enemy";
+
+    take(kPartner, LaserAtom{3, 0, 1});  // a game that is not open here
+    EXPECT_FLOAT_EQ(table.Lasers[0].NextTime, 0);
+    Now = 0;
 }
 
 }  // namespace
