@@ -67,5 +67,23 @@ TEST_F(Site, TheCameraGivesUpAGameWhosePcHasGone) {
     EXPECT_THAT(seen(Slave, "camera"), Not(HasSubstr("Game Mode: INDUCTION")));
 }
 
+// The slave's cable is pulled in the first level of a game of four: after five seconds each PC lets the other's
+// seats go and plays its own two on, and neither waits for the other.
+TEST_F(Site, APulledCableInALevelLeavesEachPcItsOwnSeats) {
+    const Script coins = "fault no-scene\n" + kInAttract + "coin 1\ncoin 2\n";
+    const Script levelOne = until("NetWorkGame starting : PlayerIn[] = 1 1 1 1    Players = 4", 90) +
+                            until("Initialising Level (Game 0, Level 1)", 400) + until("Models used in level", 20);
+    const Script alone = until("The other machine is silent: its seats leave", 30) + wait(2);
+    const auto outcomes =
+        together({{.arguments = arguments(),
+                   .script = coins + until("Solo:2    Link:2", 90) + wait(5) + tap(1, "link") + levelOne + alone +
+                             screen("master") + kQuit},
+                  {.arguments = arguments(),
+                   .script = coins + levelOne + "fault cable-unplugged\n" + alone + screen("slave") + kQuit}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen(Master, "master"), HasSubstr("Game Idx:  0   Level: 1  Players: 1100"));
+    EXPECT_THAT(seen(Slave, "slave"), HasSubstr("Game Idx:  0   Level: 1  Players: 0011"));
+}
+
 }  // namespace
 }  // namespace play
