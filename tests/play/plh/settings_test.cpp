@@ -1,4 +1,6 @@
 // The operator's settings menu in the headsets, and config.bin behind it.
+#include <tuple>
+
 #include "plh_fixture.h"
 #include "tests/support/media.h"
 
@@ -6,6 +8,9 @@ namespace play {
 namespace {
 
 using Settings = Plh;
+
+// A linked role waits at start-up for the other PC, which these tests don't switch on.
+const Script kLeaveSync = until("NET Sync...", 30) + wait(1) + key("ESC") + until("USER ABORTED LINK SYNC", 3);
 
 Script walk(int times) {
     Script script;
@@ -38,8 +43,9 @@ TEST_F(Settings, TheMenuShowsOnBothUnits) {
 TEST_F(Settings, TheChoicesAreSavedInConfigBin) {
     const std::pair<Script, const char*> visits[] = {
         {walk(1) + fire(), "1 2 1 0 0"},
-        {walk(2) + fire() + walk(5) + fire() + walk(3) + fire() + walk(3) + fire() + walk(2) + fire(), "1 0 0 1 1"},
-        {walk(6) + fire() + walk(2) + fire() + walk(3) + fire() + walk(4) + fire(), "1 4 1 2 1"},
+        {walk(2) + fire() + walk(5) + fire() + walk(3) + fire() + walk(3) + fire() + walk(2) + fire() + kLeaveSync,
+         "1 0 0 1 1"},
+        {walk(6) + fire() + walk(2) + fire() + walk(3) + fire() + walk(4) + fire() + kLeaveSync, "1 4 1 2 1"},
         {walk(2) + fire() + walk(12) + fire() + walk(1) + fire(), "0 2 1 0 0"},  // DEFAULT puts all back
         {"key SPACE\n" + wait(0.5) + "key SPACE\n" + wait(0.5) + "key RETURN\n" + wait(0.5) + walk(13) +
              "key RETURN\n" + wait(0.5),
@@ -82,22 +88,24 @@ TEST_F(Settings, LeftAloneTheMenuTakesTheStoredSettings) {
 
 TEST_F(Settings, ADamagedFileFallsBackFieldByField) {
     run(kLeave, {"/?"});  // makes the home
-    const std::pair<std::string, const char*> files[] = {
-        {stored({0, 9, 1, 3, 1}), "0 2 1 0 1"},
-        {stored({1, 4, -1, 2, 7}), "1 4 1 2 0"},
-        {stored({0, 4, 0, 2}), "1 2 1 0 0"},  // too short to be taken at all
-        {"", "1 2 1 0 0"},
+    const std::tuple<std::string, const char*, Script> files[] = {
+        {stored({0, 9, 1, 3, 1}), "0 2 1 0 1", ""},
+        {stored({1, 4, -1, 2, 7}), "1 4 1 2 0", kLeaveSync},
+        {stored({0, 4, 0, 2}), "1 2 1 0 0", ""},  // too short to be taken at all
+        {"", "1 2 1 0 0", ""},
     };
-    for (const auto& [file, saved] : files) {
+    for (const auto& [file, saved, sync] : files) {
         folder.write(kConfigFile, file);
-        run(until("Runtime Statistics", 30) + key("ESC") + kLeave, {"/acc", "/d"});
+        run(sync + until("Runtime Statistics", 30) + key("ESC") + kLeave, {"/acc", "/d"});
         EXPECT_EQ(outcome.status, 0) << outcome.errors;
         EXPECT_EQ(settings(), saved);
     }
 }
 
 TEST_F(Settings, ALinkedRoleWaitsForItsPartner) {
-    run(kAwaitMenu + walk(10) + fire() + walk(5) + fire() + until("Initialising Link", 10) + key("ESC") + kLeave,
+    run(kAwaitMenu + walk(10) + fire() + walk(5) + fire() + until("Initialising Link", 10) +
+            until("Waiting for Slave to reply...", 5) + until("Hello..", 3) + key("ESC") +
+            until("**** USER ABORTED LINK SYNC ****", 2) + until("Runtime Statistics", 30) + key("ESC") + kLeave,
         {"/vd", "/d"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(settings(), "1 2 1 1 0");

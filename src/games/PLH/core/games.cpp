@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "games/PLH/core/link.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/program.h"
 
@@ -105,6 +106,7 @@ void SwitchGame(INT32 n, bool on) {
     if (CameraMachine || !isGameNumber(n)) return;
     DebugPrint("Game %i switched %s - \n", n, on ? "ON" : "OFF");
     UsedGame[n] = on ? GameHere : GameFree;
+    SendAtom(GameSwitchAtom{static_cast<UINT8>(n), on}, false);
 }
 
 void PrintGameTables() {

@@ -15,6 +15,7 @@
 #include "games/PLH/play/level_start.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/shell/keys.h"
+#include "games/PLH/shell/link.h"
 #include "games/PLH/shell/shut_down.h"
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shows/attract.h"
@@ -300,6 +301,7 @@ void InitProgram() {
     if (LinkRoleSetting != LinkNone || CameraFitted) {
         operatorLine("*** LINKING--COMPUTERS ***");
         DebugPrint("Initialising Link\n");
+        InitLink();
     }
     operatorLine("*** TIME TO PELICAN HEIST ***");
     RenderStartupFrames(nullptr);

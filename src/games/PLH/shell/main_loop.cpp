@@ -3,6 +3,8 @@
 #include "ctrl.h"
 #include "games/PLH/core/frame_stats.h"
 #include "games/PLH/core/games.h"
+#include "games/PLH/core/hiscores.h"
+#include "games/PLH/core/link.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
 #include "games/PLH/play/enemies.h"
@@ -10,6 +12,7 @@
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/scene/text_screens.h"
 #include "games/PLH/shell/keys.h"
+#include "games/PLH/shell/link.h"
 #include "games/PLH/shell/start_up.h"
 #include "games/PLH/shell/trackers.h"
 #include "games/PLH/shows/attract.h"
@@ -51,6 +54,8 @@ void processPackets() {
     if (NetBytes > kNetOverload) DebugPrint("Possible NET overload, bytes = %5i (inc %5i Pad)\n", NetBytes, NetPad);
     if (OldSetUpdates) LogMessage("NET bytes = %5i (Dangerous above %5i) \n", NetBytes, kNetOverload);
     NetTotal += NetBytes;
+    if (!CameraMachine && NewSecond) SendAtom(HiscoreAtom{HiscoreTable}, false);
+    CheckPartner();
 }
 
 void clearModelFlags() {
@@ -77,7 +82,7 @@ void MainLoop() {
         }
         if (!CameraMachine) ReadTrackers();
         tickGames();
-        if (!CameraMachine && LinkRoleSetting != LinkNone) processPackets();
+        if (!CameraMachine && LinkRoleSetting != LinkNone && LinkOpen()) processPackets();
         UpdateAttract();
         if (!CameraMachine) UpdateSound();
         if (CameraMachine && AutoCamera) KeyGame = FollowGame(KeyGame);

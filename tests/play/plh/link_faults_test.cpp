@@ -1,0 +1,89 @@
+// Whatever happens to the cable or to the other PC, nobody waits for ever: a bad cable through the pairing and a
+// shared start, a partner switched off in the middle of a shared game, and a camera machine whose PC has gone.
+#include "link_site.h"
+
+namespace play {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const Script kInAttract = until("H2-set title screen...", 90) + wait(1);
+const Script kQuit = key("ESC") + kLeave;
+const Script kEndedByTheMaster = until("Press a key to exit program", 30) + key("SPACE");
+
+std::vector<std::string> arguments() { return {"/vd", "/acc"}; }
+
+// The master presses once it sees the slave's seat waiting; the slave may not see the master's before the start.
+const Script kMasterWaiting = kInAttract + "coin 1\n" + until("Solo:2    Link:2", 90);
+const Script kSlaveWaiting = kInAttract + "coin 1\n";
+const Script kStarted =
+    until("NetWorkGame starting : PlayerIn[] = 1 0 1 0    Players = 2", 90) + until("Models used in level", 20);
+
+// A fifth of the frames arrive with a byte spoiled and a tenth not at all: the pair still forms and the master still
+// starts the shared game, and every atom that came spoiled is dropped, not taken. The start goes once, and may be
+// lost: then the slave's seat stays in attract, which waits for nothing.
+TEST_F(Site, ABadCableStillPairsAndStartsASharedGame) {
+    const Script bad = "fault cable-corrupt 0.2\nfault cable-drop 0.1\n";
+    const Script mended = "mend cable-corrupt\nmend cable-drop\n" + wait(1);
+    const auto outcomes = together(
+        {{.arguments = arguments(),
+          .script = bad + kMasterWaiting + tap(1, "link") + kStarted + wait(5) + screen("master") + mended + kQuit},
+         {.arguments = arguments(), .script = bad + kSlaveWaiting + wait(20) + mended + kEndedByTheMaster}});
+    for (const test::Outcome& outcome : outcomes) {
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_EQ(outcome.errors, "");
+    }
+    EXPECT_THAT(seen(Master, "master"), HasSubstr("Players: 1010"));
+}
+
+// The slave is switched off while its seat plays: five seconds later the master lets the seat go and plays on alone,
+// and the camera machine still follows the master's game.
+TEST_F(Site, APartnerSwitchedOffInASharedGameLeavesItsSeatBehind) {
+    const auto outcomes = together(
+        {{.arguments = arguments(),
+          .script = kMasterWaiting + tap(1, "link") + kStarted +
+                    until("The other machine is silent: its seats leave", 30) + wait(2) + screen("master") + kQuit},
+         {.arguments = arguments(), .script = kSlaveWaiting + kStarted + wait(2)},
+         {.arguments = {"/vd", "/vc"},
+          .script = until("Models used in level", 120) + wait(12) + screen("camera") + kEndedByTheMaster}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen(Master, "master"), HasSubstr("Game Idx:  0   Level: 0  Players: 1000"));
+    EXPECT_THAT(seen(Master, "master"), HasSubstr("Game Mode: INDUCTION"));
+    EXPECT_THAT(seen(Camera, "camera"), HasSubstr("Game Mode: INDUCTION"));
+}
+
+// The PC that the camera machine follows is switched off: the camera gives the game up and goes back to attract.
+TEST_F(Site, TheCameraGivesUpAGameWhosePcHasGone) {
+    configure(Master, plh::LinkNone, 1);
+    const Script player =
+        kInAttract + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") + until("Models used in level", 20) + wait(2);
+    const Script camera = until("Models used in level", 120) + until("GAME 0: NOTHING HEARD OF IT", 30) +
+                          until("title screen...", 30) + wait(1) + screen("camera") + kQuit;
+    const auto outcomes =
+        together({{.arguments = arguments(), .script = player}, {.arguments = {"/vd", "/vc"}, .script = camera}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen(Slave, "camera"), HasSubstr("Game Mode: ATTRACT"));
+    EXPECT_THAT(seen(Slave, "camera"), Not(HasSubstr("Game Mode: INDUCTION")));
+}
+
+// The slave's cable is pulled in the first level of a game of four: after five seconds each PC lets the other's
+// seats go and plays its own two on, and neither waits for the other.
+TEST_F(Site, APulledCableInALevelLeavesEachPcItsOwnSeats) {
+    const Script coins = "fault no-scene\n" + kInAttract + "coin 1\ncoin 2\n";
+    const Script levelOne = until("NetWorkGame starting : PlayerIn[] = 1 1 1 1    Players = 4", 90) +
+                            until("Initialising Level (Game 0, Level 1)", 400) + until("Models used in level", 20);
+    const Script alone = until("The other machine is silent: its seats leave", 30) + wait(2);
+    const auto outcomes =
+        together({{.arguments = arguments(),
+                   .script = coins + until("Solo:2    Link:2", 90) + wait(5) + tap(1, "link") + levelOne + alone +
+                             screen("master") + kQuit},
+                  {.arguments = arguments(),
+                   .script = coins + levelOne + "fault cable-unplugged\n" + alone + screen("slave") + kQuit}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen(Master, "master"), HasSubstr("Game Idx:  0   Level: 1  Players: 1100"));
+    EXPECT_THAT(seen(Slave, "slave"), HasSubstr("Game Idx:  0   Level: 1  Players: 0011"));
+}
+
+}  // namespace
+}  // namespace play
