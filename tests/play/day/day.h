@@ -44,6 +44,7 @@ public:
     void report(const Takings& takings) const;
 
     double closingTime() const { return closingTime_; }
+    const Customers& customers() const { return customers_; }
     const test::ScratchFolder& folder() const { return folder_; }
 
 private:

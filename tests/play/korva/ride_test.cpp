@@ -89,5 +89,16 @@ TEST_F(Ride, BothSeatsThatStartTogetherRideOneWorldToTheEnd) {
     EXPECT_EQ(after.find("GAME_END"), after.npos);
 }
 
+// The first stage's sky goes when its cart leaves the stage, and also when the ride ends before that.
+TEST_F(Ride, ARideThatEndsOnTheFirstStageLeavesNothingForTheNext) {
+    const std::string rideEndedAtOnce = "coin 1\nwait 1\ntap 1 start\n" + kDeclineTheTutorial + "wait 1\nkey F8\n" +
+                                        "until \"Game Mode : ATTRACT_MODE\" 60\n";
+    const test::Outcome outcome =
+        play("fault no-scene\n" + kStartUp + rideEndedAtOnce + rideEndedAtOnce + screen("after"));
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(seen("after").find("already defined"), std::string::npos);
+    EXPECT_THAT(seen("after"), HasSubstr("Game(0) = 1, 2, 2, 2, view = 1, linked = 0, netlinked = 0 (Repeated 1)"));
+}
+
 }  // namespace
 }  // namespace korva_play
