@@ -50,6 +50,8 @@ const day::Habits kHabits = {
 void expectSamePace(const Logbook& log, double closingTime) {
     constexpr double kSpan = 120;
     const Pace morning = log.paceBetween(0, kSpan), evening = log.paceBetween(closingTime - kSpan, closingTime);
+    EXPECT_NEAR(morning.passRate, 100, 0.15);
+    EXPECT_NEAR(evening.passRate, morning.passRate, 0.15);
     EXPECT_NEAR(morning.frameRate, 50, 0.05);
     EXPECT_NEAR(evening.frameRate, morning.frameRate, 0.05);
 }

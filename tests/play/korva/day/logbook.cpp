@@ -17,7 +17,18 @@ constexpr int kModeRow = 11, kFiguresRow = 22, kMemoryRow = 28, kFirstMessageRow
 // at an obstacle that a gun can't harm.
 constexpr const char* kRoutine[] = {"Game(", "Saving scores", "Unknown switch in update sight"};
 
+// The modes of a game before its ride ends.
+bool isEarly(const std::string& mode) {
+    constexpr const char* kEarly[] = {"WAITING_GAME", "START_GAME", "TUTORIAL?", "TUTORIAL", "PLAY_GAME"};
+    return std::ranges::any_of(kEarly, [&](const char* early) { return mode == early; });
+}
+
 std::string glanceFile(int number) { return pc::format("glance-%05d.txt", number); }
+
+double figureAfter(const std::string& label, const std::string& text) {
+    const auto at = text.find(label);
+    return at == std::string::npos ? 0 : std::atof(text.c_str() + at + label.size());
+}
 
 // A row of the screen without the frame around it.
 std::string inside(const std::string& row) {
@@ -45,8 +56,8 @@ Glance read(const std::string& screen, double time) {
         at += std::size(kModeLabel) - 1;
         mode = rows[kModeRow].substr(at, rows[kModeRow].find(' ', at) - at);
     }
-    glance.frameRate =
-        std::atof(rows[kFiguresRow].c_str() + std::min(rows[kFiguresRow].find("Frame:") + 6, rows[kFiguresRow].size()));
+    glance.passRate = figureAfter("Core:", rows[kFiguresRow]);
+    glance.frameRate = figureAfter("Frame:", rows[kFiguresRow]);
     glance.pixFree = day::numberAfter("PIX memory:", rows[kMemoryRow]);
     glance.soundFree = day::numberAfter("SND memory:", rows[kMemoryRow]);
     for (int row = kFirstMessageRow; row <= kLastMessageRow; ++row) glance.messages.push_back(inside(rows[row]));
@@ -71,11 +82,14 @@ Logbook::Logbook(const test::ScratchFolder& folder, double closingTime) {
     }
 }
 
-// A seat that has left attract since the last glance has taken a credit.
+// A seat that has left attract since the last glance has taken a credit. A credit that waits is taken within a few
+// seconds of attract, which a glance may not see: then the seat has gone back from the end of one game to the start of
+// the next.
 void Logbook::follow(const Glance& glance, int seat) {
     const std::string& mode = glance.modes[seat];
     std::optional<Visit>& visit = visits_[seat];
-    if (mode == kAttract) {
+    const bool startedAgain = visit && (visit->ending || visit->initials) && isEarly(mode);
+    if (mode == kAttract || startedAgain) {
         if (!visit) return;
         longestVisit = std::max(longestVisit, glance.time - visit->start);
         spans_[seat].emplace_back(visit->start, glance.time);
@@ -83,7 +97,7 @@ void Logbook::follow(const Glance& glance, int seat) {
         tutorialsDeclined += visit->playing && !visit->tutorial;
         initialsEntered += visit->initials;
         visit.reset();
-        return;
+        if (!startedAgain) return;
     }
     if (!visit) {
         visit = Visit{.start = glance.time - kGlanceInterval};
@@ -92,6 +106,7 @@ void Logbook::follow(const Glance& glance, int seat) {
     visit->tutorial |= mode == "TUTORIAL";
     visit->playing |= mode == "PLAY_GAME";
     visit->initials |= mode == "CHECK_HI";
+    visit->ending |= mode == "GAME_END";
 }
 
 // A row that has changed holds a message printed since the last glance, or the blank row below the newest.
@@ -112,11 +127,17 @@ bool Logbook::playing(int seat, double time) const {
 }
 
 Pace Logbook::paceBetween(double from, double to) const {
-    std::vector<double> rates;
-    for (const Glance& glance : glances)
-        if (glance.time >= from && glance.time < to) rates.push_back(glance.frameRate);
-    std::ranges::sort(rates);
-    return {rates.empty() ? 0 : rates[rates.size() / 2]};
+    std::vector<double> passRates, frameRates;
+    for (const Glance& glance : glances) {
+        if (glance.time < from || glance.time >= to) continue;
+        passRates.push_back(glance.passRate);
+        frameRates.push_back(glance.frameRate);
+    }
+    const auto median = [](std::vector<double>& rates) {
+        std::ranges::sort(rates);
+        return rates.empty() ? 0 : rates[rates.size() / 2];
+    };
+    return {median(passRates), median(frameRates)};
 }
 
 }  // namespace korva_day

@@ -20,13 +20,13 @@ void addGlances(day::Day& day);
 struct Glance {
     double time;
     std::array<std::string, kSeats> modes;  // as the status screen names them: ATTRACT_MODE, PLAY_GAME ...
-    double frameRate;                       // by the game's own timer
+    double passRate, frameRate;             // a second, by the game's own timer, which sets the speed of all that moves
     long pixFree, soundFree;                // bytes of the boards' memory
     std::vector<std::string> messages;      // the message window's rows, from its top
 };
 
 struct Pace {
-    double frameRate;  // the median
+    double passRate, frameRate;  // the medians
 };
 
 struct Logbook : day::Takings {
@@ -48,7 +48,7 @@ private:
 
     struct Visit {
         double start;
-        bool tutorial = false, playing = false, initials = false;
+        bool tutorial = false, playing = false, ending = false, initials = false;
     };
     std::array<std::optional<Visit>, kSeats> visits_;
     std::array<std::vector<std::pair<double, double>>, kSeats> spans_;
