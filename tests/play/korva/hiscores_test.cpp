@@ -72,7 +72,7 @@ TEST_F(HiScores, TheRingTakesThreeInitialsThatLandInTheTableAndOutliveARestart) 
     EXPECT_THAT(table, testing::Not(HasSubstr("0       OLD")));  // the last row gave way
 
     const pc::Image ring = test::readScreenshot(folder.path("ring.png"));
-    EXPECT_GE(test::coloursIn(ring), 4);  // the red ground, the white letters, their black shadows and the yellow
+    EXPECT_GE(test::coloursIn(ring), 4);  // the red behind, the white and yellow letters and their shadows
     EXPECT_GT(test::shareDiffering(ring, test::readScreenshot(folder.path("initials.png"))), 0.01);
 
     play(kStartUp + "key ESC\nwait 1\n");

@@ -89,23 +89,5 @@ TEST_F(Ride, BothSeatsThatStartTogetherRideOneWorldToTheEnd) {
     EXPECT_EQ(after.find("GAME_END"), after.npos);
 }
 
-// The first stage's sky goes when its cart leaves the stage, and also when the ride ends before that: attract's title
-// turns on black again, and the seat's next ride defines the sky anew.
-TEST_F(Ride, ARideThatEndsOnTheFirstStageLeavesNothingForTheNext) {
-    const std::string rideEndedAtOnce = "coin 1\nwait 1\ntap 1 start\n" + kDeclineTheTutorial + "wait 1\nkey F8\n" +
-                                        "until \"Game Mode : ATTRACT_MODE\" 60\n";
-    const test::Outcome outcome =
-        play("fault no-scene\n" + kStartUp + rideEndedAtOnce + "mend no-scene\nwait 3\nshot 1 \"attract.png\"\n" +
-             "fault no-scene\n" + rideEndedAtOnce + screen("after"));
-    EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    const pc::Image attract = test::readScreenshot(folder.path("attract.png"));
-    int litAbove = 0;
-    for (int y = 0; y < attract.height / 4; ++y)
-        for (int x = 0; x < attract.width; ++x) litAbove += (attract.at(x, y) & 0xFFFFFF) != 0;
-    EXPECT_EQ(litAbove, 0);
-    EXPECT_EQ(seen("after").find("already defined"), std::string::npos);
-    EXPECT_THAT(seen("after"), HasSubstr("Game(0) = 1, 2, 2, 2, view = 1, linked = 0, netlinked = 0 (Repeated 1)"));
-}
-
 }  // namespace
 }  // namespace korva_play

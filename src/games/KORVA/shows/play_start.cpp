@@ -182,8 +182,8 @@ void GAME_end_play(INT32 game) {
     TXT_PrintAt(game == first_game ? 1 : 41, kFirstRideRow, "%29s", "");
     TRACK_remove_stage(game);
     SHRAP_free_all(INT16(game));
-    // A ride that ends before its cart leaves the first stage has its sky still up.
-    if (first_stage_obj[seat].defined) OBJ_free(&first_stage_obj[seat]);
+    // A ride that ends on the first stage leaves its sky, which attract would show behind its own pictures.
+    if (GAMEOBJ& sky = first_stage_obj[seat]; sky.defined) OBJ_free(&sky);
     if (auto_play) auto_play_time = 0;
 }
 
