@@ -1,6 +1,7 @@
 #include "games/KORVA/scene/timing.h"
 
 #include <cmath>
+#include <optional>
 
 #include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/sound.h"
@@ -10,32 +11,55 @@
 namespace korva {
 namespace {
 
-// The mean of the last twenty intervals between readings.
+// The mean of the last twenty intervals between readings. They are read from a clock of the ring's own, which starts
+// again before its FLOAT32 seconds lose the microseconds: read from the run's clock, the intervals of a pod that has
+// run since the morning would be whole milliseconds by evening, and every speed of the game comes from this mean.
 class Ring {
 public:
     // False while there is no mean; the first reading after a restart only marks the time.
-    bool add(FLOAT32 now) {
-        if (last_ == 0) {
-            *this = {};
+    bool add() {
+        const FLOAT32 now = stopwatch().time();
+        if (!marked_) {
+            intervals_ = {};
+            sum_ = 0;
+            count_ = 0;
         } else {
             FLOAT32& oldest = intervals_[count_++ % intervals_.size()];
             sum_ -= oldest;
             oldest = now - last_;
             sum_ += oldest;
         }
-        last_ = now;
+        mark(now);
         return sum_ > 0;
     }
-    void restart() { last_ = 0; }
-    void skipTo(FLOAT32 now) { last_ = now; }
+    void restart() { marked_ = false; }
+    void skip() { mark(stopwatch().time()); }
     FLOAT32 mean() const { return count_ < intervals_.size() ? sum_ / count_ : sum_ * (1.0f / intervals_.size()); }
     UINT32 count() const { return count_; }
 
 private:
+    static constexpr FLOAT32 kLongestReading = 100;  // seconds
+
+    // Made at the first reading, as the clocks are not set up before.
+    QrcTimer& stopwatch() {
+        if (!stopwatch_) stopwatch_.emplace(0, COUNT_UP, RUNNING);
+        return *stopwatch_;
+    }
+
+    void mark(FLOAT32 now) {
+        last_ = now;
+        marked_ = true;
+        if (now < kLongestReading) return;
+        stopwatch_->time(0);
+        last_ = 0;
+    }
+
+    std::optional<QrcTimer> stopwatch_;
     std::array<FLOAT32, 20> intervals_{};
     FLOAT32 sum_ = 0;
     FLOAT32 last_ = 0;
     UINT32 count_ = 0;
+    bool marked_ = false;
 };
 
 constexpr UINT32 kQuietEvery = 50;   // the rates are printed on the other passes only
@@ -75,12 +99,12 @@ void sendClearColour(int channel) {
 }  // namespace
 
 void TIME_frame() {
-    if (passes.add(run_timer().time())) frame_time = passes.mean();
+    if (passes.add()) frame_time = passes.mean();
     if (passes.count() % kQuietEvery != 0 && status_screen_on) TXT_PrintAt(7, 22, "%.1f   ", 1 / frame_time);
 }
 
 void TIME_render() {
-    if (renders.add(run_timer().time())) render_rate = 1 / renders.mean();
+    if (renders.add()) render_rate = 1 / renders.mean();
     for (int channel = 0; channel < pod_games; ++channel) {
         if (fade(background_colour[channel], background_target[channel])) sendClearColour(channel);
     }
@@ -99,9 +123,8 @@ void TIME_restore_frame() {
 }
 
 void TIME_skip_pause() {
-    const FLOAT32 now = run_timer().time();
-    passes.skipTo(now);
-    renders.skipTo(now);
+    passes.skip();
+    renders.skip();
 }
 
 }  // namespace korva

@@ -12,8 +12,8 @@ constexpr const char* kRoutine[] = {"Setting ", "Starting ", "Saving stats"};
 
 }  // namespace
 
-void addRollCalls(Timetable& timetable, double closingTime) {
-    for (double time = 0; time <= closingTime; time += kRollCallInterval) timetable.emplace(time, "key g\n");
+void addRollCalls(Day& day) {
+    for (double time = 0; time <= day.closingTime(); time += kRollCallInterval) day.add(time, "key g\n");
 }
 
 Logbook::Logbook(const std::string& output) {

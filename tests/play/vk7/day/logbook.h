@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "tests/play/vk7/day/customers.h"
+#include "tests/play/day/day.h"
 
 namespace day {
 
 inline constexpr double kRollCallInterval = 10;
 
-void addRollCalls(Timetable& timetable, double closingTime);
+void addRollCalls(Day& day);
 
 struct Pace {
     double statusLinesASecond;  // one for every fifth picture
     double frameRate;           // by the game's own timer, which sets the speed of all that moves; the median
 };
 
-struct Logbook {
+struct Logbook : Takings {
     struct Status {
         double time, frameRate;
     };
@@ -27,10 +27,7 @@ struct Logbook {
 
     Pace paceBetween(double from, double to) const;
 
-    std::array<Times, kSeats> creditsTaken;
-    int sharedGames = 0;
     std::vector<Status> statuses;
-    std::vector<std::string> complaints;  // any line that a healthy game doesn't print
 
 private:
     void read(const std::string& line, double time);
