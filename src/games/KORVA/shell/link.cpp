@@ -38,6 +38,8 @@ std::array<std::optional<Address>, 2> followed_pods;
 std::optional<Address> followed_sender;  // of the game the camera follows now
 
 constexpr FLOAT32 kHitSoundRange = 30000;
+constexpr FLOAT32 kWaitUnitsASecond = 10000;  // a join answer's countdown goes in ten-thousandths of a second
+constexpr int kGameEndRepeats = 10;           // extra packets, each with the game end again
 
 // A followed game whose carts have not been heard of for so long has ended unheard, or its pod has gone.
 constexpr FLOAT32 kFollowedSilence = 5;  // seconds
@@ -107,7 +109,8 @@ void answerJoin(int requester) {
         if (!isLocal(game) || start_request[game] != kStartAlone) continue;
         start_request[game] = kStartPaired;
         partner_game[game] = static_cast<INT16>(requester);
-        NETGAME_send_command(kCommandJoinAnswer, game, requester, static_cast<INT32>(wait_time[game] * 10000));
+        NETGAME_send_command(kCommandJoinAnswer, game, requester,
+                             static_cast<INT32>(wait_time[game] * kWaitUnitsASecond));
         return;
     }
 }
@@ -115,7 +118,7 @@ void answerJoin(int requester) {
 void takeJoinAnswer(const CommandAtom& atom) {
     start_request[atom.a] = kStartPaired;
     partner_game[atom.a] = atom.game;
-    wait_time[atom.a] = static_cast<FLOAT32>(static_cast<UINT32>(atom.b)) * 0.0001f;
+    wait_time[atom.a] = static_cast<FLOAT32>(static_cast<UINT32>(atom.b)) * (1 / kWaitUnitsASecond);
 }
 
 void startPartner(int game) {
@@ -355,7 +358,7 @@ void NETGAME_process() {
     net_bytes = 0;
     if (!camera_build && packet_made) {
         NET_SendPacket(&packet);
-        for (int repeat = 0; pending_game_end != 0 && repeat < 10; ++repeat) {
+        for (int repeat = 0; pending_game_end != 0 && repeat < kGameEndRepeats; ++repeat) {
             NETGAME_send_command(kCommandGameEnd, pending_game_end - 1, 0, 0);
             NET_SendPacket(&packet);
         }
