@@ -66,6 +66,19 @@ TEST_F(Pair, FourGamesRunTwoAPodAndAfterAGameTheSlaveHoldsTheMastersTable) {
     EXPECT_EQ(pods[Slave].read(kScores), table);
 }
 
+// The game end goes out in the pass's own packet and ten more, so that a camera that loses a few still hears it.
+TEST_F(Pair, AGameEndGoesOutInElevenPackets) {
+    const std::string ride = kAttract + kTakeTheSeat + kRideOn +
+                             "wait 3\nkey F1\nkey F8\nuntil \"Game Mode : GAME_END\" 5\n" + "wait 2\n" +
+                             screen("ended") + kQuit;
+    const auto [master, slave] = together(
+        {{{.arguments = {"/NM"}, .script = ride}, {.arguments = {"/NS"}, .script = kStartUp + "wait 90\n" + kQuit}}});
+    EXPECT_EQ(master.status, 0) << master.errors;
+    EXPECT_EQ(slave.status, 0) << slave.errors;
+    EXPECT_THAT(seen(0, "ended"), HasSubstr("GAME_END"));
+    EXPECT_EQ(gameEndFrames, 11);
+}
+
 // Without /NM or /NS the pods wait for each other and elect: the greater Ethernet address is the master.
 TEST_F(Pair, TwoPodsThatWaitForTheLinkElectOneMaster) {
     const std::string script = kStartUp + "wait 2\n" + screen("roles") + kQuit;
