@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "exp.h"
 #include "games/KORVA/core/atom_codec.h"
@@ -32,7 +33,8 @@ using Address = std::array<UINT8, 6>;
 NETPACKET packet;
 bool packet_made = false;
 
-// The other pod of the pair: the first pod heard once the link is up. A camera build follows the first two.
+// The other pod of the pair: the pod whose id or answer settled the roles, else the first pod heard. A camera build
+// follows the first two.
 std::optional<Address> partner;
 std::array<std::optional<Address>, 2> followed_pods;
 std::optional<Address> followed_sender;  // of the game the camera follows now
@@ -65,8 +67,27 @@ bool fromFollowedPod(const Address& from) {
     return false;
 }
 
-// Whether the pod may take an atom from this sender at all.
-bool trusted(const Address& from) { return camera_build ? fromFollowedPod(from) : fromPartner(from); }
+// What settles the roles of a pod whose roles are open: the other pod's id, or its answer to this pod's id.
+bool settlesRoles(const Atom& atom) {
+    if (std::holds_alternative<IdAtom>(atom)) return true;
+    const auto* command = std::get_if<CommandAtom>(&atom);
+    return command && (command->command == kCommandBeMaster || command->command == kCommandBeSlave);
+}
+
+// Whether the pod may take this atom from this sender at all. While the roles are open any other pod may settle
+// them, and becomes the partner by it.
+bool trusted(const Address& from, const Atom& atom) {
+    if (camera_build) return fromFollowedPod(from);
+    if (from == node_id) return false;
+    if (!role_decided && settlesRoles(atom)) return true;
+    return fromPartner(from);
+}
+
+void settleRoles(const Address& with, bool master) {
+    is_master = master;
+    role_decided = link_established = 1;
+    partner = with;
+}
 
 bool fromFollowedGame(const Address& from, int game) {
     return game == followed_game && followed_sender == from && game_mode[0] == GameMode::Play;
@@ -137,7 +158,7 @@ void endFollowedRide(int game) {
     }
 }
 
-void takeCommand(const CommandAtom& atom) {
+void takeCommand(const Address& from, const CommandAtom& atom) {
     if (camera_build) {
         if (atom.command == kCommandGameEnd && game_mode[0] == GameMode::Play) endFollowedRide(atom.game);
         if (atom.command == kCommandTutorialChoice) tutorial_choice[atom.game] = TutorialChoice(atom.a & 0xFFFF);
@@ -149,10 +170,7 @@ void takeCommand(const CommandAtom& atom) {
         case kCommandJoinRequest: return answerJoin(atom.game);
         case kCommandJoinAnswer: return takeJoinAnswer(atom);
         case kCommandBeMaster:
-        case kCommandBeSlave:
-            is_master = atom.command == kCommandBeMaster;
-            role_decided = link_established = 1;
-            return;
+        case kCommandBeSlave: return settleRoles(from, atom.command == kCommandBeMaster);
         case kCommandStart: return startPartner(atom.game);
         case kCommandSecondOff: wait_time[atom.game] -= 1.0f; return;
         case kCommandGameEnd: return;
@@ -265,7 +283,7 @@ void printId(const char* label, const Address& id) {
 }
 
 // The pod with the greater node id, compared from the first byte, becomes the master.
-void elect(const IdAtom& atom) {
+void elect(const Address& from, const IdAtom& atom) {
     if (camera_build) return;
     if (role_decided) {
         NETGAME_send_command(is_master ? kCommandBeSlave : kCommandBeMaster, 0, 0, 0);
@@ -275,8 +293,7 @@ void elect(const IdAtom& atom) {
     printId("Actual", node_id);
     const auto [theirs, ours] = std::ranges::mismatch(atom.node, node_id);
     if (theirs == atom.node.end()) return;
-    is_master = *theirs < *ours;
-    role_decided = link_established = 1;
+    settleRoles(from, *theirs < *ours);
 }
 
 void takeHiscore(const HiscoreAtom& atom) {
@@ -295,13 +312,13 @@ Overloaded(Takes...) -> Overloaded<Takes...>;
 
 void receive(const Address& from, const Atom& atom) {
     std::visit(Overloaded{
-                   [](const CommandAtom& command) { takeCommand(command); },
+                   [&](const CommandAtom& command) { takeCommand(from, command); },
                    [](const InputAtom&) {},  // no pod sends a game's input record
                    [&](const CartAtom& cart) { takeCart(from, cart); },
                    [&](const StartAtom& start) { takeStart(from, start); },
                    [](const HeadAtom& head) { takeHead(head); },
                    [&](const HitAtom& hit) { takeHit(from, hit); },
-                   [](const IdAtom& id) { elect(id); },
+                   [&](const IdAtom& id) { elect(from, id); },
                    [](const HiscoreAtom& row) { takeHiscore(row); },
                    [](const AliveAtom&) {},
                    [&](const MissAtom& miss) { takeMiss(from, miss); },
@@ -339,8 +356,8 @@ void showBytes(UINT32 row) {
 void NETGAME_take(const UINT8* from, int id, std::span<const UINT8> data) {
     net_bytes = static_cast<INT16>(net_bytes + data.size());
     const Address sender = addressOf(from);
-    if (!trusted(sender)) return;
-    if (const auto atom = decodeAtom(id, data)) receive(sender, *atom);
+    const auto atom = decodeAtom(id, data);
+    if (atom && trusted(sender, *atom)) receive(sender, *atom);
 }
 
 void NETGAME_open() {
