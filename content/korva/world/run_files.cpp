@@ -133,7 +133,10 @@ std::string addLines(const Stage& stage, const std::vector<Branch>& branches) {
     };
     for (std::size_t i = 0; i < stage.enemies.size(); ++i)
         hang(namesOf("CCP", "CCPADD", stage.enemies[i], int(i + 1)).placement, stage.enemies[i]);
-    for (const Standing& camera : stage.cameras) hang("ADD_" + camera.word, camera);
+    // A camera stands between the tracks and is hung on both, so that it films a rider of either.
+    for (const Standing& camera : stage.cameras)
+        for (int side = 0; side < sides; ++side)
+            text += pc::format("ADD ADD_%s TO %s\n", camera.word, stage.tracks[side][camera.section].name);
     for (std::size_t i = 0; i < stage.scenery.size(); ++i)
         hang(namesOf("SCENE", "SCENEADD", stage.scenery[i], int(i + 1)).placement, stage.scenery[i]);
     return text;

@@ -182,11 +182,12 @@ void placeEnemies(Stage& stage, int number) {
     if (number == kLastRideStage) endAtBuffers(stage);
 }
 
-// A camera every few sections, by turns following, in the middle, from the side and panning.
+// A camera every few sections from the first, where the carts start, by turns following, in the middle, from the
+// side and panning.
 void placeCameras(Stage& stage) {
     constexpr std::string_view kKinds[] = {"T", "M", "S", "P"};
     const auto& track = stage.tracks[0];
-    for (std::size_t i = 1; i < track.size(); i += 5) {
+    for (std::size_t i = 0; i < track.size(); i += 5) {
         const Frame& frame = track[i].frame;
         const int n = int(i / 5);
         stage.cameras.push_back({pc::format("CAM_%s_C%02d", kKinds[n % 4], n + 1), int(i), 0,

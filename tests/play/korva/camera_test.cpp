@@ -46,6 +46,7 @@ TEST_F(CameraSite, TheCameraFollowsAGameToItsEndNamesItsRiderAndTurnsToTheOtherC
     for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(seen(Camera, "play"), HasSubstr("Game Mode : PLAY_GAME"));
     EXPECT_THAT(seen(Camera, "play"), Not(HasSubstr("ERROR : track")));  // both carts where their pods report them
+    EXPECT_THAT(seen(Camera, "play"), Not(HasSubstr("Cannot initialise camera")));  // cameras on either track
     EXPECT_THAT(seen(Camera, "end"), HasSubstr("Game Mode : ATTRACT_MODE"));
 
     const auto brightest = [&](const std::string& stem) {

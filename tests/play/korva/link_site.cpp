@@ -38,10 +38,15 @@ void Station::hear(pc::ByteSpan frame) {
     std::copy_n(frame.begin() + kSourceAt, source.size(), source.begin());
     senders_.insert(source);
     pc::ByteReader header(frame.subspan(kLengthAt));
+    bool gameEnd = false;
     for (pc::ByteReader in(header.take(header.u16())); in.remaining() > 0;) {
-        heard_rows_ = heard_rows_ || in.u8() == korva::idOf(korva::HiscoreAtom{});
-        in.take(in.u16());
+        const int id = in.u8();
+        const pc::ByteSpan data = in.take(in.u16());
+        heard_rows_ = heard_rows_ || id == korva::idOf(korva::HiscoreAtom{});
+        gameEnd =
+            gameEnd || (id == korva::idOf(korva::CommandAtom{}) && !data.empty() && data[0] == korva::kCommandGameEnd);
     }
+    game_end_frames_ += gameEnd;
 }
 
 // The camera's home is filled on its first run: it reads no settings.
@@ -70,6 +75,7 @@ std::vector<test::Outcome> Site::together(std::vector<test::Run> runs, const Lis
         station.step();
     }
     senders = station.senders();
+    gameEndFrames = station.gameEndFrames();
     std::vector<test::Outcome> outcomes;
     for (auto& pod : running) outcomes.push_back(pod.get());
     return outcomes;

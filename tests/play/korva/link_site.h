@@ -25,6 +25,7 @@ public:
     // Whether a pod has sent a row of its hi-score table: the master does so once the pair is up.
     bool heardTableRows() const { return heard_rows_; }
     const std::set<Address>& senders() const { return senders_; }  // of every frame heard
+    int gameEndFrames() const { return game_end_frames_; }         // frames that carry a game's end
 
     void send(const std::vector<korva::Atom>& atoms);
 
@@ -34,6 +35,7 @@ private:
     pc::Clock clock_;
     cabinet::SteppedLink link_;
     bool heard_rows_ = false;
+    int game_end_frames_ = 0;
     std::set<Address> senders_;
 };
 
@@ -53,6 +55,7 @@ protected:
 
     std::array<test::ScratchFolder, 3> pods;
     std::set<Address> senders;  // heard by the station in the last run
+    int gameEndFrames = 0;      // likewise
 };
 
 // A line of the script that each pod of a test runs.

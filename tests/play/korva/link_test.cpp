@@ -37,6 +37,48 @@ TEST_F(Pair, TheSlaveTakesTheMastersHiScoreTableAndSavesIt) {
     EXPECT_EQ(pods[Master].read(kScores), table("MAS", 9000));  // a master keeps its own
 }
 
+// Both seats of each pod ride, the slave's 15 s before the master's: four games at once. Each pod's first rider to
+// finish beats the last row of the master's table; the slave's rider enters no initials and does so first, the
+// master's enters A's and goes out to the slave later, so after the game the slave holds the master's table.
+TEST_F(Pair, FourGamesRunTwoAPodAndAfterAGameTheSlaveHoldsTheMastersTable) {
+    std::string top;
+    for (int row = 0; row < 19; ++row) top += "99999   TOP\r\n";
+    pods[0].write(kScores, top + "0       TOP\r\n");
+    pods[1].write(kScores, table("SLV", 1900));
+    const std::string ride = "coin 1\ncoin 2\nwait 1\ntap 1 start\ntap 2 start\n" + kBothDeclineTheTutorial +
+                             "press 1 walk\npress 2 walk\nwait 5\n" + screen("playing") +
+                             "until \"Game Mode : CHECK_HI\" 200\nwait 1\n";
+    std::string initials;
+    for (int letter = 0; letter < 3; ++letter) initials += "tap 1 fire\ntap 2 fire\nwait 0.6\n";
+    const auto [master, slave] =
+        together({{{.arguments = {"/NM"}, .script = kAttract + "wait 15\n" + ride + initials + "wait 40\n" + kQuit},
+                   {.arguments = {"/NS"}, .script = kAttract + ride + "wait 70\n" + kQuit}}});
+    EXPECT_EQ(master.status, 0) << master.errors;
+    EXPECT_EQ(slave.status, 0) << slave.errors;
+    for (const int pod : {0, 1}) {
+        const std::string playing = seen(pod, "playing");
+        int games = 0;
+        for (auto at = playing.find("PLAY_GAME"); at != playing.npos; at = playing.find("PLAY_GAME", at + 1)) ++games;
+        EXPECT_EQ(games, 2) << "pod " << pod;
+    }
+    const std::string table = pods[Master].read(kScores);
+    EXPECT_THAT(table, testing::ContainsRegex("^(99999   TOP\r\n){19}[1-9][0-9]* +A"));
+    EXPECT_EQ(pods[Slave].read(kScores), table);
+}
+
+// The game end goes out in the pass's own packet and ten more, so that a camera that loses a few still hears it.
+TEST_F(Pair, AGameEndGoesOutInElevenPackets) {
+    const std::string ride = kAttract + kTakeTheSeat + kRideOn +
+                             "wait 3\nkey F1\nkey F8\nuntil \"Game Mode : GAME_END\" 5\n" + "wait 2\n" +
+                             screen("ended") + kQuit;
+    const auto [master, slave] = together(
+        {{{.arguments = {"/NM"}, .script = ride}, {.arguments = {"/NS"}, .script = kStartUp + "wait 90\n" + kQuit}}});
+    EXPECT_EQ(master.status, 0) << master.errors;
+    EXPECT_EQ(slave.status, 0) << slave.errors;
+    EXPECT_THAT(seen(0, "ended"), HasSubstr("GAME_END"));
+    EXPECT_EQ(gameEndFrames, 11);
+}
+
 // Without /NM or /NS the pods wait for each other and elect: the greater Ethernet address is the master.
 TEST_F(Pair, TwoPodsThatWaitForTheLinkElectOneMaster) {
     const std::string script = kStartUp + "wait 2\n" + screen("roles") + kQuit;

@@ -35,6 +35,7 @@
 #include "games/KORVA/shows/credits.h"
 #include "games/KORVA/shows/demo.h"
 #include "games/KORVA/shows/flics.h"
+#include "games/KORVA/shows/hiscores.h"
 #include "games/KORVA/shows/own_frames.h"
 #include "games/KORVA/shows/settings.h"
 #include "games/KORVA/shows/stats.h"
@@ -113,7 +114,7 @@ void prepareTheGames() {
     OPER_settings_screen();
     STATS_load();
     if (networked && link_wait) NETGAME_wait_link();
-    if (networked && is_master && !camera_build) hiscore_rows_to_send = 20;
+    if (networked && is_master && !camera_build) hiscore_rows_to_send = kHiscoreRows;
     STATUS_screen();
     AUDIO_set_switch(AudioRoute::Headsets);
     first_game = is_master ? 0 : 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "exp.h"
 #include "games/KORVA/core/atom_codec.h"
@@ -32,12 +33,15 @@ using Address = std::array<UINT8, 6>;
 NETPACKET packet;
 bool packet_made = false;
 
-// The other pod of the pair: the first pod heard once the link is up. A camera build follows the first two.
+// The other pod of the pair: the pod whose id or answer settled the roles, else the first pod heard. A camera build
+// follows the first two.
 std::optional<Address> partner;
 std::array<std::optional<Address>, 2> followed_pods;
 std::optional<Address> followed_sender;  // of the game the camera follows now
 
 constexpr FLOAT32 kHitSoundRange = 30000;
+constexpr FLOAT32 kWaitUnitsASecond = 10000;  // a join answer's countdown goes in ten-thousandths of a second
+constexpr int kGameEndRepeats = 10;           // extra packets, each with the game end again
 
 // A followed game whose carts have not been heard of for so long has ended unheard, or its pod has gone.
 constexpr FLOAT32 kFollowedSilence = 5;  // seconds
@@ -63,8 +67,27 @@ bool fromFollowedPod(const Address& from) {
     return false;
 }
 
-// Whether the pod may take an atom from this sender at all.
-bool trusted(const Address& from) { return camera_build ? fromFollowedPod(from) : fromPartner(from); }
+// What settles the roles of a pod whose roles are open: the other pod's id, or its answer to this pod's id.
+bool settlesRoles(const Atom& atom) {
+    if (std::holds_alternative<IdAtom>(atom)) return true;
+    const auto* command = std::get_if<CommandAtom>(&atom);
+    return command && (command->command == kCommandBeMaster || command->command == kCommandBeSlave);
+}
+
+// Whether the pod may take this atom from this sender at all. While the roles are open any other pod may settle
+// them, and becomes the partner by it.
+bool trusted(const Address& from, const Atom& atom) {
+    if (camera_build) return fromFollowedPod(from);
+    if (from == node_id) return false;
+    if (!role_decided && settlesRoles(atom)) return true;
+    return fromPartner(from);
+}
+
+void settleRoles(const Address& with, bool master) {
+    is_master = master;
+    role_decided = link_established = 1;
+    partner = with;
+}
 
 bool fromFollowedGame(const Address& from, int game) {
     return game == followed_game && followed_sender == from && game_mode[0] == GameMode::Play;
@@ -107,7 +130,8 @@ void answerJoin(int requester) {
         if (!isLocal(game) || start_request[game] != kStartAlone) continue;
         start_request[game] = kStartPaired;
         partner_game[game] = static_cast<INT16>(requester);
-        NETGAME_send_command(kCommandJoinAnswer, game, requester, static_cast<INT32>(wait_time[game] * 10000));
+        NETGAME_send_command(kCommandJoinAnswer, game, requester,
+                             static_cast<INT32>(wait_time[game] * kWaitUnitsASecond));
         return;
     }
 }
@@ -115,7 +139,7 @@ void answerJoin(int requester) {
 void takeJoinAnswer(const CommandAtom& atom) {
     start_request[atom.a] = kStartPaired;
     partner_game[atom.a] = atom.game;
-    wait_time[atom.a] = static_cast<FLOAT32>(static_cast<UINT32>(atom.b)) * 0.0001f;
+    wait_time[atom.a] = static_cast<FLOAT32>(static_cast<UINT32>(atom.b)) * (1 / kWaitUnitsASecond);
 }
 
 void startPartner(int game) {
@@ -134,7 +158,7 @@ void endFollowedRide(int game) {
     }
 }
 
-void takeCommand(const CommandAtom& atom) {
+void takeCommand(const Address& from, const CommandAtom& atom) {
     if (camera_build) {
         if (atom.command == kCommandGameEnd && game_mode[0] == GameMode::Play) endFollowedRide(atom.game);
         if (atom.command == kCommandTutorialChoice) tutorial_choice[atom.game] = TutorialChoice(atom.a & 0xFFFF);
@@ -146,10 +170,7 @@ void takeCommand(const CommandAtom& atom) {
         case kCommandJoinRequest: return answerJoin(atom.game);
         case kCommandJoinAnswer: return takeJoinAnswer(atom);
         case kCommandBeMaster:
-        case kCommandBeSlave:
-            is_master = atom.command == kCommandBeMaster;
-            role_decided = link_established = 1;
-            return;
+        case kCommandBeSlave: return settleRoles(from, atom.command == kCommandBeMaster);
         case kCommandStart: return startPartner(atom.game);
         case kCommandSecondOff: wait_time[atom.game] -= 1.0f; return;
         case kCommandGameEnd: return;
@@ -262,7 +283,7 @@ void printId(const char* label, const Address& id) {
 }
 
 // The pod with the greater node id, compared from the first byte, becomes the master.
-void elect(const IdAtom& atom) {
+void elect(const Address& from, const IdAtom& atom) {
     if (camera_build) return;
     if (role_decided) {
         NETGAME_send_command(is_master ? kCommandBeSlave : kCommandBeMaster, 0, 0, 0);
@@ -272,8 +293,7 @@ void elect(const IdAtom& atom) {
     printId("Actual", node_id);
     const auto [theirs, ours] = std::ranges::mismatch(atom.node, node_id);
     if (theirs == atom.node.end()) return;
-    is_master = *theirs < *ours;
-    role_decided = link_established = 1;
+    settleRoles(from, *theirs < *ours);
 }
 
 void takeHiscore(const HiscoreAtom& atom) {
@@ -292,13 +312,13 @@ Overloaded(Takes...) -> Overloaded<Takes...>;
 
 void receive(const Address& from, const Atom& atom) {
     std::visit(Overloaded{
-                   [](const CommandAtom& command) { takeCommand(command); },
+                   [&](const CommandAtom& command) { takeCommand(from, command); },
                    [](const InputAtom&) {},  // no pod sends a game's input record
                    [&](const CartAtom& cart) { takeCart(from, cart); },
                    [&](const StartAtom& start) { takeStart(from, start); },
                    [](const HeadAtom& head) { takeHead(head); },
                    [&](const HitAtom& hit) { takeHit(from, hit); },
-                   [](const IdAtom& id) { elect(id); },
+                   [&](const IdAtom& id) { elect(from, id); },
                    [](const HiscoreAtom& row) { takeHiscore(row); },
                    [](const AliveAtom&) {},
                    [&](const MissAtom& miss) { takeMiss(from, miss); },
@@ -336,8 +356,8 @@ void showBytes(UINT32 row) {
 void NETGAME_take(const UINT8* from, int id, std::span<const UINT8> data) {
     net_bytes = static_cast<INT16>(net_bytes + data.size());
     const Address sender = addressOf(from);
-    if (!trusted(sender)) return;
-    if (const auto atom = decodeAtom(id, data)) receive(sender, *atom);
+    const auto atom = decodeAtom(id, data);
+    if (atom && trusted(sender, *atom)) receive(sender, *atom);
 }
 
 void NETGAME_open() {
@@ -355,7 +375,7 @@ void NETGAME_process() {
     net_bytes = 0;
     if (!camera_build && packet_made) {
         NET_SendPacket(&packet);
-        for (int repeat = 0; pending_game_end != 0 && repeat < 10; ++repeat) {
+        for (int repeat = 0; pending_game_end != 0 && repeat < kGameEndRepeats; ++repeat) {
             NETGAME_send_command(kCommandGameEnd, pending_game_end - 1, 0, 0);
             NET_SendPacket(&packet);
         }

@@ -81,6 +81,28 @@ TEST_F(Link, ASlaveTakesTheRowsOfItsPartnerAndAMasterKeepsItsOwn) {
     EXPECT_EQ(hiscore_table[3].score, 4200);
 }
 
+// A stranger heard while the roles are open doesn't keep the pod from the pod that settles them, by its id or by its
+// answer to this pod's id; from then on only that pod is heard.
+TEST_F(Link, ThePodThatSettlesTheRolesIsThePartnerWhoeverWasHeardBefore) {
+    constexpr Address kStranger{2, 5, 9, 1, 1, 9};
+    const Atom settling[] = {IdAtom{kGreater}, CommandAtom{kCommandBeSlave, 0, 0, 0}};
+    for (const Atom& settle : settling) {
+        SCOPED_TRACE(idOf(settle));
+        restart();
+        role_decided = link_established = 0;
+        is_master = 1;
+        take(kStranger, AliveAtom{0});
+        take(kGreater, settle);
+        EXPECT_EQ(role_decided, 1);
+        EXPECT_EQ(is_master, 0);
+        hiscore_table[5] = {};
+        take(kStranger, HiscoreAtom{5, 7777, {1, 1, 1}});
+        EXPECT_EQ(hiscore_table[5].score, 0);
+        take(kGreater, HiscoreAtom{5, 4200, {1, 1, 1}});
+        EXPECT_EQ(hiscore_table[5].score, 4200);
+    }
+}
+
 TEST_F(Link, AShortAtomIsDroppedBeforeAnyHandlerSeesIt) {
     is_master = 0;
     hiscore_table[0] = {};
