@@ -173,10 +173,8 @@ TEST(Levels, ABrokenCopyFailsNamingTheLevelAndTheCell) {
          "level 3 cell (12, 10): no route for seat 2 to its target 5"},
         {1,
          [](Files& f) {  // the cashiers' hall without the counters beside its cage
-             f.records = redrawn(
-                 1,
-                 {{10, 11}, {10, 12}, {10, 13}, {10, 14}, {10, 15}, {14, 11}, {14, 12}, {14, 13}, {14, 14}, {14, 15}},
-                 'R');
+             f.records =
+                 redrawn(1, {{10, 11}, {10, 13}, {10, 14}, {10, 15}, {14, 11}, {14, 13}, {14, 14}, {14, 15}}, 'R');
          },
          "level 1 cell (11, 13): sees 79 cells, over the 65 of a view list"},
     };
