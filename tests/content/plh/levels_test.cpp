@@ -57,6 +57,15 @@ struct Files {
     }
 };
 
+// A level's records after its plans have the floor of some cells redrawn.
+std::vector<LevelRecord> redrawn(int level, std::initializer_list<std::pair<int, int>> cells, char floor) {
+    const LevelPlan& shipped = levelPlans()[level];
+    std::string plans(shipped.plans);
+    constexpr std::size_t kLine = 2 * kGridSide + 2;  // both plans and the line's end
+    for (const auto& [gx, gy] : cells) plans[1 + (kGridSide - 1 - gy) * kLine + gx] = floor;
+    return recordsOf({level, shipped.title, plans});
+}
+
 TEST(Levels, ABrokenCopyFailsNamingTheLevelAndTheCell) {
     const struct {
         int level;
@@ -162,6 +171,12 @@ TEST(Levels, ABrokenCopyFailsNamingTheLevelAndTheCell) {
              f.routes[routeOffset(2, kVaultLayer, cellIndex(12, 10))] = West;  // into a pillar
          },
          "level 3 cell (12, 10): no route for seat 2 to its target 5"},
+        {1,
+         [](Files& f) {  // the cashiers' hall without the counters beside its cage
+             f.records =
+                 redrawn(1, {{10, 11}, {10, 13}, {10, 14}, {10, 15}, {14, 11}, {14, 13}, {14, 14}, {14, 15}}, 'R');
+         },
+         "level 1 cell (11, 13): sees 79 cells, over the 65 of a view list"},
     };
     for (const auto& [level, damage, fault] : cases) {
         SCOPED_TRACE(fault);

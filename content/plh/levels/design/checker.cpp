@@ -226,6 +226,16 @@ void checkViews(Report& report, std::span<const std::uint8_t> bytes, const Terra
     }
 }
 
+// A cell that sees more than its view list holds loses the farthest, and the game draws them black.
+void checkSight(Report& report, const Terrain& terrain) {
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        const auto seen = static_cast<int>(cellsSeenFrom(terrain, cell).size());
+        if (seen > kMostVisibleCells)
+            report.fault(cell, "sees " + std::to_string(seen) + " cells, over the " +
+                                   std::to_string(kMostVisibleCells) + " of a view list");
+    }
+}
+
 // The cells that the first seat's start can reach on foot.
 std::array<bool, kGridCells> reachable(std::span<const LevelRecord> records, const Terrain& terrain) {
     std::array<bool, kGridCells> reached{};
@@ -295,6 +305,7 @@ std::vector<std::string> checkLevel(int level, std::span<const std::uint8_t> lev
     checkWalls(report, terrain);
     checkVaultDoors(report, records);
     checkViews(report, viewFile, terrain);
+    checkSight(report, terrain);
     checkRoutes(report, records, routeFile, terrain);
     const int models = modelEntriesOf(level, records);
     if (models >= kModelEntries) report.fault(std::to_string(models) + " model entries, not under 1300");
