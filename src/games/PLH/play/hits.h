@@ -35,7 +35,7 @@ inline constexpr int kMostDroppedItems = 32;  // the crates a level may hold
 // What the hits keep beside each game record.
 struct HitState {
     std::array<HitRecord, kMostRemoteHits> RemoteHits{};
-    INT16 RemoteHitCount = 0;                 // the record being filled, and so the number filled in this tick
+    INT16 RemoteHitCount = 0;  // the record being filled, and so the number filled in this tick
     std::array<FLOAT32, kSeats> ImmuneUntil{};
     std::array<FLOAT32, kSeats> LastTargetTime{};
     std::array<INT16, kMostDroppedItems> DroppedItems{};  // broken items that became pick-ups, in order
