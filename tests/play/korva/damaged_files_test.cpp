@@ -2,22 +2,18 @@
 // reaches attract, or ends with status 1 and its reason: a missing file by its name, and a damaged list by what it
 // could not make of it, which is often an entry that the damage cut or garbled.
 #include <filesystem>
-#include <random>
 
 #include "korva_fixture.h"
+#include "tests/support/damage.h"
 
 namespace korva_play {
 namespace {
 
-enum Damage { Missing, Empty, CutShort, Garbled };
-constexpr const char* kDamageNames[] = {"missing", "empty", "cut short", "garbled"};
-
-constexpr unsigned after(std::initializer_list<Damage> damages) {
-    unsigned mask = 0;
-    for (const Damage damage : damages) mask |= 1u << damage;
-    return mask;
-}
-constexpr unsigned kNever = 0, kAlways = after({Missing, Empty, CutShort, Garbled});
+using test::after;
+using test::Damage;
+using test::kAlways;
+using test::kNever;
+using enum test::Damage;
 
 struct DataFile {
     const char* path;   // in the game's directory
@@ -51,20 +47,6 @@ constexpr DataFile kDataFiles[] = {
     {"runfiles/lastsets.dbs", after({Empty, CutShort, Garbled})},  // the factory settings
 };
 
-std::string damaged(const std::string& bytes, Damage damage) {
-    switch (damage) {
-        case Missing:
-        case Empty: return "";
-        case CutShort: return bytes.substr(0, bytes.size() / 2);
-        case Garbled: break;
-    }
-    std::mt19937 random(7);
-    std::string garbled = bytes;
-    for (char& byte : garbled)
-        if (random() % 8 == 0) byte = static_cast<char>(random());
-    return garbled;
-}
-
 struct DamagedFiles : Korva, testing::WithParamInterface<DataFile> {};
 
 TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
@@ -74,17 +56,17 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     const std::string original = folder.read(path);
     ASSERT_FALSE(original.empty()) << path;
 
-    for (const Damage damage : {Missing, Empty, CutShort, Garbled}) {
+    for (const Damage damage : test::kEveryDamage) {
         if (damage == Missing) {
             std::filesystem::remove(folder.path(path));
         } else {
-            folder.write(path, damaged(original, damage));
+            folder.write(path, test::damaged(original, damage));
         }
         const test::Outcome outcome =
             play("fault no-scene\nuntil \"Game Mode : ATTRACT_MODE\" 40\n" + screen("attract"));
         folder.write(path, original);
 
-        const auto context = testing::Message() << name << ' ' << kDamageNames[damage] << ":\n" << outcome.errors;
+        const auto context = testing::Message() << name << ' ' << test::kDamageNames[damage] << ":\n" << outcome.errors;
         if (GetParam().survived & after({damage})) {
             EXPECT_EQ(outcome.status, 0) << context;
             EXPECT_THAT(seen("attract"), testing::HasSubstr("ATTRACT_MODE")) << context;

@@ -1,20 +1,16 @@
 // A pod whose data files have been damaged: each is missing, empty, cut short or garbled in turn.
-#include <random>
 
+#include "tests/support/damage.h"
 #include "vk7_fixture.h"
 
 namespace steps {
 namespace {
 
-enum Damage { Missing, Empty, CutShort, Garbled };
-constexpr const char* kDamageNames[] = {"missing", "empty", "cut short", "garbled"};
-
-constexpr unsigned after(std::initializer_list<Damage> damages) {
-    unsigned mask = 0;
-    for (const Damage damage : damages) mask |= 1u << damage;
-    return mask;
-}
-constexpr unsigned kNever = 0, kAlways = after({Missing, Empty, CutShort, Garbled});
+using test::after;
+using test::Damage;
+using test::kAlways;
+using test::kNever;
+using enum test::Damage;
 
 struct DataFile {
     const char* path;   // in the game's directory
@@ -45,20 +41,6 @@ constexpr DataFile kDataFiles[] = {
     {"runfiles/hiscores.vk7", kAlways},                        // the rows not read are the built-in ones
 };
 
-std::string damaged(const std::string& bytes, Damage damage) {
-    switch (damage) {
-        case Missing:
-        case Empty: return "";
-        case CutShort: return bytes.substr(0, bytes.size() / 2);
-        case Garbled: break;
-    }
-    std::mt19937 random(7);
-    std::string garbled = bytes;
-    for (char& byte : garbled)
-        if (random() % 8 == 0) byte = static_cast<char>(random());
-    return garbled;
-}
-
 struct DamagedFiles : Vk7, testing::WithParamInterface<DataFile> {};
 
 TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
@@ -68,16 +50,16 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     const std::string original = folder.read(path);
     ASSERT_FALSE(original.empty()) << path;
 
-    for (const Damage damage : {Missing, Empty, CutShort, Garbled}) {
+    for (const Damage damage : test::kEveryDamage) {
         if (damage == Missing) {
             std::filesystem::remove(folder.path(path));
         } else {
-            folder.write(path, damaged(original, damage));
+            folder.write(path, test::damaged(original, damage));
         }
         const test::Outcome outcome = test::run(folder, {"vk7", {}, kStopDrawing + startUp() + "off\n"});
         folder.write(path, original);
 
-        const auto context = testing::Message() << name << ' ' << kDamageNames[damage] << ":\n" << outcome.output;
+        const auto context = testing::Message() << name << ' ' << test::kDamageNames[damage] << ":\n" << outcome.output;
         if (GetParam().survived & after({damage})) {
             EXPECT_EQ(outcome.status, 0) << context << outcome.errors;
             EXPECT_THAT(outcome.output, testing::HasSubstr("Free Pix memory")) << context;

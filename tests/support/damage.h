@@ -1,0 +1,38 @@
+// The four ways in which a data file is damaged for the tests that start a game on it, and the sets of them after
+// which a game may still start.
+#pragma once
+
+#include <initializer_list>
+#include <random>
+#include <string>
+
+namespace test {
+
+enum Damage { Missing, Empty, CutShort, Garbled };
+inline constexpr const char* kDamageNames[] = {"missing", "empty", "cut short", "garbled"};
+inline constexpr std::initializer_list<Damage> kEveryDamage = {Missing, Empty, CutShort, Garbled};
+
+constexpr unsigned after(std::initializer_list<Damage> damages) {
+    unsigned mask = 0;
+    for (const Damage damage : damages) mask |= 1u << damage;
+    return mask;
+}
+inline constexpr unsigned kNever = 0, kAlways = after(kEveryDamage);
+
+// The bytes the file is left with; a missing file is for the caller to remove. A garbled one has about one byte in
+// eight replaced, the same ones every time.
+inline std::string damaged(const std::string& bytes, Damage damage) {
+    switch (damage) {
+        case Missing:
+        case Empty: return "";
+        case CutShort: return bytes.substr(0, bytes.size() / 2);
+        case Garbled: break;
+    }
+    std::mt19937 random(7);
+    std::string garbled = bytes;
+    for (char& byte : garbled)
+        if (random() % 8 == 0) byte = static_cast<char>(random());
+    return garbled;
+}
+
+}  // namespace test
