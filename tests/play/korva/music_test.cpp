@@ -80,57 +80,15 @@ TEST_F(Music, TheRideHearsTheFirstTrackFromItsFifthSecond) {
     EXPECT_GT(toneShare(heard, kTrackHertz[0], 6, 8), 0.3);
 }
 
-constexpr double kBlockSeconds = 0.02;
-
-// The loudness of each stretch of kBlockSeconds, from `fromSecond` on, of interleaved stereo at `rate`.
-std::vector<double> envelope(const std::vector<std::int16_t>& samples, int rate, double fromSecond, int blocks) {
-    const auto block = static_cast<std::size_t>(kBlockSeconds * rate) * 2;
-    const auto first = static_cast<std::size_t>(fromSecond * rate) * 2;
-    std::vector<double> levels;
-    for (int b = 0; b < blocks && first + (b + 1) * block <= samples.size(); ++b) {
-        double sum = 0;
-        for (std::size_t i = first + b * block; i < first + (b + 1) * block; ++i)
-            sum += double(samples[i]) * samples[i];
-        levels.push_back(std::sqrt(sum / block));
-    }
-    return levels;
-}
-
-double correlation(const std::vector<double>& a, const std::vector<double>& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    double meanA = 0, meanB = 0;
-    for (std::size_t i = 0; i < n; ++i) meanA += a[i] / n, meanB += b[i] / n;
-    double ab = 0, aa = 0, bb = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        ab += (a[i] - meanA) * (b[i] - meanB);
-        aa += (a[i] - meanA) * (a[i] - meanA);
-        bb += (b[i] - meanB) * (b[i] - meanB);
-    }
-    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
-}
-
-constexpr int kDiscRate = 22050;
-
-// The first seconds of a track of the built disc: 16-bit stereo behind a header of 44 bytes.
-std::vector<std::int16_t> trackStart(const std::string& file, double seconds) {
-    constexpr int kHeader = 44;
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kDiscRate) * 2);
-    std::ifstream wav(test::builtPath("discs/korva/" + file), std::ios::binary);
-    wav.seekg(kHeader);
-    wav.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * 2));
-    samples.resize(wav.gcount() / 2);
-    return samples;
-}
-
-// How closely the recording follows the track, from `heardFrom` seconds on, wherever in its first second and a half
-// the track was by then.
+// How closely the recording follows the track, from `heardFrom` seconds on, over 3 s, wherever in its first second
+// and a half the track was by then.
 double likeness(const test::Recording& heard, double heardFrom, const std::vector<std::int16_t>& track) {
-    constexpr int kBlocks = 150, kLags = 75;  // 3 s, and 1.5 s of 20 ms
-    const std::vector<double> recorded = envelope(heard.samples, test::Recording::kRate, heardFrom, kBlocks);
-    double best = -1;
-    for (int lag = 0; lag <= kLags; ++lag)
-        best = std::max(best, correlation(recorded, envelope(track, kDiscRate, lag * kBlockSeconds, kBlocks)));
-    return best;
+    constexpr int kBlocks = 150, kLags = 75;  // of 20 ms
+    return test::likeness(heard, heardFrom, track, kBlocks, kLags);
+}
+
+std::vector<std::int16_t> trackStart(const std::string& file, double seconds) {
+    return test::discTrackStart("korva", file, seconds);
 }
 
 TEST_F(Music, AWaitingRiderHearsTheWaitingMusicOfTheGamesOwnDisc) {
