@@ -94,10 +94,13 @@ void defineSeatBitmaps(int screenWidth) {
         Hud.hearts[k] = record(heart, kHeart);
         Hud.hearts[k].dstx = INT16(250 - 24 * k);
     }
+    // The clock's minutes, tens and seconds, and the colon that the fourth record keeps, between the minutes and
+    // the tens so that it reads as a clock.
+    static constexpr std::array<INT16, kSeats> kClockPlaces{215, 257, 278, 236};
     const INT32 digits = load("digits");
     for (int k = 0; k < kSeats; ++k) {
         Hud.timers[k] = record(digits, kTimer);
-        Hud.timers[k].dstx = INT16(215 + 21 * k);
+        Hud.timers[k].dstx = kClockPlaces[k];
     }
 }
 

@@ -232,7 +232,6 @@ void ResetLevelTables() {
     EntitiesOf(*CurGame) = EntityTable();
     CurGame->EntityCount = 0;
     CurEntityIndex = -1;
-    // TODO(announcer): the seats' announcer records.
 }
 
 void BuildLevel(std::span<const LevelRecord> records) {

@@ -1,5 +1,6 @@
 #include "games/PLH/world/level_objects.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "games/PLH/core/bodies.h"
@@ -8,6 +9,7 @@
 #include "games/PLH/defs/models.h"
 #include "games/PLH/world/entities.h"
 #include "games/PLH/world/hit_objects.h"
+#include "games/PLH/world/model_table.h"
 #include "games/PLH/world/movement.h"
 #include "games/PLH/world/placement.h"
 #include "games/PLH/world/views.h"
@@ -204,6 +206,13 @@ void BuildPlayer(ObjectBuild& build) {
         {"plfoot", "Player LFoot "},
     }};
     static constexpr std::array<std::string_view, 4> kHeads{"head01", "head02", "head03", "head04"};
+    // Pens 0 to 4 of every part: the same greys and green for all, the seat's own colour and its shade.
+    static constexpr std::array<std::array<PIXCOL, 5>, kSeats> kSeatColours{{
+        {{{50, 50, 50, 0}, {150, 0, 0, 0}, {30, 30, 30, 0}, {50, 0, 0, 0}, {0, 255, 0, 0}}},
+        {{{50, 50, 50, 0}, {150, 150, 0, 0}, {30, 30, 30, 0}, {50, 50, 0, 0}, {0, 255, 0, 0}}},
+        {{{50, 50, 50, 0}, {0, 0, 150, 0}, {30, 30, 30, 0}, {0, 0, 50, 0}, {0, 255, 0, 0}}},
+        {{{50, 50, 50, 0}, {0, 150, 0, 0}, {30, 30, 30, 0}, {0, 50, 0, 0}, {0, 255, 0, 0}}},
+    }};
     const int seat = build.record.subtype;
     if (seat < 0 || seat >= kSeats) FatalExitNow("Invalid Player Number");
     GAMEDATA& game = build.game;
@@ -218,7 +227,9 @@ void BuildPlayer(ObjectBuild& build) {
         const auto [model, name] = kParts[part];
         const int entry =
             build.place(part == kHeadPart ? kHeads[character] : model, name, at, build.facing(), kBodyBias);
-        if (entry != kNoEntry) body.PartModels[part] = entry;
+        if (entry == kNoEntry) continue;
+        body.PartModels[part] = entry;
+        std::ranges::copy(kSeatColours[seat], ModelAt(entry).model.pen);
     }
     body.HeadModel = INT16(body.PartModels[kHeadPart]);
     body.MainModel = INT16(body.PartModels[0]);
@@ -228,7 +239,6 @@ void BuildPlayer(ObjectBuild& build) {
     if (game.seatActive(seat)) BodyHeadingFromView(seat);
     game.BodyGridX[seat] = build.record.gx;
     game.BodyGridY[seat] = build.record.gy;
-    // TODO(model table): the part models' pens 0 to 4 from the seat's colour set.
     build.hitObject(HitPlayer, 0, seat);
     if ((game.SeatFlags[seat] & SeatInGame) == 0) Create_Entity(kComputerPlayer, seat, body.MainModel);
 }
