@@ -93,12 +93,14 @@ double shareOfBlack(const pc::Image& image) {
     return double(black) / (kPanelTop * image.width);
 }
 
-// On level 3 seat 1 starts in a corridor two cells east of a door, with a room behind it. The door opens as the
-// body comes into the cell before it, lets the body through, and the room's far wall holds the body in its cell
-// however long it walks on.
+// On level 3 seat 1 starts in a corridor two cells east of a door, with a room behind it. The operator's door key
+// opens it from afar, and once the key is off again the door opens as the body comes into the cell before it, lets the
+// body through, and the room's far wall holds the body in its cell however long it walks on.
 TEST_F(World, ADoorOpensAsABodyNearsAndAWallHoldsTheBodyInItsCell) {
-    const Script toTheDoor = aim(180) + wait(1) + shot(1, "shut") + screen("start") + walkFor(0.8) + wait(1.5) +
-                             shot(1, "open") + screen("near");
+    const Script doorKey = key("n");  // of the operator's set: every door held open, or no longer
+    const Script toTheDoor = aim(180) + wait(1) + shot(1, "shut") + screen("start") + doorKey + wait(0.5) +
+                             shot(1, "switched") + doorKey + wait(1) + walkFor(0.8) + wait(1.5) + shot(1, "open") +
+                             screen("near");
     const Script intoTheWall =
         walkFor(6) + shot(1, "wall") + screen("wall") + walkFor(1) + shot(1, "still") + screen("still");
     run(soloGameAtLevel(3) + "key F12\n" + key("m") + toTheDoor + intoTheWall + key("ESC") + kLeave, {"/vd", "/acc"});
@@ -120,6 +122,7 @@ TEST_F(World, ADoorOpensAsABodyNearsAndAWallHoldsTheBodyInItsCell) {
 
     EXPECT_GT(stripePixels(test::readScreenshot(folder.path("shut.png"))), 400) << "the leaves across the door";
     EXPECT_LT(stripePixels(test::readScreenshot(folder.path("open.png"))), 40) << "the leaves slid aside";
+    EXPECT_LT(stripePixels(test::readScreenshot(folder.path("switched.png"))), 40) << "by the operator's door key";
     // Pressed against the wall, the body stands short of it: the wall fills the view, which stands still; only the
     // clock on the panel moves.
     const pc::Image wall = test::readScreenshot(folder.path("wall.png"));

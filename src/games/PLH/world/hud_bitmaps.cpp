@@ -1,10 +1,12 @@
 // DefineBitmaps: each record of the heads-up display and the overlays, from one row of a table.
 #include "games/PLH/world/hud_bitmaps.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
 #include "games/PLH/core/game_data.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/resources.h"
@@ -174,6 +176,18 @@ void AttachEffectBitmaps() {
     attach(e.endGame, {&Hud.endGame, 1});
     attach(e.winDollar, {&Hud.winDollar, 1});
     attach(e.turboIcon, {&Hud.turboIcon, 1});
+}
+
+void ShowTargetIcons(int seat) {
+    const INT16 first = LevelEffects().targetIcons;
+    if (first < 0 || seat < 0 || seat >= kSeats) return;
+    const int count = std::min<int>(CurHitObjects().Targets[seat].TargetCount, kOwnTargetsOfASeat);
+    for (int k = 0; k < count; ++k) {
+        PIXBITMAP& icon = Hud.targetIcons[seat][k];
+        icon.mode = kTargetIcon.mode;  // a target shot on the level before had changed it
+        icon.update = ~0u;
+        ShowModel(first + seat * kOwnTargetsOfASeat + k, seat);
+    }
 }
 
 void DefineBitmaps() {

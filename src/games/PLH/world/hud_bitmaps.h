@@ -43,4 +43,7 @@ inline SpareBitmaps Spare{};
 // The level's effect and display models, laid out by the builder, each given its record.
 void AttachEffectBitmaps();
 
+// At a level's start, one icon in the seat's view for each of its own targets on the level, none of them shot.
+void ShowTargetIcons(int seat);
+
 }  // namespace plh
