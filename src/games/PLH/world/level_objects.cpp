@@ -13,6 +13,8 @@
 #include "games/PLH/world/movement.h"
 #include "games/PLH/world/placement.h"
 #include "games/PLH/world/views.h"
+#include "pc/console.h"
+#include "pc/format.h"
 
 namespace plh {
 namespace {
@@ -48,11 +50,16 @@ FLOAT32 headingOf(int facing) { return -FLOAT32(facing) * std::numbers::pi_v<FLO
 template <int N>
 bool roomIn(const ModelList<N>& list, const char* what) {
     if (list.count < N) return true;
-    DebugPrint("Too many %s..\n", what);
+    ReportBuildLimit(pc::format("Too many %s..\n", what));
     return false;
 }
 
 }  // namespace
+
+void ReportBuildLimit(std::string_view line) {
+    DebugPrint("%s", line);
+    pc::bios::readKey();
+}
 
 int ObjectBuild::place(std::string_view model, std::string_view name, QRCVEC at, int turns, INT32 bias) {
     return PlaceModel(world, {model, name, at, turns, section(), bias});
@@ -152,7 +159,7 @@ constexpr std::array<Enemy, 4> kEnemies{{
 void BuildEnemy(ObjectBuild& build) {
     GAMEDATA& game = build.game;
     if (game.BodyCount >= kBodies) {
-        DebugPrint("MORE BODIES NEEDED !!!!\n");
+        ReportBuildLimit("MORE BODIES NEEDED !!!!\n");
         return;
     }
     const Enemy* enemy = &kEnemies[0];

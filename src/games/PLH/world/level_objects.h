@@ -1,6 +1,8 @@
 // The builder's work on one record of each kind but sections.
 #pragma once
 
+#include <string_view>
+
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/world.h"
 
@@ -21,6 +23,10 @@ struct ObjectBuild {
     // What a shot can strike of the record's object, in its cell and at its height, turned by its facing.
     void hitObject(GObjectType type, int sub, int id);
 };
+
+// A limit of the level reached: the line is shown in diagnostics mode, and the build waits for the operator's key
+// either way before it goes on without the object.
+void ReportBuildLimit(std::string_view line);
 
 void BuildTarget(ObjectBuild& build);
 void BuildEnemy(ObjectBuild& build);
