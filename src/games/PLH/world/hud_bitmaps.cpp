@@ -190,6 +190,18 @@ void ShowTargetIcons(int seat) {
     }
 }
 
+void RestoreTargetIcons(int seat) {
+    const INT16 first = LevelEffects().targetIcons;
+    if (first < 0 || seat < 0 || seat >= kSeats) return;
+    const TargetTable& own = CurHitObjects().Targets[seat];
+    const auto onLevel = std::ranges::count_if(own.TargetModel, [](INT16 model) { return model != 0; });
+    for (int k = 0; k < std::min<int>(int(onLevel), kOwnTargetsOfASeat); ++k) {
+        // Still to shoot, or shot here and marked so; a target struck at the other PC had its icon taken down.
+        if (k < own.TargetCount || Hud.targetIcons[seat][k].mode != kTargetIcon.mode)
+            ShowModel(first + seat * kOwnTargetsOfASeat + k, seat);
+    }
+}
+
 void DefineBitmaps() {
     const INT32 smoke = load("smoke01");
     Spare.smoke2 = load("smoke02");
