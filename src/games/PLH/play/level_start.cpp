@@ -88,6 +88,7 @@ void startLevel(GAMEDATA& game) {
         if (!game.seatActive(seat)) continue;
         if (game.Level > 0 && !CameraMachine) ShowTargetIcons(seat);
         const int unit = unitOfConsole(game.Console[seat]);
+        ViewPolys[unit] = 0;
         game.VIEWCLIP[unit] = kViewClip;
         ChannelFade[unit] = 1.0f;
     }
