@@ -13,7 +13,6 @@
 #include "games/PLH/world/movement.h"
 #include "games/PLH/world/placement.h"
 #include "games/PLH/world/views.h"
-#include "pc/console.h"
 #include "pc/format.h"
 
 namespace plh {
@@ -56,10 +55,7 @@ bool roomIn(const ModelList<N>& list, const char* what) {
 
 }  // namespace
 
-void ReportBuildLimit(std::string_view line) {
-    DebugPrint("%s", line);
-    pc::bios::readKey();
-}
+void ReportBuildLimit(std::string_view line) { DebugPrint("%s", line); }
 
 int ObjectBuild::place(std::string_view model, std::string_view name, QRCVEC at, int turns, INT32 bias) {
     return PlaceModel(world, {model, name, at, turns, section(), bias});

@@ -24,8 +24,8 @@ struct ObjectBuild {
     void hitObject(GObjectType type, int sub, int id);
 };
 
-// A limit of the level reached: the line is shown in diagnostics mode, and the build waits for the operator's key
-// either way before it goes on without the object.
+// A limit of the level reached: the line is shown in diagnostics mode, and the build goes on without the object. It
+// waits for no key, as nobody may be at the operator's keyboard.
 void ReportBuildLimit(std::string_view line);
 
 void BuildTarget(ObjectBuild& build);

@@ -11,7 +11,6 @@
 #include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/views.h"
 #include "level_fixture.h"
-#include "pc/console.h"
 #include "pc/directory.h"
 
 namespace plh {
@@ -152,12 +151,10 @@ TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {
     std::vector<LevelRecord> records{section(Crossroads, Room, 5, 5)};
     // Each colour and the common targets hold 14 at most, so the 65 are spread over all five.
     for (int i = 0; i < kMostTargets + 1; ++i) records.push_back(object(TargetObject, i % 5, 5, 5));
-    pc.type("xy");
     build(records);
     EXPECT_EQ(world().TargetList.count, kMostTargets);
     EXPECT_EQ(modelsNamed("Target 6") + modelsNamed("Target 1"), 25);
     EXPECT_EQ(textRow(kFirstMessageRow), "Too many targets..");
-    EXPECT_EQ(pc::bios::readKey().character, 'y') << "the operator's key acknowledged the one target too many";
 
     records.clear();
     for (int cell = 0; cell < kMostSections; ++cell)
