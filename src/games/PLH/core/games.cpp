@@ -91,7 +91,7 @@ INT32 FindFreeGame() {
     FreeGameCursor = MachineBase;
     for (int tried = 1; UsedGame[FreeGameCursor] != GameFree; ++tried) {
         if (tried == kGameNumbers) {
-            LogMessage("NO MORE FREE GAMES !! (FindFreeGame) ");
+            LogMessage("**********\n\a\a\a\a\a\a\a\a\a\a\a\aNO MORE FREE GAMES !! (FindFreeGame) \n********\n");
             PrintGameTables();
             return kNoGame;
         }

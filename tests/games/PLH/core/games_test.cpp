@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "fresh_records.h"
@@ -75,7 +76,7 @@ TEST_F(GameNumbers, WithEveryNumberTakenNoneIsFoundAndNothingWaits) {
     MachineBase = 2;
     UsedGame = {1, 2, 2, 1};
     EXPECT_EQ(FindFreeGame(), kNoGame);
-    EXPECT_EQ(textRow(kFirstMessageRow), "NO MORE FREE GAMES !! (FindFreeGame)");
+    EXPECT_THAT(textRow(kFirstMessageRow), testing::HasSubstr("NO MORE FREE GAMES !! (FindFreeGame)"));
     EXPECT_EQ(UsedGame, (std::array<INT32, kGameNumbers>{1, 2, 2, 1}));
 }
 
