@@ -538,7 +538,6 @@ void InitLink() {
     LinkOut.queueAtom = [](INT32 type, std::span<const UINT8> bytes) {
         SendAtom(static_cast<UINT8>(type), bytes, false);
     };
-    LinkOut.flush = FlushPacket;
     if (CameraMachine || LinkRoleSetting == LinkNone) return;
 
     LogMessage("%s", kStars);
