@@ -91,6 +91,26 @@ TEST_F(Site, TheCameraFollowsAGameOfOnePc) {
     EXPECT_FALSE(types.contains(plh::AttractAtomType)) << "a PC without a link tells nobody its seats";
 }
 
+// The camera machine follows a single game through its finale to its end, which the player PC tells it of, and goes
+// back to attract with it.
+TEST_F(Site, TheCameraFollowsAGameToItsEnd) {
+    configure(Master, plh::LinkNone, 1);
+    const Script player = kInAttract + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
+                          until("Models used in level", 20) + wait(2) + key("F12") + key("TAB") +
+                          until("KEYGAME = 0", 2) + key("*") + until("Initialising Level (Game 0, Level 1)", 60) +
+                          until("Models used in level", 20) + wait(2) + key("`") + until("REMOVE ALL MODELS", 120) +
+                          wait(10) + kQuit;
+    const Script camera = until("Initialising Level (Game 0, Level 1)", 120) + until("Showing ScoreBoard2", 60) +
+                          wait(8) + shot(1, "finale") + screen("finale") + until("REMOVE ALL MODELS", 120) +
+                          until("title screen...", 30) + wait(1) + screen("camera") + kQuit;
+    const auto outcomes =
+        together({{.arguments = arguments(), .script = player}, {.arguments = {"/vd", "/vc"}, .script = camera}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen(Slave, "finale"), HasSubstr("Game Mode: GAME OVER"));
+    EXPECT_THAT(seen(Slave, "camera"), HasSubstr("Game Mode: ATTRACT"));
+    EXPECT_THAT(seen(Slave, "camera"), Not(HasSubstr("NOTHING HEARD OF IT"))) << "it learnt the end, not a silence";
+}
+
 // A seat with a credit on each PC: the master's link button starts one game for both, the slave opens the same game
 // number on the master's word, and the camera machine follows it.
 TEST_F(Site, ALinkPressStartsOneGameOnBothPcsAndTheCameraFollowsIt) {
