@@ -39,7 +39,6 @@ constexpr std::int32_t kHelloTicks = 100;  // of the process clock: one second
 constexpr char kStars[] = "\n *************************************************************\n\n";
 constexpr FLOAT32 kPartnerSilence = 5.0f;  // seconds without a word before the other PC counts as gone
 constexpr UINT8 kSlaveBase = 2;
-constexpr UINT8 kSpecialCountdown = 40;
 
 NETPACKET packet;
 bool opened = false;
