@@ -5,6 +5,7 @@
 #include "games/PLH/core/link.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/program.h"
+#include "games/PLH/core/settings.h"
 
 namespace plh {
 namespace {
@@ -104,9 +105,11 @@ INT32 FindFreeGame() {
 
 void SwitchGame(INT32 n, bool on) {
     if (CameraMachine || !isGameNumber(n)) return;
-    DebugPrint("Game %i switched %s - \n", n, on ? "ON" : "OFF");
     UsedGame[n] = on ? GameHere : GameFree;
-    SendAtom(GameSwitchAtom{static_cast<UINT8>(n), on}, false);
+    // The message window shows a line a print, so the line is written whole.
+    const bool broadcast = (LinkRoleSetting != LinkNone || CameraFitted) && Running;
+    if (broadcast) SendAtom(GameSwitchAtom{static_cast<UINT8>(n), on}, false);
+    DebugPrint("Game %i switched %s - %s\n", n, on ? "ON" : "OFF", broadcast ? "Broadcast too.. " : "");
 }
 
 void PrintGameTables() {

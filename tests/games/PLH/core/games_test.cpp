@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fresh_records.h"
+#include "games/PLH/core/link.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -89,6 +92,30 @@ TEST_F(GameNumbers, SwitchingMarksTheNumberAsThisPcs) {
     CameraMachine = true;
     SwitchGame(2, true);
     EXPECT_EQ(UsedGame[2], GameFree);
+}
+
+// The other machines hear of a number only from a PC that has a link or a camera, and only once start-up is over.
+TEST_F(GameNumbers, ASwitchIsBroadcastOnlyWithALinkOnceRunning) {
+    test::Pc pc;
+    static std::vector<UINT8> queued;
+    queued.clear();
+    Port = {[](UINT8 type, pc::ByteSpan) { queued.push_back(type); }, [] {}};
+    PacketBytes = 0;
+    SwitchGame(0, true);
+    EXPECT_TRUE(queued.empty()) << "no link and no camera";
+    LinkRoleSetting = LinkSlave;
+    Running = false;
+    SwitchGame(0, false);
+    EXPECT_TRUE(queued.empty()) << "start-up";
+    Running = true;
+    SwitchGame(3, true);
+    EXPECT_EQ(queued, std::vector<UINT8>{GameSwitchAtomType});
+    std::string shown;
+    for (int row = kFirstMessageRow; row <= kLastMessageRow; ++row) shown += textRow(row) + '\n';
+    EXPECT_NE(shown.find("Game 3 switched ON - Broadcast too.."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Game 0 switched OFF -\n"), std::string::npos) << shown;
+    Port = {};
+    LinkRoleSetting = LinkNone;
 }
 
 }  // namespace
