@@ -1,8 +1,10 @@
 #include "content/plh/pictures/films.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,11 +39,6 @@ constexpr Color kGold = 0xF0C040, kMarble = 0xD9D3C7;
 // A film that attract stops after a number of frames comes to rest on the picture it stops at; one that plays on
 // is drawn for its time.
 using Drawing = std::function<Picture(double time, double rest)>;  // seconds from the film's start
-
-struct Film {
-    const char* file;
-    Drawing draw;
-};
 
 // When a frame of the file is shown, from the film's start.
 constexpr double atFrame(int frame) { return frame / kFramesPerSecond; }
@@ -297,36 +294,27 @@ Picture theName(double time, double /*rest*/) {
     return p;
 }
 
-std::vector<Film> films() {
-    return {
-        {"fli\\intro1.fli", pelicanOverTheMoon},
-        {"fli\\intro2.fli", bankAtNight},
-        {"fli\\cdo4.fli", theSideDoor},
-        {"fli\\orvelpan.fli", orvelInTheLobby},
-        {"fli\\cd05.fli", theVaultDoor},
-        {"fli\\backview.fli", theLongCorridor},
-        {"fli\\cd06.fli", theName},
-    };
+// The drawing of each showing, in attract's order. A film shown twice is drawn once, for its first showing.
+std::array<Drawing, plh::kAttractFilms.size()> drawings() {
+    return {pelicanOverTheMoon, bankAtNight, theSideDoor, orvelInTheLobby, theVaultDoor, theLongCorridor, {}, theName};
 }
 
 }  // namespace
 
 void saveFilms(Output& out) {
-    const std::vector<Film> all = films();
-    for (const plh::FilmShowing& showing : plh::kAttractFilms) {
-        const auto film =
-            std::ranges::find_if(all, [&](const Film& f) { return std::string_view(f.file) == showing.file; });
-        if (film == all.end()) throw std::runtime_error(std::string("no drawing for ") + showing.file);
-    }
-    for (const Film& film : all) {
-        const int frames = plh::MostFramesShown(film.file);
-        if (frames == 0) throw std::runtime_error(std::string(film.file) + " is never shown");
-        const int pictures = (frames + kHold - 1) / kHold;
-        const double rest = restingTime(film.file);
-        const auto draw = [&](int number) { return film.draw(number * kHold / kFramesPerSecond, rest); };
-        std::string path = film.file;
+    const auto drawn = drawings();
+    std::set<std::string_view> saved;
+    for (std::size_t showing = 0; showing < plh::kAttractFilms.size(); ++showing) {
+        const std::string_view file = plh::kAttractFilms[showing].file;
+        if (!saved.insert(file).second) continue;
+        const Drawing& draw = drawn[showing];
+        if (!draw) throw std::runtime_error("no drawing for " + std::string(file));
+        const int pictures = (plh::MostFramesShown(file) + kHold - 1) / kHold;
+        const double rest = restingTime(file);
+        const auto picture = [&](int number) { return draw(number * kHold / kFramesPerSecond, rest); };
+        std::string path(file);
         std::ranges::replace(path, '\\', '/');
-        saveFlic(out, path, pictures, kMillisecondsPerFrame, draw, kHold);
+        saveFlic(out, path, pictures, kMillisecondsPerFrame, picture, kHold);
     }
 }
 
