@@ -8,7 +8,6 @@ namespace plh {
 namespace {
 
 constexpr std::size_t kEntryBytes = kHiscoreFileBytes / kHiscoreEntries;
-constexpr std::size_t kNameBytes = kHiscoreNameBytes;
 
 constexpr HiscoreTableOf10 builtInTable() {
     HiscoreTableOf10 table{};
@@ -27,9 +26,9 @@ void ReadHiscores(pc::ByteSpan bytes, HiscoreTableOf10& table) {
     pc::ByteReader in(bytes);
     for (HiscoreEntry& slot : table) {
         if (in.remaining() < kEntryBytes) return;
-        const pc::ByteSpan name = in.take(kNameBytes);
-        for (std::size_t at = 0; at + 1 < kNameBytes; ++at) slot.name[at] = static_cast<CHAR>(name[at]);
-        slot.name[kNameBytes - 1] = 0;
+        const pc::ByteSpan name = in.take(kHiscoreNameBytes);
+        for (std::size_t at = 0; at + 1 < kHiscoreNameBytes; ++at) slot.name[at] = static_cast<CHAR>(name[at]);
+        slot.name[kHiscoreNameBytes - 1] = 0;
         slot.score = in.i32();
     }
 }
