@@ -231,6 +231,11 @@ TEST(Levels, ALevelOverALimitOfTheGamesTablesFails) {
     for (int gy = 0; gy <= kMostDoors; ++gy)
         doors.insert({SectionObject, FullTunnel, DoorSection, 0, std::int8_t(gy % 25), 1, 0});
     EXPECT_THAT(doors.check(), Contains(HasSubstr("doors, over 32")));
+    Files sections(1);  // a floor on every cell of the grid
+    for (int cell = 0; cell < kGridCells; ++cell)
+        sections.insert(
+            {SectionObject, FullTunnel, Crossroads, std::int8_t(cellX(cell)), std::int8_t(cellY(cell)), 1, 0});
+    EXPECT_THAT(sections.check(), Contains(HasSubstr("625 sections, over 400")));
 }
 
 TEST(Levels, AShortViewOrRouteFileFails) {
