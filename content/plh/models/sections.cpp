@@ -62,11 +62,42 @@ double ceilingOf(plh::CeilingRule rule) {
     }
 }
 
+// An open gallery is glazed over its low walls and roofed in glass, the night sky outside: the bank's light wells.
+const Surface kNightGlass = Surface(0x101A34).smooth(30);
+const Surface kStar = Surface(0xE8ECFF).glowing();
+constexpr double kMullion = 40;
+
+Mesh glazing(std::uint8_t kind, int side) {
+    if (kind != plh::LowWall) return {};
+    const double outer = kHalf - 10, bottom = kParapet + 60;
+    Mesh m = box({-kHalf, outer, bottom}, {kHalf, kHalf, kStorey}, kNightGlass);
+    for (int bar = -2; bar <= 2; ++bar)
+        m += box({bar * 1250.0 - kMullion, outer - 30, bottom}, {bar * 1250.0 + kMullion, outer, kStorey}, kTrim);
+    m += box({-kHalf, outer - 30, 2400}, {kHalf, outer, 2460}, kTrim);
+    m += box({-900, outer - 2, 2900}, {-860, outer, 2940}, kStar) +
+         box({1300, outer - 2, 1700}, {1340, outer, 1740}, kStar);
+    return m.turned({-90.0 * side, 0, 0});
+}
+
+Mesh glassRoof() {
+    Mesh m = box({-kHalf, -kHalf, kStorey}, {kHalf, kHalf, kStorey + 80}, kNightGlass);
+    for (int bar = -1; bar <= 1; ++bar) {
+        m += box({bar * 1670.0 - kMullion, -kHalf, kStorey - 60}, {bar * 1670.0 + kMullion, kHalf, kStorey}, kTrim);
+        m += box({-kHalf, bar * 1670.0 - kMullion, kStorey - 60}, {kHalf, bar * 1670.0 + kMullion, kStorey}, kTrim);
+    }
+    for (const auto& [x, y] : {std::pair{-1300.0, 700.0}, {400.0, -1500.0}, {1900.0, 1200.0}, {-500.0, -400.0}})
+        m += box({x - 25, y - 25, kStorey - 2}, {x + 25, y + 25, kStorey}, kStar);
+    return m;
+}
+
 Mesh section(const plh::SectionWalls& walls, int style, double ceiling, const Finish& f, bool vault) {
     const double height = ceiling > 0 ? ceiling : kStorey;
+    const bool gallery = style == plh::OpenTunnel && ceiling == 0;
     Mesh m = floorOf(style, f);
+    if (gallery) m += glassRoof();
     for (int side = 0; side < plh::kDirections; ++side) {
         m += wall(walls[side], height, f, side, vault);
+        if (gallery) m += glazing(walls[side], side);
         // A post where this side's wall meets the next one's.
         const int next = (side + 1) % plh::kDirections;
         if (walls[side] != plh::Open && walls[next] != plh::Open) {

@@ -1,9 +1,13 @@
 #include "content/plh/pictures/films.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/kit/base/random.h"
@@ -15,39 +19,40 @@
 #include "content/plh/cast/cast.h"
 #include "content/plh/pictures/host.h"
 #include "content/plh/pictures/scenery.h"
+#include "games/PLH/defs/films.h"
 
 namespace pictures {
 namespace {
 
 using namespace kit;
 
-// Shown at (16, 24) in the headset's 351 x 247, and so centred in it; a frame of this size always packs.
-constexpr int kWidth = 319, kHeight = 199;
-// The game shows a frame of the file at every render: about 48 a second while a film runs, and never more than the
-// 60 fields of the fastest video. Each picture is held for two frames of the file, which halves the file.
+// A frame of this size always packs.
+constexpr int kWidth = plh::kFilmWidth, kHeight = plh::kFilmHeight;
+// The game shows a frame of the file at every render: about 48 a second while a film runs, and never more than a
+// frame a field. Each picture is held for two frames of the file, which halves the file.
 constexpr double kFramesPerSecond = 48;
-constexpr double kMostFramesPerSecond = 60;
 constexpr int kHold = 2;
 constexpr int kMillisecondsPerFrame = 20;
 
 constexpr Color kGold = 0xF0C040, kMarble = 0xD9D3C7;
 
-struct Film {
-    std::string name;                          // in fli\, without its extension
-    int frames;                                // of the file, at least as many as attract shows
-    std::function<Picture(double time)> draw;  // seconds from the film's start
-};
+// A film that attract stops after a number of frames comes to rest on the picture it stops at; one that plays on
+// is drawn for its time.
+using Drawing = std::function<Picture(double time, double rest)>;  // seconds from the film's start
 
-// When a frame of the file is shown, from the film's start. A film that attract stops after a number of frames holds
-// the last picture it reaches, which the moving ones lead up to.
+// When a frame of the file is shown, from the film's start.
 constexpr double atFrame(int frame) { return frame / kFramesPerSecond; }
-constexpr double lastPictureOf(int frames) { return atFrame(frames - kHold); }
 
-// A film that attract stops after `limit` frames holds its last picture; one without a limit plays for its time.
-int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds * kMostFramesPerSecond)) + kHold; }
+// When the picture shows that attract first stops a film at: the last one its fewest limited frames reach.
+double restingTime(std::string_view file) {
+    int fewest = plh::MostFramesShown(file);
+    for (const plh::FilmShowing& showing : plh::kAttractFilms)
+        if (file == showing.file && showing.frameLimit != 0) fewest = std::min(fewest, showing.frameLimit);
+    return atFrame(fewest - kHold);
+}
 
-Picture pelicanOverTheMoon(double time) {
-    const double t = ramp(0, lastPictureOf(30), time);
+Picture pelicanOverTheMoon(double time, double rest) {
+    const double t = ramp(0, rest, time);
     Picture p = nightSky(kWidth, kHeight, 3);
     moon(p, {200, 78}, 46);
     const Point at{mix(20, 236, t), mix(104, 62, t) + 4 * sine(t * 720)};
@@ -56,8 +61,8 @@ Picture pelicanOverTheMoon(double time) {
     return p;
 }
 
-Picture bankAtNight(double time) {
-    const double t = smoothRamp(0, lastPictureOf(80), time);
+Picture bankAtNight(double time, double rest) {
+    const double t = smoothRamp(0, rest, time);
     Picture p = nightSky(kWidth, kHeight, 5);
     moon(p, {mix(60, 48, t), mix(44, 36, t)}, mix(18, 24, t));
     // Two searchlights sweep the sky from behind the roofs and come to rest crossed over the bank.
@@ -103,8 +108,8 @@ Mesh crook(cast::Crook who, const Pose& pose, Vec3 spot, double turn) {
 }
 
 // Behind a side door of the bank a lock gives; the door swings in, and the crew stand in the light of the hall.
-Picture theSideDoor(double time) {
-    const double open = smoothRamp(atFrame(10), lastPictureOf(58), time);  // the lock gives at frame 10
+Picture theSideDoor(double time, double rest) {
+    const double open = smoothRamp(atFrame(10), rest, time);  // the lock gives at frame 10
     Picture p(kWidth, kHeight, Paint::down({0x101420, 0x05060A}));
     const Box doorway(78, 16, 164, 174);
     // The hall beyond, and the crew in it against the light.
@@ -147,8 +152,8 @@ Picture theSideDoor(double time) {
 }
 
 // Across the dark lobby to the old locksmith, who waves from behind his desk.
-Picture orvelInTheLobby(double time) {
-    const double t = smoothRamp(0, lastPictureOf(55), time);
+Picture orvelInTheLobby(double time, double rest) {
+    const double t = smoothRamp(0, rest, time);
     const double pan = mix(-140, 0, t);
     Picture p(kWidth, kHeight, Paint::down({0x1A1410, 0x0A0806}));
     for (int i = -2; i < 6; ++i) {  // pillars and the pools of lamplight between them
@@ -167,7 +172,7 @@ Picture orvelInTheLobby(double time) {
 }
 
 // The great round door: its wheel spins, the bolts draw back, it swings aside and gold light floods out.
-Picture theVaultDoor(double time) {
+Picture theVaultDoor(double time, double /*rest*/) {
     const double spin = smoothRamp(0, 1.6, time) * 540, swing = smoothRamp(1.8, 3.8, time);
     const Point centre{160, 100};
     Picture p(kWidth, kHeight, Paint::down({0x2A2E36, 0x101216}));
@@ -221,7 +226,7 @@ Picture theVaultDoor(double time) {
 constexpr double kCrewSpeed = 1500;  // a step of about a metre a second
 constexpr double kFollowing = 0.75;  // of their speed
 
-Picture theLongCorridor(double time) {
+Picture theLongCorridor(double time, double /*rest*/) {
     Picture p(kWidth, kHeight, Color(0x000000));
     const double followed = time * kCrewSpeed * kFollowing;
     const Camera camera{{0, followed - 3000, 2300}, {0, followed + 20000, 1500}, 62};
@@ -262,7 +267,7 @@ Picture theLongCorridor(double time) {
 }
 
 // The name of the game drops in word by word, and a glint runs over it while the stars turn.
-Picture theName(double time) {
+Picture theName(double time, double /*rest*/) {
     Picture p = nightSky(kWidth, kHeight, 17);
     moon(p, {270, 40}, 20);
     p.fill(pelican({150, 150}, 2.4, 0.3 * sine(time * 180)), Color(0x000000).withAlpha(0.6));
@@ -289,25 +294,27 @@ Picture theName(double time) {
     return p;
 }
 
-std::vector<Film> films() {
-    return {
-        {"intro1", 30, pelicanOverTheMoon},
-        {"intro2", 80, bankAtNight},
-        {"cdo4", 58, theSideDoor},
-        {"orvelpan", std::max(55, framesFor(1.4)), orvelInTheLobby},  // stopped at 55 the first time, not the second
-        {"cd05", framesFor(5.0), theVaultDoor},
-        {"backview", framesFor(11.4), theLongCorridor},
-        {"cd06", framesFor(1.9 + 8.6), theName},  // it stays open while the curtain's track plays
-    };
+// The drawing of each showing, in attract's order. A film shown twice is drawn once, for its first showing.
+std::array<Drawing, plh::kAttractFilms.size()> drawings() {
+    return {pelicanOverTheMoon, bankAtNight, theSideDoor, orvelInTheLobby, theVaultDoor, theLongCorridor, {}, theName};
 }
 
 }  // namespace
 
 void saveFilms(Output& out) {
-    for (const Film& film : films()) {
-        const int pictures = (film.frames + kHold - 1) / kHold;
-        const auto draw = [&](int number) { return film.draw(number * kHold / kFramesPerSecond); };
-        saveFlic(out, "fli/" + film.name + ".fli", pictures, kMillisecondsPerFrame, draw, kHold);
+    const auto drawn = drawings();
+    std::set<std::string_view> saved;
+    for (std::size_t showing = 0; showing < plh::kAttractFilms.size(); ++showing) {
+        const std::string_view file = plh::kAttractFilms[showing].file;
+        if (!saved.insert(file).second) continue;
+        const Drawing& draw = drawn[showing];
+        if (!draw) throw std::runtime_error("no drawing for " + std::string(file));
+        const int pictures = (plh::MostFramesShown(file) + kHold - 1) / kHold;
+        const double rest = restingTime(file);
+        const auto picture = [&](int number) { return draw(number * kHold / kFramesPerSecond, rest); };
+        std::string path(file);
+        std::ranges::replace(path, '\\', '/');
+        saveFlic(out, path, pictures, kMillisecondsPerFrame, picture, kHold);
     }
 }
 

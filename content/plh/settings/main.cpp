@@ -1,6 +1,8 @@
-// What the operator's settings screen reads: its character sheet, and config.bin with the built-in settings.
+// What the operator's settings screen reads: its character sheet, and config.bin with the built-in settings; and
+// the built-in high scores.
 #include "content/kit/bitmap/bitmap_file.h"
 #include "games/PLH/defs/files.h"
+#include "games/PLH/defs/hiscores.h"
 #include "games/PLH/defs/settings.h"
 #include "pc/bytes.h"
 #include "pc/machine/font.h"
@@ -36,6 +38,16 @@ std::vector<std::uint8_t> builtInSettings() {
     return out.bytes();
 }
 
+// The built-in table, so that a fresh pod that keeps its scores starts from it.
+std::vector<std::uint8_t> builtInHiscores() {
+    pc::ByteWriter out;
+    for (const plh::BuiltInScore& entry : plh::kBuiltInScores) {
+        for (const char c : entry.initials) out.u8(static_cast<std::uint8_t>(c));
+        out.u32(static_cast<std::uint32_t>(entry.score));
+    }
+    return out.bytes();
+}
+
 std::string dosName(std::string_view name) {
     std::string path(name);
     std::ranges::replace(path, '\\', '/');
@@ -48,5 +60,6 @@ int main(int argc, char** argv) {
     return generate(argc, argv, {.directory = "PLH"}, [](Output& out) {
         saveBitmap(out, dosName(plh::kConfigTextBitmap), characterSheet(), {.mask = StoredColor{255, 255, 255}});
         out.write(plh::kConfigFile, builtInSettings());
+        out.write(dosName(plh::kHiscoreFile), builtInHiscores());
     });
 }

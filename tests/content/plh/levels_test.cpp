@@ -171,6 +171,25 @@ TEST(Levels, ABrokenCopyFailsNamingTheLevelAndTheCell) {
              f.routes[routeOffset(2, kVaultLayer, cellIndex(12, 10))] = West;  // into a pillar
          },
          "level 3 cell (12, 10): no route for seat 2 to its target 5"},
+        {4,
+         [](Files& f) {  // the directors' suite without the wall over its duct
+             std::erase_if(f.records, [](const LevelRecord& r) {
+                 return r.kind == SectionObject && r.subtype == ExtraWall && r.gx == 12 && r.gy == 20;
+             });
+         },
+         "level 4 cell (12, 20): a room open to a lower ceiling with no wall above, towards 2"},
+        {1, [](Files& f) { f.find(PlayerStart, 1)->gx = 0; }, "level 1 cell (0, 22): a start on no floor"},
+        {3,
+         [](Files& f) {  // at the start, shining the way it faces
+             const LevelRecord start = *f.find(PlayerStart, 0);
+             f.insert({ItemObject, 0, Laser, start.gx, start.gy, 1, std::int8_t(opposite(start.direction & 3))});
+         },
+         "level 3 cell (6, 22): a laser with no wall behind it"},
+        {1,
+         [](Files& f) {
+             f.insert({ItemObject, 0, Coin, 12, 6, 1, 0}, kMostLevelRecords);
+         },
+         "records, over 750"},
         {1,
          [](Files& f) {  // the cashiers' hall without the counters beside its cage
              f.records =
@@ -185,6 +204,38 @@ TEST(Levels, ABrokenCopyFailsNamingTheLevelAndTheCell) {
         damage(files);
         EXPECT_THAT(files.check(), Contains(HasSubstr(fault)));
     }
+}
+
+// Each limit of the game's tables, one over.
+TEST(Levels, ALevelOverALimitOfTheGamesTablesFails) {
+    const struct {
+        int subtype, most;
+        const char* what;
+    } items[] = {
+        {RedArrow, kMostArrows, "arrows"},
+        {PipeEnding, kMostPipeEndings, "pipe endings"},
+        {SecurityCamera, kMostCameras, "cameras"},
+        {Balloon, kMostBalloons, "balloons"},
+        {Laser, kMostLasers, "lasers"},
+        {FullCrate, kMostCrates, "crates"},
+    };
+    for (const auto& [subtype, most, what] : items) {
+        Files files(1);
+        files.insert({ItemObject, 0, std::int8_t(subtype), 12, 6, 1, 0}, most + 1);
+        EXPECT_THAT(files.check(), Contains(HasSubstr(what + std::string(", over ") + std::to_string(most))));
+    }
+    Files targets(1);
+    targets.insert({TargetObject, 0, CommonTarget, 4, 22, 1, East}, kMostTargets + 1);
+    EXPECT_THAT(targets.check(), Contains(HasSubstr("targets, over 64")));
+    Files doors(1);
+    for (int gy = 0; gy <= kMostDoors; ++gy)
+        doors.insert({SectionObject, FullTunnel, DoorSection, 0, std::int8_t(gy % 25), 1, 0});
+    EXPECT_THAT(doors.check(), Contains(HasSubstr("doors, over 32")));
+    Files sections(1);  // a floor on every cell of the grid
+    for (int cell = 0; cell < kGridCells; ++cell)
+        sections.insert(
+            {SectionObject, FullTunnel, Crossroads, std::int8_t(cellX(cell)), std::int8_t(cellY(cell)), 1, 0});
+    EXPECT_THAT(sections.check(), Contains(HasSubstr("625 sections, over 400")));
 }
 
 TEST(Levels, AShortViewOrRouteFileFails) {

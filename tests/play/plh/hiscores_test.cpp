@@ -1,5 +1,6 @@
 // The high-score table that attract shows: runfiles\hiscores.bin when the operator keeps it, the built-in one
 // when the table is reset, and a damaged file read as far as it goes.
+#include "games/PLH/defs/hiscores.h"
 #include "plh_fixture.h"
 #include "tests/support/media.h"
 
@@ -47,6 +48,14 @@ struct Hiscores : Plh {
         return test::readScreenshot(folder.path("ranks.png"));
     }
 };
+
+// A fresh pod finds the built-in table in its file, as a game end would have written it.
+TEST_F(Hiscores, AFreshPodShipsTheBuiltInTable) {
+    run("", {"/acc"});
+    std::vector<Entry> builtIn;
+    for (const plh::BuiltInScore& entry : plh::kBuiltInScores) builtIn.push_back({{entry.initials, 4}, entry.score});
+    EXPECT_EQ(folder.read(kHiscores), tableBytes(builtIn));
+}
 
 TEST_F(Hiscores, TheFileIsReadWhenKeptAndADamagedOneAsFarAsItGoes) {
     // Two entries whose names run into their fourth byte, and half a third: the rest stay built in.

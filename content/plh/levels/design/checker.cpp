@@ -192,6 +192,18 @@ void checkWalls(Report& report, const Terrain& terrain) {
     }
 }
 
+// A room two storeys high, open to a cell of one storey: a wall of the upper storey must close the room over the
+// opening, or it shows the night through a hole above the lower ceiling.
+void checkLintels(Report& report, const Terrain& terrain) {
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        for (int side = 0; side < kDirections; ++side) {
+            if (terrain.stepsDown(cell, side) && !terrain.at(cell).closedAbove[side])
+                report.fault(cell,
+                             "a room open to a lower ceiling with no wall above, towards " + std::to_string(side));
+        }
+    }
+}
+
 // The doors of the vault rooms that the game knows are where the level has its doors, along their passages.
 void checkVaultDoors(Report& report, std::span<const LevelRecord> records) {
     if (report.level == 0) return;
@@ -304,6 +316,7 @@ std::vector<std::string> checkLevel(int level, std::span<const std::uint8_t> lev
     checkTargets(report, records, terrain);
     checkWalls(report, terrain);
     checkVaultDoors(report, records);
+    checkLintels(report, terrain);
     checkViews(report, viewFile, terrain);
     checkSight(report, terrain);
     checkRoutes(report, records, routeFile, terrain);

@@ -57,6 +57,8 @@ std::optional<Fitted> fit(int closed, SectionStyle style) {
     return std::nullopt;
 }
 
+constexpr std::int8_t kUpperStorey = 2;
+
 std::array<SectionStyle, 3> stylesFor(char floor) {
     switch (floor) {
         case 'R': return {Room, FullTunnel, OpenTunnel};
@@ -107,6 +109,23 @@ LevelRecord sectionRecord(const Drawing& drawing, int cell) {
     drawing.fail(cell, "no section has walls where this cell needs them");
 }
 
+// A room stands a storey above the ducts, doors and galleries that open off it: over each such opening a wall
+// of the upper storey closes the room, as a second record of the room's cell.
+std::vector<LevelRecord> withLintels(const std::vector<LevelRecord>& sections) {
+    const Terrain terrain = terrainOf(sections);
+    std::vector<LevelRecord> records;
+    for (const LevelRecord& record : sections) {
+        records.push_back(record);
+        const int cell = cellIndex(record.gx, record.gy);
+        for (int side = 0; side < kDirections; ++side) {
+            if (terrain.stepsDown(cell, side))
+                records.push_back(
+                    {SectionObject, Room, ExtraWall, record.gx, record.gy, kUpperStorey, std::int8_t(side)});
+        }
+    }
+    return records;
+}
+
 }  // namespace
 
 std::vector<LevelRecord> sectionsOf(const Drawing& drawing) {
@@ -117,7 +136,7 @@ std::vector<LevelRecord> sectionsOf(const Drawing& drawing) {
         if (floor != 'R' && floor != 'T' && floor != 'O' && floor != 'D') drawing.fail(cell, "an unknown floor");
         records.push_back(sectionRecord(drawing, cell));
     }
-    return records;
+    return withLintels(records);
 }
 
 }  // namespace heist

@@ -12,20 +12,24 @@ void buildSection(Ground& ground, const LevelRecord& record) {
     const int shape = record.subtype;
     if (shape == TJunction && (record.style == DecoratedRoom || record.style == DecoratedTunnel)) {
         ground.floor = 0;
+        ground.tall = record.style == DecoratedRoom;
         setWalls(ground, kDecoratedWalls, d);
         return;
     }
     if (shape == DoorSection) {
         ground.floor = floorOfStorey(record.height);
         ground.door = true;
+        ground.tall = false;
         setWalls(ground, kDoorWalls, d);
         return;
     }
     const auto kind = sectionKind(shape, record.style);
     if (!kind) return;
     if (shape == ExtraWall && record.height == 1) ground.walls[d] += kVaultWallBit;
+    if (shape == ExtraWall && record.height > 1) ground.closedAbove[d] = true;
     if (!kind->setsWalls) return;
     ground.floor = floorOfStorey(record.height);
+    ground.tall = kind->ceiling == CeilingRule::TallRoom;
     setWalls(ground, kind->walls, d);
 }
 
@@ -48,6 +52,12 @@ bool Terrain::seesAcross(int cell, int side) const {
     const auto next = neighbour(cell, side);
     if (!next || !cells[cell].section || !cells[*next].section) return false;
     return (cells[cell].walls[side] & 1) == 0 && (cells[*next].walls[opposite(side)] & 1) == 0;
+}
+
+bool Terrain::stepsDown(int cell, int side) const {
+    const auto next = neighbour(cell, side);
+    if (!next || !cells[cell].tall || !cells[*next].section || cells[*next].tall) return false;
+    return (cells[cell].walls[side] & 1) == 0;
 }
 
 Terrain terrainOf(std::span<const LevelRecord> records, bool barred) {

@@ -19,6 +19,8 @@ struct Ground {
     int floor = 0;
     SectionWalls walls{};
     bool door = false;
+    bool tall = false;                            // a room two storeys high
+    std::array<bool, kDirections> closedAbove{};  // by a wall of the upper storey on that side
 };
 
 struct Terrain {
@@ -30,6 +32,8 @@ struct Terrain {
     bool walks(int cell, int side) const;
     // Nothing stands between the cells to stop a look: no full wall on either side.
     bool seesAcross(int cell, int side) const;
+    // A room two storeys high open on `side` to a cell of one, which wants a wall over the opening.
+    bool stepsDown(int cell, int side) const;
 };
 
 // The neighbour of a cell on a side, or none off the grid.

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "games/PLH/defs/hiscores.h"
 #include "pc/bytes.h"
 #include "qrctypes.h"
 
@@ -14,8 +15,6 @@ struct HiscoreEntry {
     INT32 score = 0;
 };
 
-inline constexpr int kHiscoreEntries = 10;
-inline constexpr std::size_t kHiscoreFileBytes = kHiscoreEntries * 8;
 inline constexpr INT16 kNotPlaced = kHiscoreEntries;  // a rank pushed off the end of the table
 
 inline std::array<HiscoreEntry, kHiscoreEntries> HiscoreTable{};

@@ -4,6 +4,7 @@
 
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
+#include "games/PLH/defs/films.h"
 #include "games/PLH/defs/sounds.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/shows/attract.h"
@@ -13,30 +14,12 @@
 namespace plh {
 namespace {
 
-struct Film {
-    const char* file;
-    FLOAT32 seconds;
-    INT32 frameLimit;  // the renderer stops there; 0 plays on
-    INT32 track;       // logical CD track as it starts; 0 none
-};
-
-constexpr std::array<Film, 8> kFilms{{
-    {"fli\\intro1.fli", 2.0f, 30, 6},
-    {"fli\\intro2.fli", 8.0f, 80, 0},
-    {"fli\\cdo4.fli", 5.7f, 58, 7},
-    {"fli\\orvelpan.fli", 2.0f, 55, 0},
-    {"fli\\cd05.fli", 5.0f, 0, 8},
-    {"fli\\backview.fli", 11.4f, 0, 9},
-    {"fli\\orvelpan.fli", 1.4f, 0, 0},
-    {"fli\\cd06.fli", 1.9f, 0, 31},
-}};
-constexpr INT32 kLastFilm = 8, kSequenceOver = 9;
+constexpr INT32 kLastFilm = static_cast<INT32>(kAttractFilms.size()), kSequenceOver = kLastFilm + 1;
 constexpr INT32 kCrowdFilm = 2;  // its track starts at a frame of its own
 constexpr SoundEvent kKeyClick = static_cast<SoundEvent>(130);
 constexpr INT32 kCueFrame = 4, kClickFrame = 10, kCrowdTrackFrame = 12;
 constexpr INT32 kClosingTrack = 10;
-constexpr FLOAT32 kClosingSeconds = 8.6f, kLastCrowdLead = 0.5f;
-constexpr INT16 kFilmX = 16, kFilmY = 24;
+constexpr FLOAT32 kLastCrowdLead = 0.5f;
 
 bool playerOpen = false;  // the library's player holds a film
 
@@ -67,7 +50,7 @@ void openFilm() {
     }
     hideOnBoth(false);
     if (FlicIndex > 0) CloseAttractFlic("CloseFLIC");
-    const Film& film = kFilms[FlicIndex];
+    const FilmShowing& film = kAttractFilms[FlicIndex];
     const INT32 result = PIX_OpenFlic(film.file, PIX_FLIC_SCREEN, &FlicInfo);
     if (result != 0) {
         const char* reason = PIX_GetErrorText(result);
@@ -83,7 +66,7 @@ void openFilm() {
 void cues() {
     if (FlicIndex == 0 && FlicFramesShown == kCueFrame) bothCards(EventFlicCue);
     if (FlicIndex == kCrowdFilm && FlicFramesShown == kClickFrame) bothCards(kKeyClick);
-    if (FlicIndex == kCrowdFilm && FlicFramesShown == kCrowdTrackFrame) bothTracks(kFilms[kCrowdFilm].track);
+    if (FlicIndex == kCrowdFilm && FlicFramesShown == kCrowdTrackFrame) bothTracks(kAttractFilms[kCrowdFilm].track);
     if (FlicIndex != kLastFilm || Now < CurGame->AttractTime - kLastCrowdLead) return;
     const INT32 crowd = CurGame->SoundNumbers[EventAttractCrowd];
     for (INT32 unit = 0; unit < kUnits; ++unit) {
@@ -103,7 +86,7 @@ bool nextFilm() {
     }
     FlicOpen = 0;
     if (FlicIndex < kLastFilm) {
-        if (FlicIndex != kCrowdFilm && kFilms[FlicIndex].track) bothTracks(kFilms[FlicIndex].track);
+        if (FlicIndex != kCrowdFilm && kAttractFilms[FlicIndex].track) bothTracks(kAttractFilms[FlicIndex].track);
         return false;
     }
     CloseAttractFlic("Last CloseFLIC");
@@ -136,7 +119,7 @@ bool AttractFlicOpen() { return FlicOpen && playerOpen; }
 
 void ShowAttractFlicFrame() {
     if (FlicFramesShown == 0) PIX_SetPixelSize(PIX_ALL_CHANNELS, 0);
-    const INT32 limit = FlicIndex < kLastFilm ? kFilms[FlicIndex].frameLimit : 0;
+    const INT32 limit = FlicIndex < kLastFilm ? kAttractFilms[FlicIndex].frameLimit : 0;
     if (limit != 0 && FlicFramesShown >= limit) return;
     const INT32 result = PIX_ShowFlicFrame(kFilmX, kFilmY, 0, &FlicInfo);
     if (result < 0) {
