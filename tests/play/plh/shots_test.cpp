@@ -1,6 +1,8 @@
 // A game on one unit, without its disc, shooting its way through the corner vaults: own targets struck down the
-// corridor and across a room, a coin walked over, and the level's end leading into the next level.
+// corridor and across a room, a coin walked over, a flyer shot down and a common target struck in that room, and
+// the level's end leading into the next level.
 #include "plh_fixture.h"
+#include "tests/support/listener.h"
 #include "tests/support/media.h"
 
 namespace play {
@@ -10,15 +12,19 @@ using testing::HasSubstr;
 
 using Shots = Plh;
 
-// From attract into the start room, and on to level 3 by the operator's next-level key of game 0.
+// From attract into the start room, and on to level 3 by the operator's next-level key of game 0. The headset is
+// heard from level 1 on, where the announcer greets a player on his own at once; after it the enemies and the
+// computer's seats stand still (AI off), so that the walk meets nobody on its way.
 const Script kToLevelThree = [] {
+    const auto nextLevel = [](int level) {
+        return key("n") + until("Initialising Level (Game 0, Level " + std::to_string(level) + ")", 10) +
+               until("Models used in level", 20);
+    };
     Script script = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
                     until("Models used in level", 20) + wait(1);
-    // The enemies and the computer's seats stand still (AI off), so that the walk meets nobody on its way.
-    script += "key F12\n" + key("TAB") + until("KEYGAME = 0", 2) + key("/") + "key F12\n";
-    for (const int level : {1, 2, 3})
-        script += key("n") + until("Initialising Level (Game 0, Level " + std::to_string(level) + ")", 10) +
-                  until("Models used in level", 20) + wait(1);
+    script += "key F12\n" + key("TAB") + until("KEYGAME = 0", 2) + "key F12\n";
+    script += "record 1 \"game.wav\"\n" + nextLevel(1) + wait(6);
+    script += "key F12\n" + key("/") + "key F12\n" + nextLevel(2) + wait(1) + nextLevel(3) + wait(1);
     return script + "key F12\n" + key("m");  // the seats' debug blocks on the text screen
 }();
 
@@ -42,15 +48,21 @@ int flashPixels(const pc::Image& image) {
     return count;
 }
 
-TEST_F(Shots, OwnTargetsScoreACoinIsCollectedAndTheNextLevelLoads) {
+TEST_F(Shots, TargetsAFlyerAndACoinScoreTheirValuesAndTheGameIsHeardToTheNextLevel) {
     const Script firstTarget = aim(180) + walk(0.6) + wait(3) + "record 1 \"shots.wav\"\n" + shot(1, "before") +
                                wait(0.5) + fire() + wait(0.05) + shot(1, "flash") + wait(0.25) + shot(1, "puffs") +
                                wait(0.5) + screen("first");
     const Script alongTheCorridor = aim(0) + walk(5.8) + screen("coin") + aim(270) + walk(3) + aim(180) + walk(1.6);
     const Script acrossTheRoom = aim(159.2) + wait(0.5) + fire() + wait(0.4) + screen("second");
+    // The flyer in the room takes two shots of one press; then one step into the room, the common target.
+    const Script theFlyer = aim(184) + wait(0.5) + "press 1 fire\n" + wait(0.05) + screen("flyer_hit") + wait(0.25) +
+                            "release 1 fire\n" + wait(0.05) + shot(1, "explosion") + wait(1) + screen("flyer");
+    const Script commonTarget =
+        aim(180) + walk(1) + wait(0.5) + aim(105) + wait(0.5) + fire() + wait(0.5) + screen("common") + wait(3);
     const Script levelEnd = key("*") + until("Initialising Level (Game 0, Level 4)", 20) +
                             until("Models used in level", 20) + wait(1) + screen("next");
-    run("fault disc-removed 1\n" + kToLevelThree + firstTarget + alongTheCorridor + acrossTheRoom + levelEnd,
+    run("fault disc-removed 1\n" + kToLevelThree + firstTarget + alongTheCorridor + acrossTheRoom + theFlyer +
+            commonTarget + levelEnd,
         {"/vd", "/acc"});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
 
@@ -58,15 +70,27 @@ TEST_F(Shots, OwnTargetsScoreACoinIsCollectedAndTheNextLevelLoads) {
     EXPECT_THAT(text("coin"), HasSubstr("Game Score  $   125")) << "the coin on the way";
     EXPECT_THAT(text("second"), HasSubstr("Game Score  $   225")) << "the red target across the room";
     EXPECT_THAT(text("second"), HasSubstr("Grid X position  10"));
-    EXPECT_THAT(text("next"), HasSubstr("Game Score  $   225")) << "the score goes on into level 4";
+    EXPECT_THAT(text("flyer_hit"), HasSubstr("Game Score  $   250")) << "the flyer's hit";
+    EXPECT_THAT(text("flyer"), HasSubstr("Game Score  $   325")) << "and its kill";
+    EXPECT_THAT(text("common"), HasSubstr("Game Score  $   575")) << "the common target";
+    EXPECT_THAT(text("next"), HasSubstr("Game Score  $   575")) << "the score goes on into level 4";
 
     const int before = flashPixels(test::readScreenshot(folder.path("before.png")));
     const int flash = flashPixels(test::readScreenshot(folder.path("flash.png")));
     EXPECT_GT(flash, before + 40) << "the impact flash at the target";
+    EXPECT_GT(flashPixels(test::readScreenshot(folder.path("explosion.png"))), before + 400) << "the flyer's end";
 
     // Without the disc's music the gun and the target's strike stand out.
     const test::Recording shots(folder.path("shots.wav"));
     EXPECT_GT(shots.loudness(0.5, 0.9), 3 * shots.loudness(0, 0.4)) << "over the level's own hum";
+    // The whole game in the headset: the announcer's greeting and first hint on level 1, the strikes of the
+    // targets, the flyer's end and the gun. The gun is heard together with the strike that it causes, so it is
+    // found less surely than the rest, though well above an effect that nothing played.
+    const test::Listener listener(test::Recording(folder.path("game.wav")), "PLH");
+    for (const char* sample : {"welcome", "owncol", "target", "till", "explode"})
+        EXPECT_TRUE(listener.heard(sample)) << sample;
+    EXPECT_GT(listener.likeness("pistol"), 0.35);
+    for (const char* sample : {"cannon", "blaster", "jackpot"}) EXPECT_LT(listener.likeness(sample), 0.2) << sample;
 }
 
 }  // namespace
