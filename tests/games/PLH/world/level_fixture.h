@@ -35,6 +35,7 @@ struct LevelFixture : FreshRecords {
         world_outside.playWorldSound = [](INT32 event, INT32 seat, const QRCMAT& at) {
             heardSounds.push_back({event, seat, at.row(QRCMAT::Position)});
         };
+        world_outside.speak = nullptr;
         CurGame = &GameRecords[0];
         game().Level = 1;
         game().BodyCount = kSeats;

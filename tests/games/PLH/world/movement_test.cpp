@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/debug_switches.h"
@@ -72,6 +74,21 @@ TEST_F(Movement, AComputerSeatWalksAlongItsHeadingUntilAWallStopsIt) {
         MoveBody(0);
         EXPECT_FLOAT_EQ(seat().BodyPos.y, 5000 + c.moved);
     }
+}
+
+TEST_F(Movement, ASeatHeldByAWallIsToldSoInTheFirstSecondOfEveryTen) {
+    static std::vector<std::pair<INT32, INT32>> spoken;
+    spoken.clear();
+    world_outside.speak = [](INT32 seat, INT32 line) { spoken.emplace_back(seat, line); };
+    seat().Action = Walk;
+    walk();  // held at the dead end, but at 5 s
+    EXPECT_TRUE(spoken.empty());
+    Now = 20.5F;
+    MoveBody(0);
+    EXPECT_EQ(spoken, (std::vector<std::pair<INT32, INT32>>{{0, 20}}));
+    seat().BodyPos = {10000, 5000, 1460};  // free to walk on
+    MoveBody(0);
+    EXPECT_EQ(spoken.size(), 1u);
 }
 
 TEST_F(Movement, AnotherBodyPushesTheStepOutToHalfItsReach) {
