@@ -1,6 +1,6 @@
 // A game on one unit, without its disc, shooting its way through the corner vaults: own targets struck down the
-// corridor and across a room, a coin walked over, a flyer shot down and a common target struck in that room, and
-// the level's end leading into the next level.
+// corridor, across a room and in the hall of the vault, a coin walked over, a flyer and a bat shot down, a common
+// target, and the final target, which ends the level: the positions table, and the next level.
 #include "plh_fixture.h"
 #include "tests/support/listener.h"
 #include "tests/support/media.h"
@@ -29,8 +29,8 @@ const Script kToLevelThree = [] {
 }();
 
 // Both trackers of seat 1 along one heading, in degrees from where the seat started: it faces +x here.
-Script aim(double degrees) {
-    const std::string pose = " 0 0 0 " + std::to_string(degrees) + " 0 0\n";
+Script aim(double degrees, double elevation = 0) {
+    const std::string pose = " 0 0 0 " + std::to_string(degrees) + ' ' + std::to_string(elevation) + " 0\n";
     return "head 1" + pose + "hand 1" + pose;
 }
 // Legs follow each other at once, so that the body keeps its speed from one to the next.
@@ -48,7 +48,18 @@ int flashPixels(const pc::Image& image) {
     return count;
 }
 
-TEST_F(Shots, TargetsAFlyerAndACoinScoreTheirValuesAndTheGameIsHeardToTheNextLevel) {
+// The pale card behind the winner's dollar, in the positions table's row at y; the rows' bands are all deeper.
+int dollarPixels(const pc::Image& image, int y) {
+    int count = 0;
+    for (int row = y - 4; row < y + 16; ++row)
+        for (int x = 202; x < 226; ++x) {
+            const std::uint32_t pixel = image.at(x, row);
+            if (pc::redOf(pixel) > 200 && pc::greenOf(pixel) > 180 && pc::blueOf(pixel) > 120) ++count;
+        }
+    return count;
+}
+
+TEST_F(Shots, EveryKindOfTargetAndTwoEnemiesScoreAndTheFinalTargetEndsTheLevel) {
     const Script firstTarget = aim(180) + walk(0.6) + wait(3) + "record 1 \"shots.wav\"\n" + shot(1, "before") +
                                wait(0.5) + fire() + wait(0.05) + shot(1, "flash") + wait(0.25) + shot(1, "puffs") +
                                wait(0.5) + screen("first");
@@ -59,10 +70,15 @@ TEST_F(Shots, TargetsAFlyerAndACoinScoreTheirValuesAndTheGameIsHeardToTheNextLev
                             "release 1 fire\n" + wait(0.05) + shot(1, "explosion") + wait(1) + screen("flyer");
     const Script commonTarget =
         aim(180) + walk(1) + wait(0.5) + aim(105) + wait(0.5) + fire() + wait(0.5) + screen("common") + wait(3);
-    const Script levelEnd = key("*") + until("Initialising Level (Game 0, Level 4)", 20) +
+    // Down the duct, where a bat hangs low, into the hall of the vault: the third red target, then the final one.
+    const Script theVault = aim(0) + walk(3) + aim(270, -10) + wait(0.5) + fire() + wait(1) + screen("bat") + aim(270) +
+                            walk(3.5) + aim(180) + walk(1.6) + aim(270) + walk(1.5) + aim(238) + wait(0.6) + fire() +
+                            wait(0.5) + screen("third") + aim(345, -10) + wait(0.6) + fire() + wait(0.3) +
+                            screen("final");
+    const Script levelEnd = wait(6) + shot(1, "positions") + until("Initialising Level (Game 0, Level 4)", 20) +
                             until("Models used in level", 20) + wait(1) + screen("next");
     run("fault disc-removed 1\n" + kToLevelThree + firstTarget + alongTheCorridor + acrossTheRoom + theFlyer +
-            commonTarget + levelEnd,
+            commonTarget + theVault + levelEnd,
         {"/vd", "/acc"});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
 
@@ -73,7 +89,15 @@ TEST_F(Shots, TargetsAFlyerAndACoinScoreTheirValuesAndTheGameIsHeardToTheNextLev
     EXPECT_THAT(text("flyer_hit"), HasSubstr("Game Score  $   250")) << "the flyer's hit";
     EXPECT_THAT(text("flyer"), HasSubstr("Game Score  $   325")) << "and its kill";
     EXPECT_THAT(text("common"), HasSubstr("Game Score  $   575")) << "the common target";
-    EXPECT_THAT(text("next"), HasSubstr("Game Score  $   575")) << "the score goes on into level 4";
+    EXPECT_THAT(text("bat"), HasSubstr("Game Score  $   650")) << "the bat's hit and kill";
+    EXPECT_THAT(text("third"), HasSubstr("Game Score  $   750")) << "the last red target";
+    EXPECT_THAT(text("final"), HasSubstr("Game Score  $  1750")) << "the final target";
+    EXPECT_THAT(text("next"), HasSubstr("Game Score  $  1750")) << "the score goes on into level 4";
+
+    // The positions table: the winner's dollar stands in the first row only.
+    const pc::Image positions = test::readScreenshot(folder.path("positions.png"));
+    EXPECT_GT(dollarPixels(positions, 100), 30);
+    for (const int y : {124, 148, 172}) EXPECT_EQ(dollarPixels(positions, y), 0) << y;
 
     const int before = flashPixels(test::readScreenshot(folder.path("before.png")));
     const int flash = flashPixels(test::readScreenshot(folder.path("flash.png")));
@@ -84,7 +108,7 @@ TEST_F(Shots, TargetsAFlyerAndACoinScoreTheirValuesAndTheGameIsHeardToTheNextLev
     const test::Recording shots(folder.path("shots.wav"));
     EXPECT_GT(shots.loudness(0.5, 0.9), 3 * shots.loudness(0, 0.4)) << "over the level's own hum";
     // The whole game in the headset: the announcer's greeting and first hint on level 1, the strikes of the
-    // targets, the flyer's end and the gun. The gun is heard together with the strike that it causes, so it is
+    // targets, an enemy's end and the gun. The gun is heard together with the strike that it causes, so it is
     // found less surely than the rest, though well above an effect that nothing played.
     const test::Listener listener(test::Recording(folder.path("game.wav")), "PLH");
     for (const char* sample : {"welcome", "owncol", "target", "till", "explode"})
