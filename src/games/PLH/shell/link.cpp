@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "games/PLH/core/animation.h"
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/hiscores.h"
@@ -155,6 +156,7 @@ void takeBody(const BodyAtom& atom) {
     GAMEDATA* game = gameOf(atom.game);
     if (!game || !game->levelReady() || !inPlay(*game) || atom.section < 0) return;
     if (atom.body >= game->BodyCount) return;  // no body of this level: there is nothing to move
+    if (!Anims[atom.anim]) return;             // posing it would end the program as a broken database does
     Body& body = BodiesOf(*game)[atom.body];
     body.BodyClass = atom.bodyClass;
     body.Anim = atom.anim;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "fresh_records.h"
+#include "games/PLH/core/animation.h"
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/hiscores.h"
 #include "games/PLH/core/link.h"
@@ -84,6 +87,7 @@ TEST(HandlersUnpaired, AStrangersHelloBeforeNoHandshakeIsDropped) {
 }
 
 TEST_F(Handlers, ABodyTakesItsPlaceAndItsCell) {
+    for (const int loaded : {0, 2}) Anims[loaded] = std::make_unique<Anim>();
     GAMEDATA& game = playing(1);
     game.BodyCount = 8;
     BodiesOf(game)[7].Inactive = 1;  // its hit object stays where it is
@@ -119,6 +123,9 @@ TEST_F(Handlers, ABodyTakesItsPlaceAndItsCell) {
     BodiesOf(game)[7].Inactive = 0;
     take(kPartner, BodyAtom{.game = 1, .body = 7, .x = 5000, .y = 5000, .section = 1});
     EXPECT_FLOAT_EQ(body.BodyPos.x, 5000) << "a body that no enemy here stands for moves without its hit object";
+    take(kPartner, BodyAtom{.game = 1, .body = 7, .anim = 4, .x = 7000, .y = 5000, .section = 1});
+    EXPECT_FLOAT_EQ(body.BodyPos.x, 5000) << "nor one that would play an animation that isn't loaded";
+    AnimFree();
 }
 
 struct SlaveHandlers : Handlers {
