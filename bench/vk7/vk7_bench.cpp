@@ -1,16 +1,8 @@
 // Plays a game with both seats walking, turning and firing, while both headsets are drawn
 // and mixed. The run up to the start of play is not counted.
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <string>
 
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <thread>
-
-#include "pc/format.h"
-#include "tests/support/run.h"
+#include "tests/support/play_bench.h"
 
 namespace {
 
@@ -28,68 +20,16 @@ constexpr const char* kUpToPlay = R"(
     tap 1 link
     until "Starting 2-player game" 400
     wait 31
-    shot 1 playing.png
-    record 1 /dev/null
-    record 2 /dev/null
-    press 1 walk
-    press 2 walk
-    press 1 fire
-    press 2 fire
 )";
 
 std::string play() {
-    std::string script;
-    for (int second = 0; second < kSecondsPlayed; ++second) {
-        for (const int seat : {1, 2}) {
-            const int azimuth = second * kDegreesPerSecond * (seat == 1 ? 1 : -1);
-            script +=
-                pc::format("head %d 0 120 1400 %d 0 0\nhand %d 60 270 1000 %d 0 0\n", seat, azimuth, seat, azimuth);
-        }
-        script += "wait 1\n";
-    }
-    return script;
-}
-
-rusage usageOfPods() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return usage;
-}
-
-double processorSeconds(const rusage& usage) {
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-bool hasEnded(int process) {
-    siginfo_t ending{};
-    return waitid(P_PID, process, &ending, WEXITED | WNOHANG | WNOWAIT) != 0 || ending.si_pid != 0;
-}
-
-// The processor time that a process has had by the time it makes a file.
-double processorSecondsUntil(const std::string& path, int process) {
-    using namespace std::chrono_literals;
-    while (!std::filesystem::exists(path) && !hasEnded(process)) std::this_thread::sleep_for(2ms);
-    clockid_t clock{};
-    timespec used{};
-    if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
-    return used.tv_sec + used.tv_nsec / 1e9;
+    return test::walkFireAndLook(
+        kSecondsPlayed, [](int second, int seat) { return second * kDegreesPerSecond * (seat == 1 ? 1 : -1); });
 }
 
 }  // namespace
 
 int main() {
-    const test::ScratchFolder folder;
-    double runUp = 0;
-    const auto timeRunUp = [&](int process) { runUp = processorSecondsUntil(folder.path("playing.png"), process); };
-    const auto outcome =
-        test::run(folder, {.program = "vk7", .script = kUpToPlay + play() + "off\n", .meanwhile = timeRunUp});
-    if (outcome.status != 0) {
-        std::fputs(outcome.errors.c_str(), stderr);
-        return EXIT_FAILURE;
-    }
-
-    const double seconds = processorSeconds(usageOfPods()) - runUp;
-    std::printf("%d s of play took %.2f s of one core, in %ld MB; times real time:\n", kSecondsPlayed, seconds,
-                usageOfPods().ru_maxrss / 1024);
-    std::printf("%.1f\n", kSecondsPlayed / seconds);
+    return test::measurePlay(
+        {.program = "vk7", .upToPlay = kUpToPlay, .play = play(), .secondsPlayed = kSecondsPlayed, .what = "of play"});
 }

@@ -107,18 +107,27 @@ void crewAnims(std::ostringstream& out) {
         if (part == Head) r.a = 4 * std::sin(t * kTurn);
         return r;
     });
-    anim(out, 1, 12, kCrewParts, 16, [](double t, int part) {  // a turn to the left: small steps on the spot
-        Angles r = crewStep(t, part, 12);
-        if (part == Hips) r.a = 6 * std::sin(t * kTurn);
+    // The game asks for these by action: walk 1, fire 2, thrown back 3, staggered to either side 10.
+    anim(out, 1, 16, kCrewParts, 16, [](double t, int part) { return crewStep(t, part, 28); });
+    // The gun arm comes up over the first frames and holds the aim, kicking at each shot, through the frames that a
+    // computer player loops over while it fires; then it comes down.
+    anim(out, 2, 24, kCrewParts, 16, [](double t, int part) {
+        const double frame = t * 24;
+        const double raised = std::clamp(std::min(frame / 5, (24 - frame) / 3), 0.0, 1.0);
+        const double kick = 6 * std::max(0.0, std::cos(frame * kTurn / 4));
+        Angles r = crewRest(part);
+        switch (part) {
+            case RArmU: r.b += (80 - kick) * raised; break;
+            case RArmL: r.b -= 10 * raised; break;
+            case LArmU: r.b += 55 * raised, r.e += 20 * raised; break;
+            case LArmL: r.b += 25 * raised; break;
+            case Chest: r.a = -8 * raised; break;
+            case Head: r.a = 8 * raised; break;
+            default: break;
+        }
         return r;
     });
-    anim(out, 2, 24, kCrewParts, 16, [](double t, int part) {  // a turn to the right, two steps
-        Angles r = crewStep(2 * t, part, 12);
-        if (part == Hips) r.a = -6 * std::sin(t * kTurn);
-        return r;
-    });
-    anim(out, 3, 16, kCrewParts, 16, [](double t, int part) { return crewStep(t, part, 28); });
-    anim(out, 10, 12, kCrewParts, 12, [](double t, int part) {  // thrown back by a hit, and up again
+    anim(out, 3, 12, kCrewParts, 12, [](double t, int part) {  // thrown back by a hit, and up again
         const double k = std::sin(t * std::numbers::pi);
         Angles r = crewRest(part);
         switch (part) {
@@ -130,6 +139,21 @@ void crewAnims(std::ostringstream& out) {
             case LThigh: r.b = 15 * k; break;
             case RShin:
             case LShin: r.b = -20 * k; break;
+            default: break;
+        }
+        return r;
+    });
+    anim(out, 10, 12, kCrewParts, 12, [](double t, int part) {  // doubled over by a hit, and up again
+        const double k = std::sin(t * std::numbers::pi);
+        Angles r = crewRest(part);
+        switch (part) {
+            case Hips: r.e = 8 * k; break;
+            case Chest: r.b = 30 * k, r.a = 12 * k; break;
+            case Head: r.b = 15 * k; break;
+            case RArmU: r.b += 35 * k; break;
+            case LArmU: r.b += 35 * k; break;
+            case RThigh: r.b = 20 * k; break;
+            case RShin: r.b = -30 * k; break;
             default: break;
         }
         return r;
@@ -149,7 +173,8 @@ std::vector<Part> treeOf(const std::array<cast::Joint, N>& joints) {
 }
 
 void mechAnims(std::ostringstream& out) {
-    anim(out, 12, 8, kMechParts, 8, [](double t, int part) {  // firing: both arms raised, kicking back
+    // A robot plays 13 whatever it does, but 14 as it fires.
+    anim(out, 14, 8, kMechParts, 8, [](double t, int part) {  // firing: both arms raised, kicking back
         const double kick = 12 * std::max(0.0, std::cos(t * kTurn * 2));
         if (part == MechRUp || part == MechLUp) return Angles{0, 80 - kick, 0};
         if (part == MechRLo || part == MechLLo) return Angles{0, 10 + kick, 0};
@@ -165,7 +190,7 @@ void mechAnims(std::ostringstream& out) {
             default: return Angles{0, 25, 0};
         }
     });
-    anim(out, 14, 16, kMechParts, 6, [](double t, int part) {  // standing guard, scanning
+    anim(out, 12, 16, kMechParts, 6, [](double t, int part) {  // standing guard, scanning
         const double s = std::sin(t * kTurn);
         if (part == MechBody) return Angles{10 * s, 0, 0};
         if (part == MechRUp || part == MechLUp) return Angles{0, 20, 0};

@@ -40,9 +40,9 @@ inline Script soloGameAtLevel(int level) {
     return script;
 }
 
-// Both trackers of seat 1 along one heading, in degrees from where the seat started.
-inline Script aim(double degrees) {
-    const std::string pose = " 0 0 0 " + std::to_string(degrees) + " 0 0\n";
+// Both trackers of seat 1 along one heading and elevation, in degrees from where the seat started.
+inline Script aim(double degrees, double elevation = 0) {
+    const std::string pose = " 0 0 0 " + std::to_string(degrees) + ' ' + std::to_string(elevation) + " 0\n";
     return "head 1" + pose + "hand 1" + pose;
 }
 // Seat 1's walk button held; legs follow each other at once, so that the body keeps its speed from one to the next.

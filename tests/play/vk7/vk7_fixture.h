@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "tests/play/vk7/steps/listener.h"
 #include "tests/play/vk7/steps/steps.h"
+#include "tests/support/listener.h"
 #include "tests/support/run.h"
 
 namespace steps {
@@ -49,7 +49,7 @@ struct Vk7 : testing::Test {
 
     void expectHeard(const std::string& name, std::initializer_list<const char*> samples,
                      std::initializer_list<const char*> absent = {}) const {
-        const Listener listener(test::Recording(folder.path(name + ".wav")));
+        const test::Listener listener(test::Recording(folder.path(name + ".wav")), "VK7");
         for (const char* sample : samples) EXPECT_TRUE(listener.heard(sample)) << sample << " in " << name;
         for (const char* sample : absent) EXPECT_FALSE(listener.heard(sample)) << sample << " in " << name;
     }

@@ -172,7 +172,8 @@ void ShowPositions(INT32 announce) {
     HideTextSet(2, -1);
     drawHeading(game);
     static constexpr const char* kPlaces[] = {"1ST", "2ND", "3RD", "4TH"};
-    for (int rank = 0; rank < kSeats; ++rank) DrawModelText(1, 4 * rank, 78, 100 + 24 * rank, kPlaces[rank], 0, -1);
+    for (int rank = 0; rank < kSeats; ++rank)
+        DrawModelText(1, 4 * rank, 78, 100 + 24 * rank, kPlaces[rank], SmallFont, -1);
     std::array<bool, kSeats> taken{};
     for (int rank = 0; rank < kSeats; ++rank) {
         int best = -1;

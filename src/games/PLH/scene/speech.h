@@ -14,7 +14,7 @@ enum SpeechLine : INT32 {
     LineFindTheFinalTarget = 14,
     LineLookForArrows = 15,
     LineShootYourTargets = 18,
-    LineOnlyFinalTargetLeft = 19,
+    LineOnTarget = 19,  // the gun on a target to shoot now
     LineHit = 24,
     LineHeadForTheFinal = 26,
     LineThirtySeconds = 27,

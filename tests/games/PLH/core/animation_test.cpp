@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "fresh_records.h"
@@ -171,6 +173,22 @@ TEST_F(Database, TheShippedDatabaseHoldsEveryFigureAndItsMoves) {
     }
     EXPECT_GE(Anims[2]->FrameCount, 22);
     EXPECT_EQ(Anims[5]->FrameCount, 24);  // one frame for each row of the droid's bob
+    // What each action shows: a seat's fire raises the gun arm through the frames that a computer player shoots
+    // from, its walk swings the legs and its stand leaves the arm down; a robot's fire raises both arms.
+    const auto turn = [](int anim, int frame, int part) {  // in degrees from the part's rest
+        const QRCMAT3& m = Anims[anim]->pose(frame, part).rotation;
+        return std::acos(std::clamp((m[0].x + m[1].y + m[2].z - 1) / 2, -1.0F, 1.0F)) * 180 / std::numbers::pi;
+    };
+    constexpr int kGunArm = 3, kRightThigh = 9, kRobotRightArm = 4;
+    for (int frame = 5; frame <= 20; ++frame) EXPECT_GT(turn(ActionAnims[0][Fire], frame, kGunArm), 60) << frame;
+    for (int frame = 0; frame < Anims[0]->FrameCount; ++frame) EXPECT_LT(turn(0, frame, kGunArm), 20) << frame;
+    double stride = 0;
+    for (int frame = 0; frame < Anims[ActionAnims[0][Walk]]->FrameCount; ++frame)
+        stride = std::max(stride, turn(ActionAnims[0][Walk], frame, kRightThigh));
+    EXPECT_GT(stride, 20);
+    for (int frame = 0; frame < Anims[ActionAnims[3][Fire]]->FrameCount; ++frame)
+        EXPECT_GT(turn(ActionAnims[3][Fire], frame, kRobotRightArm), 60) << frame;
+
     const ManType& crew = *ManTypes[0];
     EXPECT_EQ(crew.parts[4].Offset, (QRCVEC{0, 0, -400}));  // the forearm hangs from the upper arm's end
     EXPECT_EQ(crew.parts[5].Offset, (QRCVEC{0, 0, -150}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "fresh_records.h"
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/bodies.h"
@@ -124,6 +126,8 @@ TEST_F(Handlers, ABodyTakesItsPlaceAndItsCell) {
     BodiesOf(game)[7].Inactive = 0;
     take(kPartner, BodyAtom{.game = 1, .body = 7, .x = 5000, .y = 5000, .section = 1});
     EXPECT_FLOAT_EQ(body.BodyPos.x, 5000) << "a body that no enemy here stands for moves without its hit object";
+    take(kPartner, BodyAtom{.game = 1, .body = 7, .anim = 4, .x = 7000, .y = 5000, .section = 1});
+    EXPECT_FLOAT_EQ(body.BodyPos.x, 5000) << "nor one that would play an animation that isn't loaded";
     AnimFree();
 }
 

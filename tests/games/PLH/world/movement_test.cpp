@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/debug_switches.h"

@@ -1,4 +1,4 @@
-#include "tests/play/vk7/steps/listener.h"
+#include "tests/support/listener.h"
 
 #include <algorithm>
 #include <complex>
@@ -6,10 +6,11 @@
 #include <numbers>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/support/scratch_folder.h"
 
-namespace steps {
+namespace test {
 namespace {
 
 constexpr int kRate = 11025;
@@ -30,9 +31,9 @@ std::vector<float> condensed(const Samples& samples, std::size_t samplesPerSecon
     return sums;
 }
 
-std::vector<float> excerptOf(const std::string& sample) {
+std::vector<float> excerptOf(const std::string& game, const std::string& sample) {
     constexpr int kHeaderBytes = 44, kRateAt = 24;
-    std::ifstream file(test::builtPath("disk/c/VK7/sounds/" + sample + ".wav"), std::ios::binary);
+    std::ifstream file(builtPath("disk/c/" + game + "/sounds/" + sample + ".wav"), std::ios::binary);
     std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(file), {});
     if (bytes.size() < kHeaderBytes) throw std::runtime_error("no sample " + sample);
     const int rate = bytes[kRateAt] | bytes[kRateAt + 1] << 8;
@@ -73,13 +74,13 @@ std::vector<double> runningEnergy(const std::vector<float>& sound) {
 
 }  // namespace
 
-Listener::Listener(const test::Recording& recording)
-    : sound_(condensed(recording.samples, 2 * test::Recording::kRate)) {}
+Listener::Listener(const Recording& recording, std::string game)
+    : sound_(condensed(recording.samples, 2 * Recording::kRate)), game_(std::move(game)) {}
 
 // The greatest normalised cross-correlation.
 double Listener::likeness(const std::string& sample) const {
     constexpr double kHiss = 1e6;  // keeps silence from matching
-    const std::vector<float> excerpt = excerptOf(sample);
+    const std::vector<float> excerpt = excerptOf(game_, sample);
     const Spectrum wanted = spectrumOf(excerpt, 0);
     const double wantedEnergy = runningEnergy(excerpt).back();
     const std::vector<double> energy = runningEnergy(sound_);
@@ -99,4 +100,4 @@ double Listener::likeness(const std::string& sample) const {
 
 bool Listener::heard(const std::string& sample) const { return likeness(sample) > kLeastLikeness; }
 
-}  // namespace steps
+}  // namespace test

@@ -6,11 +6,12 @@
 
 #include "tests/support/media.h"
 
-namespace steps {
+namespace test {
 
 class Listener {
 public:
-    explicit Listener(const test::Recording& recording);
+    // `game` is the game's folder on drive c: ("VK7").
+    Listener(const Recording& recording, std::string game);
 
     // The sample is named as in the game's sounds directory: "welcome".
     double likeness(const std::string& sample) const;  // at the best moment, 0 to 1
@@ -18,6 +19,7 @@ public:
 
 private:
     std::vector<float> sound_;
+    std::string game_;
 };
 
-}  // namespace steps
+}  // namespace test
