@@ -180,9 +180,19 @@ Picture dragonOfTheDeep(double time) {
         const double blast = ramp(kBreath, kBreath + 1.6, time);
         const Point mouth = at + Point{0, -24 * size};
         const double reach = 40 + 200 * blast;
-        picture.fill(Shape::polygon({mouth, mouth + Point{-reach * 0.6, reach}, mouth + Point{reach * 0.6, reach}}),
-                     Paint::radial(mouth, reach, {0xFFF4C0, kFlame, kEmber, Color(0xB82A10).withAlpha(0.6)}),
-                     Blend::Add);
+        // The breath billows: puffs that swell and redden as they leave the mouth, each frame a little otherwise.
+        Random puffs(12);
+        constexpr int kPuffs = 36;
+        for (int i = kPuffs - 1; i >= 0; --i) {
+            const double along = reach * (i + 0.5) / kPuffs, share = along / 240;
+            const double sway = 0.32 * along * sine(puffs.between(0, 360) + time * 900);
+            const Point centre = mouth + Point{sway, along};
+            const double radius = 4 + 0.22 * along * puffs.between(0.8, 1.2);
+            const Color heat = share < 0.25  ? mix(Color(0xFFF4C0), kFlame, share / 0.25)
+                               : share < 0.6 ? mix(kFlame, kEmber, (share - 0.25) / 0.35)
+                                             : mix(kEmber, Color(0x801808), (share - 0.6) / 0.4);
+            picture.fill(Shape::circle(centre, radius), heat.withAlpha(0.22 * (1 - 0.5 * share)), Blend::Add);
+        }
         shine(picture, mouth + Point{0, reach * 0.5}, reach, kFlame.withAlpha(0.6 * blast));
     }
     // Embers rise all the while.

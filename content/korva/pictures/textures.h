@@ -1,5 +1,5 @@
-// The textures that models are painted with: stone, brick, moss, bark and flags for the stages, lava and water
-// that scroll, the frames of a torch's flame and the streaks of falling water. Each tiles.
+// The textures that models are painted with: stone, brick, moss, bark and flags for the stages, the chasm's lava
+// and the crypts' black water, the frames of a torch's flame and the streaks of falling water. Each tiles.
 #pragma once
 
 #include "content/korva/pictures/style.h"

@@ -137,14 +137,32 @@ Mesh caveOf(const Piece& piece) {
             return p.position - Vec3{0, 0, p.position.z} + rightOf(p.heading) * own.x + Vec3{0, 0, own.z};
         };
         const Mesh ledge = sheet(4, 3, pointAt, Surface(0x6A5A4C).twoSided());
-        const auto deepAt = [&](double u, double v) {
-            const LinePoint p = line(v);
-            return p.position - Vec3{0, 0, p.position.z} + rightOf(p.heading) * mix(-kHalf, kHalf + kGauge, u) +
-                   Vec3{0, 0, -9000};
-        };
-        return rock + ledge + sheet(4, 3, deepAt, Surface(0x140E18).twoSided());
+        return rock + ledge;
     }
     return rock + groundOf(piece, -kHalf + kGauge / 2 + 300, kHalf + kGauge / 2 - 300, 0x5A4A3E, 0x2A2026);
+}
+
+// Far below a jump and its landing, the lava that the dragon of the deep rises from: it lights itself, and crawls
+// (texanim.dbs).
+Mesh lavaUnder(const Piece& piece) {
+    constexpr double kHalf = kGauge / 2 + 3400, kLavaDepth = 3000;  // near enough to be seen before the far clip
+    const Line line = lineOf(piece, 0);
+    // Level under both: a landing begins at the top of the flight, and ends on the rails' height.
+    const double rails = line(piece.shape == Shape::Land ? 1 : 0).position.z;
+    const auto deepAt = [&](double u, double v) {
+        const LinePoint p = line(v);
+        return p.position - Vec3{0, 0, p.position.z} + rightOf(p.heading) * mix(-kHalf, kHalf + kGauge, u) +
+               Vec3{0, 0, rails - kLavaDepth};
+    };
+    return sheet(12, 8, deepAt, Surface::texture(korva::Lava - 1).glowing().twoSided());
+}
+
+// Black water standing in a gutter between the tracks, a little over the flags.
+Mesh gutterOf(const Piece& piece) {
+    const Profile gutter{0, 1, [](double u) {
+                             return Vec3{mix(kRailHalf + 700, kGauge - kRailHalf - 700, u), 0, -30};
+                         }};
+    return sweep(piece, gutter, 1, Surface::texture(korva::DarkWater - 1));
 }
 
 // Stone walls with a pillar at each end of the section, a barrel vault and worn flagstones.
@@ -252,8 +270,11 @@ Mesh sectionModel(Realm realm, const Piece& piece, int side) {
     if (side == 1) return rails;
     if (piece.shape == Shape::Split || piece.shape == Shape::Join) rails += crossings(piece);
     switch (realm) {
-        case Realm::Cave: return rails + textured(caveOf(piece), kCaveStone);
-        case Realm::Crypt: return rails + textured(cryptOf(piece), kCryptStone);
+        case Realm::Cave: {
+            const bool chasm = piece.shape == Shape::Jump || piece.shape == Shape::Land;
+            return rails + textured(caveOf(piece), kCaveStone) + (chasm ? lavaUnder(piece) : Mesh());
+        }
+        case Realm::Crypt: return rails + textured(cryptOf(piece), kCryptStone) + gutterOf(piece);
         case Realm::Forest: return rails + textured(forestOf(piece), kWoodland);
         case Realm::Castle: return rails + castleOf(piece);
         case Realm::Rampart: return rails + textured(rampartOf(piece), kPaved);

@@ -156,51 +156,121 @@ int barFill(const pc::Image& shot) {
     int fill = 0;
     for (int x = kBarFrom; x < kBarTo; ++x) {
         const std::uint32_t c = shot.at(x, kBarRow);
-        fill += ((c >> 16) & 255) > 200 && ((c >> 8) & 255) > 200 && (c & 255) > 200;
+        fill += pc::redOf(c) > 200 && pc::greenOf(c) > 200 && pc::blueOf(c) > 200;
     }
     return fill;
 }
 
-// A ghoul rising beside the ridden track, which the rider shoots by himself: its bar fills with every hit and goes
-// when it falls; the rider sees it and hears it, where the ride without it shows no bar.
-TEST(BaddyKinds, AGhoulsBarFillsAsItIsShotAndGoesWhenItFalls) {
-    constexpr int kGhoulShots = 6;
-    std::string script = "fault no-scene\nfault disc-removed 1\n" + kStartUp +
-                         "coin 1\nuntil \"Game Mode : PLAY_GAME\" 200\nrecord 1 \"ride.wav\"\npress 1 walk\n";
-    for (int i = 0; i < kGhoulShots; ++i)
-        script += pc::format("wait 0.4\nmend no-scene\nwait 0.1\nshot 1 \"ride%02d.png\"\nfault no-scene\n", i);
+// The sight in the middle of the headset: its pixels that are plainly yellow, and those plainly red.
+struct Sight {
+    int yellow = 0, red = 0;
+};
+
+Sight sightOn(const pc::Image& shot) {
+    constexpr int kReach = 9;
+    Sight sight;
+    for (int y = shot.height / 2 - kReach; y <= shot.height / 2 + kReach; ++y)
+        for (int x = shot.width / 2 - kReach; x <= shot.width / 2 + kReach; ++x) {
+            const std::uint32_t c = shot.at(x, y);
+            const bool bright = pc::redOf(c) > 200 && pc::blueOf(c) < 90;
+            sight.yellow += bright && pc::greenOf(c) > 200;
+            sight.red += bright && pc::greenOf(c) < 90;
+        }
+    return sight;
+}
+
+// Seconds of the ghoul's ride; the scene is drawn for a shot only.
+constexpr double kShot = 0.1;
+constexpr double kUnder = 2, kUp = 5.6, kFirstTap = kUp + kShot, kTapEvery = 0.4 + kShot;
+
+// A ghoul on the rails ahead, which the rider rides towards and shoots by hand once it has risen: the sight turns
+// from yellow to red as it comes up into the line of sight, every hit lengthens its bar until it falls and the bar
+// goes, and the rider hears the gun, the sparks' burst, its cries of pain and its death cry. The same ride with no
+// ghoul shows the sight yellow throughout and no bar, and gives only the gun to hear.
+TEST(BaddyKinds, AGhoulRisenOnTheRailsIsSightedAndShotUntilItFalls) {
+    constexpr int kTaps = 12;  // a hit does 1 or 2 of the ghoul's 10
+    const auto shot = [](const std::string& name) {
+        return pc::format("mend no-scene\nwait %g\nshot 1 \"%s.png\"\nfault no-scene\n", kShot, name);
+    };
+    // By the second shot it has risen out of the ground and stands before the cart, which it holds.
+    std::string script = "fault no-scene\nfault disc-removed 1\n" + kStartUp + "coin 1\nwait 1\ntap 1 start\n" +
+                         kDeclineTheTutorial + "record 1 \"ride.wav\"\npress 1 walk\n" +
+                         pc::format("wait %g\n", kUnder - kShot) + shot("under") +
+                         pc::format("wait %g\n", kUp - kUnder - kShot) + shot("up");
+    for (int i = 0; i < kTaps; ++i) script += "tap 1 fire\n" + shot(pc::format("hit%02d", i));
+    script += screen("end") + "off\n";
+
     Ride without, ghoul{"GHL"};
-    startRide(without, script);
-    std::vector<Placement> placements = farEnd();
-    placements.insert(placements.begin(), {"GHL", 3, kRiddenX - 1900.0, 4000, 0});  // raised at the start
-    test::run(*ghoul.folder, {"korva", {}, "off\n"});
-    ghoul.folder->write(kStage, stageWith(placements));
-    ghoul.outcome = test::start(*ghoul.folder, {"korva", {"/FT", "/ST"}, script + "off\n"});
-    ASSERT_EQ(without.outcome.get().status, 0);
-    const test::Outcome outcome = ghoul.outcome.get();
-    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    for (Ride* ride : {&without, &ghoul}) {
+        std::vector<Placement> placements = {{"TIME", kSections, 0, 4000, 1000}};  // over the other track
+        if (ride == &ghoul) placements.insert(placements.begin(), {"GHL", kMetAt, kRiddenX, 4000, 0});
+        test::run(*ride->folder, {"korva", {}, "off\n"});
+        ride->folder->write(kStage, stageWith(placements));
+        ride->outcome = test::start(*ride->folder, {"korva", {"/FT"}, script});
+    }
+    for (Ride* ride : {&without, &ghoul}) {
+        const test::Outcome outcome = ride->outcome.get();
+        ASSERT_EQ(outcome.status, 0) << ride->keyword << outcome.errors;
+        EXPECT_THAT(ride->folder->read("end.txt"), Not(HasSubstr("Cannot find baddy"))) << ride->keyword;
+    }
+    const auto shotOf = [](const Ride& ride, const std::string& name) {
+        return test::readScreenshot(ride.folder->path(name + ".png"));
+    };
+
+    for (const Ride* ride : {&without, &ghoul}) {
+        const Sight under = sightOn(shotOf(*ride, "under"));
+        EXPECT_GT(under.yellow, 20) << ride->keyword;
+        EXPECT_EQ(under.red, 0) << ride->keyword;
+    }
+    const Sight plain = sightOn(shotOf(without, "up")), onIt = sightOn(shotOf(ghoul, "up"));
+    EXPECT_GT(plain.yellow, 20);
+    EXPECT_GT(onIt.red, 20) << "the ghoul stands in the line of sight";
+    EXPECT_EQ(onIt.yellow, 0);
+    EXPECT_EQ(barFill(shotOf(ghoul, "up")), 0) << "no bar before the first hit";
 
     std::vector<int> fills;
-    double differing = 0;
-    for (int i = 0; i < kGhoulShots; ++i) {
-        const std::string name = pc::format("ride%02d.png", i);
-        const pc::Image shot = test::readScreenshot(ghoul.folder->path(name));
-        const pc::Image plain = test::readScreenshot(without.folder->path(name));
-        EXPECT_EQ(barFill(plain), 0) << name;
-        fills.push_back(barFill(shot));
-        differing = std::max(differing, test::shareDiffering(shot, plain));
+    for (int i = 0; i < kTaps; ++i) {
+        const std::string name = pc::format("hit%02d", i);
+        EXPECT_EQ(barFill(shotOf(without, name)), 0) << name;
+        fills.push_back(barFill(shotOf(ghoul, name)));
     }
-    EXPECT_GT(fills.front(), 0) << "the first hits show in its bar";
-    const auto shown = std::find(fills.begin(), fills.end(), 0);
-    ASSERT_NE(shown, fills.end()) << "the bar goes once the ghoul falls";
-    ASSERT_GT(shown - fills.begin(), 2);
-    for (auto f = fills.begin() + 1; f != shown; ++f) EXPECT_GT(*f, *(f - 1)) << "each shot's hit lengthens it";
-    for (auto f = shown; f != fills.end(); ++f) EXPECT_EQ(*f, 0);
-    EXPECT_GT(differing, kSeen) << "the ghoul is seen";
+    EXPECT_GT(fills.front(), 0) << "the first hit shows in its bar";
+    const auto gone = std::find(fills.begin(), fills.end(), 0);
+    ASSERT_NE(gone, fills.end()) << "the bar goes once the ghoul falls";
+    EXPECT_GE(gone - fills.begin(), 4) << "at most two of its ten a hit: the fifth hit fells it at the soonest";
+    for (auto f = fills.begin() + 1; f != gone; ++f) EXPECT_GT(*f, *(f - 1)) << "each hit lengthens it";
+    for (auto f = gone; f != fills.end(); ++f) EXPECT_EQ(*f, 0);
 
-    // Its growls, the hits' sparks and its pain cries, and its death cry, over the gun that both rides hear.
-    const test::Recording with(ghoul.folder->path("ride.wav")), plain(without.folder->path("ride.wav"));
-    EXPECT_GT(with.loudness(0, 2.5), 1.2 * plain.loudness(0, 2.5));
+    // What each ride gave to hear, up to a second after the fatal hit: the ride without the ghoul leaves the stage
+    // soon after, with a burst of its own.
+    const double until = kFirstTap + kTapEvery * double(gone - fills.begin()) + 1;
+    const auto heard = [until](const Ride& ride, std::initializer_list<const char*> files, double seconds) {
+        test::Recording recording(ride.folder->path("ride.wav"));
+        recording.samples.resize(std::min(recording.samples.size(), std::size_t(until * test::Recording::kRate) * 2));
+        double best = 0;
+        for (const char* file : files) {
+            const std::string sound = ride.folder->path(std::string("home/c/KORVA/sounds/") + file + ".wav");
+            best = std::max(best, test::findSample(recording, sound, 0, seconds).likeness);
+        }
+        return best;
+    };
+    EXPECT_GT(heard(without, {"gun"}, 0), 0.6);
+    EXPECT_GT(heard(ghoul, {"gun"}, 0), 0.6);
+    // Each of the ghoul's sounds is looked for from its beginning, where it stands out of those that start with it.
+    struct Sound {
+        std::initializer_list<const char*> files;
+        double seconds;
+        const char* what;
+    };
+    for (const Sound& sound : {Sound{{"ghoul1", "ghoul2"}, 0.2, "its growls"},
+                               {{"burst"}, 0.2, "the burst of a hit's sparks"},
+                               {{"pain1", "pain2"}, 0.3, "its cries of pain"},
+                               {{"ghouldie"}, 0.8, "its death cry"}}) {
+        const double with = heard(ghoul, sound.files, sound.seconds);
+        const double plain = heard(without, sound.files, sound.seconds);
+        EXPECT_GT(with, 0.18) << sound.what;
+        EXPECT_GT(with, 2 * plain) << sound.what;
+    }
 }
 
 }  // namespace

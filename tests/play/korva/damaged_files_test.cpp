@@ -33,7 +33,7 @@ constexpr DataFile kDataFiles[] = {
     {"track/banner.bin", kNever},
     {"runfiles/bitmaps.dbs", after({Empty})},
     {"bitmaps/backdrop.vst", kNever},
-    {"runfiles/texanim.dbs", after({Empty, CutShort})},
+    {"runfiles/texanim.dbs", after({Empty})},  // cut short, an entry loses its last numbers
     {"runfiles/mantypes.dbs", after({Empty})},
     {"figures/bat.man", kNever},
     {"figures/batfly.anm", kNever},

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "korva_fixture.h"
+#include "pc/format.h"
 #include "tests/support/media.h"
 
 namespace korva_play {
@@ -64,8 +65,8 @@ TEST_F(Demo, AStartDuringTheRideFreesEverythingItMade) {
 // Both seats play by themselves for half an hour: every game ends, the pod goes back to attract, and each game
 // leaves the models in use as the one before it did.
 TEST_F(Demo, UnattendedPlayGoesOnGameAfterGameWithoutFaults) {
-    constexpr int kGames = 7;  // half an hour of play, attract and attract rides
-    std::string script = kStartUp + "fault no-scene\n";
+    constexpr int kGames = 10;  // 33 minutes of play, attract and attract rides
+    std::string script = kStartUp + "fault no-scene\nwait 1\n" + screen("before");
     for (int game = 1; game <= kGames; ++game)
         script +=
             "until \"Game Mode : PLAY_GAME\" 600\nuntil \"Game Mode : CHECK_HI\" 600\n"
@@ -73,8 +74,10 @@ TEST_F(Demo, UnattendedPlayGoesOnGameAfterGameWithoutFaults) {
             screen("after" + std::to_string(game));
     const test::Outcome outcome = play(script, {"/ST"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    const int idle = modelsUsed(seen("after1"));
+    const int idle = modelsUsed(seen("before"));
     EXPECT_GT(idle, 0);
+    EXPECT_EQ(folder.read("home/c/KORVA/runfiles/stats.dbs"), pc::format("%d %d 0 0", kGames, kGames))
+        << "both seats played every game";
     for (int game = 1; game <= kGames; ++game) {
         const std::string after = seen("after" + std::to_string(game));
         EXPECT_EQ(modelsUsed(after), idle) << game;

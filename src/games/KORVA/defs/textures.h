@@ -14,7 +14,7 @@ enum Texture : int {
     Bark,
     Flagstone,    // the crypts' and the castle's floors
     Lava,         // glows: it scrolls
-    DarkWater,    // scrolls too
+    DarkWater,    // stands still in the crypts
     TorchFlame1,  // to 3: the frames of a torch's flame
     TorchFlame2,
     TorchFlame3,
