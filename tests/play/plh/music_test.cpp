@@ -1,4 +1,6 @@
 // The music of the game's own disc, as a headset hears it.
+#include <fstream>
+
 #include "plh_fixture.h"
 #include "tests/support/media.h"
 
@@ -24,7 +26,10 @@ TEST_F(Music, TheTitleIsHeardWithTheTitleMusicOfTheGamesOwnDisc) {
     run(until("PLAYCDHW Track 6, Card 1", 60) + "record 1 title.wav\n" + wait(4.5), {"/vd", "/acc"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
 
-    const std::vector<std::string> files = discTrackFiles();
+    std::ifstream tracks(test::builtPath("discs/plh/tracks.txt"));
+    std::vector<std::string> files;
+    for (std::string kind, file; tracks >> kind >> file;)
+        if (kind == "audio") files.push_back(file);
     ASSERT_GE(files.size(), 12u);
 
     const test::Recording heard(folder.path("title.wav"));
