@@ -5,6 +5,7 @@
 #include "games/PLH/core/link.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/program.h"
+#include "games/PLH/core/settings.h"
 
 namespace plh {
 namespace {
@@ -104,9 +105,11 @@ INT32 FindFreeGame() {
 
 void SwitchGame(INT32 n, bool on) {
     if (CameraMachine || !isGameNumber(n)) return;
-    DebugPrint("Game %i switched %s - \n", n, on ? "ON" : "OFF");
     UsedGame[n] = on ? GameHere : GameFree;
-    SendAtom(GameSwitchAtom{static_cast<UINT8>(n), on}, false);
+    // The other PC and a camera machine keep the same table; nobody hears of the numbers taken during start-up.
+    const bool told = (LinkRoleSetting != LinkNone || CameraFitted) && Running;
+    if (told) SendAtom(GameSwitchAtom{static_cast<UINT8>(n), on}, false);
+    DebugPrint("Game %i switched %s - %s\n", n, on ? "ON" : "OFF", told ? "Broadcast too.. " : "");
 }
 
 void PrintGameTables() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fresh_records.h"
+#include "games/PLH/core/link.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -88,6 +89,37 @@ TEST_F(GameNumbers, SwitchingMarksTheNumberAsThisPcs) {
     CameraMachine = true;
     SwitchGame(2, true);
     EXPECT_EQ(UsedGame[2], GameFree);
+}
+
+TEST_F(GameNumbers, TheOtherMachinesHearOfASwitchOnlyOverALinkOrToACameraOnceStartUpIsOver) {
+    test::Pc pc;
+    static int atoms = 0;
+    atoms = 0;
+    Port = {[](UINT8 type, pc::ByteSpan) { atoms += type == GameSwitchAtomType; }, [] {}};
+    struct Case {
+        LinkRole role;
+        bool camera;
+        const char* line;
+        int atoms;
+    };
+    const Case cases[] = {
+        {LinkNone, false, "Game 1 switched ON -", 0},
+        {LinkMaster, false, "Game 2 switched ON - Broadcast too..", 1},
+        {LinkNone, true, "Game 3 switched ON - Broadcast too..", 1},
+    };
+    for (int row = 0; const Case& c : cases) {
+        LinkRoleSetting = c.role;
+        CameraFitted = c.camera;
+        const int before = atoms;
+        SwitchGame(row + 1, true);
+        EXPECT_EQ(textRow(kFirstMessageRow + row++), c.line);
+        EXPECT_EQ(atoms - before, c.atoms) << c.line;
+    }
+    Running = false;  // the numbers that start-up takes
+    LinkRoleSetting = LinkSlave;
+    SwitchGame(0, true);
+    EXPECT_EQ(atoms, 2);
+    Port = {};
 }
 
 }  // namespace
