@@ -21,6 +21,7 @@
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/level_files.h"
+#include "games/PLH/core/link_atoms.h"
 #include "games/PLH/core/settings.h"
 #include "games/PLH/play/hits.h"
 #include "games/PLH/scene/sound.h"
@@ -373,6 +374,18 @@ void plhHitRecord(pc::ByteSpan bytes) {
     if (plh::DecodeHitRecord(again) != record) throw std::logic_error("a hit record changed on its way back");
 }
 
+// An atom of the link between two PELICAN HEIST PCs: the first byte is its type, as its handler knows it, the rest
+// its data. Whatever the decoder takes it writes back in a form that decodes to the same bytes again.
+void plhLinkAtom(pc::ByteSpan bytes) {
+    if (bytes.empty()) return;
+    const auto atom = plh::DecodeLinkAtom(bytes[0], bytes.subspan(1));
+    if (!atom) return;
+    if (plh::TypeOf(*atom) != bytes[0]) throw std::logic_error("a link atom changed its type");
+    const pc::Bytes encoded = plh::EncodeLinkAtom(*atom);
+    const auto again = plh::DecodeLinkAtom(bytes[0], encoded);
+    if (!again || plh::EncodeLinkAtom(*again) != encoded) throw std::logic_error("a link atom changed on its way back");
+}
+
 // The first byte is the atom's id, as its handler knows it.
 void atom(pc::ByteSpan bytes) {
     if (bytes.empty()) return;
@@ -404,6 +417,7 @@ constexpr Entry kEntries[] = {
     {"plh-sound-script", ".dbs", plhSoundScript},
     {"plh-texture-list", ".tsc", plhTextureList},
     {"plh-hit-record", "", plhHitRecord},
+    {"plh-link-atom", "", plhLinkAtom},
     {"ethernet-frame", "", ethernetFrame},
     {"atom", "", atom},
 };

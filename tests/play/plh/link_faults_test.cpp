@@ -53,6 +53,47 @@ TEST_F(Site, APartnerSwitchedOffInASharedGameLeavesItsSeatBehind) {
     EXPECT_THAT(seen(Camera, "camera"), HasSubstr("Game Mode: INDUCTION"));
 }
 
+// The slave is switched off in attract while its seat waits for a shared game: five seconds later the master's link
+// light goes out, its link button starts nothing, and its start button still starts a game of its own.
+TEST_F(Site, APartnerSwitchedOffInAttractTakesItsWaitingSeatAway) {
+    const Script alone = until("The other machine is silent: its seats leave", 30) + until("Solo:2    Link:0", 2) +
+                         wait(1) + tap(1, "link") + wait(2) + screen("linked") + tap(1, "start") +
+                         until("Models used in level", 20) + wait(1) + screen("master") + kQuit;
+    const auto outcomes = together({{.arguments = arguments(), .script = kMasterWaiting + alone},
+                                    {.arguments = arguments(), .script = kSlaveWaiting + wait(3)}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen(Master, "linked"), Not(HasSubstr("NetWorkGame starting")));
+    EXPECT_THAT(seen(Master, "linked"), HasSubstr("Game Mode: ATTRACT"));
+    EXPECT_THAT(seen(Master, "master"), HasSubstr("Game Idx:  0   Level: 0  Players: 1000"));
+}
+
+// A game of four reaches its finale, and one PC is switched off at the scoreboard. The other stops waiting for it
+// five seconds later, ends the game by itself and goes back to attract, whichever of the two is left.
+TEST_F(Site, APartnerSwitchedOffInTheFinaleLeavesTheOtherToEndTheGame) {
+    const Script coins = "fault no-scene\n" + kInAttract + "coin 1\ncoin 2\n";
+    const Script finale = until("NetWorkGame starting : PlayerIn[] = 1 1 1 1    Players = 4", 90) +
+                          until("Models used in level", 20) + wait(2) + key("F12") + key("TAB") +
+                          until("KEYGAME = 0", 2) + key("*") + until("Initialising Level (Game 0, Level 1)", 60) +
+                          until("Models used in level", 20) + wait(2);
+    const Script timeOut = key("`");
+    const Script switchedOff = until("Showing ScoreBoard2", 30) + wait(2);
+    const Script survives = until("Showing ScoreBoard2", 30) + until("The other machine is silent", 30) +
+                            until("REMOVE ALL MODELS", 120) + until("title screen...", 30) + wait(1) + screen("left") +
+                            kQuit;
+    for (const Pc gone : {Slave, Master}) {
+        SCOPED_TRACE(gone == Slave ? "the slave switched off" : "the master switched off");
+        const Script master = coins + until("Solo:2    Link:2", 90) + wait(5) + tap(1, "link") + finale + timeOut;
+        const Script slave = coins + finale;
+        const auto outcomes =
+            together({{.arguments = arguments(), .script = master + (gone == Master ? switchedOff : survives)},
+                      {.arguments = arguments(), .script = slave + (gone == Slave ? switchedOff : survives)}});
+        for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        const std::string left = seen(gone == Slave ? Master : Slave, "left");
+        EXPECT_THAT(left, HasSubstr("Game Mode: ATTRACT"));
+        EXPECT_THAT(left, Not(HasSubstr("Press a key to exit program")));
+    }
+}
+
 // The PC that the camera machine follows is switched off: the camera gives the game up and goes back to attract.
 TEST_F(Site, TheCameraGivesUpAGameWhosePcHasGone) {
     configure(Master, plh::LinkNone, 1);

@@ -1,6 +1,7 @@
 // Two PCs linked over the cable, and a camera machine beside them: the handshake, a stranger's atoms, an exit that
 // ends both, and a game that the camera follows.
 #include "link_site.h"
+#include "tests/support/media.h"
 
 namespace play {
 namespace {
@@ -10,6 +11,7 @@ using testing::Not;
 
 const Script kInAttract = until("H2-set title screen...", 90) + wait(1);
 const Script kQuit = key("ESC") + kLeave;
+constexpr const char* kHiscores = "home/c/PLH/runfiles/hiscores.bin";
 
 std::vector<std::string> arguments() { return {"/vd", "/acc"}; }
 
@@ -89,6 +91,26 @@ TEST_F(Site, TheCameraFollowsAGameOfOnePc) {
     EXPECT_FALSE(types.contains(plh::AttractAtomType)) << "a PC without a link tells nobody its seats";
 }
 
+// The camera machine follows a single game through its finale to its end, which the player PC tells it of, and goes
+// back to attract with it.
+TEST_F(Site, TheCameraFollowsAGameToItsEnd) {
+    configure(Master, plh::LinkNone, 1);
+    const Script player = kInAttract + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
+                          until("Models used in level", 20) + wait(2) + key("F12") + key("TAB") +
+                          until("KEYGAME = 0", 2) + key("*") + until("Initialising Level (Game 0, Level 1)", 60) +
+                          until("Models used in level", 20) + wait(2) + key("`") + until("REMOVE ALL MODELS", 120) +
+                          wait(10) + kQuit;
+    const Script camera = until("Initialising Level (Game 0, Level 1)", 120) + until("Showing ScoreBoard2", 60) +
+                          wait(8) + shot(1, "finale") + screen("finale") + until("REMOVE ALL MODELS", 120) +
+                          until("title screen...", 30) + wait(1) + screen("camera") + kQuit;
+    const auto outcomes =
+        together({{.arguments = arguments(), .script = player}, {.arguments = {"/vd", "/vc"}, .script = camera}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen(Slave, "finale"), HasSubstr("Game Mode: GAME OVER"));
+    EXPECT_THAT(seen(Slave, "camera"), HasSubstr("Game Mode: ATTRACT"));
+    EXPECT_THAT(seen(Slave, "camera"), Not(HasSubstr("NOTHING HEARD OF IT"))) << "it learnt the end, not a silence";
+}
+
 // A seat with a credit on each PC: the master's link button starts one game for both, the slave opens the same game
 // number on the master's word, and the camera machine follows it.
 TEST_F(Site, ALinkPressStartsOneGameOnBothPcsAndTheCameraFollowsIt) {
@@ -131,6 +153,72 @@ TEST_F(Site, FourPlayersOnTwoPcsReachTheFirstLevelTogether) {
         const std::string shown = seen(pc, pc == Master ? "master" : pc == Slave ? "slave" : "camera");
         EXPECT_THAT(shown, HasSubstr("Game Idx:  0   Level: 1  Players: 1111")) << pc;
     }
+}
+
+// Ten entries of 50 down to 41, which a target's 100 beats and no score of 0 does.
+std::string lowTable() {
+    pc::ByteWriter out;
+    for (int rank = 0; rank < 10; ++rank) out.append(pc::bytesOf(std::string("AAA\0", 4))).u32(50 - rank);
+    const pc::Bytes bytes = out.bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+// Unit 1's gun and head on one heading and elevation, in degrees from where its seat started.
+Script aim(double degrees, double up) {
+    const std::string pose = " 0 0 0 " + std::to_string(degrees) + ' ' + std::to_string(up) + " 0\n";
+    return "head 1" + pose + "hand 1" + pose;
+}
+
+// The shot look's black bar across a target, round the middle of the view, where the sight is.
+int darkPixelsAtTheSight(const pc::Image& image) {
+    int count = 0;
+    for (int y = image.height / 2 - 30; y < image.height / 2 + 30; ++y)
+        for (int x = image.width / 2 - 30; x < image.width / 2 + 30; ++x) {
+            const std::uint32_t pixel = image.at(x, y);
+            if (pc::redOf(pixel) < 50 && pc::greenOf(pixel) < 50 && pc::blueOf(pixel) < 50) ++count;
+        }
+    return count;
+}
+
+// Four players in the first level; PLAYER 3, a seat of the slave, walks up to its blue target and shoots it. The
+// master takes the hit and counts it for that seat, and the slave shows the shot look and keeps the master's score.
+// When the master's clock runs out both PCs end the game and go back to attract; each saved its own players' names
+// only, and the other's table fills in the rest, so the next game's end on each PC saves the same table.
+TEST_F(Site, ASlavesShotCountsOnBothPcsAndTheTablesAgreeAtTheEnd) {
+    for (const Pc pc : {Master, Slave}) pcs[pc].write(kHiscores, lowTable());
+    const Script coins = kInAttract + "coin 1\ncoin 2\n";
+    const Script started = until("NetWorkGame starting : PlayerIn[] = 1 1 1 1    Players = 4", 90) +
+                           until("Models used in level", 20) + wait(2);
+    // The operator's key of the start room sends this PC's seats on; with the old keys, m shows the seats' scores.
+    const Script levelOne = key("F12") + key("TAB") + until("KEYGAME = 0", 2) + key("*") +
+                            until("Initialising Level (Game 0, Level 1)", 60) + until("Models used in level", 20) +
+                            wait(3) + key("m");
+    const Script backInAttract = until("REMOVE ALL MODELS", 120) + until("title screen...", 30) + wait(3);
+    // A game of one seat on each PC, whose 0 enters no table: its end saves the table as the other PC made it.
+    const Script soloGame = "coin 1\n" + wait(1) + tap(1, "start") + until("Models used in level", 20) + wait(2) +
+                            key("*") + until(" Level 1)", 60) + until("Models used in level", 20) + wait(2) + key("`") +
+                            backInAttract;
+    const Script shoot = aim(217, 0) + "press 1 walk\n" + wait(1.5) + "release 1 walk\n" + aim(217, -8) + wait(1) +
+                         shot(1, "before") + tap(1, "fire") + wait(0.5) + shot(1, "after") + wait(3) + screen("shot");
+    const auto outcomes = together({{.arguments = arguments(),
+                                     .script = coins + until("Solo:2    Link:2", 90) + wait(5) + tap(1, "link") +
+                                               started + levelOne + until("Game Score  $   100", 30) + wait(4) +
+                                               key("`") + backInAttract + screen("master") + soloGame + kQuit},
+                                    {.arguments = arguments(),
+                                     .script = coins + started + levelOne + shoot + backInAttract + screen("slave") +
+                                               soloGame + until("Press a key to exit program", 60) + key("SPACE")}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+
+    EXPECT_THAT(seen(Slave, "shot"), HasSubstr("Game Score  $   100")) << "the master's score of the slave's seat";
+    const int before = darkPixelsAtTheSight(test::readScreenshot(pcs[Slave].path("before.png")));
+    const int after = darkPixelsAtTheSight(test::readScreenshot(pcs[Slave].path("after.png")));
+    EXPECT_GT(after, before + 10) << "the target turned to its shot look";
+
+    const std::string masterTable = pcs[Master].read(kHiscores), slaveTable = pcs[Slave].read(kHiscores);
+    ASSERT_EQ(masterTable.size(), 80u);
+    EXPECT_EQ(masterTable.substr(0, 8), std::string("---\0d\0\0\0", 8)) << "the slave's 100, with its name";
+    EXPECT_EQ(masterTable, slaveTable);
+    for (const Pc pc : {Master, Slave}) EXPECT_THAT(seen(pc, pc == Master ? "master" : "slave"), HasSubstr("ATTRACT"));
 }
 
 // The same scripts on the same files give the same game on every PC, byte for byte, run after run.

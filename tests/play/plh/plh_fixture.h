@@ -37,6 +37,27 @@ inline std::vector<std::string> discTrackFiles() {
     return files;
 }
 
+// From attract, a coin and the start button of unit 1, into the start room, and on to the level by the operator's
+// next-level key of game 0. The enemies and the computer's seats stand still (AI off), so that a walk meets nobody
+// on its way.
+inline Script soloGameAtLevel(int level) {
+    Script script = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
+                    until("Models used in level", 20) + wait(1);
+    script += "key F12\n" + key("TAB") + until("KEYGAME = 0", 2) + key("/") + "key F12\n";
+    for (int next = 1; next <= level; ++next)
+        script += key("n") + until("Initialising Level (Game 0, Level " + std::to_string(next) + ")", 10) +
+                  until("Models used in level", 20) + wait(1);
+    return script;
+}
+
+// Both trackers of seat 1 along one heading, in degrees from where the seat started.
+inline Script aim(double degrees) {
+    const std::string pose = " 0 0 0 " + std::to_string(degrees) + " 0 0\n";
+    return "head 1" + pose + "hand 1" + pose;
+}
+// Seat 1's walk button held; legs follow each other at once, so that the body keeps its speed from one to the next.
+inline Script walkFor(double seconds) { return "press 1 walk\n" + wait(seconds) + "release 1 walk\n"; }
+
 // Up to the settings menu in both headsets, after a run with "/d".
 inline const Script kAwaitMenu = until("IN OPERATOR SCREEN", 30) + wait(1);
 // Past the prompt of the program's end.

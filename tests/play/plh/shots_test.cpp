@@ -10,25 +10,9 @@ using testing::HasSubstr;
 
 using Shots = Plh;
 
-// From attract into the start room, and on to level 3 by the operator's next-level key of game 0.
-const Script kToLevelThree = [] {
-    Script script = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
-                    until("Models used in level", 20) + wait(1);
-    // The enemies and the computer's seats stand still (AI off), so that the walk meets nobody on its way.
-    script += "key F12\n" + key("TAB") + until("KEYGAME = 0", 2) + key("/") + "key F12\n";
-    for (const int level : {1, 2, 3})
-        script += key("n") + until("Initialising Level (Game 0, Level " + std::to_string(level) + ")", 10) +
-                  until("Models used in level", 20) + wait(1);
-    return script + "key F12\n" + key("m");  // the seats' debug blocks on the text screen
-}();
+// On to level 3, with the seats' debug blocks on the text screen. Seat 1 faces +x there.
+const Script kToLevelThree = soloGameAtLevel(3) + "key F12\n" + key("m");
 
-// Both trackers of seat 1 along one heading, in degrees from where the seat started: it faces +x here.
-Script aim(double degrees) {
-    const std::string pose = " 0 0 0 " + std::to_string(degrees) + " 0 0\n";
-    return "head 1" + pose + "hand 1" + pose;
-}
-// Legs follow each other at once, so that the body keeps its speed from one to the next.
-Script walk(double seconds) { return "press 1 walk\n" + wait(seconds) + "release 1 walk\n"; }
 Script fire() { return "press 1 fire\n" + wait(0.3) + "release 1 fire\n"; }
 
 // The flash's orange and yellow.
@@ -43,10 +27,11 @@ int flashPixels(const pc::Image& image) {
 }
 
 TEST_F(Shots, OwnTargetsScoreACoinIsCollectedAndTheNextLevelLoads) {
-    const Script firstTarget = aim(180) + walk(0.6) + wait(3) + "record 1 \"shots.wav\"\n" + shot(1, "before") +
+    const Script firstTarget = aim(180) + walkFor(0.6) + wait(3) + "record 1 \"shots.wav\"\n" + shot(1, "before") +
                                wait(0.5) + fire() + wait(0.05) + shot(1, "flash") + wait(0.25) + shot(1, "puffs") +
                                wait(0.5) + screen("first");
-    const Script alongTheCorridor = aim(0) + walk(5.8) + screen("coin") + aim(270) + walk(3) + aim(180) + walk(1.6);
+    const Script alongTheCorridor =
+        aim(0) + walkFor(5.8) + screen("coin") + aim(270) + walkFor(3) + aim(180) + walkFor(1.6);
     const Script acrossTheRoom = aim(159.2) + wait(0.5) + fire() + wait(0.4) + screen("second");
     const Script levelEnd = key("*") + until("Initialising Level (Game 0, Level 4)", 20) +
                             until("Models used in level", 20) + wait(1) + screen("next");

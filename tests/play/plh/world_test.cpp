@@ -1,5 +1,7 @@
-// The levels as the players see them: each one built in turn on both display units, and the seats' views switched
-// to the cameras and back.
+// The levels as the players see them: each one built in turn on both display units, the seats' views switched to
+// the cameras and back, and a walk through a door into a wall.
+#include <regex>
+
 #include "plh_fixture.h"
 #include "tests/support/media.h"
 
@@ -62,6 +64,70 @@ TEST_F(World, TheFKeySwitchesASeatToTheCamerasAndBack) {
     EXPECT_GT(test::shareDiffering(camera, back), 0.3);
     // It looks the same way again: the wall ahead fills the middle as before.
     EXPECT_EQ(own.at(175, 100), back.at(175, 100));
+}
+
+constexpr int kPanelTop = 195;  // the display's panel, at the foot of the view
+
+// The yellow of the striped door leaves in the middle of the view, above the panel: where the leaves meet when the
+// door is shut.
+int stripePixels(const pc::Image& image) {
+    int count = 0;
+    for (int y = 0; y < kPanelTop; ++y)
+        for (int x = image.width / 3; x < image.width * 2 / 3; ++x) {
+            const std::uint32_t pixel = image.at(x, y);
+            if (pc::redOf(pixel) > 150 && pc::greenOf(pixel) > 90 && pc::greenOf(pixel) < 230 && pc::blueOf(pixel) < 60)
+                ++count;
+        }
+    return count;
+}
+
+// The share of the view above the panel that is black: the night sky, or nothing at all where the eye has gone
+// into a wall.
+double shareOfBlack(const pc::Image& image) {
+    int black = 0;
+    for (int y = 0; y < kPanelTop; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t pixel = image.at(x, y);
+            if (pc::redOf(pixel) + pc::greenOf(pixel) + pc::blueOf(pixel) < 30) ++black;
+        }
+    return double(black) / (kPanelTop * image.width);
+}
+
+// On level 3 seat 1 starts in a corridor two cells east of a door, with a room behind it. The operator's door key
+// opens it from afar, and once the key is off again the door opens as the body comes into the cell before it, lets the
+// body through, and the room's far wall holds the body in its cell however long it walks on.
+TEST_F(World, ADoorOpensAsABodyNearsAndAWallHoldsTheBodyInItsCell) {
+    const Script doorKey = key("n");  // of the operator's set: every door held open, or no longer
+    const Script toTheDoor = aim(180) + wait(1) + shot(1, "shut") + screen("start") + doorKey + wait(0.5) +
+                             shot(1, "switched") + doorKey + wait(1) + walkFor(0.8) + wait(1.5) + shot(1, "open") +
+                             screen("near");
+    const Script intoTheWall =
+        walkFor(6) + shot(1, "wall") + screen("wall") + walkFor(1) + shot(1, "still") + screen("still");
+    run(soloGameAtLevel(3) + "key F12\n" + key("m") + toTheDoor + intoTheWall + key("ESC") + kLeave, {"/vd", "/acc"});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+
+    // Seat 1's block comes first on the text screen.
+    const auto cellOf = [&](const std::string& screen) {
+        const std::string shown = text(screen);
+        std::smatch x, y;
+        if (!std::regex_search(shown, x, std::regex("Grid X position +(-?[0-9]+)")) ||
+            !std::regex_search(shown, y, std::regex("Grid Y position +(-?[0-9]+)")))
+            return std::string("none");
+        return x[1].str() + ", " + y[1].str();
+    };
+    EXPECT_EQ(cellOf("start"), "6, 22");
+    EXPECT_EQ(cellOf("near"), "5, 22");
+    EXPECT_EQ(cellOf("wall"), "1, 22") << "through the door and across the room";
+    EXPECT_EQ(cellOf("still"), "1, 22");
+
+    EXPECT_GT(stripePixels(test::readScreenshot(folder.path("shut.png"))), 400) << "the leaves across the door";
+    EXPECT_LT(stripePixels(test::readScreenshot(folder.path("open.png"))), 40) << "the leaves slid aside";
+    EXPECT_LT(stripePixels(test::readScreenshot(folder.path("switched.png"))), 40) << "by the operator's door key";
+    // Pressed against the wall, the body stands short of it: the wall fills the view, which stands still; only the
+    // clock on the panel moves.
+    const pc::Image wall = test::readScreenshot(folder.path("wall.png"));
+    EXPECT_LT(shareOfBlack(wall), 0.05);
+    EXPECT_LT(test::shareDiffering(wall, test::readScreenshot(folder.path("still.png"))), 0.02);
 }
 
 }  // namespace

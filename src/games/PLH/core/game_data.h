@@ -126,7 +126,6 @@ struct GAMEDATA {
     INT16 CameraViewMode = 0;
     INT16 AIEnabled = 0;
     INT16 DebugEntity = 0;      // the seat a camera machine follows, and the entity that the dump shows
-    INT16 DoorsOpen = 0;        // every door counts as occupied
     UINT8 VisibilityDirty = 0;  // the sections' visibility is to be worked out again
 
     std::array<INT32, kSeats> Score{};

@@ -92,7 +92,7 @@ INT32 FindFreeGame() {
     FreeGameCursor = MachineBase;
     for (int tried = 1; UsedGame[FreeGameCursor] != GameFree; ++tried) {
         if (tried == kGameNumbers) {
-            LogMessage("NO MORE FREE GAMES !! (FindFreeGame) ");
+            LogMessage("**********\n\a\a\a\a\a\a\a\a\a\a\a\aNO MORE FREE GAMES !! (FindFreeGame) \n********\n");
             PrintGameTables();
             return kNoGame;
         }
@@ -106,10 +106,10 @@ INT32 FindFreeGame() {
 void SwitchGame(INT32 n, bool on) {
     if (CameraMachine || !isGameNumber(n)) return;
     UsedGame[n] = on ? GameHere : GameFree;
-    // The other PC and a camera machine keep the same table; nobody hears of the numbers taken during start-up.
-    const bool told = (LinkRoleSetting != LinkNone || CameraFitted) && Running;
-    if (told) SendAtom(GameSwitchAtom{static_cast<UINT8>(n), on}, false);
-    DebugPrint("Game %i switched %s - %s\n", n, on ? "ON" : "OFF", told ? "Broadcast too.. " : "");
+    // The message window shows a line a print, so the line is written whole.
+    const bool broadcast = (LinkRoleSetting != LinkNone || CameraFitted) && Running;
+    if (broadcast) SendAtom(GameSwitchAtom{static_cast<UINT8>(n), on}, false);
+    DebugPrint("Game %i switched %s - %s\n", n, on ? "ON" : "OFF", broadcast ? "Broadcast too.. " : "");
 }
 
 void PrintGameTables() {

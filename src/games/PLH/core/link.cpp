@@ -31,10 +31,6 @@ void SendAtom(UINT8 type, pc::ByteSpan data, bool now) {
     if (now) flush();
 }
 
-void FlushPacket() {
-    if (Port.add && Port.send && PacketBytes > 0) flush();
-}
-
 void SendAtom(const LinkAtom& atom, bool now) { SendAtom(TypeOf(atom), EncodeLinkAtom(atom), now); }
 
 void SendMessage(INT32 game, INT32 code, bool now) { SendAtom(MessageAtom{game, code}, now); }

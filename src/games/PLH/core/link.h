@@ -22,7 +22,6 @@ inline LinkPort Port;
 inline INT32 PacketBytes = 0;
 
 void SendAtom(UINT8 type, pc::ByteSpan data, bool now);
-void FlushPacket();  // what the packet holds goes now, padded as ever
 void SendAtom(const LinkAtom& atom, bool now);
 void SendMessage(INT32 game, INT32 code, bool now);
 

@@ -25,7 +25,6 @@ constexpr float kLargestAngle = 1e4f;     // radians or degrees, many turns incl
 constexpr float kLongestTime = 1e7f;      // seconds, or frames of an animation
 constexpr float kFarthestTracker = 1e6f;  // millimetres, or degrees
 constexpr INT32 kHighestScore = 99'999'999;
-constexpr UINT8 kLastCountdown = 40;  // of the special enemy
 
 void game8(games::Wire& wire, UINT8& game) { wire.uint8(game, 0, kLastGame); }
 void flag8(games::Wire& wire, bool& flag) {
@@ -164,7 +163,7 @@ void layout(games::Wire& wire, SpecialSeatAtom& atom) {
 void layout(games::Wire& wire, SpecialCountdownAtom& atom) {
     game8(wire, atom.game);
     wire.uint8(atom.countdown);
-    wire.require(atom.countdown <= kLastCountdown || atom.countdown == kNoSpecial);
+    wire.require(atom.countdown <= kSpecialCountdown || atom.countdown == kNoSpecial);
 }
 
 // A name of three letters and a byte: printable characters, or 0 where nothing was entered.

@@ -131,6 +131,7 @@ struct BalloonTimeAtom {
     UINT8 balloon = 0;
 };
 inline constexpr UINT8 kNoSpecial = 255;
+inline constexpr UINT8 kSpecialCountdown = 40;  // where the special enemy's count starts as it is released
 struct SpecialSeatAtom {
     UINT8 game = 0;
     UINT8 value = 0;  // the seat that becomes the special enemy, kNoSpecial none

@@ -22,7 +22,6 @@ struct LinkOutHooks {
     void (*sendNow)(INT32 code) = nullptr;  // atom 1 in a packet of its own
     void (*queue)(INT32 code) = nullptr;    // atom 1 with the frame's data
     void (*queueAtom)(INT32 atom, std::span<const UINT8> bytes) = nullptr;
-    void (*flush)() = nullptr;
 };
 inline LinkOutHooks LinkOut{};
 
@@ -34,9 +33,6 @@ inline void QueueCode(INT32 code) {
 }
 inline void QueueAtom(INT32 atom, std::span<const UINT8> bytes) {
     if (LinkOut.queueAtom) LinkOut.queueAtom(atom, bytes);
-}
-inline void FlushLink() {
-    if (LinkOut.flush) LinkOut.flush();
 }
 
 }  // namespace plh

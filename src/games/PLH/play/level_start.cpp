@@ -9,6 +9,7 @@
 #include "games/PLH/play/hits.h"
 #include "games/PLH/play/level_music.h"
 #include "games/PLH/scene/sound.h"
+#include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/resources.h"
@@ -85,7 +86,9 @@ void startLevel(GAMEDATA& game) {
     game.LevelStartClock = pc::processClock();
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!game.seatActive(seat)) continue;
+        if (game.Level > 0 && !CameraMachine) ShowTargetIcons(seat);
         const int unit = unitOfConsole(game.Console[seat]);
+        ViewPolys[unit] = 0;
         game.VIEWCLIP[unit] = kViewClip;
         ChannelFade[unit] = 1.0f;
     }

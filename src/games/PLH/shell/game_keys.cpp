@@ -12,6 +12,7 @@
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/movement.h"
+#include "games/PLH/world/world.h"
 #include "txt.h"
 
 namespace plh {
@@ -143,7 +144,7 @@ bool debugKey(GAMEDATA& game, QrcKeyCode key) {
         case 'g': nextMoveMethod(game); return true;
         case '3': ViewAlign = std::min(ViewAlign + 1, 150); return true;
         case '9': ViewAlign = std::max(ViewAlign - 1, 1); return true;
-        case 'n': toggle(game.DoorsOpen); return true;
+        case 'n': toggle(WorldOf(game).DoorsOpen); return true;
         case 'f': toggle(game.CameraViewMode); return true;
         case 'm':
         case 'e':

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "games/PLH/core/animation.h"
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/hiscores.h"
@@ -38,7 +39,6 @@ constexpr std::int32_t kHelloTicks = 100;  // of the process clock: one second
 constexpr char kStars[] = "\n *************************************************************\n\n";
 constexpr FLOAT32 kPartnerSilence = 5.0f;  // seconds without a word before the other PC counts as gone
 constexpr UINT8 kSlaveBase = 2;
-constexpr UINT8 kSpecialCountdown = 40;
 
 NETPACKET packet;
 bool opened = false;
@@ -155,6 +155,7 @@ void takeBody(const BodyAtom& atom) {
     GAMEDATA* game = gameOf(atom.game);
     if (!game || !game->levelReady() || !inPlay(*game) || atom.section < 0) return;
     if (atom.body >= game->BodyCount) return;  // no body of this level: there is nothing to move
+    if (!Anims[atom.anim]) return;             // posing it would end the program
     Body& body = BodiesOf(*game)[atom.body];
     body.BodyClass = atom.bodyClass;
     body.Anim = atom.anim;
@@ -538,7 +539,6 @@ void InitLink() {
     LinkOut.queueAtom = [](INT32 type, std::span<const UINT8> bytes) {
         SendAtom(static_cast<UINT8>(type), bytes, false);
     };
-    LinkOut.flush = FlushPacket;
     if (CameraMachine || LinkRoleSetting == LinkNone) return;
 
     LogMessage("%s", kStars);

@@ -1,6 +1,7 @@
 #include "games/PLH/shell/world_hooks.h"
 
 #include "games/PLH/scene/sound.h"
+#include "games/PLH/scene/speech.h"
 #include "games/PLH/world/world_outside.h"
 
 namespace plh {
@@ -13,6 +14,9 @@ void playWorldSound(INT32 event, INT32 seat, const QRCMAT& at) {
 
 }  // namespace
 
-void HookUpWorld() { world_outside.playWorldSound = playWorldSound; }
+void HookUpWorld() {
+    world_outside.playWorldSound = playWorldSound;
+    world_outside.speak = Speak;
+}
 
 }  // namespace plh

@@ -1,4 +1,5 @@
-// The level's doors and footsteps are heard through the sound cards, which the level itself can't see.
+// The level's doors and footsteps are heard through the sound cards, and its walls have the announcer speak; the
+// level itself can see neither.
 #pragma once
 
 namespace plh {

@@ -540,7 +540,6 @@ void SendInductionState() {
     QueueCode(CodeSelectRelease);
     game.SelectRelease = 0;
     DebugPrint("S");
-    FlushLink();
 }
 
 }  // namespace plh

@@ -1,10 +1,12 @@
 // DefineBitmaps: each record of the heads-up display and the overlays, from one row of a table.
 #include "games/PLH/world/hud_bitmaps.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
 #include "games/PLH/core/game_data.h"
+#include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/resources.h"
@@ -94,10 +96,13 @@ void defineSeatBitmaps(int screenWidth) {
         Hud.hearts[k] = record(heart, kHeart);
         Hud.hearts[k].dstx = INT16(250 - 24 * k);
     }
+    // The clock's minutes, tens and seconds, and the colon that the fourth record keeps, between the minutes and
+    // the tens so that it reads as a clock.
+    static constexpr std::array<INT16, kSeats> kClockPlaces{215, 257, 278, 236};
     const INT32 digits = load("digits");
     for (int k = 0; k < kSeats; ++k) {
         Hud.timers[k] = record(digits, kTimer);
-        Hud.timers[k].dstx = INT16(215 + 21 * k);
+        Hud.timers[k].dstx = kClockPlaces[k];
     }
 }
 
@@ -171,6 +176,30 @@ void AttachEffectBitmaps() {
     attach(e.endGame, {&Hud.endGame, 1});
     attach(e.winDollar, {&Hud.winDollar, 1});
     attach(e.turboIcon, {&Hud.turboIcon, 1});
+}
+
+void ShowTargetIcons(int seat) {
+    const INT16 first = LevelEffects().targetIcons;
+    if (first < 0 || seat < 0 || seat >= kSeats) return;
+    const int count = std::min<int>(CurHitObjects().Targets[seat].TargetCount, kOwnTargetsOfASeat);
+    for (int k = 0; k < count; ++k) {
+        PIXBITMAP& icon = Hud.targetIcons[seat][k];
+        icon.mode = kTargetIcon.mode;  // a target shot on the level before had changed it
+        icon.update = ~0u;
+        ShowModel(first + seat * kOwnTargetsOfASeat + k, seat);
+    }
+}
+
+void RestoreTargetIcons(int seat) {
+    const INT16 first = LevelEffects().targetIcons;
+    if (first < 0 || seat < 0 || seat >= kSeats) return;
+    const TargetTable& own = CurHitObjects().Targets[seat];
+    const auto onLevel = std::ranges::count_if(own.TargetModel, [](INT16 model) { return model != 0; });
+    for (int k = 0; k < std::min<int>(int(onLevel), kOwnTargetsOfASeat); ++k) {
+        // Still to shoot, or shot here and marked so; a target struck at the other PC had its icon taken down.
+        if (k < own.TargetCount || Hud.targetIcons[seat][k].mode != kTargetIcon.mode)
+            ShowModel(first + seat * kOwnTargetsOfASeat + k, seat);
+    }
 }
 
 void DefineBitmaps() {

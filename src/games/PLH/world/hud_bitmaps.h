@@ -43,4 +43,9 @@ inline SpareBitmaps Spare{};
 // The level's effect and display models, laid out by the builder, each given its record.
 void AttachEffectBitmaps();
 
+// At a level's start, one icon in the seat's view for each of its own targets on the level, none of them shot.
+void ShowTargetIcons(int seat);
+// Back from the teleport shaft: the icons that the level's start showed, as far as they still stand.
+void RestoreTargetIcons(int seat);
+
 }  // namespace plh

@@ -28,7 +28,7 @@ void startSection(World& world, const LevelRecord& record) {
     const int cell = cellIndex(record.gx, record.gy);
     if (world.SectionGrid[cell] != kNoSection) return;
     if (world.SectionCount >= kMostSections) {
-        DebugPrint("\n\nERROR - TOO MANY ROOM SECTIONS !!\n");
+        ReportBuildLimit("\n\nERROR - TOO MANY ROOM SECTIONS !!\n");
         return;
     }
     const int index = world.SectionCount++;
@@ -232,7 +232,6 @@ void ResetLevelTables() {
     EntitiesOf(*CurGame) = EntityTable();
     CurGame->EntityCount = 0;
     CurEntityIndex = -1;
-    // TODO(announcer): the seats' announcer records.
 }
 
 void BuildLevel(std::span<const LevelRecord> records) {
@@ -249,7 +248,7 @@ void BuildLevel(std::span<const LevelRecord> records) {
         vault = vault || (record.kind == TargetObject && record.subtype == SpecialTarget);
     }
     if (world.CoinModels.count + world.CrateModels.count > kMostCoins)
-        DebugPrint("**WARNING**   Coins+Crates > MAX_COINS. \n");
+        ReportBuildLimit("**WARNING**   Coins+Crates > MAX_COINS. \n");
     buildEffects(game, world);
     buildStartRoom(game, world);
     for (int b = 0; b < game.BodyCount; ++b) BodiesOf(game)[b].PosedPosition = BodiesOf(game)[b].BodyPos;

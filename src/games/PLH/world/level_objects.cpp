@@ -1,5 +1,6 @@
 #include "games/PLH/world/level_objects.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "games/PLH/core/bodies.h"
@@ -8,9 +9,11 @@
 #include "games/PLH/defs/models.h"
 #include "games/PLH/world/entities.h"
 #include "games/PLH/world/hit_objects.h"
+#include "games/PLH/world/model_table.h"
 #include "games/PLH/world/movement.h"
 #include "games/PLH/world/placement.h"
 #include "games/PLH/world/views.h"
+#include "pc/format.h"
 
 namespace plh {
 namespace {
@@ -46,11 +49,13 @@ FLOAT32 headingOf(int facing) { return -FLOAT32(facing) * std::numbers::pi_v<FLO
 template <int N>
 bool roomIn(const ModelList<N>& list, const char* what) {
     if (list.count < N) return true;
-    DebugPrint("Too many %s..\n", what);
+    ReportBuildLimit(pc::format("Too many %s..\n", what));
     return false;
 }
 
 }  // namespace
+
+void ReportBuildLimit(std::string_view line) { DebugPrint("%s", line); }
 
 int ObjectBuild::place(std::string_view model, std::string_view name, QRCVEC at, int turns, INT32 bias) {
     return PlaceModel(world, {model, name, at, turns, section(), bias});
@@ -150,7 +155,7 @@ constexpr std::array<Enemy, 4> kEnemies{{
 void BuildEnemy(ObjectBuild& build) {
     GAMEDATA& game = build.game;
     if (game.BodyCount >= kBodies) {
-        DebugPrint("MORE BODIES NEEDED !!!!\n");
+        ReportBuildLimit("MORE BODIES NEEDED !!!!\n");
         return;
     }
     const Enemy* enemy = &kEnemies[0];
@@ -204,6 +209,13 @@ void BuildPlayer(ObjectBuild& build) {
         {"plfoot", "Player LFoot "},
     }};
     static constexpr std::array<std::string_view, 4> kHeads{"head01", "head02", "head03", "head04"};
+    // Pens 0 to 4 of every part: the same greys and green for all, the seat's own colour and its shade.
+    static constexpr std::array<std::array<PIXCOL, 5>, kSeats> kSeatColours{{
+        {{{50, 50, 50, 0}, {150, 0, 0, 0}, {30, 30, 30, 0}, {50, 0, 0, 0}, {0, 255, 0, 0}}},
+        {{{50, 50, 50, 0}, {150, 150, 0, 0}, {30, 30, 30, 0}, {50, 50, 0, 0}, {0, 255, 0, 0}}},
+        {{{50, 50, 50, 0}, {0, 0, 150, 0}, {30, 30, 30, 0}, {0, 0, 50, 0}, {0, 255, 0, 0}}},
+        {{{50, 50, 50, 0}, {0, 150, 0, 0}, {30, 30, 30, 0}, {0, 50, 0, 0}, {0, 255, 0, 0}}},
+    }};
     const int seat = build.record.subtype;
     if (seat < 0 || seat >= kSeats) FatalExitNow("Invalid Player Number");
     GAMEDATA& game = build.game;
@@ -218,7 +230,9 @@ void BuildPlayer(ObjectBuild& build) {
         const auto [model, name] = kParts[part];
         const int entry =
             build.place(part == kHeadPart ? kHeads[character] : model, name, at, build.facing(), kBodyBias);
-        if (entry != kNoEntry) body.PartModels[part] = entry;
+        if (entry == kNoEntry) continue;
+        body.PartModels[part] = entry;
+        std::ranges::copy(kSeatColours[seat], ModelAt(entry).model.pen);
     }
     body.HeadModel = INT16(body.PartModels[kHeadPart]);
     body.MainModel = INT16(body.PartModels[0]);
@@ -228,7 +242,6 @@ void BuildPlayer(ObjectBuild& build) {
     if (game.seatActive(seat)) BodyHeadingFromView(seat);
     game.BodyGridX[seat] = build.record.gx;
     game.BodyGridY[seat] = build.record.gy;
-    // TODO(model table): the part models' pens 0 to 4 from the seat's colour set.
     build.hitObject(HitPlayer, 0, seat);
     if ((game.SeatFlags[seat] & SeatInGame) == 0) Create_Entity(kComputerPlayer, seat, body.MainModel);
 }

@@ -1,6 +1,8 @@
 // The builder's work on one record of each kind but sections.
 #pragma once
 
+#include <string_view>
+
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/world.h"
 
@@ -21,6 +23,10 @@ struct ObjectBuild {
     // What a shot can strike of the record's object, in its cell and at its height, turned by its facing.
     void hitObject(GObjectType type, int sub, int id);
 };
+
+// A limit of the level reached: the line is shown in diagnostics mode, and the build goes on without the object. It
+// waits for no key, as nobody may be at the operator's keyboard.
+void ReportBuildLimit(std::string_view line);
 
 void BuildTarget(ObjectBuild& build);
 void BuildEnemy(ObjectBuild& build);

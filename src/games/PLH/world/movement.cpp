@@ -28,6 +28,7 @@ constexpr FLOAT32 kMoveButtonHold = 0.3F;
 constexpr FLOAT32 kRaisedGun = 0.78F;
 constexpr FLOAT32 kFullStride = 1400;
 constexpr UINT8 kSpinnerManType = 6;
+constexpr INT32 kStuckLine = 20;  // the announcer's word to a body that walls hold
 
 QRCVEC modelAt(int model) { return ModelAt(model).model.mat.row(QRCMAT::Position); }
 
@@ -134,13 +135,11 @@ QRCVEC personTarget(const Body& body, int seat, FLOAT32 step) {
 }
 
 // The body stood still, or only just moved, against walls that held it: once in the first second of every ten.
-void reportStuck(const GridStep& step, QRCVEC from, FLOAT32 length) {
-    if (std::fmod(Now, 10.0F) >= 1) return;
+void reportStuck(int seat, const GridStep& step, QRCVEC from, FLOAT32 length) {
+    if (std::fmod(Now, 10.0F) >= 1 || !world_outside.speak) return;
     const bool barely =
         step.allowed && std::fabs(step.point.x - from.x) + std::fabs(step.point.y - from.y) < length / 10;
-    if ((step.blockedX && step.blockedY) || barely) {
-        // TODO(announcer): Speak(seat, 20).
-    }
+    if ((step.blockedX && step.blockedY) || barely) world_outside.speak(seat, kStuckLine);
 }
 
 // Right foot, then left, each heard by every seat from the foot.
@@ -192,7 +191,7 @@ void MoveBody(int index) {
     if (person || body.TurnAway == 0) keepClearOfBodies(index, point);
     GridStep step = StepOnGrid(CurWorld(), {body.ManType, true}, body.BodyPos, point, index);
     if (!isOnGrid(gridOf(point.x), gridOf(point.y))) return;
-    reportStuck(step, body.BodyPos, length);
+    reportStuck(index, step, body.BodyPos, length);
     const int host = CurWorld().HostModels[index];
     if (game.Induction && host >= 0) pushOut(modelAt(host), kHostReach, kHostSpace, kHostSpace, step.point);
     const int section = CurWorld().sectionAt(gridOf(step.point.x), gridOf(step.point.y));

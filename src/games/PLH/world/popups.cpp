@@ -103,9 +103,7 @@ void ShowSeatHud(int seat) {
     const GAMEDATA& game = *CurGame;
     if (game.Level != 0 && !CameraMachine && LevelEffects().compasses >= 0)
         ShowModel(LevelEffects().compasses + seat, seat);
-    if (LevelEffects().targetIcons < 0) return;
-    for (int k = 0; k < kOwnTargetsOfASeat; ++k)
-        ShowModel(LevelEffects().targetIcons + seat * kOwnTargetsOfASeat + k, seat);
+    RestoreTargetIcons(seat);
 }
 
 }  // namespace plh

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "fresh_records.h"
 #include "games/PLH/core/link.h"
@@ -76,7 +79,7 @@ TEST_F(GameNumbers, WithEveryNumberTakenNoneIsFoundAndNothingWaits) {
     MachineBase = 2;
     UsedGame = {1, 2, 2, 1};
     EXPECT_EQ(FindFreeGame(), kNoGame);
-    EXPECT_EQ(textRow(kFirstMessageRow), "NO MORE FREE GAMES !! (FindFreeGame)");
+    EXPECT_THAT(textRow(kFirstMessageRow), testing::HasSubstr("NO MORE FREE GAMES !! (FindFreeGame)"));
     EXPECT_EQ(UsedGame, (std::array<INT32, kGameNumbers>{1, 2, 2, 1}));
 }
 
@@ -91,35 +94,28 @@ TEST_F(GameNumbers, SwitchingMarksTheNumberAsThisPcs) {
     EXPECT_EQ(UsedGame[2], GameFree);
 }
 
-TEST_F(GameNumbers, TheOtherMachinesHearOfASwitchOnlyOverALinkOrToACameraOnceStartUpIsOver) {
+// The other machines hear of a number only from a PC that has a link or a camera, and only once start-up is over.
+TEST_F(GameNumbers, ASwitchIsBroadcastOnlyWithALinkOnceRunning) {
     test::Pc pc;
-    static int atoms = 0;
-    atoms = 0;
-    Port = {[](UINT8 type, pc::ByteSpan) { atoms += type == GameSwitchAtomType; }, [] {}};
-    struct Case {
-        LinkRole role;
-        bool camera;
-        const char* line;
-        int atoms;
-    };
-    const Case cases[] = {
-        {LinkNone, false, "Game 1 switched ON -", 0},
-        {LinkMaster, false, "Game 2 switched ON - Broadcast too..", 1},
-        {LinkNone, true, "Game 3 switched ON - Broadcast too..", 1},
-    };
-    for (int row = 0; const Case& c : cases) {
-        LinkRoleSetting = c.role;
-        CameraFitted = c.camera;
-        const int before = atoms;
-        SwitchGame(row + 1, true);
-        EXPECT_EQ(textRow(kFirstMessageRow + row++), c.line);
-        EXPECT_EQ(atoms - before, c.atoms) << c.line;
-    }
-    Running = false;  // the numbers that start-up takes
-    LinkRoleSetting = LinkSlave;
+    static std::vector<UINT8> queued;
+    queued.clear();
+    Port = {[](UINT8 type, pc::ByteSpan) { queued.push_back(type); }, [] {}};
+    PacketBytes = 0;
     SwitchGame(0, true);
-    EXPECT_EQ(atoms, 2);
+    EXPECT_TRUE(queued.empty()) << "no link and no camera";
+    LinkRoleSetting = LinkSlave;
+    Running = false;
+    SwitchGame(0, false);
+    EXPECT_TRUE(queued.empty()) << "start-up";
+    Running = true;
+    SwitchGame(3, true);
+    EXPECT_EQ(queued, std::vector<UINT8>{GameSwitchAtomType});
+    std::string shown;
+    for (int row = kFirstMessageRow; row <= kLastMessageRow; ++row) shown += textRow(row) + '\n';
+    EXPECT_NE(shown.find("Game 3 switched ON - Broadcast too.."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Game 0 switched OFF -\n"), std::string::npos) << shown;
     Port = {};
+    LinkRoleSetting = LinkNone;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "games/PLH/shell/main_loop.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/resources.h"
+#include "games/PLH/world/world.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -64,6 +65,14 @@ TEST_F(GameKeys, NothingActsOnAGameThatHasNotStarted) {
     EXPECT_FALSE(HandleGameKey('y'));
     EXPECT_EQ(game().DebugEntity, 0);
     EXPECT_NE(GetGame(2), nullptr);
+}
+
+// The door switch is the one that the doors read: with it on, each door counts as occupied.
+TEST_F(GameKeys, TheDoorKeyOpensEveryDoorAndClosesThemAgain) {
+    HandleGameKey('n');
+    EXPECT_EQ(WorldOf(game()).DoorsOpen, 1);
+    HandleGameKey('n');
+    EXPECT_EQ(WorldOf(game()).DoorsOpen, 0);
 }
 
 TEST_F(GameKeys, TheViewOffsetsMoveInHundredsAndReset) {

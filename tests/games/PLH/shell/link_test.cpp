@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fresh_records.h"
+#include "games/PLH/core/animation.h"
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/hiscores.h"
 #include "games/PLH/core/link.h"
@@ -84,6 +85,8 @@ TEST(HandlersUnpaired, AStrangersHelloBeforeNoHandshakeIsDropped) {
 }
 
 TEST_F(Handlers, ABodyTakesItsPlaceAndItsCell) {
+    AnimReset();
+    for (const int loaded : {0, 2}) Anims[loaded] = std::make_unique<Anim>();
     GAMEDATA& game = playing(1);
     game.BodyCount = 8;
     BodiesOf(game)[7].Inactive = 1;  // its hit object stays where it is
@@ -116,9 +119,12 @@ TEST_F(Handlers, ABodyTakesItsPlaceAndItsCell) {
     game.LevelInitStep = kLevelReady;
     take(kPartner, BodyAtom{.game = 1, .body = 8, .x = 5000, .y = 5000, .section = 1});
     EXPECT_FLOAT_EQ(BodiesOf(game)[8].BodyPos.x, 0) << "nor one that the level does not have";
+    take(kPartner, BodyAtom{.game = 1, .body = 7, .anim = 4, .x = 5000, .y = 5000, .section = 1});
+    EXPECT_FLOAT_EQ(body.BodyPos.x, 12600) << "nor one in an animation that this PC has not loaded";
     BodiesOf(game)[7].Inactive = 0;
     take(kPartner, BodyAtom{.game = 1, .body = 7, .x = 5000, .y = 5000, .section = 1});
     EXPECT_FLOAT_EQ(body.BodyPos.x, 5000) << "a body that no enemy here stands for moves without its hit object";
+    AnimFree();
 }
 
 struct SlaveHandlers : Handlers {

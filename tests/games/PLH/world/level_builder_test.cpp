@@ -6,6 +6,10 @@
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/world/camera_table.h"
+#include "games/PLH/world/compass.h"
+#include "games/PLH/world/hit_objects.h"
+#include "games/PLH/world/hud_bitmaps.h"
+#include "games/PLH/world/views.h"
 #include "level_fixture.h"
 #include "pc/directory.h"
 
@@ -113,6 +117,34 @@ TEST_F(Builder, ALevelInPlayShowsTheBackdropAndTheDisplayAndTheFlyBoysGlow) {
     const PIXCOL glow = ModelAt(BodiesOf(game())[kSeats].MainModel).model.pen[4];
     EXPECT_EQ(std::tuple(glow.red, glow.green, glow.blue), std::tuple(255, 10, 0));
     EXPECT_EQ(game().VisibilityDirty, 1);
+}
+
+// At the level's start the seat's display shows one icon for each of its own targets, fresh even where a target
+// of the level before had been shot; back from the teleport shaft it shows the same icons again.
+TEST_F(Builder, ASeatsDisplayShowsAnIconForEachOfItsOwnTargets) {
+    game().Console = {0, kNoConsole, kNoConsole, kNoConsole};
+    game().SeatFlags = {SeatInGame, 0, 0, 0};
+    build({section(Crossroads, Room, 5, 6), object(TargetObject, RedTarget, 5, 6, 1),
+           object(TargetObject, RedTarget, 5, 6, 2), object(TargetObject, YellowTarget, 5, 6, 3)});
+    constexpr UINT16 kShotLook = 64;
+    Hud.targetIcons[0][1].mode = kShotLook;
+    ShowTargetIcons(0);
+    const auto wanted = [](int icon) { return ModelAt(LevelEffects().targetIcons + icon).slot[0] != kNotWanted; };
+    EXPECT_TRUE(wanted(0));
+    EXPECT_TRUE(wanted(1));
+    EXPECT_FALSE(wanted(2)) << "the seat has two targets";
+    EXPECT_NE(Hud.targetIcons[0][1].mode, kShotLook);
+
+    // One shot, and the seat teleported: the same two icons come back, one of them marked.
+    --CurHitObjects().Targets[0].TargetCount;
+    Hud.targetIcons[0][1].mode = kShotLook;
+    HideSeatHud(0);
+    EXPECT_FALSE(wanted(0));
+    ShowSeatHud(0);
+    EXPECT_TRUE(wanted(0));
+    EXPECT_TRUE(wanted(1));
+    EXPECT_FALSE(wanted(2));
+    EXPECT_FALSE(wanted(4));
 }
 
 TEST_F(Builder, AListThatIsFullTakesNoMoreAndAFullModelTableMakesNothingMore) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fresh_records.h"
@@ -28,6 +29,8 @@ struct HeardSound {
     bool operator==(const HeardSound&) const = default;
 };
 inline std::vector<HeardSound> heardSounds;
+// The announcer's lines that the level asked for, as (seat, line).
+inline std::vector<std::pair<INT32, INT32>> spokenLines;
 
 struct LevelFixture : FreshRecords {
     LevelFixture() {
@@ -35,6 +38,8 @@ struct LevelFixture : FreshRecords {
         world_outside.playWorldSound = [](INT32 event, INT32 seat, const QRCMAT& at) {
             heardSounds.push_back({event, seat, at.row(QRCMAT::Position)});
         };
+        spokenLines.clear();
+        world_outside.speak = [](INT32 seat, INT32 line) { spokenLines.emplace_back(seat, line); };
         CurGame = &GameRecords[0];
         game().Level = 1;
         game().BodyCount = kSeats;

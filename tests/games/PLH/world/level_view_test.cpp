@@ -35,6 +35,7 @@ struct LevelView : Stage {
         std::array<LevelRecord, kMostLevelRecords> records;
         const int count = LoadLevelFile(level, records);
         ResetLevelTables();
+        game().BodyCount = kSeats;  // as the level's start leaves it
         BuildLevel({records.data(), size_t(count)});
         ResetSeatViews(game());
     }

@@ -42,6 +42,10 @@ TEST_F(Movement, TheBuilderSetsUpEachBodyWhereItsRecordStands) {
     EXPECT_EQ(seat().BodyClass, 0);
     EXPECT_EQ(seat().MainModel, seat().PartModels[0]);
     EXPECT_EQ(seat().GunModel, seat().PartModels[5]);
+    for (const INT32 part : {seat().PartModels[0], seat().PartModels[14]}) {
+        const PIXCOL& own = ModelAt(part).model.pen[1];  // seat 0's red
+        EXPECT_EQ((std::array{own.red, own.green, own.blue}), (std::array<UINT8, 3>{150, 0, 0}));
+    }
     const Body& robot = body(kSeats + 1);
     EXPECT_EQ(robot.ManType, Mech);
     EXPECT_EQ(robot.Anim, 12);
@@ -72,6 +76,20 @@ TEST_F(Movement, AComputerSeatWalksAlongItsHeadingUntilAWallStopsIt) {
         MoveBody(0);
         EXPECT_FLOAT_EQ(seat().BodyPos.y, 5000 + c.moved);
     }
+}
+
+// Held by the dead end's wall, the body is told so in the first second of every ten, and not while it walks free.
+TEST_F(Movement, TheAnnouncerSpeaksToABodyThatAWallHoldsOnceInTenSeconds) {
+    seat().Action = Walk;
+    walk();
+    EXPECT_TRUE(spokenLines.empty()) << "at second 5 of ten";
+    Now = 20.5F;
+    MoveBody(0);
+    EXPECT_EQ(spokenLines, (std::vector<std::pair<INT32, INT32>>{{0, 20}}));
+    spokenLines.clear();
+    seat().BodyPos = {10000, 5000, 1460};
+    MoveBody(0);
+    EXPECT_TRUE(spokenLines.empty()) << "a step of its full length";
 }
 
 TEST_F(Movement, AnotherBodyPushesTheStepOutToHalfItsReach) {

@@ -75,7 +75,9 @@ TEST_F(Resources, AModelOrBitmapThatWillNotLoadEndsTheProgramNamingItsFile) {
 
 TEST_F(Resources, TheDisplaysRecordsArePlacedOnTheScreen) {
     DefineBitmaps();
-    EXPECT_EQ(Hud.timers[3].dstx, 215 + 21 * 3);
+    // The clock reads minutes, colon, tens and seconds: the colon, which the fourth record keeps, goes second.
+    const auto placeOf = [](int k) { return Hud.timers[k].dstx; };
+    EXPECT_EQ((std::array{placeOf(0), placeOf(3), placeOf(1), placeOf(2)}), (std::array<INT16, 4>{215, 236, 257, 278}));
     EXPECT_EQ(Hud.timers[3].srcx, 190);
     EXPECT_EQ(Hud.targetIcons[2][4].dstx, 124 - 16 * 4);
     EXPECT_EQ(Hud.hearts[2].dstx, 250 - 24 * 2);
