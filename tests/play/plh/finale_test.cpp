@@ -1,5 +1,5 @@
-// A game played to its time-out: the scoreboard, the winner's view, the statue and the name entry, and the name
-// in the high-score file.
+// A game played to its time-out: the scoreboard, the winner's view, the statue and the name entry, each seen in a
+// shot, and the name in the high-score file.
 #include "pc/bytes.h"
 #include "plh_fixture.h"
 #include "tests/support/media.h"
@@ -27,6 +27,27 @@ Script pointAt(int across, int up) {
     return "hand 1 60 270 1000 " + std::to_string(across) + ' ' + std::to_string(up) + " 0\n" + wait(0.3);
 }
 
+// The share of nearly white pixels: the photo flash at its brightest.
+double whiteShare(const pc::Image& image) {
+    int white = 0;
+    for (const std::uint32_t pixel : image.pixels)
+        white += pc::redOf(pixel) > 200 && pc::greenOf(pixel) > 200 && pc::blueOf(pixel) > 200;
+    return double(white) / double(image.pixels.size());
+}
+
+struct Box {
+    int left, top, right, bottom;
+};
+constexpr Box kHeadBox{160, 78, 195, 105};   // the winner's head in front of the finale picture
+constexpr Box kNameBox{140, 195, 210, 220};  // the name under the keyboard
+
+double shareDifferingIn(const pc::Image& a, const pc::Image& b, Box box) {
+    int differing = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) differing += a.at(x, y) != b.at(x, y);
+    return double(differing) / double((box.right - box.left) * (box.bottom - box.top));
+}
+
 TEST_F(Finale, AGameToItsTimeOutEndsWithTheWinnersStatueAndTheNameTypedIntoTheTable) {
     folder.write(kHiscores, lowTable());
     const Script start = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) +
@@ -42,6 +63,13 @@ TEST_F(Finale, AGameToItsTimeOutEndsWithTheWinnersStatueAndTheNameTypedIntoTheTa
                         until("REMOVE ALL MODELS", 20) + wait(5);
     run(start + finale + name, {"/vd", "/acc"});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const auto image = [&](const char* shot) { return test::readScreenshot(folder.path(std::string(shot) + ".png")); };
+    EXPECT_GT(test::shareDiffering(image("scoreboard"), image("pictures")), 0.3) << "the finale's picture";
+    EXPECT_GT(whiteShare(image("flash")), 0.9) << "the photo flash";
+    EXPECT_LT(whiteShare(image("statue")), 0.01) << "faded within its second";
+    EXPECT_GT(shareDifferingIn(image("pictures"), image("statue"), kHeadBox), 0.1) << "the winner's statue head";
+    EXPECT_GT(test::shareDiffering(image("scoreboard"), image("entry")), 0.03) << "the keyboard";
+    EXPECT_GT(shareDifferingIn(image("entry"), image("typed"), kNameBox), 0.05) << "the name typed";
     const std::string saved = folder.read(kHiscores);
     ASSERT_EQ(saved.size(), 80u);
     EXPECT_EQ(saved.substr(0, 8), std::string("BOB\0\0\0\0\0", 8)) << "the player's 0 at the top";

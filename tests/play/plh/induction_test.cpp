@@ -32,9 +32,13 @@ int litPixels(const std::string& path, int fromX, int toX) {
 }
 
 TEST_F(Induction, ABeginnerChoosesBySignAndFigureAndIsTaughtByTheHostBeforeLevelOne) {
+    // Aimed at (the gun straight ahead) and shot, the host lets the seat walk at once; left alone, the lesson waits out
+    // its deadlines and comes to the walk some 15 s after the aiming lesson began.
+    const Script aimAndShoot = "hand 1 60 270 1000 0 0 0\n" + wait(4) + tap(1, "fire") + tap(1, "fire") +
+                               tap(1, "fire") + until("PLAYCD Track 26", 6);
     const Script lesson = until("PLAYCD Track 23", 30) + "record 1 " + folder.path("lesson.wav") + '\n' +
                           until("PLAYCD Track 24", 20) + wait(1) + shot(1, "host") + until("PLAYCD Track 25", 20) +
-                          until("PLAYCD Track 26", 60);
+                          aimAndShoot;
     // The empty seats take the last free characters, in seat order.
     const Script cast = until("Player 1 is character 3", 90) + until("Player 2 is character 2", 1) +
                         until("Player 3 is character 1", 1) + until("StartGame", 1) +
@@ -50,7 +54,17 @@ TEST_F(Induction, ABeginnerChoosesBySignAndFigureAndIsTaughtByTheHostBeforeLevel
     EXPECT_LT(litPixels(presented, 150, 330), 20) << "and the others gone";
     EXPECT_GT(litPixels(folder.path("host.png"), 130, 220), 2000) << "the host in front of the seat";
     EXPECT_GT(litPixels(folder.path("waiting.png"), 20, 330), 10000) << "the title while the players gather";
-    EXPECT_GT(folder.read("lesson.wav").size(), 44u + 4 * 44100 * 20);
+    // The host's lines on the disc, in the seat's headset: the beginners' greeting, then the welcome.
+    const test::Recording heard(folder.path("lesson.wav"));
+    const std::vector<std::string> files = discTrackFiles();
+    const auto heardFrom = [&](double second, std::size_t track) {
+        return test::likeness(heard, second, test::discTrackStart("plh", files.at(track), 5), 200, 50);
+    };
+    constexpr double kWelcomeFrom = 4.7;  // the greeting's length
+    EXPECT_GT(heardFrom(0, 23), 0.8);
+    EXPECT_GT(heardFrom(kWelcomeFrom, 24), 0.6);
+    EXPECT_GT(heardFrom(kWelcomeFrom, 24), 2 * heardFrom(kWelcomeFrom, 23));
+    EXPECT_GT(heard.seconds(), 20);
 }
 
 TEST_F(Induction, AnAdvancedPlayerGoesFromTheFigureStraightIntoLevelOne) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ inline Script tap(int seat, const std::string& button) {
 }
 inline Script screen(const std::string& name) { return "screen " + name + ".txt\n"; }
 inline Script shot(int seat, const std::string& name) { return "shot " + std::to_string(seat) + ' ' + name + ".png\n"; }
+
+// The audio files of the game's built disc, by logical track.
+inline std::vector<std::string> discTrackFiles() {
+    std::ifstream tracks(test::builtPath("discs/plh/tracks.txt"));
+    std::vector<std::string> files;
+    for (std::string kind, file; tracks >> kind >> file;)
+        if (kind == "audio") files.push_back(file);
+    return files;
+}
 
 // From attract, a coin and the start button of unit 1, into the start room, and on to the level by the operator's
 // next-level key of game 0. The enemies and the computer's seats stand still (AI off), so that a walk meets nobody

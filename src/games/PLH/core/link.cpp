@@ -37,8 +37,9 @@ void SendMessage(INT32 game, INT32 code, bool now) { SendAtom(MessageAtom{game, 
 
 void MergeHiscores(std::array<HiscoreEntry, kHiscoreEntries>& table,
                    const std::array<HiscoreEntry, kHiscoreEntries>& received) {
-    for (const HiscoreEntry& entry : received) {
+    for (HiscoreEntry entry : received) {
         if (entry.name[0] == 0) continue;
+        entry.name = SealedName(entry.name);  // the other PC's names end at their fourth byte as ours do
         bool known = false;
         for (HiscoreEntry& mine : table) {
             if (mine.score != entry.score) continue;

@@ -318,11 +318,10 @@ void ShowScoreboard2(INT32 secs) {
     if (game.GameOver >= Pictures) lookAtStatue(game);
 }
 
-void StartHiscoreEntry() {
-    GAMEDATA& game = *CurGame;
-    HideAllText(-1);
-    HideModel(LevelEffects().winDollar, -1);
-    CurModels().ViewLimit = 64;
+namespace {
+
+// Each seat of the game, also one at the other PC, climbs into the table by its banked score.
+void rankSeats(GAMEDATA& game) {
     for (int seat = 0; seat < kSeats; ++seat) {
         game.HiscoreRank[seat] = kUnranked;
         if (!(game.SeatFlags[seat] & SeatInGame)) continue;
@@ -333,26 +332,40 @@ void StartHiscoreEntry() {
                 ++game.HiscoreRank[earlier];
         game.HiscoreRank[seat] = rank;
     }
+}
+
+// The keyboard, the count-down, the empty name and the pointer, in the seat's own text set.
+void openNameEntry(GAMEDATA& game, int seat) {
+    PlayPlayerSound(game.SoundNumbers[kEventNameWanted], seat);
+    ShowModel(LevelEffects().endScoreBackground, seat);
+    HideModel(LevelEffects().endGame, seat);
+    for (int key = 0; key < kKeys; ++key) {
+        const char face[] = {kKeyFaces[key], 0};
+        DrawModelText(seat, key, 84 + 24 * (key % kKeysInRow), 108 + 24 * (key / kKeysInRow), face, LargeFont, seat);
+    }
+    DrawModelText(seat, kCountDownSlot, 160, 60, "99", LargeFont, seat);
+    game.HiscoreName[seat] = {kUnderline, kUnderline, kUnderline, 0};
+    game.HiscoreLetters[seat] = 0;
+    DrawModelText(seat, kNameSlot, 152, 204, game.HiscoreName[seat].data(), LargeFont, seat);
+    const char pointer[] = {kPointerGlyph, 0};
+    DrawModelText(seat, kPointerSlot, 144, 40, pointer, LargeFont, seat);
+    if (const INT32 model = TextModel(seat, kPointerSlot); model >= 0) ModelAt(model).sortBias = kPointerBias;
+}
+
+}  // namespace
+
+void StartHiscoreEntry() {
+    GAMEDATA& game = *CurGame;
+    HideAllText(-1);
+    HideModel(LevelEffects().winDollar, -1);
+    CurModels().ViewLimit = 64;
+    rankSeats(game);
     const INT32 secs = INT32(std::trunc(game.TimeLeft));
     for (int seat = 0; seat < kSeats; ++seat) {
         const bool entering = game.seatActive(seat) && game.HiscoreRank[seat] < kHiscoreEntries;
         game.HiscoreEntry[seat] = entering ? 1 : 0;
         if (entering) {
-            PlayPlayerSound(game.SoundNumbers[kEventNameWanted], seat);
-            ShowModel(LevelEffects().endScoreBackground, seat);
-            HideModel(LevelEffects().endGame, seat);
-            for (int key = 0; key < kKeys; ++key) {
-                const char face[] = {kKeyFaces[key], 0};
-                DrawModelText(seat, key, 84 + 24 * (key % kKeysInRow), 108 + 24 * (key / kKeysInRow), face, LargeFont,
-                              seat);
-            }
-            DrawModelText(seat, kCountDownSlot, 160, 60, "99", LargeFont, seat);
-            game.HiscoreName[seat] = {kUnderline, kUnderline, kUnderline, 0};
-            game.HiscoreLetters[seat] = 0;
-            DrawModelText(seat, kNameSlot, 152, 204, game.HiscoreName[seat].data(), LargeFont, seat);
-            const char pointer[] = {kPointerGlyph, 0};
-            DrawModelText(seat, kPointerSlot, 144, 40, pointer, LargeFont, seat);
-            if (const INT32 model = TextModel(seat, kPointerSlot); model >= 0) ModelAt(model).sortBias = kPointerBias;
+            openNameEntry(game, seat);
             continue;
         }
         HideModel(LevelEffects().endScoreBackground, seat);

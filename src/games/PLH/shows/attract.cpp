@@ -21,7 +21,7 @@
 namespace plh {
 namespace {
 
-constexpr FLOAT32 kTitleSeconds = 7.0f, kHiscoreSeconds = 20.0f;
+constexpr FLOAT32 kTitleSeconds = 7.0f;
 constexpr std::array<FLOAT32, 3> kPageSeconds{10.0f, 10.0f, 8.0f};
 constexpr INT32 kTitleTrack = 6, kHiscoreTrack = 0;
 constexpr FLOAT32 kHalfway = 50, kPromptGone = 10;
@@ -158,7 +158,7 @@ void hiscoreStep(INT32 unit) {
     AttractFields& state = fields();
     const bool first = !state.DemoStarted;
     if (first) {
-        game.AttractTime = Now + kHiscoreSeconds;
+        game.AttractTime = Now + kHiscorePageSeconds;
         HideAttractText(HeadingText | HiscoreRowText, unit);
     }
     ShowHighScores(unit);

@@ -16,7 +16,6 @@ constexpr std::array<INT32, kHiscoreEntries> kRowSlot{0, 9, 18, 27, 36, 0, 9, 18
 constexpr INT32 kScoreOffset = 3, kRankOffset = 8;
 constexpr INT32 kNameX = 120, kScoreX = 300, kRankX = 70, kFirstRowY = 40, kRowGap = 30;
 constexpr INT32 kHeadingX = 170, kHeadingY = 10;
-constexpr FLOAT32 kPageSeconds = 20.0f;
 constexpr INT16 kDemoViewSlots = kAttractSlots, kDemoViewLimit = 166;
 constexpr UINT8 kLastDemoLevel = 3;
 
@@ -37,7 +36,7 @@ std::string_view HiscoreName(const HiscoreEntry& entry) {
 }
 
 void ShowHighScores(INT32 unit) {
-    const FLOAT32 since = Now - (CurGame->AttractTime - kPageSeconds);
+    const FLOAT32 since = Now - (CurGame->AttractTime - kHiscorePageSeconds);
     INT32 second = std::max(0, static_cast<INT32>(since));
     DrawAttractText(kHeadingX, kHeadingY, "HIGH SCORES", AlignCentre, kHeadingSlot, unit);
     while (second > 10) second -= 10;

@@ -8,6 +8,8 @@
 
 namespace plh {
 
+// The high-score page lasts 20 seconds, over which its ranks come up twice.
+inline constexpr FLOAT32 kHiscorePageSeconds = 20.0f;
 // One frame of the high-score page: ranks 1 to 5 appear one a second, then 6 to 10 in their place.
 void ShowHighScores(INT32 unit);
 // Blended over the picture while both units are idle, drawn plain otherwise.

@@ -254,5 +254,17 @@ TEST(HiscoreMerge, KnownEntriesChangeNothingAndANewScoreRanksIn) {
     EXPECT_EQ(merged[9].score, 200);  // 100 fell off the end
 }
 
+TEST(HiscoreMerge, AReceivedNameEndsAtItsFourthByte) {
+    std::array<HiscoreEntry, kHiscoreEntries> table{};
+    for (int place = 0; place < kHiscoreEntries; ++place) table[place] = entry("AAA", 1000 - 100 * place);
+    std::array<HiscoreEntry, kHiscoreEntries> received{};
+    received[0] = {{'W', 'X', 'Y', 'Z'}, 2000};
+    received[1] = {{'A', 'A', 'A', 'Q'}, 1000};  // the first place's, whatever follows its three letters
+    MergeHiscores(table, received);
+    EXPECT_EQ(table[0].name, entry("WXY", 0).name);
+    EXPECT_EQ(table[1].name, entry("AAA", 0).name);
+    EXPECT_EQ(table[2].score, 900);
+}
+
 }  // namespace
 }  // namespace plh

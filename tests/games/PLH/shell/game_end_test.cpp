@@ -4,6 +4,7 @@
 #include "games/PLH/core/hiscores.h"
 #include "games/PLH/shell/main_loop.h"
 #include "pc/directory.h"
+#include "tests/support/cut_short.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -77,6 +78,24 @@ TEST_F(GameEnd, APlayerOfTheOtherPcKnockedOutLeavesTheGameHere) {
     EXPECT_EQ(game().NetworkGame, 0);
     EXPECT_EQ(game().Level, 3);
     EXPECT_NE(GetGame(1), nullptr);
+}
+
+TEST_F(GameEnd, TheScoresFileIsTheEarlierOrTheNewWhereverItsSaveIsKilled) {
+    constexpr char kFile[] = "runfiles\\hiscores.bin";
+    pc.write(kFile, "");
+    SaveHiscores();
+    const std::string earlier = pc.read(kFile);
+    HiscoreTable[4] = {{'N', 'E', 'W', 0}, 77777};
+    SaveHiscores();
+    const std::string later = pc.read(kFile);
+    ASSERT_EQ(later.size(), 80u);
+    ASSERT_NE(later, earlier);
+    pc.write(kFile, earlier);
+    test::killAtEveryStep(SaveHiscores, 0, later.size() - 1, [&] {
+        const std::string now = pc.read(kFile);
+        EXPECT_TRUE(now == earlier || now == later) << now.size() << " bytes";
+        pc.write(kFile, earlier);
+    });
 }
 
 TEST_F(GameEnd, AFailedSaveOfTheScoresIsLogged) {
