@@ -4,21 +4,12 @@
 
 #include <algorithm>
 
+#include "hiscore_fixture.h"
+
 namespace plh {
 namespace {
 
-using Table = std::array<HiscoreEntry, kHiscoreEntries>;
-
-constexpr Table kTable{{{{'O', 'R', 'V', 0}, 15000},
-                        {{'J', 'I', 'M', 0}, 14000},
-                        {{'E', 'D', 'Y', 0}, 13000},
-                        {{'H', 'O', 'G', 0}, 12000},
-                        {{'C', 'L', 'A', 0}, 11000},
-                        {{'P', 'E', 'L', 0}, 10000},
-                        {{'V', 'L', 'T', 0}, 8500},
-                        {{'B', 'N', 'K', 0}, 6000},
-                        {{'C', 'S', 'H', 0}, 4000},
-                        {{'L', 'O', 'T', 0}, 2000}}};
+using Table = HiscoreFixtureTable;
 
 std::array<INT32, kHiscoreEntries> scoresOf(const Table& table) {
     std::array<INT32, kHiscoreEntries> scores{};
@@ -40,7 +31,7 @@ TEST(Hiscores, AScoreClimbsPastEveryLowerOneAndTheLastFallsOff) {
         {-5, kNotPlaced, {15000, 14000, 13000, 12000, 11000, 10000, 8500, 6000, 4000, 2000}},
     };
     for (const Case& c : cases) {
-        Table table = kTable;
+        Table table = kFixtureHiscores;
         EXPECT_EQ(RankIntoTable(table, c.score), c.rank) << c.score;
         EXPECT_EQ(scoresOf(table), c.after) << c.score;
         if (c.rank < kNotPlaced) {
@@ -50,7 +41,7 @@ TEST(Hiscores, AScoreClimbsPastEveryLowerOneAndTheLastFallsOff) {
 }
 
 TEST(Hiscores, TheEntriesThatMovedDownKeepTheirNames) {
-    Table table = kTable;
+    Table table = kFixtureHiscores;
     RankIntoTable(table, 12500);
     EXPECT_EQ(std::string(table[2].name.data()), "EDY");
     EXPECT_EQ(std::string(table[4].name.data()), "HOG");
@@ -58,7 +49,7 @@ TEST(Hiscores, TheEntriesThatMovedDownKeepTheirNames) {
 }
 
 TEST(Hiscores, TheFileHoldsTheTenEntriesAsStored) {
-    const pc::Bytes bytes = HiscoreBytes(kTable);
+    const pc::Bytes bytes = HiscoreBytes(kFixtureHiscores);
     ASSERT_EQ(bytes.size(), kHiscoreFileBytes);
     const std::uint8_t first[8] = {'O', 'R', 'V', 0, 0x98, 0x3A, 0, 0};  // 15000
     EXPECT_TRUE(std::equal(first, first + 8, bytes.begin()));

@@ -11,20 +11,10 @@
 #include "games/PLH/core/hiscores.h"
 #include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/level_builder.h"
+#include "hiscore_fixture.h"
 
 namespace plh {
 namespace {
-
-constexpr std::array<HiscoreEntry, kHiscoreEntries> kTable{{{{'O', 'R', 'V', 0}, 15000},
-                                                            {{'J', 'I', 'M', 0}, 14000},
-                                                            {{'E', 'D', 'Y', 0}, 13000},
-                                                            {{'H', 'O', 'G', 0}, 12000},
-                                                            {{'C', 'L', 'A', 0}, 11000},
-                                                            {{'P', 'E', 'L', 0}, 10000},
-                                                            {{'V', 'L', 'T', 0}, 8500},
-                                                            {{'B', 'N', 'K', 0}, 6000},
-                                                            {{'C', 'S', 'H', 0}, 4000},
-                                                            {{'L', 'O', 'T', 0}, 2000}}};
 
 struct Finale : FreshRecords {
     Finale() {
@@ -32,7 +22,7 @@ struct Finale : FreshRecords {
         LevelEffects() = {};
         LevelEffects().endScores = LevelEffects().endScoreBackground = LevelEffects().endGame = -1;
         LevelEffects().winDollar = -1;
-        HiscoreTable = kTable;
+        HiscoreTable = kFixtureHiscores;
         for (int seat = 0; seat < 2; ++seat) {
             game().Console[seat] = INT8(seat);
             game().SeatFlags[seat] = SeatInGame;
@@ -67,7 +57,7 @@ TEST_F(Finale, TwoEqualScoresGoInSeatOrderAndOnlyPlacedSeatsEnterNames) {
     game().BankedScore = {12000, 12000, 0, 0};
     StartHiscoreEntry();
     EXPECT_EQ(std::tuple(game().HiscoreRank[0], game().HiscoreRank[1]), std::tuple(4, 5));
-    HiscoreTable = kTable;
+    HiscoreTable = kFixtureHiscores;
     game().BankedScore = {2000, 2001, 0, 0};
     StartHiscoreEntry();
     EXPECT_EQ(std::tuple(game().HiscoreRank[0], game().HiscoreRank[1]), std::tuple(10, 9));
