@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/messages.h"
@@ -135,6 +136,13 @@ void completeLevel(GAMEDATA& game) {
     if (isAuthority(game)) KnockOutLowest();
 }
 
+// The two lines that tell the other players who finished the level, in the seat's own text slots.
+constexpr INT32 kBlankNameShift = -160;
+void drawLevelCompleted(const GAMEDATA& game, int seat, const char* level, const char* by, INT32 byShift) {
+    DrawModelText(seat, 0, (game.ScreenWidth - 272) / 2, game.ScreenHeight / 2 + 40, level, kLargeFont, seat);
+    DrawModelText(seat, 17, (game.ScreenWidth + byShift) / 2, game.ScreenHeight / 2 + 60, by, kLargeFont, seat);
+}
+
 void showScoreboard(GAMEDATA& game) {
     for (int k = 0; k < kSeats * kEndScoreGlyphsOfSeat && LevelEffects().endScores >= 0; ++k)
         HideModel(LevelEffects().endScores + k, -1);
@@ -144,10 +152,7 @@ void showScoreboard(GAMEDATA& game) {
         game.ModelDirty[LevelEffects().endScoreBackground] |= PIX_MODEL_DATA;
         ShowModel(LevelEffects().endScoreBackground, -1);
     }
-    for (int seat = 0; seat < kSeats; ++seat) {
-        DrawModelText(seat, 0, (game.ScreenWidth - 272) / 2, game.ScreenHeight / 2 + 40, kBlanks17, kLargeFont, seat);
-        DrawModelText(seat, 17, (game.ScreenWidth - 160) / 2, game.ScreenHeight / 2 + 60, kBlanks10, kLargeFont, seat);
-    }
+    for (int seat = 0; seat < kSeats; ++seat) drawLevelCompleted(game, seat, kBlanks17, kBlanks10, kBlankNameShift);
     ShowPositions(lastLevel(game) ? 1 : 0);
 }
 
@@ -215,18 +220,13 @@ void advanceEndOfLevel(GAMEDATA& game) {
 void blinkLevelCompleted(GAMEDATA& game) {
     const int winner = game.LevelWinner - 1;
     const int character = winner >= 0 ? game.Select[winner].Character & 3 : 0;
-    const INT32 w = game.ScreenWidth, h = game.ScreenHeight;
+    const std::string level = pc::format("LEVEL %i COMPLETED", game.Level);
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!inGame(game, seat) || seat == winner || seat == game.KnockedOutSeat - 1) continue;
-        if (!blinkOff(0)) {
-            DrawModelText(seat, 0, (w - 272) / 2, h / 2 + 40, pc::format("LEVEL %i COMPLETED", game.Level).c_str(),
-                          kLargeFont, seat);
-            DrawModelText(seat, 17, (w + kWinnerNameShift[character]) / 2, h / 2 + 60, kWinnerNames[character],
-                          kLargeFont, seat);
-        } else {
-            DrawModelText(seat, 0, (w - 272) / 2, h / 2 + 40, kBlanks17, kLargeFont, seat);
-            DrawModelText(seat, 17, (w - 160) / 2, h / 2 + 60, kBlanks10, kLargeFont, seat);
-        }
+        if (!blinkOff(0))
+            drawLevelCompleted(game, seat, level.c_str(), kWinnerNames[character], kWinnerNameShift[character]);
+        else
+            drawLevelCompleted(game, seat, kBlanks17, kBlanks10, kBlankNameShift);
     }
 }
 
@@ -493,7 +493,7 @@ void keepClock(GAMEDATA& game) {
     if (isAuthority(game)) game.TimeLeft = FLOAT32(TimeLimitSeconds) + game.LevelStartTime + game.CarriedTime - Now;
     const INT32 seconds = static_cast<INT32>(std::trunc(game.TimeLeft));
     if (game.GameOver) ShowScoreboard2(seconds);
-    if (game.TimeLeft < 0 && !game.GameOver && !game.LevelWinner) timeRunsOut(game);
+    if (seconds < 0 && !game.GameOver && !game.LevelWinner) timeRunsOut(game);  // after a whole second of 0
     if (!game.LevelWinner) showClock(game, seconds);
 }
 
@@ -510,8 +510,9 @@ void applyVisibility(GAMEDATA& game) {
         if (game.DebugEntity >= 0 && game.DebugEntity < kSeats) apply(game.DebugEntity, 0);
         return;
     }
+    // The demo's followed seat is a computer player's, shown on this PC's unit all the same.
     for (int seat = 0; seat < kSeats; ++seat)
-        if (inGame(game, seat) && seat != game.KnockedOutSeat - 1 && game.seatActive(seat))
+        if (inGame(game, seat) && seat != game.KnockedOutSeat - 1 && (game.Attract || game.seatActive(seat)))
             apply(seat, unitOfConsole(game.Console[seat]));
 }
 

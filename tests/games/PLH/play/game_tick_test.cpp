@@ -93,8 +93,12 @@ TEST_F(GameTick, ACompletionTooSoonAfterTheStartIsRefused) {
 
 TEST_F(GameTick, WhenTheTimeRunsOutEverySeatFreezesAndTheScoresAreBanked) {
     game().Score = {300, 0, 0, 0};
-    game().LevelStartTime = Now - FLOAT32(TimeLimitSeconds) - 0.5F;
     game().CarriedTime = 0;
+    game().LevelStartTime = Now - FLOAT32(TimeLimitSeconds) - 0.5F;
+    UpdateGame();
+    EXPECT_EQ(game().GameOver, NotOver) << "the clock shows 0 for its last second";
+    EXPECT_EQ(game().SeatFrozen[0], 0);
+    game().LevelStartTime = Now - FLOAT32(TimeLimitSeconds) - 1.0F;
     UpdateGame();
     EXPECT_EQ(game().GameOver, TimeRanOut);
     EXPECT_EQ(game().SeatFrozen, (std::array<UINT8, kSeats>{1, 1, 1, 1}));
@@ -168,6 +172,25 @@ TEST_F(GameTick, FlashesPlayTheirElevenPicturesTracersTheirThreeAndTargetsPulse)
     EXPECT_EQ(game().FlashStart[1], 0);  // its eleven pictures took 0.44 s
     tickAt(start + 0.56F);
     EXPECT_EQ(game().FlashStart[0], 0);
+}
+
+TEST_F(GameTick, FreshVisibilityShowsWhatEachPlayingSeatSeesAndTheDemosFollowedSeatToo) {
+    const INT16 near = standing(HitTarget, 0, {25000, 20000, 1500});  // cell (5, 4), seen
+    const INT16 far = standing(HitTarget, 0, {25000, 30000, 1500});   // cell (5, 6), not seen
+    const auto wanted = [](INT16 object) { return ModelAt(HitObjectAt(object).Id).slot[0] != kNotWanted; };
+    for (const bool attract : {false, true}) {
+        SCOPED_TRACE(attract ? "attract" : "playing");
+        game().Attract = attract ? 1 : 0;
+        game().SeatFlags[0] = attract ? 0U : UINT32(SeatInGame);  // the demo's seats are the computer's
+        world().cell(5, 4).Visible[0] = 1;
+        world().cell(5, 6).Visible[0] = 0;
+        ShowModel(HitObjectAt(far).Id, 0);
+        game().VisibilityDirty = 1;
+        UpdateGame();
+        EXPECT_EQ(game().VisibilityDirty, 0);
+        EXPECT_TRUE(wanted(near));
+        EXPECT_FALSE(wanted(far));
+    }
 }
 
 }  // namespace

@@ -121,5 +121,44 @@ TEST_F(Seek, ARetreatRunsAnyWayButTowardsTheThreat) {
     EXPECT_EQ(entity.Reaction_Cycle, 0);
 }
 
+// Near: the probe in the duct below the seats, four squared cells from the nearest; far: fourteen cells below them,
+// beyond the reach of 100 that the first choice of types 1 and 2 looks within.
+TEST_F(Seek, EachTypeChoosesItsStrategyAndTacticsByItsTable) {
+    const struct {
+        INT8 type;
+        bool near;
+        Strategy strategy;
+        Tactics tactics;
+    } cases[] = {
+        {kComputerPlayer, true, PlayerStrategy, ApproachAndAttack},
+        {1, true, GoForNearestPlayer, ApproachAndAttack},
+        {1, false, StandAndAttack, AttackInPlace},
+        {2, true, GoForNearestPlayer, ApproachAndAttack},
+        {2, false, WanderOrTargets, FollowRoute},
+        {Mech, true, StandAndAttack, AttackInPlace},
+        {FlyBoy, true, GoForNearestPlayer, ApproachAndAttack},  // within 19 squared cells it closes in
+        {FlyBoy, false, GoForNearestPlayer, AttackInPlace},     // farther it shoots from where it is
+        {7, true, GoForNearestPlayer, ApproachAndAttack},
+        {8, true, WanderOrTargets, AttackInPlace},  // below 8 squared cells it shoots
+        {8, false, WanderOrTargets, FollowRoute},
+    };
+    constexpr FLOAT32 kOffset = 0.05F;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << int(c.type) << (c.near ? " near" : " far"));
+        Entity& entity = probe(c.type, 12, c.near ? 20 : 8, c.type == kComputerPlayer ? 0 : kSeats);
+        entity.CycleOffset = kOffset;
+        const EnemyTypeValues& values = valuesOf(entity);
+        Get_AI_Strategy();
+        EXPECT_EQ(entity.AI_Strategy, c.strategy);
+        EXPECT_FLOAT_EQ(entity.Strategy_Cycle, Now + values.strategyPeriod + kOffset);
+        EXPECT_EQ(entity.Decision_Cycle, 0);
+        entity.Reaction_Cycle = Now + 1;
+        Get_AI_Tactics();
+        EXPECT_EQ(entity.AI_Tactics, c.tactics);
+        EXPECT_FLOAT_EQ(entity.Decision_Cycle, Now + values.decisionPeriod + kOffset);
+        EXPECT_EQ(entity.Reaction_Cycle, 0);
+    }
+}
+
 }  // namespace
 }  // namespace plh
