@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/world/level_builder.h"
 #include "stage.h"
 
@@ -156,6 +157,53 @@ TEST_F(ModelTableTest, RemovingAllModelsEmptiesTheViewsAndTheTable) {
     EXPECT_EQ(table().ModelInUse[model], 0);
     EXPECT_EQ(ModelAt(model).slot[0], kNotWanted);
     EXPECT_EQ(middleOfUnit0(), kNothing);
+}
+
+// As the viewer passes a door, its own models and whatever stands in its section have their drawing order worked
+// out again; a body in another section, or one that is not in use, is left as it was.
+TEST_F(ModelTableTest, PassingADoorMarksItsModelsAndTheBodiesInItsSection) {
+    World& world = CurWorld();
+    Door& door = world.Doors[world.DoorCount++];
+    door.section = 2;
+    door.outerFrame = AllocModel(redSquare, "outer frame");
+    door.leftLeaf = AllocModel(redSquare, "left leaf");
+    door.rightLeaf = AllocModel(redSquare, "right leaf");
+    door.innerFrame = AllocModel(redSquare, "inner frame");
+    BodiesOf(game()) = {};
+    game().BodyCount = 3;
+    const auto bodyIn = [&](int b, INT16 section, UINT8 bodyClass) {
+        Body& body = BodyAt(b);
+        body.BodyClass = bodyClass;
+        body.MainModel = INT16(AllocModel(redSquare, "body"));
+        ModelAt(body.MainModel).section = section;
+        return body.MainModel;
+    };
+    const int near = bodyIn(0, 2, 0), elsewhere = bodyIn(1, 3, 0), unused = bodyIn(2, 2, kBodyNotInUse);
+    game().ModelDirty.fill(0);
+    game().ModelDirty[door.leftLeaf] = PIX_MODEL_PENS;
+    game().ModelDirty[near] = PIX_MODEL_PENS;
+    MarkDoorSection(0, 0);
+    for (const INT32 model : {door.outerFrame, door.leftLeaf, door.rightLeaf, door.innerFrame})
+        EXPECT_EQ(game().ModelDirty[model], PIX_MODEL_POSITION) << model;
+    EXPECT_EQ(game().ModelDirty[near], PIX_MODEL_PENS | PIX_MODEL_POSITION);
+    EXPECT_EQ(game().ModelDirty[elsewhere], 0);
+    EXPECT_EQ(game().ModelDirty[unused], 0);
+}
+
+// The keys of a camera machine may step the followed entity past the four seats: its view then holds, and nothing
+// of the seats' tables is read beyond them.
+TEST_F(ModelTableTest, ACameraMachineFollowingNoSeatLeavesItsViewAsItWas) {
+    CameraMachine = true;
+    game().DebugEntity = 0;
+    const int overlay = placeWanted(0, 0, PIX_ID_SCREEN_BLIT);
+    ASSERT_EQ(ModelAt(overlay).slot[0], kWantedOutOfView);
+    game().DebugEntity = 10;
+    UpdateSeatModels(kCameraView, true);
+    EXPECT_EQ(ModelAt(overlay).slot[0], kWantedOutOfView);
+    EXPECT_EQ(ViewCounter[0], 0);
+    game().DebugEntity = 0;
+    UpdateSeatModels(kCameraView, true);
+    EXPECT_GE(ModelAt(overlay).slot[0], 0);
 }
 
 }  // namespace
