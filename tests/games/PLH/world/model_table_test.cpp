@@ -159,6 +159,45 @@ TEST_F(ModelTableTest, RemovingAllModelsEmptiesTheViewsAndTheTable) {
     EXPECT_EQ(middleOfUnit0(), kNothing);
 }
 
+// A door's models are drawn in the order the viewer's side of it needs, and of the rest of its section what stands
+// on the far side of the line comes first; every value then takes the section's key.
+TEST_F(ModelTableTest, ADoorsSectionIsOrderedByTheViewersSideOfTheDoor) {
+    constexpr INT16 kSection = 1;
+    constexpr INT32 kKey = -7;
+    World& world = CurWorld();
+    Door& door = world.Doors[world.DoorCount++];
+    door = {.facing = 0, .x = 10000, .y = 10000, .section = kSection};  // its front looks along +y
+    const auto inSection = [&](FLOAT32 y) {
+        const int model = AllocModel(redSquare, "door part");
+        ModelAt(model).section = kSection;
+        ModelAt(model).sortBias = 50;
+        ModelAt(model).model.mat.setRow(QRCMAT::Position, {10000, y, 0});
+        return model;
+    };
+    door.outerFrame = inSection(10000);
+    door.leftLeaf = inSection(10000);
+    door.rightLeaf = inSection(10000);
+    door.innerFrame = inSection(10000);
+    const int behind = inSection(9000), ahead = inSection(11000);
+    table().SectionKey[kSection][0] = kKey;
+    struct Case {
+        FLOAT32 eyeY;
+        INT32 outer, leaves, inner, behind, ahead;
+    };
+    for (const Case& c : {Case{9500, 3, 2, 0, 50, 1}, Case{10600, 0, 1, 0, 50, 50}, Case{10700, 0, 2, 3, 1, 50}}) {
+        lookFrom(10000, c.eyeY);
+        SCOPED_TRACE(c.eyeY);
+        EXPECT_EQ(ModelPriority(door.outerFrame, 0), c.outer + kKey);
+        EXPECT_EQ(ModelPriority(door.leftLeaf, 0), c.leaves + kKey);
+        EXPECT_EQ(ModelPriority(door.rightLeaf, 0), c.leaves + kKey);
+        EXPECT_EQ(ModelPriority(door.innerFrame, 0), c.inner + kKey);
+        EXPECT_EQ(ModelPriority(behind, 0), c.behind + kKey);
+        EXPECT_EQ(ModelPriority(ahead, 0), c.ahead + kKey);
+    }
+    game().GameOver = 3;  // the finale draws by bias alone, without the key
+    EXPECT_EQ(ModelPriority(door.outerFrame, 0), 50);
+}
+
 // As the viewer passes a door, its own models and whatever stands in its section have their drawing order worked
 // out again; a body in another section, or one that is not in use, is left as it was.
 TEST_F(ModelTableTest, PassingADoorMarksItsModelsAndTheBodiesInItsSection) {
