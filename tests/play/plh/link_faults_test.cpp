@@ -54,6 +54,23 @@ TEST_F(Site, APartnerSwitchedOffInASharedGameLeavesItsSeatBehind) {
     EXPECT_THAT(seen(Camera, "camera"), HasSubstr("Game Mode: INDUCTION"));
 }
 
+// The slave's cable is pulled in the start room of a shared game of two. Both PCs stay on: five seconds later
+// each lets the other's seat go, and the slave, which in a shared game waits for the master to end the start room,
+// ends its own and goes on into the first level with its seat alone.
+TEST_F(Site, APulledCableInTheStartRoomLeavesTheSlaveToGoOnAlone) {
+    const Script alone = until("The other machine is silent: its seats leave", 30) + wait(1) + key("F12") + key("TAB") +
+                         until("KEYGAME = 0", 2) + key("*") + until("Initialising Level (Game 0, Level 1)", 60) +
+                         until("Models used in level", 20) + wait(1);
+    const auto outcomes =
+        together({{.arguments = arguments(),
+                   .script = kMasterWaiting + tap(1, "link") + kStarted + alone + screen("master") + kQuit},
+                  {.arguments = arguments(),
+                   .script = kSlaveWaiting + kStarted + "fault cable-unplugged\n" + alone + screen("slave") + kQuit}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen(Master, "master"), HasSubstr("Game Idx:  0   Level: 1  Players: 1000"));
+    EXPECT_THAT(seen(Slave, "slave"), HasSubstr("Level: 1  Players: 0010"));
+}
+
 // The slave is switched off in attract while its seat waits for a shared game: five seconds later the master's link
 // light goes out, its link button starts nothing, and its start button still starts a game of its own.
 TEST_F(Site, APartnerSwitchedOffInAttractTakesItsWaitingSeatAway) {
