@@ -1,5 +1,6 @@
 // Whatever happens to the cable or to the other PC, nobody waits for ever: a bad cable through the pairing and a
-// shared start, a partner switched off in the middle of a shared game, and a camera machine whose PC has gone.
+// shared start, a partner switched off in the middle of a shared game, a pulled cable, and a camera machine whose PC
+// has gone.
 #include "link_site.h"
 
 namespace play {
@@ -53,6 +54,23 @@ TEST_F(Site, APartnerSwitchedOffInASharedGameLeavesItsSeatBehind) {
     EXPECT_THAT(seen(Camera, "camera"), HasSubstr("Game Mode: INDUCTION"));
 }
 
+// The slave's cable is pulled in the start room of a shared game of two. Both PCs stay on: five seconds later
+// each lets the other's seat go, and the slave, which in a shared game waits for the master to end the start room,
+// ends its own and goes on into the first level with its seat alone.
+TEST_F(Site, APulledCableInTheStartRoomLeavesTheSlaveToGoOnAlone) {
+    const Script alone = until("The other machine is silent: its seats leave", 30) + wait(1) + key("F12") + key("TAB") +
+                         until("KEYGAME = 0", 2) + key("*") + until("Initialising Level (Game 0, Level 1)", 60) +
+                         until("Models used in level", 20) + wait(1);
+    const auto outcomes =
+        together({{.arguments = arguments(),
+                   .script = kMasterWaiting + tap(1, "link") + kStarted + alone + screen("master") + kQuit},
+                  {.arguments = arguments(),
+                   .script = kSlaveWaiting + kStarted + "fault cable-unplugged\n" + alone + screen("slave") + kQuit}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(seen(Master, "master"), HasSubstr("Game Idx:  0   Level: 1  Players: 1000"));
+    EXPECT_THAT(seen(Slave, "slave"), HasSubstr("Level: 1  Players: 0010"));
+}
+
 // The slave is switched off in attract while its seat waits for a shared game: five seconds later the master's link
 // light goes out, its link button starts nothing, and its start button still starts a game of its own.
 TEST_F(Site, APartnerSwitchedOffInAttractTakesItsWaitingSeatAway) {
@@ -65,6 +83,29 @@ TEST_F(Site, APartnerSwitchedOffInAttractTakesItsWaitingSeatAway) {
     EXPECT_THAT(seen(Master, "linked"), Not(HasSubstr("NetWorkGame starting")));
     EXPECT_THAT(seen(Master, "linked"), HasSubstr("Game Mode: ATTRACT"));
     EXPECT_THAT(seen(Master, "master"), HasSubstr("Game Idx:  0   Level: 0  Players: 1000"));
+}
+
+// Both PCs have a seat waiting for a shared game when the slave's cable is pulled. Both stay on, so each is left
+// alone: five seconds later each lets the other's waiting seat go, its link button starts nothing, and its start
+// button starts a game of its own, on the slave as on the master.
+TEST_F(Site, APulledCableInAttractLeavesEachPcToStartItsOwnGame) {
+    const auto alone = [](const std::string& name) {
+        return until("The other machine is silent: its seats leave", 30) + until("Solo:2    Link:0", 2) + wait(1) +
+               tap(1, "link") + wait(2) + screen(name + "-linked") + tap(1, "start") +
+               until("Models used in level", 20) + wait(1) + screen(name) + kQuit;
+    };
+    const Script waiting = kInAttract + "coin 1\n" + until("Solo:2    Link:2", 90);
+    const auto outcomes =
+        together({{.arguments = arguments(), .script = waiting + alone("master")},
+                  {.arguments = arguments(), .script = waiting + "fault cable-unplugged\n" + alone("slave")}});
+    for (const test::Outcome& outcome : outcomes) EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    for (const auto& [pc, name] : {std::pair{Master, "master"}, std::pair{Slave, "slave"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(seen(pc, std::string(name) + "-linked"), Not(HasSubstr("NetWorkGame starting")));
+        EXPECT_THAT(seen(pc, std::string(name) + "-linked"), HasSubstr("Game Mode: ATTRACT"));
+    }
+    EXPECT_THAT(seen(Master, "master"), HasSubstr("Players: 1000"));
+    EXPECT_THAT(seen(Slave, "slave"), HasSubstr("Players: 0010"));
 }
 
 // A game of four reaches its finale, and one PC is switched off at the scoreboard. The other stops waiting for it

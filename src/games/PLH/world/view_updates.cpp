@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/core/debug_switches.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/world/grid.h"
@@ -218,16 +219,26 @@ void MarkDoorSection(int doorNumber, int /*seat*/) {
     for (const INT32 model : {door.outerFrame, door.leftLeaf, door.rightLeaf, door.innerFrame})
         if (model >= 0 && model < kModelEntries) game.ModelDirty[model] = PIX_MODEL_POSITION;
     const ModelTable& table = CurModels();
-    const auto mark = [&](int first, int count) {
-        for (int model = first; first >= 0 && model < first + count && model < kModelEntries; ++model)
-            if (table.Models[model].section == door.section) game.ModelDirty[model] |= PIX_MODEL_POSITION;
+    const auto markOne = [&](int model) {
+        if (model >= 0 && model < kModelEntries && table.Models[model].section == door.section)
+            game.ModelDirty[model] |= PIX_MODEL_POSITION;
     };
+    const auto mark = [&](int first, int count) {
+        for (int model = first; first >= 0 && model < first + count; ++model) markOne(model);
+    };
+    const BodyTable& bodies = BodiesOf(game);
+    for (int b = 0; b < game.BodyCount && b < kBodies; ++b) {
+        const Body& body = bodies[b];
+        if (body.BodyClass != kBodyNotInUse && !body.Inactive) markOne(body.MainModel);
+    }
     mark(LevelEffects().flashes, kFlashes);
     mark(LevelEffects().aimMarkers, kSeats);
 }
 
 void UpdateSeatModels(int view, bool cellChanged) {
     const GAMEDATA& game = *CurGame;
+    // A camera machine's keys may follow a body that is no seat; its camera view then stays as it was.
+    if (const int seat = seatOfView(view); seat < 0 || seat >= kSeats) return;
     if ((cellChanged || BodgeViewUpdate) && !game.GameOver) {
         SortSections(view);
         if (ViewHouseKeepingOn) ViewHouseKeeping(view);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/PLH/core/bodies.h"
 #include "games/PLH/world/level_builder.h"
 #include "stage.h"
 
@@ -156,6 +157,92 @@ TEST_F(ModelTableTest, RemovingAllModelsEmptiesTheViewsAndTheTable) {
     EXPECT_EQ(table().ModelInUse[model], 0);
     EXPECT_EQ(ModelAt(model).slot[0], kNotWanted);
     EXPECT_EQ(middleOfUnit0(), kNothing);
+}
+
+// A door's models are drawn in the order the viewer's side of it needs, and of the rest of its section what stands
+// on the far side of the line comes first; every value then takes the section's key.
+TEST_F(ModelTableTest, ADoorsSectionIsOrderedByTheViewersSideOfTheDoor) {
+    constexpr INT16 kSection = 1;
+    constexpr INT32 kKey = -7;
+    World& world = CurWorld();
+    Door& door = world.Doors[world.DoorCount++];
+    door = {.facing = 0, .x = 10000, .y = 10000, .section = kSection};  // its front looks along +y
+    const auto inSection = [&](FLOAT32 y) {
+        const int model = AllocModel(redSquare, "door part");
+        ModelAt(model).section = kSection;
+        ModelAt(model).sortBias = 50;
+        ModelAt(model).model.mat.setRow(QRCMAT::Position, {10000, y, 0});
+        return model;
+    };
+    door.outerFrame = inSection(10000);
+    door.leftLeaf = inSection(10000);
+    door.rightLeaf = inSection(10000);
+    door.innerFrame = inSection(10000);
+    const int behind = inSection(9000), ahead = inSection(11000);
+    table().SectionKey[kSection][0] = kKey;
+    struct Case {
+        FLOAT32 eyeY;
+        INT32 outer, leaves, inner, behind, ahead;
+    };
+    for (const Case& c : {Case{9500, 3, 2, 0, 50, 1}, Case{10600, 0, 1, 0, 50, 50}, Case{10700, 0, 2, 3, 1, 50}}) {
+        lookFrom(10000, c.eyeY);
+        SCOPED_TRACE(c.eyeY);
+        EXPECT_EQ(ModelPriority(door.outerFrame, 0), c.outer + kKey);
+        EXPECT_EQ(ModelPriority(door.leftLeaf, 0), c.leaves + kKey);
+        EXPECT_EQ(ModelPriority(door.rightLeaf, 0), c.leaves + kKey);
+        EXPECT_EQ(ModelPriority(door.innerFrame, 0), c.inner + kKey);
+        EXPECT_EQ(ModelPriority(behind, 0), c.behind + kKey);
+        EXPECT_EQ(ModelPriority(ahead, 0), c.ahead + kKey);
+    }
+    game().GameOver = 3;  // the finale draws by bias alone, without the key
+    EXPECT_EQ(ModelPriority(door.outerFrame, 0), 50);
+}
+
+// As the viewer passes a door, its own models and whatever stands in its section have their drawing order worked
+// out again; a body in another section, or one that is not in use, is left as it was.
+TEST_F(ModelTableTest, PassingADoorMarksItsModelsAndTheBodiesInItsSection) {
+    World& world = CurWorld();
+    Door& door = world.Doors[world.DoorCount++];
+    door.section = 2;
+    door.outerFrame = AllocModel(redSquare, "outer frame");
+    door.leftLeaf = AllocModel(redSquare, "left leaf");
+    door.rightLeaf = AllocModel(redSquare, "right leaf");
+    door.innerFrame = AllocModel(redSquare, "inner frame");
+    BodiesOf(game()) = {};
+    game().BodyCount = 3;
+    const auto bodyIn = [&](int b, INT16 section, UINT8 bodyClass) {
+        Body& body = BodyAt(b);
+        body.BodyClass = bodyClass;
+        body.MainModel = INT16(AllocModel(redSquare, "body"));
+        ModelAt(body.MainModel).section = section;
+        return body.MainModel;
+    };
+    const int near = bodyIn(0, 2, 0), elsewhere = bodyIn(1, 3, 0), unused = bodyIn(2, 2, kBodyNotInUse);
+    game().ModelDirty.fill(0);
+    game().ModelDirty[door.leftLeaf] = PIX_MODEL_PENS;
+    game().ModelDirty[near] = PIX_MODEL_PENS;
+    MarkDoorSection(0, 0);
+    for (const INT32 model : {door.outerFrame, door.leftLeaf, door.rightLeaf, door.innerFrame})
+        EXPECT_EQ(game().ModelDirty[model], PIX_MODEL_POSITION) << model;
+    EXPECT_EQ(game().ModelDirty[near], PIX_MODEL_PENS | PIX_MODEL_POSITION);
+    EXPECT_EQ(game().ModelDirty[elsewhere], 0);
+    EXPECT_EQ(game().ModelDirty[unused], 0);
+}
+
+// The keys of a camera machine may step the followed entity past the four seats: its view then holds, and nothing
+// of the seats' tables is read beyond them.
+TEST_F(ModelTableTest, ACameraMachineFollowingNoSeatLeavesItsViewAsItWas) {
+    CameraMachine = true;
+    game().DebugEntity = 0;
+    const int overlay = placeWanted(0, 0, PIX_ID_SCREEN_BLIT);
+    ASSERT_EQ(ModelAt(overlay).slot[0], kWantedOutOfView);
+    game().DebugEntity = 10;
+    UpdateSeatModels(kCameraView, true);
+    EXPECT_EQ(ModelAt(overlay).slot[0], kWantedOutOfView);
+    EXPECT_EQ(ViewCounter[0], 0);
+    game().DebugEntity = 0;
+    UpdateSeatModels(kCameraView, true);
+    EXPECT_GE(ModelAt(overlay).slot[0], 0);
 }
 
 }  // namespace
