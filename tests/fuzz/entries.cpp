@@ -20,10 +20,13 @@
 #include "games/KORVA/shows/stats.h"
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/games.h"
+#include "games/PLH/core/hiscores.h"
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/defs/files.h"
 #include "games/PLH/play/hits.h"
 #include "games/PLH/scene/sound.h"
+#include "games/PLH/shows/hiscore_file.h"
 #include "games/PLH/world/resources.h"
 #include "games/VK7/core/animation.h"
 #include "games/VK7/core/atom_codec.h"
@@ -39,6 +42,7 @@
 #include "libs/SND/src/config.h"
 #include "libs/TRK/src/config.h"
 #include "net.h"
+#include "pc/file.h"
 #include "pc/runtime.h"
 #include "snd.h"
 #include "startup/kernel_loader.h"
@@ -318,6 +322,20 @@ void plhConfiguration(pc::ByteSpan bytes) {
     }
 }
 
+// The operator's settings and the high-score table, as start-up reads them, and saved again as the operator's screen
+// and the end of a game save them.
+void plhSaved(pc::ByteSpan bytes) {
+    test::Pc pc;
+    pc.write(plh::kConfigFile, bytes);
+    pc.write(plh::kHiscoreFile, bytes);
+    plh::ApplyConfig();
+    plh::KeepHiscores = true;
+    plh::LoadHiscores();
+    plh::RankIntoTable(plh::HiscoreTable, 12000);
+    static_cast<void>(pc::saveFile(plh::kHiscoreFile, plh::HiscoreBytes(plh::HiscoreTable)));
+    plh::SaveConfig();
+}
+
 // The animation database, with a second file that the first may name.
 void plhAnimations(pc::ByteSpan bytes) {
     test::Pc pc;
@@ -400,6 +418,7 @@ constexpr Entry kEntries[] = {
     {"korva-atom", "", korvaAtom},
     {"plh-level", ".BIN .VYW .RTE", plhLevel},
     {"plh-configuration", "", plhConfiguration},
+    {"plh-saved", "", plhSaved},
     {"plh-animations", ".dbs", plhAnimations},
     {"plh-sound-script", ".dbs", plhSoundScript},
     {"plh-texture-list", ".tsc", plhTextureList},
