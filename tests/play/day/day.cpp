@@ -57,7 +57,7 @@ Day::Day(const Habits& habits, ShortDay shortDay)
       customers_(inventCustomers(habits, setting("POD_DAY_SEED", int(shortDay.seed)), closingTime_)) {
     spareTheDrawing(customers_.actions, closingTime_, setting("POD_DAY_DRAWN", kDrawnPercent));
     add(closingTime_ / 2, std::string("screen ") + kHalfway + '\n');
-    for (std::size_t hour = 1; hour * kHour <= closingTime_; ++hour)
+    for (std::size_t hour = 1; hour * kHour < closingTime_; ++hour)
         add(hour * kHour, "screen " + hourFile(hour) + '\n');
 }
 

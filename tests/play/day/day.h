@@ -48,7 +48,7 @@ public:
         expectEveryCoinBooked();
     }
     void expectNoGrowthOfHostMemory() const;
-    // The figures of the day, with the host's memory at the end of each hour.
+    // The figures of the day, with the host's memory at each hour before closing.
     void report(const Takings& takings) const;
 
     double closingTime() const { return closingTime_; }

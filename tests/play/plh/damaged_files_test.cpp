@@ -19,6 +19,8 @@ struct DataFile {
     const char* path;   // in the game's directory
     unsigned survived;  // the damages after which a game still reaches its first level; any other must end it
     const char* missingReason = nullptr;  // when it doesn't name the file
+    const char* readBy = nullptr;         // what must come before the coin for the file to be read: a run line
+                                          // switch, or the line of attract that reads it
 };
 
 // One of each kind where one loader reads them all.
@@ -32,14 +34,14 @@ constexpr DataFile kDataFiles[] = {
     {"textures/plh.tsc", after({Missing, Empty})},  // no textures
     {"textures/TargBlu.16t", kNever},
     {"bitmaps/EXP01.16b", kNever},
-    {"bitmaps/ConfText.VST", kAlways},  // shown only on the operator's menu
+    {"bitmaps/ConfText.VST", kNever, "Failed to load config text bitmap", "/d"},  // the operator's menu
     {"models/CPITBEND.bin", kNever},
     {"runfiles/animdata.dbs", kNever},
-    {"runfiles/bodies.dbs", kNever},                           // named by animdata.dbs
-    {"runfiles/sound.dbs", after({Missing, Empty, Garbled})},  // silent from the first bad word on
-    {"sounds/alarm.wav", kAlways},                             // that sound is silent
-    {"fli/intro1.fli", kAlways},                               // attract passes the film over
-    {"runfiles/hiscores.bin", kAlways},                        // the entries not read are the built-in ones
+    {"runfiles/bodies.dbs", kNever},                                   // named by animdata.dbs
+    {"runfiles/sound.dbs", after({Missing, Empty, Garbled})},          // silent from the first bad word on
+    {"sounds/alarm.wav", kAlways},                                     // that sound is silent
+    {"fli/intro1.fli", kAlways, nullptr, "G0 H1-set high scores..."},  // attract passes the film over
+    {"runfiles/hiscores.bin", kAlways},                                // the entries not read are the built-in ones
 };
 
 // The table that the end of a game saves, where no game has ended yet.
@@ -55,7 +57,7 @@ std::string aTable() {
 // Each wait that a fault may end outlasts the prompt of the program's end, so that it sees the program end by itself.
 constexpr double kOutlastThePrompt = 45;
 const Script kInAttract = until("H2-set title screen...", 60) + wait(1);
-const Script kToTheFirstLevel = kInAttract + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
+const Script kToTheFirstLevel = "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
                                 until("Initialising Level (Game 0, Level 0)", kOutlastThePrompt) +
                                 until("Models used in level", kOutlastThePrompt) + key("F12") + key("TAB") +
                                 until("KEYGAME = 0", 2) + key("F12") + "key n\n" +
@@ -72,13 +74,21 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     const std::string original = folder.read(path);
     ASSERT_FALSE(original.empty()) << path;
 
+    const std::string readBy = GetParam().readBy ? GetParam().readBy : "";
+    std::vector<std::string> arguments = {"/vd", "/acc"};
+    Script inAttract = kInAttract;
+    if (readBy.starts_with('/'))
+        arguments.push_back(readBy);
+    else if (!readBy.empty())
+        inAttract += until(readBy, 60);
+
     for (const Damage damage : test::kEveryDamage) {
         if (damage == Missing) {
             std::filesystem::remove(folder.path(path));
         } else {
             folder.write(path, test::damaged(original, damage));
         }
-        run("fault no-scene\n" + kToTheFirstLevel, {"/vd", "/acc"});
+        run("fault no-scene\n" + inAttract + kToTheFirstLevel, arguments);
         folder.write(path, original);
 
         const auto context = testing::Message() << name << ' ' << test::kDamageNames[damage] << ":\n"
