@@ -37,11 +37,11 @@ constexpr DataFile kDataFiles[] = {
     {"bitmaps/ConfText.VST", kNever, "Failed to load config text bitmap", "/d"},  // the operator's menu
     {"models/CPITBEND.bin", kNever},
     {"runfiles/animdata.dbs", kNever},
-    {"runfiles/bodies.dbs", kNever},                                   // named by animdata.dbs
-    {"runfiles/sound.dbs", after({Missing, Empty, Garbled})},          // silent from the first bad word on
-    {"sounds/alarm.wav", kAlways},                                     // that sound is silent
-    {"fli/intro1.fli", kAlways, nullptr, "G0 H1-set high scores..."},  // attract passes the film over
-    {"runfiles/hiscores.bin", kAlways},                                // the entries not read are the built-in ones
+    {"runfiles/bodies.dbs", kNever},                                          // named by animdata.dbs
+    {"runfiles/sound.dbs", after({Missing, Empty, Garbled})},                 // silent from the first bad word on
+    {"sounds/alarm.wav", kAlways},                                            // that sound is silent
+    {"fli/intro1.fli", kAlways, nullptr, "G0 H1-set high scores..."},         // attract passes the film over
+    {"runfiles/hiscores.bin", kAlways, nullptr, "G0 H1-init demo level..."},  // shown; the rest built-in
 };
 
 // The table that the end of a game saves, where no game has ended yet.

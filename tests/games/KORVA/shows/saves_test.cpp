@@ -31,8 +31,8 @@ std::string table(int best, const char* initials) {
 }
 
 struct Saves : testing::Test {
-    // A save that the full disk refuses leaves the earlier file; the program ends only where the save is of the
-    // scores or the settings, without which it can't go on.
+    // A save that the full disk refuses leaves the earlier file. A failed save of the scores or the settings ends the
+    // program; the others are reported and the program goes on.
     void outlivesAFullDisk(const char* path, const std::function<void()>& save, bool ends) {
         pc.write(path, "earlier");
         std::optional<int> status;
