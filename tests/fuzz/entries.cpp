@@ -303,15 +303,17 @@ void korvaAtom(pc::ByteSpan bytes) {
     if (const auto atom = korva::decodeAtom(bytes[0], bytes.subspan(1))) static_cast<void>(korva::encodeAtom(*atom));
 }
 
-// PELICAN HEIST's three files of a level: its records, what each cell sees, and the routes.
+// PELICAN HEIST's three files of a level, as the start of a level reads them: its records, what each cell sees, and
+// the routes.
 void plhLevel(pc::ByteSpan bytes) {
     test::Pc pc;
     pc.type("xxx");  // for the key that a fatal exit waits for
     static std::array<plh::LevelRecord, plh::kMostLevelRecords> records;
     plh::GAMEDATA& game = plh::GameRecords[0];
-    survive([&] { static_cast<void>(plh::ParseLevelFile({bytes.data(), bytes.size()}, "LEVEL001.BIN", records)); });
-    survive([&] { plh::ParseViewFile({bytes.data(), bytes.size()}, "LEVEL001.VYW", game); });
-    pc.write("levels\\Level001.RTE", bytes);
+    for (const char* file : {"levels\\Level001.BIN", "levels\\Level001.VYW", "levels\\Level001.RTE"})
+        pc.write(file, bytes);
+    survive([&] { static_cast<void>(plh::LoadLevelFile(1, records)); });
+    survive([&] { plh::LoadViewFile(1, game); });
     survive([&] { plh::LoadRouteFile(1, game); });
 }
 
