@@ -29,11 +29,10 @@ void addGlances(Day& day, double interval, const std::string& before) {
     }
 }
 
-std::vector<std::string> readGlances(const test::ScratchFolder& folder, double interval, double closingTime) {
-    std::vector<std::string> glances;
+void readGlances(const test::ScratchFolder& folder, double interval, double closingTime,
+                 const std::function<void(const std::string& screen)>& read) {
     for (int number = 0; number * interval <= closingTime && folder.exists(glanceFile(number)); ++number)
-        glances.push_back(folder.read(glanceFile(number)));
-    return glances;
+        read(folder.read(glanceFile(number)));
 }
 
 std::vector<std::string> rowsOf(const std::string& screen, std::size_t rows) {

@@ -2,6 +2,7 @@
 // what has changed since the one before.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace day {
 // A screen file every so many seconds of the day, and `before` a second ahead of each.
 void addGlances(Day& day, double interval, const std::string& before = "");
 
-// The text of each glance, in order, up to the first that is missing.
-std::vector<std::string> readGlances(const test::ScratchFolder& folder, double interval, double closingTime);
+// Reads the text of each glance in order, up to the first that is missing.
+void readGlances(const test::ScratchFolder& folder, double interval, double closingTime,
+                 const std::function<void(const std::string& screen)>& read);
 
 // The rows of a screen without the frame around them, and at least `rows` of them.
 std::vector<std::string> rowsOf(const std::string& screen, std::size_t rows);

@@ -47,11 +47,11 @@ void addGlances(day::Day& day) {
 }
 
 Logbook::Logbook(const test::ScratchFolder& folder, double closingTime) {
-    for (const std::string& screen : day::readGlances(folder, kGlanceInterval, closingTime)) {
+    day::readGlances(folder, kGlanceInterval, closingTime, [&](const std::string& screen) {
         glances.push_back(read(screen, double(glances.size()) * kGlanceInterval));
         for (int seat = 0; seat < kSeats; ++seat) follow(glances.back(), seat);
         readMessages(glances.back(), glances.size() > 1 ? &glances[glances.size() - 2] : nullptr);
-    }
+    });
 }
 
 // A seat that has left attract since the last glance has taken a credit. A credit that waits is taken within a few

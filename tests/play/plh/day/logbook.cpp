@@ -56,11 +56,11 @@ const Glance::Game* gameOf(const Glance& glance, int seat) {
 }  // namespace
 
 Logbook::Logbook(const test::ScratchFolder& folder, double closingTime) {
-    for (const std::string& screen : day::readGlances(folder, kGlanceInterval, closingTime)) {
+    day::readGlances(folder, kGlanceInterval, closingTime, [&](const std::string& screen) {
         glances.push_back(read(screen, double(glances.size()) * kGlanceInterval));
         for (int seat = 0; seat < kSeats; ++seat) follow(glances.back(), seat);
         readMessages(glances.back(), glances.size() > 1 ? &glances[glances.size() - 2] : nullptr);
-    }
+    });
 }
 
 // A seat that has joined a game since the last glance has taken a credit. A credit that waits is taken within seconds
