@@ -20,11 +20,14 @@
 #include "games/KORVA/shows/stats.h"
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/games.h"
+#include "games/PLH/core/hiscores.h"
 #include "games/PLH/core/level_files.h"
 #include "games/PLH/core/link_atoms.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/defs/files.h"
 #include "games/PLH/play/hits.h"
 #include "games/PLH/scene/sound.h"
+#include "games/PLH/shows/hiscore_file.h"
 #include "games/PLH/world/resources.h"
 #include "games/VK7/core/animation.h"
 #include "games/VK7/core/atom_codec.h"
@@ -40,6 +43,7 @@
 #include "libs/SND/src/config.h"
 #include "libs/TRK/src/config.h"
 #include "net.h"
+#include "pc/file.h"
 #include "pc/runtime.h"
 #include "snd.h"
 #include "startup/kernel_loader.h"
@@ -300,15 +304,17 @@ void korvaAtom(pc::ByteSpan bytes) {
     if (const auto atom = korva::decodeAtom(bytes[0], bytes.subspan(1))) static_cast<void>(korva::encodeAtom(*atom));
 }
 
-// PELICAN HEIST's three files of a level: its records, what each cell sees, and the routes.
+// PELICAN HEIST's three files of a level, as the start of a level reads them: its records, what each cell sees, and
+// the routes.
 void plhLevel(pc::ByteSpan bytes) {
     test::Pc pc;
     pc.type("xxx");  // for the key that a fatal exit waits for
     static std::array<plh::LevelRecord, plh::kMostLevelRecords> records;
     plh::GAMEDATA& game = plh::GameRecords[0];
-    survive([&] { static_cast<void>(plh::ParseLevelFile({bytes.data(), bytes.size()}, "LEVEL001.BIN", records)); });
-    survive([&] { plh::ParseViewFile({bytes.data(), bytes.size()}, "LEVEL001.VYW", game); });
-    pc.write("levels\\Level001.RTE", bytes);
+    for (const char* file : {"levels\\Level001.BIN", "levels\\Level001.VYW", "levels\\Level001.RTE"})
+        pc.write(file, bytes);
+    survive([&] { static_cast<void>(plh::LoadLevelFile(1, records)); });
+    survive([&] { plh::LoadViewFile(1, game); });
     survive([&] { plh::LoadRouteFile(1, game); });
 }
 
@@ -317,6 +323,20 @@ void plhConfiguration(pc::ByteSpan bytes) {
         plh::Config = *values;
         plh::TakeConfig();
     }
+}
+
+// The operator's settings and the high-score table, as start-up reads them, and saved again as the operator's screen
+// and the end of a game save them.
+void plhSaved(pc::ByteSpan bytes) {
+    test::Pc pc;
+    pc.write(plh::kConfigFile, bytes);
+    pc.write(plh::kHiscoreFile, bytes);
+    plh::ApplyConfig();
+    plh::KeepHiscores = true;
+    plh::LoadHiscores();
+    plh::RankIntoTable(plh::HiscoreTable, 12000);
+    static_cast<void>(pc::saveFile(plh::kHiscoreFile, plh::HiscoreBytes(plh::HiscoreTable)));
+    plh::SaveConfig();
 }
 
 // The animation database, with a second file that the first may name.
@@ -413,6 +433,7 @@ constexpr Entry kEntries[] = {
     {"korva-atom", "", korvaAtom},
     {"plh-level", ".BIN .VYW .RTE", plhLevel},
     {"plh-configuration", "", plhConfiguration},
+    {"plh-saved", "", plhSaved},
     {"plh-animations", ".dbs", plhAnimations},
     {"plh-sound-script", ".dbs", plhSoundScript},
     {"plh-texture-list", ".tsc", plhTextureList},

@@ -18,6 +18,9 @@ using testing::IsEmpty;
 constexpr int kDrawnPercent = 10;
 constexpr long kHostSlackKilobytes = 4096;  // for what is first drawn or heard in the afternoon
 constexpr char kHalfway[] = "halfway.txt";
+constexpr double kHour = 3600;
+
+std::string hourFile(std::size_t hour) { return pc::format("hour-%02d.txt", hour); }
 
 // Drawing takes most of the host's time, and the games go the same way without it.
 void spareTheDrawing(Timetable& timetable, double closingTime, int drawnPercent) {
@@ -54,9 +57,12 @@ Day::Day(const Habits& habits, ShortDay shortDay)
       customers_(inventCustomers(habits, setting("POD_DAY_SEED", int(shortDay.seed)), closingTime_)) {
     spareTheDrawing(customers_.actions, closingTime_, setting("POD_DAY_DRAWN", kDrawnPercent));
     add(closingTime_ / 2, std::string("screen ") + kHalfway + '\n');
+    for (std::size_t hour = 1; hour * kHour < closingTime_; ++hour)
+        add(hour * kHour, "screen " + hourFile(hour) + '\n');
 }
 
-test::Outcome Day::play(const std::string& program, const std::string& opening, const std::string& closing) {
+test::Outcome Day::play(const std::string& program, const std::string& opening, const std::string& closing,
+                        std::vector<std::string> arguments) {
     // Until the process ends.
     const auto watchHost = [&](int process) {
         for (;; std::this_thread::sleep_for(50ms)) {
@@ -66,14 +72,15 @@ test::Outcome Day::play(const std::string& program, const std::string& opening, 
             if (kilobytes == 0) return;
             if (!folder_.exists(kHalfway)) hostHalfway_ = kilobytes;
             hostMost_ = std::max(hostMost_, kilobytes);
+            while (folder_.exists(hourFile(hostHourly_.size() + 1))) hostHourly_.push_back(kilobytes);
         }
     };
     const std::string script = opening + scriptOf(customers_.actions) + closing;
-    return test::run(folder_, {.program = program, .script = script, .meanwhile = watchHost});
+    return test::run(folder_,
+                     {.program = program, .arguments = std::move(arguments), .script = script, .meanwhile = watchHost});
 }
 
-void Day::expectEveryCoinPlayedInTimeAndBooked(const Takings& takings, double uncertainty) const {
-    const std::string report = test::run(folder_, {"creditstat"}).output;
+void Day::expectEveryCoinPlayedInTime(const Takings& takings, double uncertainty) const {
     for (int seat = 1; seat <= kSeats; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         const Times& coins = customers_.coins[seat - 1];
@@ -85,7 +92,14 @@ void Day::expectEveryCoinPlayedInTimeAndBooked(const Takings& takings, double un
             EXPECT_GE(taken[i], coins[i] - 2 * uncertainty) << "a game that nobody had paid for";
             EXPECT_LE(taken[i], std::max(coins[i] + habits_.longestHesitation, seatFree)) << "the seat was stuck";
         }
-        EXPECT_EQ(booked(report, pc::format("P%dD", seat)), coins.size()) << report;
+    }
+}
+
+void Day::expectEveryCoinBooked() const {
+    const std::string report = test::run(folder_, {"creditstat"}).output;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        EXPECT_EQ(booked(report, pc::format("P%dD", seat)), customers_.coins[seat - 1].size()) << report;
         EXPECT_EQ(booked(report, pc::format("P%dK", seat)), 0u) << report;
     }
 }
@@ -100,6 +114,10 @@ void Day::report(const Takings& takings) const {
     std::cout << pc::format("%d + %d coins, %d shared games; host memory %d KB halfway, %d KB at most\n",
                             customers_.coins[0].size(), customers_.coins[1].size(), takings.sharedGames, hostHalfway_,
                             hostMost_);
+    if (hostHourly_.empty()) return;
+    std::cout << "host memory at each hour, KB:";
+    for (const long kilobytes : hostHourly_) std::cout << ' ' << kilobytes;
+    std::cout << '\n';
 }
 
 }  // namespace day

@@ -36,11 +36,19 @@ public:
     void add(double time, const std::string& lines) { customers_.actions.emplace(time, lines); }
 
     // Between what the program does before opening and after closing, with the host's memory watched.
-    test::Outcome play(const std::string& program, const std::string& opening, const std::string& closing);
+    test::Outcome play(const std::string& program, const std::string& opening, const std::string& closing,
+                       std::vector<std::string> arguments = {});
 
     // Each taken credit may be dated up to so many seconds early by the game's lines.
-    void expectEveryCoinPlayedInTimeAndBooked(const Takings& takings, double uncertainty) const;
+    void expectEveryCoinPlayedInTime(const Takings& takings, double uncertainty) const;
+    // In the statistics file, as creditstat shows them.
+    void expectEveryCoinBooked() const;
+    void expectEveryCoinPlayedInTimeAndBooked(const Takings& takings, double uncertainty) const {
+        expectEveryCoinPlayedInTime(takings, uncertainty);
+        expectEveryCoinBooked();
+    }
     void expectNoGrowthOfHostMemory() const;
+    // The figures of the day, with the host's memory at each hour before closing.
     void report(const Takings& takings) const;
 
     double closingTime() const { return closingTime_; }
@@ -53,6 +61,7 @@ private:
     Customers customers_;
     test::ScratchFolder folder_;
     long hostHalfway_ = 0, hostMost_ = 0;  // kilobytes
+    std::vector<long> hostHourly_;         // as each hour of the day ended
 };
 
 }  // namespace day

@@ -40,8 +40,6 @@
 #include "games/KORVA/shows/settings.h"
 #include "games/KORVA/shows/stats.h"
 #include "misc.h"
-#include "pc/file.h"
-#include "pc/scan.h"
 #include "pix.h"
 #include "qrcversion.h"
 #include "txt.h"
@@ -50,22 +48,7 @@ namespace korva {
 namespace {
 
 constexpr auto kMarkers = qrc::Markers::program("KORVA experience v01.00.11");
-constexpr CHAR kTimeFile[] = "runfiles\\initime.dbs";
 constexpr INT16 kCameraSections = 10;  // ahead and behind, where a pod's riders see 8 and 5
-
-void readLoadTime() {
-    const auto text = pc::readTextFile(FILE_ConstructName(kTimeFile));
-    if (!text) return;
-    const auto seconds = pc::Scanner(*text).real();
-    if (!seconds) return;
-    last_load_known = 1;
-    last_load_time = static_cast<FLOAT32>(*seconds);
-}
-
-void writeLoadTime() {
-    if (!pc::saveTextFile(FILE_ConstructName(kTimeFile), pc::format("%f\n", run_timer().time())))
-        MSG_print_startup("Cannot open time file");
-}
 
 void showCreditColumns() {
     if (console_type != 0) return;
@@ -156,7 +139,7 @@ void connectLink() {
     SWITCH_read_all(arguments);
     TXT_SetMode(TXT_MODE_80X50);
     TXT_ClearScreen();
-    readLoadTime();
+    LOAD_read_time();
     STARTUP_screen();
     status_screen_on = 0;
     stopRunTimer();
@@ -165,7 +148,7 @@ void connectLink() {
     showCreditColumns();
     run_timer().state(RUNNING);
     loadData();
-    writeLoadTime();
+    LOAD_write_time();
     if (sound_list) SOUND_list();
     prepareTheGames();
     GAME_main_loop();

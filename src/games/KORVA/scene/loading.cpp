@@ -6,12 +6,19 @@
 #include "games/KORVA/defs/bitmaps.h"
 #include "games/KORVA/scene/display_object.h"
 #include "games/KORVA/scene/graphics.h"
+#include "games/KORVA/scene/messages.h"
 #include "games/KORVA/scene/resources.h"
+#include "misc.h"
+#include "pc/file.h"
+#include "pc/format.h"
+#include "pc/scan.h"
 #include "pix.h"
 #include "txt.h"
 
 namespace korva {
 namespace {
+
+constexpr CHAR kTimeFile[] = "runfiles\\initime.dbs";
 
 constexpr UINT32 kProgressAttribute = TXT_Attr(TXT_YELLOW, TXT_BLUE);
 constexpr char kBlock = '\xDB';
@@ -71,6 +78,20 @@ void defineBar(GAMEOBJ& bar, FLOAT32 width, PIXCOL colour, INT32 priorityAbove) 
 }
 
 }  // namespace
+
+void LOAD_read_time() {
+    const auto text = pc::readTextFile(FILE_ConstructName(kTimeFile));
+    if (!text) return;
+    const auto seconds = pc::Scanner(*text).real();
+    if (!seconds) return;
+    last_load_known = 1;
+    last_load_time = static_cast<FLOAT32>(*seconds);
+}
+
+void LOAD_write_time() {
+    if (!pc::saveTextFile(FILE_ConstructName(kTimeFile), pc::format("%f\n", run_timer().time())))
+        MSG_print_startup("Cannot open time file");
+}
 
 void LOAD_progress() {
     TXT_SetAttr(kProgressAttribute);

@@ -18,6 +18,10 @@ inline PerSeat<GAMEOBJ> title_logo{};  // the attract title shows it too
 inline GAMEOBJ load_bar_back{};
 inline GAMEOBJ load_bar_front{};
 
+// The time of the last start, kept in initime.dbs; a save that fails is reported on the start-up screen.
+void LOAD_read_time();
+void LOAD_write_time();
+
 void LOAD_progress();
 void LOAD_screen_show();
 void LOAD_screen_hide();

@@ -13,6 +13,8 @@ namespace {
 constexpr int kOrderlyStatus = 0;
 constexpr int kFaultStatus = 1;
 constexpr QrcKeyCode kGoOnKey = 'c';
+// An unattended pod has nobody to press a key: the prompt ends the program by itself after this long.
+constexpr FLOAT32 kPromptSeconds = 30;
 
 }  // namespace
 
@@ -25,8 +27,7 @@ void EndProgram(Ending ending, std::string_view reason, Prompt prompt) {
     }
     pc::print("Press a key to exit program.....");
     QrcKey key;
-    key.waitForKey();
-    if (key == kGoOnKey && prompt == Prompt::MayGoOn) return;
+    if (key.getKey(kPromptSeconds) && key == kGoOnKey && prompt == Prompt::MayGoOn) return;
 
     // Taken out of the hook first, so that a fault while closing can't start the closing again.
     if (const auto shutDown = std::exchange(ShutDownHook, nullptr)) shutDown();

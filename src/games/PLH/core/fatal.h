@@ -1,5 +1,5 @@
-// The one way out of the program. It shows the reason, waits for the operator's key, and closes the libraries;
-// the key "c" goes on instead. The program's status is 0 after an orderly end and 1 after a fault.
+// The one way out of the program. It shows the reason, waits up to half a minute for the operator's key, and closes
+// the libraries; the key "c" goes on instead. The program's status is 0 after an orderly end and 1 after a fault.
 #pragma once
 
 #include <string_view>

@@ -42,7 +42,7 @@ void tidyViewList(std::array<INT16, kViewEntries>& list) {
 int ParseLevelFile(std::span<const UINT8> bytes, const std::string& name, LevelBuffer buffer) {
     const std::size_t count = bytes.size() / sizeof(LevelRecord);
     if (count > kMostLevelRecords) FatalExitNow("Increase MAX LEVEL OBJECTS (at least %d)", count);
-    std::memcpy(buffer.data(), bytes.data(), count * sizeof(LevelRecord));
+    if (count > 0) std::memcpy(buffer.data(), bytes.data(), count * sizeof(LevelRecord));  // an empty file has no bytes
     for (std::size_t i = 0; i < count; ++i) {
         const LevelRecord& record = buffer[i];
         if (record.kind == EndOfLevel) return static_cast<int>(i);

@@ -1,11 +1,14 @@
-// The files that the pod rewrites as it runs: the hi-score table, the operator's settings and the statistics.
-// Whatever cuts a save short, the file is the earlier one or the new one.
+// The files that the pod rewrites as it runs: the hi-score table, the operator's settings, the statistics and the
+// time that loading took. Whatever cuts a save short, a full disk or a kill, the file is the earlier one or the new
+// one.
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "games/KORVA/core/game.h"
+#include "games/KORVA/scene/loading.h"
 #include "games/KORVA/shows/hiscores.h"
 #include "games/KORVA/shows/settings.h"
 #include "games/KORVA/shows/stats.h"
@@ -19,6 +22,7 @@ namespace {
 constexpr char kScores[] = "c:\\runfiles\\hiscores.dbs";
 constexpr char kSettings[] = "c:\\runfiles\\lastsets.dbs";
 constexpr char kStats[] = "c:\\runfiles\\stats.dbs";
+constexpr char kLoadTime[] = "c:\\runfiles\\initime.dbs";
 
 std::string table(int best, const char* initials) {
     std::string text;
@@ -27,6 +31,22 @@ std::string table(int best, const char* initials) {
 }
 
 struct Saves : testing::Test {
+    // A save that the full disk refuses leaves the earlier file. A failed save of the scores or the settings ends the
+    // program; the others are reported and the program goes on.
+    void outlivesAFullDisk(const char* path, const std::function<void()>& save, bool ends) {
+        pc.write(path, "earlier");
+        std::optional<int> status;
+        test::onFullDisk(3, [&] {
+            try {
+                save();
+            } catch (const pc::ProgramExit& exit) {
+                status = exit.status;
+            }
+        });
+        EXPECT_EQ(pc.read(path), "earlier") << path;
+        EXPECT_EQ(status, ends ? std::optional(1) : std::nullopt) << path;
+    }
+
     // The save is made once to learn the new file, and then killed at every step over the earlier one.
     void outlivesAKill(const char* path, const std::string& earlier, const std::function<void()>& save) {
         pc.write(path, earlier);
@@ -64,6 +84,26 @@ TEST_F(Saves, EachFileIsTheEarlierOrTheNewWhereverItsSaveIsKilled) {
         STATS_count_game(1);
     });
     EXPECT_EQ(pc.read(kStats), "7 3 1 1");
+}
+
+TEST_F(Saves, AFullDiskLeavesEachFileAsItWas) {
+    hiscore_table = {};
+    outlivesAFullDisk(kScores, HI_save, true);
+    outlivesAFullDisk(
+        kSettings, [] { OPER_save_settings(kLastSettingsFile); }, true);
+    outlivesAFullDisk(
+        kStats, [] { STATS_count_game(0); }, false);
+    outlivesAFullDisk(kLoadTime, LOAD_write_time, false);
+}
+
+TEST_F(Saves, TheLoadTimeIsTheEarlierOrTheNewWhereverItsSaveIsKilled) {
+    run_timer().state(STOPPED);
+    run_timer().time(12.5F);
+    outlivesAKill(kLoadTime, "3.000000\r\n", LOAD_write_time);
+    EXPECT_EQ(pc.read(kLoadTime), "12.500000\r\n");
+    LOAD_read_time();
+    EXPECT_EQ(last_load_known, 1);
+    EXPECT_EQ(last_load_time, 12.5F);
 }
 
 TEST_F(Saves, ATableIsReadWholeOrNotAtAll) {

@@ -52,6 +52,8 @@ TEST_F(LevelFiles, ALevelFileGivesItsRecordsUpToTheEnd) {
     EXPECT_EQ(LoadLevelFile(3, buffer), kMostLevelRecords);
     pc.write("levels\\Level003.BIN", records(2) + "\0\0\0");  // a part of a record is not read
     EXPECT_EQ(LoadLevelFile(3, buffer), 2);
+    pc.write("levels\\Level003.BIN", "");  // a level of nothing, read from no bytes at all
+    EXPECT_EQ(LoadLevelFile(3, buffer), 0);
 }
 
 TEST_F(LevelFiles, ADamagedOrMissingFileEndsTheProgramNamingIt) {

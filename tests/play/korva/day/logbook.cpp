@@ -1,10 +1,8 @@
 #include "tests/play/korva/day/logbook.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <sstream>
 
-#include "pc/format.h"
+#include "tests/play/day/glances.h"
 
 namespace korva_day {
 namespace {
@@ -23,30 +21,8 @@ bool isEarly(const std::string& mode) {
     return std::ranges::any_of(kEarly, [&](const char* early) { return mode == early; });
 }
 
-std::string glanceFile(int number) { return pc::format("glance-%05d.txt", number); }
-
-double figureAfter(const std::string& label, const std::string& text) {
-    const auto at = text.find(label);
-    return at == std::string::npos ? 0 : std::atof(text.c_str() + at + label.size());
-}
-
-// A row of the screen without the frame around it.
-std::string inside(const std::string& row) {
-    constexpr std::string_view kSide = "\u2551";
-    std::string text = row.starts_with(kSide) ? row.substr(kSide.size()) : row;
-    if (text.ends_with(kSide)) text.resize(text.size() - kSide.size());
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-// A message printed again is shown on its line with a count.
-std::string withoutRepeats(const std::string& message) { return message.substr(0, message.find(" (Repeated ")); }
-
 Glance read(const std::string& screen, double time) {
-    std::vector<std::string> rows;
-    std::istringstream lines(screen);
-    for (std::string line; std::getline(lines, line);) rows.push_back(line);
-    rows.resize(std::max<std::size_t>(rows.size(), kLastMessageRow + 1));
+    const std::vector<std::string> rows = day::rowsOf(screen, kLastMessageRow + 1);
 
     Glance glance{.time = time};
     std::size_t at = 0;
@@ -56,30 +32,26 @@ Glance read(const std::string& screen, double time) {
         at += std::size(kModeLabel) - 1;
         mode = rows[kModeRow].substr(at, rows[kModeRow].find(' ', at) - at);
     }
-    glance.passRate = figureAfter("Core:", rows[kFiguresRow]);
-    glance.frameRate = figureAfter("Frame:", rows[kFiguresRow]);
+    glance.passRate = day::figureAfter("Core:", rows[kFiguresRow]);
+    glance.frameRate = day::figureAfter("Frame:", rows[kFiguresRow]);
     glance.pixFree = day::numberAfter("PIX memory:", rows[kMemoryRow]);
     glance.soundFree = day::numberAfter("SND memory:", rows[kMemoryRow]);
-    for (int row = kFirstMessageRow; row <= kLastMessageRow; ++row) glance.messages.push_back(inside(rows[row]));
+    for (int row = kFirstMessageRow; row <= kLastMessageRow; ++row) glance.messages.push_back(rows[row]);
     return glance;
 }
 
 }  // namespace
 
 void addGlances(day::Day& day) {
-    int number = 0;
-    for (double time = 0; time <= day.closingTime(); time += kGlanceInterval) {
-        day.add(time, "screen " + glanceFile(number++) + '\n');
-        day.add(time + kGlanceInterval - 1, "type \"?\"\n");  // the memory figures of the next
-    }
+    day::addGlances(day, kGlanceInterval, "type \"?\"\n");  // the memory figures of the next
 }
 
 Logbook::Logbook(const test::ScratchFolder& folder, double closingTime) {
-    for (int number = 0; number * kGlanceInterval <= closingTime && folder.exists(glanceFile(number)); ++number) {
-        glances.push_back(read(folder.read(glanceFile(number)), number * kGlanceInterval));
+    day::readGlances(folder, kGlanceInterval, closingTime, [&](const std::string& screen) {
+        glances.push_back(read(screen, double(glances.size()) * kGlanceInterval));
         for (int seat = 0; seat < kSeats; ++seat) follow(glances.back(), seat);
-        readMessages(glances.back(), number > 0 ? &glances[number - 1] : nullptr);
-    }
+        readMessages(glances.back(), glances.size() > 1 ? &glances[glances.size() - 2] : nullptr);
+    });
 }
 
 // A seat that has left attract since the last glance has taken a credit. A credit that waits is taken within a few
@@ -114,7 +86,7 @@ void Logbook::readMessages(const Glance& glance, const Glance* before) {
     for (std::size_t row = 0; row < glance.messages.size(); ++row) {
         const std::string& message = glance.messages[row];
         if (message.empty() || (before && before->messages[row] == message)) continue;
-        const std::string text = withoutRepeats(message);
+        const std::string text = day::withoutRepeats(message);
         if (text.starts_with("Game(0)") && text.ends_with("linked = 1, netlinked = 0")) ++sharedGames;
         if (std::ranges::none_of(kRoutine, [&](const char* start) { return text.starts_with(start); }))
             complaints.push_back(std::to_string(static_cast<int>(glance.time)) + " s: " + text);

@@ -1,0 +1,90 @@
+// PELICAN HEIST is left to the public for a day; see tests/play/day. Players come alone or in pairs, and a pair that
+// has both paid asks for one game together with a link button.
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+#include "pc/format.h"
+#include "tests/play/day/glances.h"
+#include "tests/play/plh/day/logbook.h"
+
+namespace plh_day {
+namespace {
+
+using day::Dice;
+using day::hold;
+using day::Timetable;
+using testing::IsEmpty;
+
+// Long enough for three games on each seat, however long each lasts; on this seed's day some of them are shared.
+constexpr day::ShortDay kShortDay = {.minutes = 21, .seed = 8};
+
+// Head and gun anywhere.
+void lookAround(Timetable& timetable, Dice& dice, double time, int seat) {
+    const double left = dice.between(-180, 180), up = dice.between(-50, 50);
+    const double gunLeft = left + dice.between(-45, 45), gunUp = up + dice.between(-35, 35);
+    timetable.emplace(time, pc::format("head %d 0 120 1400 %.1f %.1f 0\nhand %d 60 270 1000 %.1f %.1f 0\n", seat, left,
+                                       up, seat, gunLeft, gunUp));
+}
+
+const day::Habits kHabits = {
+    .longestHesitation = 20,
+    // The start room with the host's lesson, a level to its time limit, the finale and the name entry.
+    .longestVisit = 400,
+    .fidget =
+        [](Timetable& timetable, Dice& dice, double time, int seat) {
+            if (dice.oneIn(3)) return lookAround(timetable, dice, time, seat);
+            if (dice.oneIn(2)) return hold(timetable, time, seat, "fire", day::kTap);
+            if (dice.oneIn(8)) return hold(timetable, time, seat, "link", day::kTap);
+            hold(timetable, time, seat, "walk", dice.between(0.5, 5));
+        },
+    .share = [](Timetable& timetable, Dice& dice,
+                double time) { hold(timetable, time + dice.between(0, 1), dice.oneIn(2) ? 1 : 2, "link", day::kTap); },
+};
+
+int coinsDuringAGame(const Logbook& log, const day::Customers& customers) {
+    int count = 0;
+    for (int seat = 0; seat < kSeats; ++seat)
+        for (const double coin : customers.coins[seat]) count += log.playing(seat, coin);
+    return count;
+}
+
+TEST(ArcadeDay, EndsAsItBeganWithEveryCoinPlayed) {
+    day::Day day(kHabits, kShortDay);
+    day::addGlances(day, kGlanceInterval);
+    const auto pod = day.play("plh", "until \"ATTRACT\" 60\n",
+                              "key ESC\nuntil \"Press a key to exit program\" 20\nkey SPACE\nwait 1\n", {"/acc"});
+    ASSERT_EQ(pod.status, 0) << pod.errors;
+    EXPECT_EQ(pod.errors, "");
+
+    const Logbook log(day.folder(), day.closingTime());
+    EXPECT_THAT(log.complaints, IsEmpty());
+    constexpr double kSpan = 120;
+    const double morning = log.frameRateBetween(0, kSpan);
+    EXPECT_GT(morning, 40);
+    EXPECT_NEAR(log.frameRateBetween(day.closingTime() - kSpan, day.closingTime()), morning, 1);
+    day.expectEveryCoinPlayedInTime(log, kGlanceInterval);
+    EXPECT_GT(log.sharedGames, 0);
+    EXPECT_GT(coinsDuringAGame(log, day.customers()), 0);
+
+    ASSERT_FALSE(log.glances.empty());
+    const Glance &first = log.glances.front(), &last = log.glances.back();
+    EXPECT_EQ(last.pixFree, first.pixFree);
+    EXPECT_EQ(last.soundFree, first.soundFree);
+    EXPECT_EQ(last.dosFree, first.dosFree);
+    day.expectNoGrowthOfHostMemory();
+
+    day.report(log);
+    std::cout << pc::format("%d games to their end, %d coins during a game; the longest visit %.0f s\n", log.gamesOver,
+                            coinsDuringAGame(log, day.customers()), log.longestVisit);
+    constexpr std::size_t kGlancesAnHour = 3600 / kGlanceInterval;
+    for (std::size_t at = kGlancesAnHour; at < log.glances.size(); at += kGlancesAnHour) {
+        const Glance& glance = log.glances[at];
+        std::cout << pc::format("hour %d: PIX %d, SND %d, DOS %d bytes free; %.0f frames a second\n",
+                                at / kGlancesAnHour, glance.pixFree, glance.soundFree, glance.dosFree,
+                                glance.frameRate);
+    }
+}
+
+}  // namespace
+}  // namespace plh_day
