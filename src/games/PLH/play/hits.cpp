@@ -371,7 +371,7 @@ void aimedAt(const HitObject* object, int seat) {
         const bool finalOpen = object->Sub == kFinalTarget && own.TargetCount == 0 && game.LevelWinner == 0;
         const int slot = object->TargetSlot;
         const bool ownOpen = object->Sub == seat && slot >= 0 && slot < kTargetSlots && !own.TargetHit[slot];
-        if (finalOpen || ownOpen) Speak(seat, LineOnlyFinalTargetLeft);
+        if (finalOpen || ownOpen) Speak(seat, LineOnTarget);
     } else if (object->Type == HitItem && object->Sub == MarkerSub) {
         CurGame->MarkerSeen[seat] = 1;
     }
