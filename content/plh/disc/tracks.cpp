@@ -11,8 +11,9 @@ namespace {
 using enum voices::Who;
 
 constexpr double kForeground = 0.13;
-constexpr double kBehindPlay = 0.09;  // leaves room for the level's effects and the announcer on the sound cards
-constexpr double kBed = 0.06;         // under the host and the briefings
+// The level tunes: the announcer speaks over them from the sound cards, and must stand clear of them in a headset.
+constexpr double kBehindPlay = 0.045;
+constexpr double kBed = 0.06;  // under the host and the briefings
 
 // Each sting of scores/stings.txt has a bar of 3 s to itself; the cues of scores/cues.txt start where their bars do.
 constexpr double kStingBar = 3;
