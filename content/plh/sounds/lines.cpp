@@ -31,7 +31,7 @@ constexpr Line kHostLines[] = {
     {3, "o_goon", "Go on, pull the trigger. I can take it!"},
     {4, "o_miss", "Missed me! Try again."},
     {5, "o_ouch", "Ouch! Good shot, partner."},
-    {6, "o_wait", "Wait here for the others. Practice on the targets."},
+    {6, "o_wait", "Wait here for the others. Keep practising your aim!"},
     {7, "o_walk", "Press the top button, and you walk."},
     {8, "o_turn", "Turn your head, and you turn around."},
     {9, "o_good", "Nice shooting! Keep it up."},

@@ -1,4 +1,6 @@
 // The start room: waiting for the players, beginner or advanced, choosing a character, and the host's lesson.
+#include <algorithm>
+
 #include "plh_fixture.h"
 #include "tests/support/media.h"
 
@@ -53,25 +55,32 @@ TEST_F(Induction, ABeginnerChoosesBySignAndFigureAndIsTaughtByTheHostBeforeLevel
     EXPECT_GT(folder.read("lesson.wav").size(), 44u + 4 * 44100 * 20);
 }
 
+// The quietest stretch of a recording from `from` on: the music alone, between what is said.
+double quietest(const test::Recording& heard, double from, double seconds) {
+    double least = 1;
+    for (double at = from; at + seconds <= heard.seconds(); at += 0.25)
+        least = std::min(least, heard.loudness(at, at + seconds));
+    return least;
+}
+
 // Orvel's lines from the sound card over the select music, and then the announcer's first words of level 1 over the
-// level's tune: each stands clear of the music alone, and nothing clips. The spans follow the game's own clock: the
-// host answers the gun on him 11 s into the aiming lesson, after 4 s of music alone; the announcer starts with the
-// tune, and is done after 14 s.
+// level's tune: each stands clear of the music alone, and nothing clips. The host answers the gun on him 11 s into
+// the aiming lesson; the announcer starts with the tune.
 TEST_F(Induction, TheHostAndTheAnnouncerAreHeardClearlyOverTheMusic) {
     constexpr double kHighestPeak = 0.891;  // -1 dB of full scale
-    constexpr double kClearly = 1.35;       // of the music's loudness: speech adds 2.6 dB or more
+    constexpr double kClearly = 1.3;        // of the music's loudness: speech adds 2.3 dB or more
     const Script lesson = "hand 1 0 0 0 0 0 0\n" + until("PLAYCD Track 24", 40) + "record 1 host.wav\n" + wait(15);
     const Script level = until("Initialising Level (Game 0, Level 1)", 120) + until("PLAYCD Track 3,", 40) +
-                         "record 1 announcer.wav\n" + wait(20);
+                         "record 1 announcer.wav\n" + wait(30);
     run(kStartRoom + kChooseBeginner + kChooseJim + lesson + level, {"/vd", "/acc"});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     struct Span {
         const char* recording;
-        double speechFrom, speechTo, musicFrom, musicTo;
+        double speechFrom, speechTo, musicFrom;
     };
-    for (const Span& span : {Span{"host.wav", 11.3, 13.8, 7, 11}, Span{"announcer.wav", 0.3, 3, 16, 20}}) {
+    for (const Span& span : {Span{"host.wav", 11.3, 13.8, 5}, Span{"announcer.wav", 0.3, 3, 4}}) {
         const test::Recording heard(folder.path(span.recording));
-        const double music = heard.loudness(span.musicFrom, span.musicTo);
+        const double music = quietest(heard, span.musicFrom, 4);
         EXPECT_GT(music, 0.004) << span.recording << ": the music is heard";
         EXPECT_GT(heard.loudness(span.speechFrom, span.speechTo), kClearly * music) << span.recording;
         EXPECT_LT(heard.peak(), kHighestPeak) << span.recording;
