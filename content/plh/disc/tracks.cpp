@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include "games/PLH/defs/films.h"
+
 namespace disc {
 namespace {
 
 using enum voices::Who;
 
 constexpr double kForeground = 0.13;
-constexpr double kBehindPlay = 0.09;  // leaves room for the level's effects and the announcer on the sound cards
-constexpr double kBed = 0.06;         // under the host and the briefings
+// The level tunes: the announcer speaks over them from the sound cards, and must stand clear of them in a headset.
+constexpr double kBehindPlay = 0.045;
+constexpr double kBed = 0.06;  // under the host and the briefings
 
 // Each sting of scores/stings.txt has a bar of 3 s to itself; the cues of scores/cues.txt start where their bars do.
 constexpr double kStingBar = 3;
@@ -68,9 +71,17 @@ Track nightWinner(int number, const char* name, const char* who) {
 // Attract's title, films and demonstration, the select music, and the levels' long tunes.
 std::vector<Track> music() {
     return {
-        {0, "casing", "casing"},      {1, "lobby", "lobby"},       {2, "vaults", "vaults"},   {3, "offices", "offices"},
-        {4, "ducts", "ducts"},        {6, "title", "theme"},       cue(7, "van", Van),        cue(8, "vault", Vault),
-        cue(9, "corridor", Corridor), cue(10, "curtain", Curtain), {27, "lineup", "gangway"},
+        {plh::kAttractDemoTrack, "casing", "casing"},
+        {1, "lobby", "lobby"},
+        {2, "vaults", "vaults"},
+        {3, "offices", "offices"},
+        {4, "ducts", "ducts"},
+        {plh::kAttractTitleTrack, "title", "theme"},
+        cue(plh::TrackOf("fli\\cdo4.fli"), "van", Van),
+        cue(plh::TrackOf("fli\\cd05.fli"), "vault", Vault),
+        cue(plh::TrackOf("fli\\backview.fli"), "corridor", Corridor),
+        cue(plh::kAttractClosingTrack, "curtain", Curtain),
+        {27, "lineup", "gangway"},
     };
 }
 
@@ -119,7 +130,7 @@ std::vector<Track> startRoom() {
 std::vector<Track> levelStarts() {
     return {
         {30, "timeup", "stings", stingAt(TimeUp), {{0.1, Announcer, "Time's up!"}}},
-        {31, "shout", "stings", stingAt(Title), {{0.2, Announcer, "Pelican Heist!"}}},
+        {plh::TrackOf("fli\\cd06.fli"), "shout", "stings", stingAt(Title), {{0.2, Announcer, "Pelican Heist!"}}},
         levelStart(1),
         levelStart(2),
         levelStart(3),

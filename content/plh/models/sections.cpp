@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/kit/base/random.h"
 #include "content/kit/mesh/model_file.h"
 #include "content/plh/models/look.h"
 #include "games/PLH/defs/sections.h"
@@ -64,30 +65,45 @@ double ceilingOf(plh::CeilingRule rule) {
 
 // An open gallery is glazed over its low walls and roofed in glass, the night sky outside: the bank's light wells.
 const Surface kNightGlass = Surface(0x101A34).smooth(30);
-const Surface kStar = Surface(0xE8ECFF).glowing();
 constexpr double kMullion = 40;
+
+// The sky through a pane: stars of one pixel just inside the glass, dim and bright, some twinkling. `across` and
+// `up` span the pane from `corner`; the seed gives each pane a sky of its own.
+Mesh starsOn(Vec3 corner, Vec3 across, Vec3 up, int count, std::uint64_t seed) {
+    constexpr Color kTints[] = {0xFFFFFF, 0xE8ECFF, 0xC8D4FF, 0xFFF0D0, 0x9AA4C0, 0x8088A0, 0x707890, 0x5A6078};
+    Random random(seed);
+    Mesh m;
+    for (int star = 0; star < count; ++star) {
+        const double a = random.unit();
+        const double b = random.unit();
+        const int tint = random.below(static_cast<int>(std::size(kTints)));
+        const int phase = random.below(6);
+        m.stars.push_back(
+            {corner + across * a + up * b, kTints[tint], static_cast<std::uint8_t>(phase < 4 ? 0 : phase - 3)});
+    }
+    return m;
+}
 
 Mesh glazing(std::uint8_t kind, int side) {
     if (kind != plh::LowWall) return {};
+    constexpr int kWallStars = 28;
     const double outer = kHalf - 10, bottom = kParapet + 60;
     Mesh m = box({-kHalf, outer, bottom}, {kHalf, kHalf, kStorey}, kNightGlass);
     for (int bar = -2; bar <= 2; ++bar)
         m += box({bar * 1250.0 - kMullion, outer - 30, bottom}, {bar * 1250.0 + kMullion, outer, kStorey}, kTrim);
     m += box({-kHalf, outer - 30, 2400}, {kHalf, outer, 2460}, kTrim);
-    m += box({-900, outer - 2, 2900}, {-860, outer, 2940}, kStar) +
-         box({1300, outer - 2, 1700}, {1340, outer, 1740}, kStar);
+    m += starsOn({-kHalf, outer - 3, bottom}, {2 * kHalf, 0, 0}, {0, 0, kStorey - bottom}, kWallStars, 71 + side);
     return m.turned({-90.0 * side, 0, 0});
 }
 
 Mesh glassRoof() {
+    constexpr int kRoofStars = 70;
     Mesh m = box({-kHalf, -kHalf, kStorey}, {kHalf, kHalf, kStorey + 80}, kNightGlass);
     for (int bar = -1; bar <= 1; ++bar) {
         m += box({bar * 1670.0 - kMullion, -kHalf, kStorey - 60}, {bar * 1670.0 + kMullion, kHalf, kStorey}, kTrim);
         m += box({-kHalf, bar * 1670.0 - kMullion, kStorey - 60}, {kHalf, bar * 1670.0 + kMullion, kStorey}, kTrim);
     }
-    for (const auto& [x, y] : {std::pair{-1300.0, 700.0}, {400.0, -1500.0}, {1900.0, 1200.0}, {-500.0, -400.0}})
-        m += box({x - 25, y - 25, kStorey - 2}, {x + 25, y + 25, kStorey}, kStar);
-    return m;
+    return m + starsOn({-kHalf, -kHalf, kStorey - 3}, {2 * kHalf, 0, 0}, {0, 2 * kHalf, 0}, kRoofStars, 70);
 }
 
 Mesh section(const plh::SectionWalls& walls, int style, double ceiling, const Finish& f, bool vault) {

@@ -29,7 +29,7 @@ Samples bankSounds();                               // doors, footsteps on marbl
 Samples gunSounds();                                // the guns, the lasers and what a shot strikes
 Samples enemySounds();                              // the robots, the flyers, the bats, and the players' cries
 Samples showSounds(const std::string& prowlScore);  // pick-ups, scores, the crowd, the clock, the camera, the music
-Samples spokenLines();                              // the host's and the announcer's lines
+Samples spokenLines();                              // the host's and the announcer's lines, and the lesson's end
 
 inline kit::Sound finished(const kit::Sound& sound, double loudness) { return kit::finishedSample(sound, loudness); }
 

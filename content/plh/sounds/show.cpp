@@ -1,5 +1,5 @@
-// What goes round the game: money picked up and targets scored, the crowd, the clock and the camera, the start
-// room's teleport, and the loop of music that plays while the crew wait and choose.
+// What goes round the game: money picked up and targets scored, the crowd, the clock and the camera, and the loop
+// of music that plays while the crew wait and choose.
 #include "content/kit/audio/music.h"
 #include "content/kit/audio/score.h"
 #include "content/kit/audio/synth.h"
@@ -68,16 +68,6 @@ Sound flash() {
     return charge.then(shutter + pop() * 0.6).reverberant(0.5, 0.2);
 }
 
-Sound teleport() {
-    Sound shimmer;
-    for (int partial = 0; partial < 8; ++partial) {
-        const double pitch = 600 * (1 + partial * 0.5);
-        shimmer.add(tone(Wave::Sine, {pitch, pitch * 3}, 1.3, {7.0 + partial, 0.8}).shaped({0, 1, 0}), 0.04 * partial,
-                    0.4);
-    }
-    return (shimmer + noise(1.3, 97).bandPass({1000, 6000}, 2).shaped({0, 0.6, 0}) * 0.4).reverberant(0.8, 0.3);
-}
-
 // Played round and round by the card, so the end runs into the start, and nothing is trimmed or faded.
 Sound prowlLoop(const std::string& text) {
     constexpr double kHighestPeak = 0.88;
@@ -97,7 +87,6 @@ Samples showSounds(const std::string& prowlScore) {
         {108, "flash", 110, finished(flash(), loudness::kModest)},
         {110, "click", 100, finished(click(), loudness::kFaint)},
         {116, "till", 115, finished(cashTill(), loudness::kStrong)},
-        {117, "teleport", 110, finished(teleport(), loudness::kModest)},
         {118, "groan", 110, finished(groan(), loudness::kStrong)},
         {119, "applause", 110, finished(applause(3.5, 98), loudness::kStrong)},
         {120, "tick", 100, finished(tick(), loudness::kModest)},

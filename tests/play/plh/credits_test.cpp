@@ -1,4 +1,7 @@
 // A coin, the two start buttons and the game they open, as the headsets and the operator's screen show them.
+#include <algorithm>
+#include <vector>
+
 #include "plh_fixture.h"
 #include "tests/support/media.h"
 
@@ -37,14 +40,18 @@ int pageFramePixels(const pc::Image& image) {
 }
 
 TEST_F(Credits, ACoinBlinksPressStartAndFlashesTheSoloLight) {
-    run(kInAttract + "coin 1\n" + until("Lights HW:1    Solo:2    Link:0", 2) + shot(1, "a") + wait(0.5) +
-            shot(1, "b") + screen("coined"),
+    // Four shots a quarter of the blink's second apart, so that wherever the blink stands when the coin comes in, one
+    // falls well inside each half.
+    Script shots;
+    for (const char* name : {"a", "b", "c", "d"}) shots += shot(1, name) + wait(0.25);
+    run(kInAttract + "coin 1\n" + until("Lights HW:1    Solo:2    Link:0", 2) + shots + screen("coined"),
         {"/vd", "/acc"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    const int first = promptPixels(test::readScreenshot(folder.path("a.png")));
-    const int second = promptPixels(test::readScreenshot(folder.path("b.png")));
-    EXPECT_GT(std::max(first, second), 100) << "PRESS START is shown half the time";
-    EXPECT_EQ(std::min(first, second), 0) << "and hidden the other half";
+    std::vector<int> lit;
+    for (const char* name : {"a", "b", "c", "d"})
+        lit.push_back(promptPixels(test::readScreenshot(folder.path(std::string(name) + ".png"))));
+    EXPECT_GT(std::ranges::max(lit), 100) << "PRESS START is shown half the time";
+    EXPECT_EQ(std::ranges::min(lit), 0) << "and hidden the other half";
     EXPECT_THAT(text("coined"), Not(HasSubstr("Lights HW:2")));  // nothing for the other seat
 }
 

@@ -1,5 +1,8 @@
 // The start room: waiting for the players, beginner or advanced, choosing a character, and the host's lesson.
+#include <algorithm>
+
 #include "plh_fixture.h"
+#include "tests/support/listener.h"
 #include "tests/support/media.h"
 
 namespace play {
@@ -65,6 +68,38 @@ TEST_F(Induction, ABeginnerChoosesBySignAndFigureAndIsTaughtByTheHostBeforeLevel
     EXPECT_GT(heardFrom(kWelcomeFrom, 24), 0.6);
     EXPECT_GT(heardFrom(kWelcomeFrom, 24), 2 * heardFrom(kWelcomeFrom, 23));
     EXPECT_GT(heard.seconds(), 20);
+}
+
+// The quietest stretch of a recording from `from` on: the music alone, between what is said.
+double quietest(const test::Recording& heard, double from, double seconds) {
+    double least = 1;
+    for (double at = from; at + seconds <= heard.seconds(); at += 0.25)
+        least = std::min(least, heard.loudness(at, at + seconds));
+    return least;
+}
+
+// Orvel's lines from the sound card over the select music, and then the announcer's first words of level 1 over the
+// level's tune: each is heard clearly, and nothing clips. The host answers the gun on him 11 s into the aiming
+// lesson, and stands clear of the music alone; the announcer starts with the tune.
+TEST_F(Induction, TheHostAndTheAnnouncerAreHeardClearlyOverTheMusic) {
+    constexpr double kHighestPeak = 0.891;  // -1 dB of full scale
+    constexpr double kClearly = 1.3;        // of the music's loudness: speech adds 2.3 dB or more
+    const Script lesson = "hand 1 0 0 0 0 0 0\n" + until("PLAYCD Track 24", 40) + "record 1 host.wav\n" + wait(15);
+    const Script level = until("Initialising Level (Game 0, Level 1)", 120) + until("PLAYCD Track 3,", 40) +
+                         "record 1 announcer.wav\n" + wait(30);
+    run(kStartRoom + kChooseBeginner + kChooseJim + lesson + level, {"/vd", "/acc"});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const test::Recording host(folder.path("host.wav"));
+    const double music = quietest(host, 5, 4);
+    EXPECT_GT(music, 0.004) << "the music is heard";
+    EXPECT_GT(host.loudness(11.3, 13.8), kClearly * music);
+    EXPECT_LT(host.peak(), kHighestPeak);
+    // On the level the computer's seats walk and shoot under the tune, so the announcer is told by his own words.
+    const test::Recording announcer(folder.path("announcer.wav"));
+    const test::Listener listener(announcer, "PLH");
+    for (const char* line : {"welcome", "follow"}) EXPECT_TRUE(listener.heard(line)) << line;
+    EXPECT_GT(announcer.loudness(0, 30), 0.004) << "the tune is heard";
+    EXPECT_LT(announcer.peak(), kHighestPeak);
 }
 
 TEST_F(Induction, AnAdvancedPlayerGoesFromTheFigureStraightIntoLevelOne) {

@@ -65,10 +65,10 @@ TEST_F(Shots, EveryKindOfTargetAndTwoEnemiesScoreAndTheFinalTargetEndsTheLevel) 
     const Script commonTarget =
         aim(180) + walkFor(1) + wait(0.5) + aim(105) + wait(0.5) + fire() + wait(0.5) + screen("common") + wait(3);
     // Down the duct, where a bat hangs low, into the hall of the vault: the third red target, then the final one.
-    const Script theVault = aim(0) + walkFor(3) + aim(270, -10) + wait(0.5) + fire() + wait(1) + screen("bat") + aim(270) +
-                            walkFor(3.5) + aim(180) + walkFor(1.6) + aim(270) + walkFor(1.5) + aim(238) + wait(0.6) + fire() +
-                            wait(0.5) + screen("third") + aim(345, -10) + wait(0.6) + fire() + wait(0.3) +
-                            screen("final");
+    const Script theVault = aim(0) + walkFor(3) + aim(270, -10) + wait(0.5) + fire() + wait(1) + screen("bat") +
+                            aim(270) + walkFor(3.5) + aim(180) + walkFor(1.6) + aim(270) + walkFor(1.5) + aim(238) +
+                            wait(0.6) + fire() + wait(0.5) + screen("third") + aim(345, -10) + wait(0.6) + fire() +
+                            wait(0.3) + screen("final");
     const Script levelEnd = wait(6) + shot(1, "positions") + until("Initialising Level (Game 0, Level 4)", 20) +
                             until("Models used in level", 20) + wait(1) + screen("next");
     run("fault disc-removed 1\n" + kToLevelThree + firstTarget + alongTheCorridor + acrossTheRoom + theFlyer +
@@ -105,7 +105,7 @@ TEST_F(Shots, EveryKindOfTargetAndTwoEnemiesScoreAndTheFinalTargetEndsTheLevel) 
     // targets, an enemy's end and the gun. The gun is heard together with the strike that it causes, so it is
     // found less surely than the rest, though well above an effect that nothing played.
     const test::Listener listener(test::Recording(folder.path("game.wav")), "PLH");
-    for (const char* sample : {"welcome", "owncol", "target", "till", "explode"})
+    for (const char* sample : {"welcome", "follow", "target", "till", "explode"})
         EXPECT_TRUE(listener.heard(sample)) << sample;
     EXPECT_GT(listener.likeness("pistol"), 0.35);
     for (const char* sample : {"cannon", "blaster", "jackpot"}) EXPECT_LT(listener.likeness(sample), 0.2) << sample;

@@ -6,7 +6,14 @@
 #include <array>
 #include <string_view>
 
+#include "games/PLH/defs/sounds.h"
+
 namespace plh {
+
+// The disc's tracks that attract plays besides the films' own.
+inline constexpr int kAttractTitleTrack = 6;     // under the title page, and the first film
+inline constexpr int kAttractDemoTrack = 0;      // under the high scores and the demonstration level
+inline constexpr int kAttractClosingTrack = 10;  // as the last film ends
 
 struct FilmShowing {
     const char* file;
@@ -16,7 +23,7 @@ struct FilmShowing {
 };
 
 inline constexpr std::array<FilmShowing, 8> kAttractFilms{{
-    {"fli\\intro1.fli", 2.0f, 30, 6},
+    {"fli\\intro1.fli", 2.0f, 30, kAttractTitleTrack},
     {"fli\\intro2.fli", 8.0f, 80, 0},
     {"fli\\cdo4.fli", 5.7f, 58, 7},
     {"fli\\orvelpan.fli", 2.0f, 55, 0},
@@ -25,7 +32,8 @@ inline constexpr std::array<FilmShowing, 8> kAttractFilms{{
     {"fli\\orvelpan.fli", 1.4f, 0, 0},
     {"fli\\cd06.fli", 1.9f, 0, 31},
 }};
-inline constexpr float kClosingSeconds = 8.6f;  // the last film stays open while the closing track plays
+// The last film stays open while the closing track plays.
+inline constexpr float kClosingSeconds = kTrackLength[kAttractClosingTrack];
 
 // Where a film's frames are shown in the headset's 351 x 247, and the size that centres them there.
 inline constexpr int kFilmX = 16, kFilmY = 24;
@@ -38,6 +46,13 @@ constexpr int FramesIn(double seconds) {
     const double frames = seconds * kMostFramesPerSecond;
     const int whole = static_cast<int>(frames);
     return whole < frames ? whole + 1 : whole;
+}
+
+// The track that goes with a film's first showing that has one; 0 none.
+constexpr int TrackOf(std::string_view file) {
+    for (const FilmShowing& film : kAttractFilms)
+        if (file == film.file && film.track != 0) return film.track;
+    return 0;
 }
 
 // The most frames of `file` that one of its showings can show: its limit, or as many as its time allows.

@@ -226,12 +226,12 @@ void hintTo(GAMEDATA& game, int seat) {
     const QRCVEC at = BodyAt(seat).BodyPos;
     const int cx = gridOf(at.x), cy = gridOf(at.y);
     if (game.Level == kHintLevel) {
-        if (!Said(seat, LineShootYourTargets)) {
-            QueueSpeech(seat, LineShootYourTargets);
+        if (!Said(seat, LineWelcome)) {
+            QueueSpeech(seat, LineWelcome);
             return static_cast<void>(ProcessSpeechQueue(seat));
         }
-        if (!Said(seat, LineWelcome)) {
-            Speak(seat, LineWelcome);
+        if (!Said(seat, LineFollowTheArrows)) {
+            Speak(seat, LineFollowTheArrows);
             return static_cast<void>(ProcessSpeechQueue(seat));
         }
         if (!Said(seat, LineOwnTargetsFirst) && ownTargetsLeft(seat) == 2) {
@@ -245,12 +245,12 @@ void hintTo(GAMEDATA& game, int seat) {
         if (!Said(seat, LineTenSeconds) && game.TimeLeft < 10.9F) Speak(seat, LineTenSeconds);
         if (!Said(seat, LineFiveSeconds) && game.TimeLeft < 6.0F) Speak(seat, LineFiveSeconds);
     }
-    if (!Said(seat, LineHeadForTheFinal) && game.Level < kLevels && kHintAreas[game.Level].holds(cx, cy)) {
+    if (!Said(seat, LineFinalTargetNear) && game.Level < kLevels && kHintAreas[game.Level].holds(cx, cy)) {
         if (Now > speech.ReminderTime) {
             if (ownTargetsLeft(seat) == 0) {
-                QueueSpeech(seat, LineHeadForTheFinal);
+                QueueSpeech(seat, LineFinalTargetNear);
             } else {
-                Speak(seat, LineLookForArrows);
+                Speak(seat, LineOwnTargetsNotYet);
             }
         }
         return static_cast<void>(ProcessSpeechQueue(seat));

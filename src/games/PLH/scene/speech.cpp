@@ -15,7 +15,7 @@ constexpr FLOAT32 kTunePending = 1000.0f;  // NextTuneTime2 stays this far ahead
 
 // The lines said once a level, in the order of their flags.
 constexpr std::array<INT32, 10> kOnceLines{
-    LineWelcome,       LineFaceYourTarget, LineFindTheFinalTarget, LineShootYourTargets, LineHeadForTheFinal,
+    LineFollowTheArrows,       LineFaceYourTarget, LineFindTheFinalTarget, LineWelcome, LineFinalTargetNear,
     LineThirtySeconds, LineTenSeconds,     LineFiveSeconds,        LineNotTheScenery,    LineOwnTargetsFirst};
 
 struct Window {
@@ -66,7 +66,7 @@ void Speak(INT32 seat, INT32 line) {
     if (!mayStart(game, state, line, d)) return;
     PlayPlayerSound(game.SoundNumbers[line - 1] + kDuckingSound, seat);
     state.SpeechBusyUntil = Now + d;
-    if (line == LineLookForArrows || line == LineHeadForTheFinal) state.ReminderTime = Now + kReminderDelay;
+    if (line == LineOwnTargetsNotYet || line == LineFinalTargetNear) state.ReminderTime = Now + kReminderDelay;
     if (line == LineFaceYourTarget) state.WarningTime = Now + kWarningDelay;
     if (const int flag = onceIndex(line); flag >= 0) state.Said[flag] = 1;
 }

@@ -9,14 +9,14 @@ namespace plh {
 
 // The lines that the game logic asks for by name; a line n is sound event n - 1.
 enum SpeechLine : INT32 {
-    LineWelcome = 11,
+    LineFollowTheArrows = 11,
     LineFaceYourTarget = 13,
     LineFindTheFinalTarget = 14,
-    LineLookForArrows = 15,
-    LineShootYourTargets = 18,
-    LineOnTarget = 19,  // the gun on a target to shoot now
+    LineOwnTargetsNotYet = 15,
+    LineWelcome = 18,
+    LineOnTarget = 19,
     LineHit = 24,
-    LineHeadForTheFinal = 26,
+    LineFinalTargetNear = 26,
     LineThirtySeconds = 27,
     LineTenSeconds = 28,
     LineFiveSeconds = 29,

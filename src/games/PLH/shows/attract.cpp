@@ -10,6 +10,7 @@
 #include "games/PLH/core/games.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/side_table.h"
+#include "games/PLH/defs/films.h"
 #include "games/PLH/defs/sounds.h"
 #include "games/PLH/play/game_tick.h"
 #include "games/PLH/scene/sound.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr FLOAT32 kTitleSeconds = 7.0f;
 constexpr std::array<FLOAT32, 3> kPageSeconds{10.0f, 10.0f, 8.0f};
-constexpr INT32 kTitleTrack = 6, kHiscoreTrack = 0;
 constexpr FLOAT32 kHalfway = 50, kPromptGone = 10;
 
 SideTable<AttractFields> attractFields("attract state");
@@ -66,7 +66,7 @@ bool openDemoGame(INT32 unit) {
 }
 
 void playTitleTrack(INT32 unit) {
-    if (BothIdle) PlayCDHW(kTitleTrack, unit);
+    if (BothIdle) PlayCDHW(kAttractTitleTrack, unit);
 }
 
 // The title from its start, with everything else of attract taken off the unit.
@@ -166,7 +166,7 @@ void hiscoreStep(INT32 unit) {
         DebugPrint("G%d H%d-init demo level...\n", game.GameNumber, unit + 1);
         state.DemoStarted = 1;
         StartDemoLevel(unit);
-        PlayCDHW(kHiscoreTrack, unit);
+        PlayCDHW(kAttractDemoTrack, unit);
     } else {
         UpdateGame();
     }

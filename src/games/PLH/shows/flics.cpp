@@ -18,7 +18,6 @@ constexpr INT32 kLastFilm = static_cast<INT32>(kAttractFilms.size()), kSequenceO
 constexpr INT32 kCrowdFilm = 2;  // its track starts at a frame of its own
 constexpr SoundEvent kKeyClick = static_cast<SoundEvent>(130);
 constexpr INT32 kCueFrame = 4, kClickFrame = 10, kCrowdTrackFrame = 12;
-constexpr INT32 kClosingTrack = 10;
 constexpr FLOAT32 kLastCrowdLead = 0.5f;
 
 bool playerOpen = false;  // the library's player holds a film
@@ -80,7 +79,7 @@ void cues() {
 bool nextFilm() {
     ++FlicIndex;
     if (FlicIndex == kLastFilm) {
-        bothTracks(kClosingTrack);
+        bothTracks(kAttractClosingTrack);
         CurGame->AttractTime = Now + kClosingSeconds;
         return false;
     }

@@ -167,11 +167,11 @@ TEST_F(Entities, TheAnnouncerWelcomesAPlayerOnLevelOneAndRemindsItWhereToGo) {
     const SpeechState& speech = game().Speech[0];
     Now = 1;
     UpdateSpecial();
-    EXPECT_TRUE(Said(0, LineShootYourTargets));
-    EXPECT_FALSE(Said(0, LineWelcome));  // one line a turn
+    EXPECT_TRUE(Said(0, LineWelcome));
+    EXPECT_FALSE(Said(0, LineFollowTheArrows));  // one line a turn
     Now = 2;
     UpdateSpecial();
-    EXPECT_TRUE(Said(0, LineWelcome));
+    EXPECT_TRUE(Said(0, LineFollowTheArrows));
     Now = 3;
     UpdateSpecial();  // targets left: look for the arrows, and again twenty seconds on
     EXPECT_FLOAT_EQ(speech.ReminderTime, 23);
@@ -181,7 +181,7 @@ TEST_F(Entities, TheAnnouncerWelcomesAPlayerOnLevelOneAndRemindsItWhereToGo) {
     CurHitObjects().Targets[0].TargetCount = 0;
     Now = 24;
     UpdateSpecial();  // none left: head for the final target, once
-    EXPECT_TRUE(Said(0, LineHeadForTheFinal));
+    EXPECT_TRUE(Said(0, LineFinalTargetNear));
     game().TimeLeft = 25;
     Now = 30;
     UpdateSpecial();

@@ -59,7 +59,7 @@ TEST_F(Speech, ALineDucksTheCardAndHoldsTheSeatForItsLengthAndAPause) {
     EXPECT_EQ(speaking(), 1) << "the seat is busy";
 
     Now = 11.5f;
-    Speak(0, LineLookForArrows);
+    Speak(0, LineOwnTargetsNotYet);
     EXPECT_FLOAT_EQ(state().ReminderTime, 31.5f);
     Now = 13;
     Speak(0, LineFaceYourTarget);
