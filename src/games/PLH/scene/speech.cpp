@@ -15,8 +15,8 @@ constexpr FLOAT32 kTunePending = 1000.0f;  // NextTuneTime2 stays this far ahead
 
 // The lines said once a level, in the order of their flags.
 constexpr std::array<INT32, 10> kOnceLines{
-    LineFollowTheArrows,       LineFaceYourTarget, LineFindTheFinalTarget, LineWelcome, LineFinalTargetNear,
-    LineThirtySeconds, LineTenSeconds,     LineFiveSeconds,        LineNotTheScenery,    LineOwnTargetsFirst};
+    LineFollowTheArrows, LineFaceYourTarget, LineFindTheFinalTarget, LineWelcome,       LineFinalTargetNear,
+    LineThirtySeconds,   LineTenSeconds,     LineFiveSeconds,        LineNotTheScenery, LineOwnTargetsFirst};
 
 struct Window {
     FLOAT32 below;  // of the time left
