@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -48,10 +49,22 @@ struct Joint {
 };
 extern const std::array<Joint, kCrewParts> kCrewJoints;
 
+// The crew's clothes take the pens that the game sets from the seat's colour set: the jacket and its sleeves pen 1
+// (the seat's colour), the trousers, the gloves, the shoes and the gun shades of pen 0 (grey), the belt pen 2, the
+// gun's lamp pen 4. The finale turns pens 0 and 1 to stone, so the winner's whole statue greys. Faces, hair and hats
+// keep their own colours, whatever the seat: they tell the four apart.
+inline constexpr std::uint8_t kTrousersPen = 0, kJacketPen = 1, kBeltPen = 2, kLampPen = 4;
+// The statue's stone: the finale's lighter grey.
+inline const Surface kStone = Surface::pen(kJacketPen).smooth();
+
 // Each with its joint at its origin: limbs run down -z, faces and feet look along +y. Hands and limbs are the same
 // for all four; the chest and the head tell them apart.
 Mesh crewPart(Crook who, CrewPart part);
-Mesh statueHead(Crook who);  // the head in marble, for the finale
+Mesh statueHead(Crook who);  // the head in stone, for the finale
+// For pictures drawn here rather than by the boards: the pens as the game sets them for a seat, in the colours the
+// boards show for the linear light a pen holds.
+Color shownColour(plh::PenColour pen, double gamma = 2.0);
+Mesh inSeatColours(const Mesh& drawn, int seat);
 Mesh gunHand(const Surface& metal);
 Mesh fist();
 

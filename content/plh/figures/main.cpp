@@ -268,7 +268,8 @@ void previewAnim(kit::Output& out, const std::string& label, const Figure& figur
 
 // The crew's animations on JIM, and the robot's.
 void previewFigures(kit::Output& out) {
-    const std::array<kit::Mesh, cast::kCrewParts> jim = cast::crewParts(cast::Jim);
+    std::array<kit::Mesh, cast::kCrewParts> jim = cast::crewParts(cast::Jim);
+    for (kit::Mesh& part : jim) part = cast::inSeatColours(part, 0);
     const Figure crew{cast::crewRig(),
                       {jim.begin(), jim.end()},
                       [](int part) { return std::string(cast::boneOf(static_cast<cast::CrewPart>(part))); },

@@ -1,5 +1,6 @@
 #include "content/plh/models/crew.h"
 
+#include <array>
 #include <string>
 
 #include "content/kit/mesh/model_file.h"
@@ -11,12 +12,21 @@ namespace {
 
 Mesh facingForward(const Mesh& drawn) { return drawn.turned({180, 0, 0}); }
 
+// The contact sheet shows a model in the pens the game gives it.
+template <std::size_t N>
+Look inPens(const std::array<plh::PenColour, N>& pens) {
+    Look look;
+    for (std::size_t pen = 0; pen < N; ++pen) look.pens[int(pen)] = cast::shownColour(pens[pen]);
+    return look;
+}
+
 }  // namespace
 
 void saveCrew(Output& out) {
     using namespace cast;
-    const auto save = [&](const std::string& name, const Mesh& mesh) {
-        saveModel(out, "models/" + name + ".bin", mesh);
+    const Look seatLook = inPens(plh::kSeatPens[0]), stoneLook = inPens(plh::kStatuePens);
+    const auto save = [&](const std::string& name, const Mesh& mesh, const Look& look = {}) {
+        saveModel(out, "models/" + name + ".bin", mesh, look.pens.empty() ? seatLook : look);
     };
     save("phips", crewPart(Jim, Hips));
     for (int who = 0; who < kCrooks; ++who) {
@@ -24,7 +34,7 @@ void saveCrew(Output& out) {
         const auto crook = static_cast<Crook>(who);
         save("pchest0" + n, crewPart(crook, Chest));
         save("head0" + n, crewPart(crook, Head));
-        save("head" + n + "M", statueHead(crook));
+        save("head" + n + "M", statueHead(crook), stoneLook);
     }
     save("plarmu", crewPart(Jim, LArmU));
     save("prarmu", crewPart(Jim, RArmU));
@@ -32,8 +42,8 @@ void saveCrew(Output& out) {
     save("prarml", crewPart(Jim, RArmL));
     save("plhand", crewPart(Jim, LHand));
     save("prhand", crewPart(Jim, RHand));
-    save("prhandM", fist().painted(Surface(kMarble)));
-    save("prhand2M", gunHand(Surface(kMarble)).painted(Surface(kMarble)));
+    save("prhandM", fist().painted(kStone), stoneLook);
+    save("prhand2M", gunHand(kStone).painted(kStone), stoneLook);
     save("plthigh", crewPart(Jim, LThigh));
     save("prthigh", crewPart(Jim, RThigh));
     save("plshin", crewPart(Jim, LShin));
@@ -53,9 +63,15 @@ void saveGuards(Output& out) {
     save("mechralo", cast::mechPart(cast::MechRLo));
     save("mechlaup", cast::mechPart(cast::MechLUp));
     save("mechlalo", cast::mechPart(cast::MechLLo));
-    // A rolling droid with one red eye.
-    save("droid2", facingForward(ellipsoid({450, 450, 450}, 12, navy).moved({0, 0, 450}) +
-                                 ellipsoid({130, 40, 130}, 8, eye).moved({0, -440, 560})));
+    // The flying droid: a shell round a core that glows in pens 0 to 4, which the game sets from black through
+    // red, brightest at the eye.
+    Mesh droid = ellipsoid({450, 450, 450}, 12, navy).moved({0, 0, 450});
+    for (int ring = 0; ring < 4; ++ring)
+        droid += cylinder(470 - 8 * ring, 330 + 50 * ring, 370 + 50 * ring, 16,
+                          Surface::pen(std::uint8_t(ring + 1)).glowing());
+    droid += cylinder(180, -40, 0, 10, Surface::pen(0).glowing()) +  // the vent underneath
+             ellipsoid({130, 40, 130}, 8, Surface::pen(4).glowing()).moved({0, -440, 560});
+    saveModel(out, "models/droid2.bin", facingForward(droid), inPens(plh::kFlyBoyPens));
     // The guard's hover racer.
     save("racer", loft({levelRing({0, -900, 300}, 150, 100, 8), levelRing({0, 0, 400}, 450, 300, 8),
                         levelRing({0, 900, 350}, 250, 150, 8)},

@@ -99,7 +99,10 @@ Pose walking(double phase, double stride) {
 Mesh crook(cast::Crook who, const Pose& pose, Vec3 spot, double turn) {
     static const std::array<std::array<Mesh, cast::kCrewParts>, cast::kCrooks> parts = [] {
         std::array<std::array<Mesh, cast::kCrewParts>, cast::kCrooks> all;
-        for (int who = 0; who < cast::kCrooks; ++who) all[who] = cast::crewParts(static_cast<cast::Crook>(who));
+        for (int who = 0; who < cast::kCrooks; ++who) {
+            all[who] = cast::crewParts(static_cast<cast::Crook>(who));
+            for (Mesh& part : all[who]) part = cast::inSeatColours(part, who);  // each in the seat it is first shown at
+        }
         return all;
     }();
     const auto& own = parts[who];

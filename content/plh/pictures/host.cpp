@@ -55,7 +55,7 @@ Picture finale(bool statue) {
     for (int spoke = 0; spoke < 6; ++spoke)
         p.stroke(Shape::line({{175, 140}, {175, 90}}).turned(60.0 * spoke, {175, 140}), 0xC8A050, 5);
     letter(
-        p, statue ? "A LEGEND IN\nBRONZE" : "THE HEIST\nIS OVER", Box(20, 10, 310, 64),
+        p, statue ? "A LEGEND IN\nSTONE" : "THE HEIST\nIS OVER", Box(20, 10, 310, 64),
         {.font = Font::SerifBold, .fill = Paint::down({0xFFF0A0, 0xE0A020}), .outline = 0x000000, .outlineWidth = 2});
     return p;
 }

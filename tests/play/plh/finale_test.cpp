@@ -1,5 +1,7 @@
 // A game played to its time-out: the scoreboard, the winner's view, the statue and the name entry, each seen in a
 // shot, and the name in the high-score file.
+#include <algorithm>
+
 #include "pc/bytes.h"
 #include "plh_fixture.h"
 #include "tests/support/media.h"
@@ -39,7 +41,20 @@ struct Box {
     int left, top, right, bottom;
 };
 constexpr Box kHeadBox{160, 78, 195, 105};   // the winner's head in front of the finale picture
+constexpr Box kBodyBox{160, 100, 190, 150};  // the chest and arms below it
 constexpr Box kNameBox{140, 195, 210, 220};  // the name under the keyboard
+
+// The share of pixels with a colour of their own, not a grey.
+double colouredShareIn(const pc::Image& image, Box box) {
+    int coloured = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const std::uint32_t pixel = image.at(x, y);
+            const auto [low, high] = std::minmax({pc::redOf(pixel), pc::greenOf(pixel), pc::blueOf(pixel)});
+            coloured += high - low > 40;
+        }
+    return double(coloured) / double((box.right - box.left) * (box.bottom - box.top));
+}
 
 double shareDifferingIn(const pc::Image& a, const pc::Image& b, Box box) {
     int differing = 0;
@@ -68,6 +83,8 @@ TEST_F(Finale, AGameToItsTimeOutEndsWithTheWinnersStatueAndTheNameTypedIntoTheTa
     EXPECT_GT(whiteShare(image("flash")), 0.9) << "the photo flash";
     EXPECT_LT(whiteShare(image("statue")), 0.01) << "faded within its second";
     EXPECT_GT(shareDifferingIn(image("pictures"), image("statue"), kHeadBox), 0.1) << "the winner's statue head";
+    EXPECT_GT(colouredShareIn(image("pictures"), kBodyBox), 0.3) << "the winner in the seat's colours";
+    EXPECT_LT(colouredShareIn(image("statue"), kBodyBox), 0.02) << "and then grey stone";
     EXPECT_GT(test::shareDiffering(image("scoreboard"), image("entry")), 0.03) << "the keyboard";
     EXPECT_GT(shareDifferingIn(image("entry"), image("typed"), kNameBox), 0.05) << "the name typed";
     const std::string saved = folder.read(kHiscores);

@@ -12,6 +12,24 @@ namespace plh {
 inline constexpr float kCrewHipHeight = 1460;
 inline constexpr float kMechHipHeight = 1700;  // the security robot's, whose legs reach as far
 
+// The colours the game gives a model's pens, which the models draw their coloured faces with.
+struct PenColour {
+    std::uint8_t red, green, blue;
+};
+// Pens 0 to 4 of a player's parts, by seat: the grey of the trousers, the seat's own colour on the jacket, a
+// darker grey, the seat colour's shade, and the gun's green lamp.
+inline constexpr std::array<std::array<PenColour, 5>, 4> kSeatPens{{
+    {{{50, 50, 50}, {150, 0, 0}, {30, 30, 30}, {50, 0, 0}, {0, 255, 0}}},
+    {{{50, 50, 50}, {150, 150, 0}, {30, 30, 30}, {50, 50, 0}, {0, 255, 0}}},
+    {{{50, 50, 50}, {0, 0, 150}, {30, 30, 30}, {0, 0, 50}, {0, 255, 0}}},
+    {{{50, 50, 50}, {0, 150, 0}, {30, 30, 30}, {0, 50, 0}, {0, 255, 0}}},
+}};
+// The winner's statue: pens 0 and 1 of each of its parts turn to stone.
+inline constexpr std::array<PenColour, 2> kStatuePens{{{127, 127, 127}, {141, 141, 141}}};
+// The FlyBoys glow from black through red, pens 0 to 4.
+inline constexpr std::array<PenColour, 5> kFlyBoyPens{
+    {{0, 0, 0}, {20, 10, 0}, {70, 10, 0}, {140, 10, 0}, {255, 10, 0}}};
+
 struct ModelFile {
     std::string_view name;  // "models\NAME.bin"
     std::int32_t polygons;

@@ -37,7 +37,6 @@ enum FinaleState : UINT8 {
 constexpr INT32 kStatueBias = 199950;
 constexpr INT32 kPointerBias = 200200;
 constexpr int kHeadPart = 2, kHandPart = 5;
-constexpr Rgb kStone{127, 127, 127}, kLightStone{141, 141, 141};
 constexpr int kEventShutter = 136, kEventLowComment = 133, kEventHighComment = 131;
 constexpr int kEventNameWanted = 129, kEventKeyClick = 130, kEventNameDone = 119;
 constexpr INT32 kClosingTrack = 60;
@@ -127,8 +126,8 @@ void makeStatue(GAMEDATA& game) {
     retype(kHandPart, "prhand");
     for (const INT32 part : body.PartModels) {
         if (part < 0 || part >= kModelEntries) continue;
-        SetModelPen(part, 0, kStone.red, kStone.green, kStone.blue);
-        SetModelPen(part, 1, kLightStone.red, kLightStone.green, kLightStone.blue);
+        for (int pen = 0; pen < int(kStatuePens.size()); ++pen)
+            SetModelPen(part, pen, kStatuePens[pen].red, kStatuePens[pen].green, kStatuePens[pen].blue);
     }
 }
 

@@ -218,7 +218,7 @@ void showTarget(GAMEDATA& game, int seat, const Body& chosen) {
     entry.model.priority = kTargetPriority;
     const QRCVEC at = chosen.PosePosition;
     entry.model.mat.setRow(QRCMAT::Position, {at.x - 1000, at.y - 2700, at.z + 500});
-    const Rgb pen = kSeatColourSets[console][1];
+    const PenColour pen = kSeatColourSets[console][1];
     SetModelPen(model, 0, pen.red, pen.green, pen.blue);
     game.ModelDirty[model] = kAllDirty;
     ShowModel(model, seat);

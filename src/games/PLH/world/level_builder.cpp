@@ -109,14 +109,15 @@ void placeBackdrop(World& world, std::string_view model, std::string_view name, 
 
 // The FlyBoys glow from black through red; their pens are set before any view takes them.
 void glowFlyBoys(const GAMEDATA& game) {
-    static constexpr std::array<PIXCOL, 5> kGlow{
-        {{0, 0, 0, 0}, {20, 10, 0, 0}, {70, 10, 0, 0}, {140, 10, 0, 0}, {255, 10, 0, 0}}};
     for (int b = kSeats; b < game.BodyCount; ++b) {
         const Body& body = BodiesOf(game)[b];
         if (body.BodyClass == kBodyNotInUse || body.ManType != FlyBoy) continue;
         for (const INT32 model : body.PartModels) {
             if (model < 0 || model >= kModelEntries) continue;
-            for (std::size_t pen = 0; pen < kGlow.size(); ++pen) ModelAt(model).model.pen[pen] = kGlow[pen];
+            for (std::size_t pen = 0; pen < kFlyBoyPens.size(); ++pen) {
+                const PenColour glow = kFlyBoyPens[pen];
+                ModelAt(model).model.pen[pen] = {glow.red, glow.green, glow.blue, 0};
+            }
         }
     }
 }

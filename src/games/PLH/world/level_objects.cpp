@@ -209,13 +209,6 @@ void BuildPlayer(ObjectBuild& build) {
         {"plfoot", "Player LFoot "},
     }};
     static constexpr std::array<std::string_view, 4> kHeads{"head01", "head02", "head03", "head04"};
-    // Pens 0 to 4 of every part: the same greys and green for all, the seat's own colour and its shade.
-    static constexpr std::array<std::array<PIXCOL, 5>, kSeats> kSeatColours{{
-        {{{50, 50, 50, 0}, {150, 0, 0, 0}, {30, 30, 30, 0}, {50, 0, 0, 0}, {0, 255, 0, 0}}},
-        {{{50, 50, 50, 0}, {150, 150, 0, 0}, {30, 30, 30, 0}, {50, 50, 0, 0}, {0, 255, 0, 0}}},
-        {{{50, 50, 50, 0}, {0, 0, 150, 0}, {30, 30, 30, 0}, {0, 0, 50, 0}, {0, 255, 0, 0}}},
-        {{{50, 50, 50, 0}, {0, 150, 0, 0}, {30, 30, 30, 0}, {0, 50, 0, 0}, {0, 255, 0, 0}}},
-    }};
     const int seat = build.record.subtype;
     if (seat < 0 || seat >= kSeats) FatalExitNow("Invalid Player Number");
     GAMEDATA& game = build.game;
@@ -232,7 +225,11 @@ void BuildPlayer(ObjectBuild& build) {
             build.place(part == kHeadPart ? kHeads[character] : model, name, at, build.facing(), kBodyBias);
         if (entry == kNoEntry) continue;
         body.PartModels[part] = entry;
-        std::ranges::copy(kSeatColours[seat], ModelAt(entry).model.pen);
+        // Pens 0 to 4 of every part: the seat's colour set.
+        for (std::size_t pen = 0; pen < kSeatPens[seat].size(); ++pen) {
+            const PenColour colour = kSeatPens[seat][pen];
+            ModelAt(entry).model.pen[pen] = {colour.red, colour.green, colour.blue, 0};
+        }
     }
     body.HeadModel = INT16(body.PartModels[kHeadPart]);
     body.MainModel = INT16(body.PartModels[0]);

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "games/PLH/defs/models.h"
 #include "games/PLH/world/world.h"
 
 namespace plh {
@@ -11,13 +12,8 @@ namespace plh {
 // The model's entry, or kNoEntry when the table is full, which names no entry: the caller then makes nothing.
 int PlaceModel(World& world, const Placement& placement);
 
-// Pens 0 to 4 of a player's parts, by seat: the clothes in the seat's colour, the skin, and the gun.
-inline constexpr std::array<std::array<Rgb, 5>, kSeats> kSeatColourSets{{
-    {{{50, 50, 50}, {150, 0, 0}, {30, 30, 30}, {50, 0, 0}, {0, 255, 0}}},
-    {{{50, 50, 50}, {150, 150, 0}, {30, 30, 30}, {50, 50, 0}, {0, 255, 0}}},
-    {{{50, 50, 50}, {0, 0, 150}, {30, 30, 30}, {0, 0, 50}, {0, 255, 0}}},
-    {{{50, 50, 50}, {0, 150, 0}, {30, 30, 30}, {0, 50, 0}, {0, 255, 0}}},
-}};
+// Pens 0 to 4 of a player's parts, by seat.
+inline constexpr const auto& kSeatColourSets = kSeatPens;
 // Each of the models takes the seat's colour set in its pens 0 to 4.
 void PaintSeatColours(std::span<const INT32> models, int seat);
 
