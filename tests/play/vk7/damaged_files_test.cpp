@@ -71,14 +71,8 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     }
 }
 
-std::string testName(const testing::TestParamInfo<DataFile>& info) {
-    std::string name = info.param.path;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDataFiles), testName);
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDataFiles),
+                         [](const auto& info) { return test::caseNameOf(info.param.path); });
 
 }  // namespace
 }  // namespace steps
