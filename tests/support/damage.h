@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cctype>
+#include <filesystem>
 #include <initializer_list>
 #include <random>
 #include <string>
+
+#include "tests/support/scratch_folder.h"
 
 namespace test {
 
@@ -34,6 +37,15 @@ inline std::string damaged(const std::string& bytes, Damage damage) {
     for (char& byte : garbled)
         if (random() % 8 == 0) byte = static_cast<char>(random());
     return garbled;
+}
+
+// The folder's file at `path` left damaged from its `original` bytes, or removed.
+inline void damage(const ScratchFolder& folder, const std::string& path, const std::string& original, Damage damage) {
+    if (damage == Missing) {
+        std::filesystem::remove(folder.path(path));
+    } else {
+        folder.write(path, damaged(original, damage));
+    }
 }
 
 // A test's name for the case of a file: its path with every character but letters and digits made '_'.

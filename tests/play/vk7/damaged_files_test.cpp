@@ -51,11 +51,7 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     ASSERT_FALSE(original.empty()) << path;
 
     for (const Damage damage : test::kEveryDamage) {
-        if (damage == Missing) {
-            std::filesystem::remove(folder.path(path));
-        } else {
-            folder.write(path, test::damaged(original, damage));
-        }
+        test::damage(folder, path, original, damage);
         const test::Outcome outcome = test::run(folder, {"vk7", {}, kStopDrawing + startUp() + "off\n"});
         folder.write(path, original);
 
