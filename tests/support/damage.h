@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cctype>
+#include <filesystem>
 #include <initializer_list>
 #include <random>
 #include <string>
+
+#include "tests/support/scratch_folder.h"
 
 namespace test {
 
@@ -36,8 +39,17 @@ inline std::string damaged(const std::string& bytes, Damage damage) {
     return garbled;
 }
 
-// A name for the test of a file, from its path: "runfiles/sound.dbs" gives "runfiles_sound_dbs".
-inline std::string testNameOf(std::string path) {
+// The folder's file at `path` left damaged from its `original` bytes, or removed.
+inline void damage(const ScratchFolder& folder, const std::string& path, const std::string& original, Damage damage) {
+    if (damage == Missing) {
+        std::filesystem::remove(folder.path(path));
+    } else {
+        folder.write(path, damaged(original, damage));
+    }
+}
+
+// A test's name for the case of a file: its path with every character but letters and digits made '_'.
+inline std::string caseNameOf(std::string path) {
     for (char& c : path)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return path;

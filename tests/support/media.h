@@ -40,14 +40,4 @@ std::vector<std::int16_t> discTrackStart(const std::string& disc, const std::str
 // blocks the drive had got to by then.
 double likeness(const Recording& heard, double heardFrom, const std::vector<std::int16_t>& track, int blocks, int lags);
 
-// Where a sound file's sample plays in a recording, found by its waveform: the correlation of the sample with each
-// stretch of what was heard from `fromSecond` on, at the sample's own rate. A sample heard alone is near 1 wherever
-// it is panned or however loud; one heard over others less; one never played near 0. With `seconds`, only the
-// sample's beginning is looked for, where a sound that dies away into a long tail is its own.
-struct SampleHeard {
-    double likeness = 0;
-    double second = 0;  // where its best match begins
-};
-SampleHeard findSample(const Recording& heard, const std::string& soundFile, double fromSecond = 0, double seconds = 0);
-
 }  // namespace test

@@ -11,7 +11,7 @@
 
 #include "korva_fixture.h"
 #include "pc/format.h"
-#include "tests/support/media.h"
+#include "tests/support/listener.h"
 
 namespace korva_play {
 namespace {
@@ -244,18 +244,14 @@ TEST(BaddyKinds, AGhoulRisenOnTheRailsIsSightedAndShotUntilItFalls) {
     // What each ride gave to hear, up to a second after the fatal hit: the ride without the ghoul leaves the stage
     // soon after, with a burst of its own.
     const double until = kFirstTap + kTapEvery * double(gone - fills.begin()) + 1;
-    const auto heard = [until](const Ride& ride, std::initializer_list<const char*> files, double seconds) {
+    const auto listenTo = [until](const Ride& ride) {
         test::Recording recording(ride.folder->path("ride.wav"));
         recording.samples.resize(std::min(recording.samples.size(), std::size_t(until * test::Recording::kRate) * 2));
-        double best = 0;
-        for (const char* file : files) {
-            const std::string sound = ride.folder->path(std::string("home/c/KORVA/sounds/") + file + ".wav");
-            best = std::max(best, test::findSample(recording, sound, 0, seconds).likeness);
-        }
-        return best;
+        return test::Listener(recording, "KORVA");
     };
-    EXPECT_GT(heard(without, {"gun"}, 0), 0.6);
-    EXPECT_GT(heard(ghoul, {"gun"}, 0), 0.6);
+    const test::Listener withGhoul = listenTo(ghoul), plainRide = listenTo(without);
+    EXPECT_GT(plainRide.likeness("gun"), 0.6);
+    EXPECT_GT(withGhoul.likeness("gun"), 0.6);
     // Each of the ghoul's sounds is looked for from its beginning, where it stands out of those that start with it.
     struct Sound {
         std::initializer_list<const char*> files;
@@ -266,8 +262,12 @@ TEST(BaddyKinds, AGhoulRisenOnTheRailsIsSightedAndShotUntilItFalls) {
                                {{"burst"}, 0.2, "the burst of a hit's sparks"},
                                {{"pain1", "pain2"}, 0.3, "its cries of pain"},
                                {{"ghouldie"}, 0.8, "its death cry"}}) {
-        const double with = heard(ghoul, sound.files, sound.seconds);
-        const double plain = heard(without, sound.files, sound.seconds);
+        const auto heard = [&sound](const test::Listener& listener) {
+            double best = 0;
+            for (const char* file : sound.files) best = std::max(best, listener.likeness(file, sound.seconds));
+            return best;
+        };
+        const double with = heard(withGhoul), plain = heard(plainRide);
         EXPECT_GT(with, 0.18) << sound.what;
         EXPECT_GT(with, 2 * plain) << sound.what;
     }

@@ -57,11 +57,7 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     ASSERT_FALSE(original.empty()) << path;
 
     for (const Damage damage : test::kEveryDamage) {
-        if (damage == Missing) {
-            std::filesystem::remove(folder.path(path));
-        } else {
-            folder.write(path, test::damaged(original, damage));
-        }
+        test::damage(folder, path, original, damage);
         const test::Outcome outcome =
             play("fault no-scene\nuntil \"Game Mode : ATTRACT_MODE\" 40\n" + screen("attract"));
         folder.write(path, original);
@@ -83,7 +79,7 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDataFiles),
-                         [](const auto& info) { return test::testNameOf(info.param.path); });
+                         [](const auto& info) { return test::caseNameOf(info.param.path); });
 
 }  // namespace
 }  // namespace korva_play

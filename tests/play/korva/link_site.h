@@ -7,20 +7,20 @@
 #include <set>
 #include <vector>
 
-#include "cabinet/site/stepped_link.h"
 #include "games/KORVA/core/atom_codec.h"
 #include "korva_fixture.h"
+#include "tests/support/station/station.h"
 
 namespace korva_play {
 
-using Address = std::array<std::uint8_t, 6>;
+using test::Address;
 
-// A host on the pods' cable that neither pod has heard of.
+// The test's station on the pods' cable.
 class Station {
 public:
     explicit Station(const std::string& list, int node);
 
-    void step();
+    void step() { station_.step(); }
 
     // Whether a pod has sent a row of its hi-score table: the master does so once the pair is up.
     bool heardTableRows() const { return heard_rows_; }
@@ -30,10 +30,9 @@ public:
     void send(const std::vector<korva::Atom>& atoms);
 
 private:
-    void hear(pc::ByteSpan frame);
+    void hear(const Address& sender, const std::vector<test::HeardAtom>& atoms);
 
-    pc::Clock clock_;
-    cabinet::SteppedLink link_;
+    test::Station station_;
     bool heard_rows_ = false;
     int game_end_frames_ = 0;
     std::set<Address> senders_;

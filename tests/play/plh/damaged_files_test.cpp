@@ -83,11 +83,7 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
         inAttract += until(readBy, 60);
 
     for (const Damage damage : test::kEveryDamage) {
-        if (damage == Missing) {
-            std::filesystem::remove(folder.path(path));
-        } else {
-            folder.write(path, test::damaged(original, damage));
-        }
+        test::damage(folder, path, original, damage);
         run("fault no-scene\n" + inAttract + kToTheFirstLevel, arguments);
         folder.write(path, original);
 
@@ -110,7 +106,7 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDataFiles),
-                         [](const auto& info) { return test::testNameOf(info.param.path); });
+                         [](const auto& info) { return test::caseNameOf(info.param.path); });
 
 }  // namespace
 }  // namespace play
