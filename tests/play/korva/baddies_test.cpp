@@ -4,6 +4,7 @@
 // code.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <string>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "korva_fixture.h"
-#include "pc/bytes.h"
 #include "pc/format.h"
 #include "tests/support/media.h"
 
