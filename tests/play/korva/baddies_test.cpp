@@ -1,8 +1,10 @@
 // Every kind of baddy met on the track as a rider sees it. The first stage is replaced by a straight run of cave
 // with one placement: a rider who rides it with the clock standing and the gun firing by itself sees what the same
-// ride without it doesn't, and the operator reads no complaint of the baddies' code.
+// ride without it doesn't, scores what the hit table gives it, and the operator reads no complaint of the baddies'
+// code.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <string>
@@ -122,12 +124,113 @@ double mostDiffering(const test::ScratchFolder& with, const test::ScratchFolder&
     return most;
 }
 
+// The disk's digit bitmaps, one bit a pixel after a Targa header, the top row first: set where the digit is drawn.
+struct Digit {
+    int width = 0, height = 0;
+    std::vector<bool> set;
+};
+
+std::vector<Digit> digitsOf(const test::ScratchFolder& folder) {
+    std::vector<Digit> digits;
+    for (char c = '0'; c <= '9'; ++c) {
+        const std::string file = folder.read(std::string("home/c/KORVA/bitmaps/dig_") + c + ".vst");
+        const auto byte = [&](std::size_t at) { return std::uint8_t(file.at(at)); };
+        Digit digit{byte(12) | byte(13) << 8, byte(14) | byte(15) << 8, {}};
+        for (int y = 0; y < digit.height; ++y)
+            for (int x = 0; x < digit.width; ++x)
+                digit.set.push_back((byte(18 + std::size_t(y * digit.width + x) / 8) >> (7 - x % 8) & 1) != 0);
+        digits.push_back(std::move(digit));
+    }
+    return digits;
+}
+
+// The rider's score as the headset draws it, five digits along the top shaded from pink to red: each is read as
+// the digit whose bitmap its lit pixels match, -1 for the whole when one of them matches none closely.
+int scoreOn(const pc::Image& shot, const std::vector<Digit>& digits) {
+    constexpr int kTop = 10, kLefts[] = {-64, -38, -12, 14, 40};
+    const auto lit = [&](int x, int y) {
+        const std::uint32_t c = shot.at(x, y);
+        return pc::redOf(c) > 200 && pc::greenOf(c) < 230 && std::abs(int(pc::greenOf(c)) - int(pc::blueOf(c))) < 40;
+    };
+    const int centre = (shot.width + 1) / 2;
+    int score = 0;
+    for (const int left : kLefts) {
+        int best = -1, fewest = 0;
+        for (int d = 0; d < 10; ++d) {
+            const Digit& digit = digits[std::size_t(d)];
+            int wrong = 0;
+            for (int y = 0; y < digit.height; ++y)
+                for (int x = 0; x < digit.width; ++x)
+                    wrong += lit(centre + left + x, kTop + y) != digit.set[std::size_t(y * digit.width + x)];
+            if (best < 0 || wrong < fewest) fewest = wrong, best = d;
+        }
+        if (fewest > 20) return -1;
+        score = 10 * score + best;
+    }
+    return score;
+}
+
+pc::Image lastShotOf(const Ride& ride) {
+    return test::readScreenshot(ride.folder->path(pc::format("ride%02d.png", kShots - 1)));
+}
+
+// The hit table's points, and whether the gun that fires by itself scores them once, at every hit, or never here.
+// A section ridden scores 5, and the ride's few sections stay below the table's least, 50.
+constexpr int kTypePointsIn = 50;
+enum class Scoring { Once, EachHit, Never, Maybe };
+struct Points {
+    int unit;
+    Scoring hits;
+};
+
+Points pointsOf(std::string_view keyword) {
+    struct Row {
+        std::string_view keyword;
+        Points points;
+    };
+    static constexpr Row kRows[] = {
+        {"SKEL", {100, Scoring::Once}},
+        {"BAR", {50, Scoring::Once}},
+        {"GARG", {100, Scoring::Once}},
+        {"BAT", {100, Scoring::Once}},
+        {"ROCK", {50, Scoring::Once}},
+        {"RMAN", {200, Scoring::Once}},
+        {"SWT_MRL", {500, Scoring::EachHit}},
+        {"SWT_MR", {500, Scoring::EachHit}},
+        {"SWT_ML", {500, Scoring::EachHit}},
+        {"PILER", {50, Scoring::EachHit}},
+        {"PILEL", {50, Scoring::EachHit}},
+        {"GHL", {500, Scoring::EachHit}},
+        {"SRG", {500, Scoring::EachHit}},
+        {"DRAG", {500, Scoring::EachHit}},
+        {"DVL", {500, Scoring::EachHit}},
+        {"DEM", {100, Scoring::EachHit}},
+        {"GOB", {100, Scoring::EachHit}},
+        // a pick-up ridden through scores its own
+        {"GUN", {1000, Scoring::Once}},
+        {"INV", {1000, Scoring::Once}},
+        {"TIME", {1000, Scoring::Once}},
+        // the wolves run off beside the track, where the gun may not reach them
+        {"WOLF1", {50, Scoring::Maybe}},
+        {"WOLF2", {50, Scoring::Maybe}},
+        {"WOLF3", {50, Scoring::Maybe}},
+        {"WOLF4", {50, Scoring::Maybe}},
+    };
+    for (const Row& row : kRows)
+        if (row.keyword == keyword) return row.points;
+    return {0, Scoring::Never};  // shots pass over it, or it is never hit
+}
+
 TEST(BaddyKinds, EachIsMetOnTheTrackAndSeenByTheRider) {
     const std::string script = ride();
     Ride without;
     startRide(without, script);
     const test::Outcome plain = without.outcome.get();
     ASSERT_EQ(plain.status, 0) << plain.errors << without.folder->read("end.txt");
+    const std::vector<Digit> digits = digitsOf(*without.folder);
+    const int ridden = scoreOn(lastShotOf(without), digits);
+    EXPECT_GT(ridden, 0) << "the sections ridden score";
+    EXPECT_LT(ridden, kTypePointsIn) << "the sections alone";
     // The shots before the placement are met are the same in both rides, so what differs is the baddy's doing.
     constexpr std::size_t kAtOnce = 4;
     for (std::size_t first = 0; first < std::size(kKeywords); first += kAtOnce) {
@@ -141,6 +244,18 @@ TEST(BaddyKinds, EachIsMetOnTheTrackAndSeenByTheRider) {
             ASSERT_EQ(outcome.status, 0) << ride.keyword << outcome.errors;
             EXPECT_EQ(ride.folder->read("ride00.png"), without.folder->read("ride00.png")) << ride.keyword;
             EXPECT_GT(mostDiffering(*ride.folder, *without.folder), kSeen) << ride.keyword;
+            const int score = scoreOn(lastShotOf(ride), digits);
+            ASSERT_GE(score, 0) << ride.keyword << ": the score can't be read";
+            const int points = score - score % kTypePointsIn;
+            const auto [unit, hits] = pointsOf(ride.keyword);
+            if (hits == Scoring::Once) {
+                EXPECT_EQ(points, unit) << ride.keyword;
+            } else if (hits == Scoring::Never) {
+                EXPECT_EQ(points, 0) << ride.keyword;
+            } else {
+                EXPECT_TRUE(points > 0 || hits == Scoring::Maybe) << ride.keyword;
+                EXPECT_EQ(points % unit, 0) << ride.keyword << " scored " << points;
+            }
             const std::string end = ride.folder->read("end.txt");
             for (const char* complaint :
                  {"Default BAD GUY", "Cannot find baddy", "no id's free", "Unknown bad guy", "Cannot make", "Error"})
