@@ -7,36 +7,34 @@
 #include <set>
 #include <vector>
 
-#include "cabinet/site/stepped_link.h"
 #include "games/KORVA/core/atom_codec.h"
 #include "korva_fixture.h"
+#include "tests/support/link_station.h"
 
 namespace korva_play {
 
-using Address = std::array<std::uint8_t, 6>;
+using test::Address;
 
-// A host on the pods' cable that neither pod has heard of.
+// The station that a test's listener is handed.
 class Station {
 public:
     explicit Station(const std::string& list, int node);
 
-    void step();
+    void step() { link_.step(); }
+    void send(const std::vector<korva::Atom>& atoms);
 
     // Whether a pod has sent a row of its hi-score table: the master does so once the pair is up.
     bool heardTableRows() const { return heard_rows_; }
     const std::set<Address>& senders() const { return senders_; }  // of every frame heard
     int gameEndFrames() const { return game_end_frames_; }         // frames that carry a game's end
 
-    void send(const std::vector<korva::Atom>& atoms);
-
 private:
-    void hear(pc::ByteSpan frame);
+    void hear(const Address& source, std::span<const test::LinkStation::Heard> atoms);
 
-    pc::Clock clock_;
-    cabinet::SteppedLink link_;
     bool heard_rows_ = false;
     int game_end_frames_ = 0;
     std::set<Address> senders_;
+    test::LinkStation link_;
 };
 
 enum Pod { Master, Slave, Camera };

@@ -8,32 +8,29 @@
 #include <set>
 #include <vector>
 
-#include "cabinet/site/stepped_link.h"
 #include "games/PLH/core/link_atoms.h"
 #include "games/PLH/defs/settings.h"
 #include "plh_fixture.h"
+#include "tests/support/link_station.h"
 
 namespace play {
 
-using Address = std::array<std::uint8_t, 6>;
+using test::Address;
 
-// A host on the cable that no PC has paired with.
+// The station that a test's listener is handed.
 class Station {
 public:
     explicit Station(const std::string& list, int node);
 
-    void step();
+    void step() { link_.step(); }
     void send(const std::vector<plh::LinkAtom>& atoms);
 
     // The types of the atoms heard, by sender.
     const std::map<Address, std::set<int>>& heard() const { return heard_; }
 
 private:
-    void hear(pc::ByteSpan frame);
-
-    pc::Clock clock_;
-    cabinet::SteppedLink link_;
     std::map<Address, std::set<int>> heard_;
+    test::LinkStation link_;
 };
 
 enum Pc { Master, Slave, Camera };
