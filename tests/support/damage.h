@@ -2,6 +2,7 @@
 // which a game may still start.
 #pragma once
 
+#include <cctype>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -33,6 +34,13 @@ inline std::string damaged(const std::string& bytes, Damage damage) {
     for (char& byte : garbled)
         if (random() % 8 == 0) byte = static_cast<char>(random());
     return garbled;
+}
+
+// A test's name for a damaged file: its path, with _ for every character other than a letter or a digit.
+inline std::string nameOfFile(std::string path) {
+    for (char& c : path)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return path;
 }
 
 }  // namespace test

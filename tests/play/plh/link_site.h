@@ -51,4 +51,9 @@ protected:
     std::map<Address, std::set<int>> heard;  // by the station in the last run
 };
 
+// What each PC of a test is started with, and lines of the script that it runs.
+inline std::vector<std::string> arguments() { return {"/vd", "/acc"}; }
+inline const Script kInAttract = until("H2-set title screen...", 90) + wait(1);
+inline const Script kQuit = key("ESC") + kLeave;
+
 }  // namespace play

@@ -71,12 +71,7 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     }
 }
 
-std::string testName(const testing::TestParamInfo<DataFile>& info) {
-    std::string name = info.param.path;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
+std::string testName(const testing::TestParamInfo<DataFile>& info) { return test::nameOfFile(info.param.path); }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDataFiles), testName);
 
