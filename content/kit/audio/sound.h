@@ -79,6 +79,15 @@ struct Stereo {
     Stereo& voiceOver(const Sound& speech, double start, double duck = 0.3);
 };
 
+// Loudness of a game's samples, as the root mean square of what sounds. Speech is above everything, so that it is
+// heard over the music.
+namespace loudness {
+constexpr double kFaint = 0.05;
+constexpr double kModest = 0.08;
+constexpr double kStrong = 0.11;
+constexpr double kSpeech = 0.2;
+}  // namespace loudness
+
 // A sample ready for a headset: rumble no headset plays taken out, trimmed, faded at the ends and brought to a
 // loudness, with its peak held under -1.1 dB of full scale.
 Sound finishedSample(const Sound& sound, double loudness);

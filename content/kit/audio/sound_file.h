@@ -7,6 +7,8 @@
 
 namespace kit {
 
+inline constexpr std::size_t kSoundCardMemory = 8 << 20;  // bytes of samples that one card holds
+
 // 8-bit mono, the only kind whose length the sound library reports truly. It fails if the sound
 // clips: end with normalized() or levelled(). Gives the bytes of sample memory that the sound will take.
 std::size_t saveSound(Output& out, const std::string& name, const Sound& sound);

@@ -23,6 +23,8 @@ namespace kit {
 
 using Bytes = std::vector<std::uint8_t>;
 
+inline constexpr std::size_t kLongestFileName = 8;  // letters before the dot, as DOS keeps them
+
 struct Product {
     std::string directory;              // on drive c:; the names of files start from here
     double gamma = 2.0;                 // what the program sets the RAMDAC to

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <map>
 
-#include "content/kit/audio/music.h"
+#include "content/kit/audio/disc_music.h"
 #include "content/kit/audio/sound_file.h"
 #include "content/kit/base/parallel.h"
 #include "content/korva/disc/tracks.h"
@@ -15,39 +15,15 @@ namespace {
 using namespace kit;
 
 constexpr int kFirstAudioTrack = 2;    // after the descriptor
-constexpr double kHighestPeak = 0.88;  // -1.1 dB of full scale
 constexpr double kLongestWords = 3.8;  // seconds: the next instruction may follow 4.5 s after
 constexpr double kWordsStart = 0.3;
 constexpr double kDucked = 0.5;
 constexpr double kWordsLoudness = 0.2;
-constexpr double kStretch = 30;  // seconds of music that one core plays
-
-// The piece, gone round as often as the longest track of it needs.
-Stereo musicOf(const Output& out, const Piece& piece, double seconds) {
-    const std::string file = "scores/" + piece.score + ".txt";
-    const Score score = parseScore(file, out.readSource(file));
-    const Stereo once = performInStretches(score, kStretch).levelled(piece.loudness);
-    if (!piece.loops || once.seconds() >= seconds) return once;
-    // Each time round, the last notes ring on into the first bars of the next.
-    const int times = static_cast<int>(std::ceil(seconds / score.seconds));
-    return {once.left.repeated(times, score.seconds), once.right.repeated(times, score.seconds)};
-}
 
 std::map<std::string, Stereo> allMusic(const Output& out, const std::vector<Track>& tracks) {
-    const std::vector<Piece> all = pieces();
     std::map<std::string, double> needed;
     for (const Track& track : tracks) needed[track.score] = std::max(needed[track.score], track.from + track.seconds);
-    std::vector<Stereo> music(all.size());
-    inParallel(all.size(), [&](std::size_t i) { music[i] = musicOf(out, all[i], needed[all[i].score]); });
-    std::map<std::string, Stereo> byScore;
-    for (std::size_t i = 0; i < all.size(); ++i) byScore[all[i].score] = std::move(music[i]);
-    return byScore;
-}
-
-Sound from(const Sound& sound, double start) {
-    constexpr double kClickFree = 0.02;
-    return Sound{{sound.samples.begin() + static_cast<std::ptrdiff_t>(samplesIn(start)), sound.samples.end()}}.faded(
-        start > 0 ? kClickFree : 0, 0);
+    return performPieces(out, pieces(), needed);
 }
 
 // Every track's words, said one after another by the one speech synthesizer.
@@ -64,11 +40,9 @@ Stereo trackOf(const std::map<std::string, Stereo>& music, const Track& track, c
     require(music.contains(track.score), track.score, "no such piece");
     const Stereo& piece = music.at(track.score);
     require(piece.seconds() >= track.from + track.seconds, track.name, "its music ends too soon");
-    Stereo sound(from(piece.left, track.from), from(piece.right, track.from));
+    Stereo sound(startingAt(piece.left, track.from), startingAt(piece.right, track.from));
     if (!words.samples.empty()) sound.voiceOver(words, kWordsStart, kDucked);
-    const double peak = std::max(sound.left.peak(), sound.right.peak());
-    if (peak <= kHighestPeak) return sound;
-    return {sound.left * (kHighestPeak / peak), sound.right * (kHighestPeak / peak)};
+    return withPeakHeld(sound);
 }
 
 void saveDisc(Output& out) {

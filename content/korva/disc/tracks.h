@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/audio/disc_music.h"
+
 namespace disc {
 
-struct Piece {
-    std::string score;
-    double loudness;
-    bool loops;  // its last bar leads back to its first, so that it can go round for as long as a track needs
-};
+using kit::Piece;
 
 struct Track {
     int number;  // the game's, from 1

@@ -14,7 +14,6 @@ namespace {
 
 using namespace kit;
 
-constexpr std::size_t kLongestName = 8;
 constexpr int kMostModel = 255;
 constexpr int kMostCartParts = 9;
 constexpr double kPictureBox = 800;  // the half size of a sprite figure, for the hit tests
@@ -41,7 +40,7 @@ std::map<std::string, int> numberModels(Output& out, const Cast& cast) {
     std::map<std::string, int> numbers;
     int next = korva::kFirstFigureModel;
     for (const auto& [name, mesh] : cast.models) {
-        requireAtMost(name.size(), kLongestName, name, "letters");
+        requireAtMost(name.size(), kit::kLongestFileName, name, "letters");
         if (next == korva::kTutorialTargetModel) ++next;
         require(numbers.emplace(name, next++).second, name, "two models have this name");
         saveModel(out, "figures/" + name + ".bin", mesh);
@@ -105,7 +104,7 @@ void checkFigure(const Figure& figure) {
     requireAtMost(figure.rig.bones().size(),
                   figure.number == korva::figure::kCart ? kMostCartParts : korva::kMostFigureParts, figure.name,
                   "parts");
-    requireAtMost(figure.name.size(), kLongestName, figure.name, "letters");
+    requireAtMost(figure.name.size(), kit::kLongestFileName, figure.name, "letters");
 }
 
 void saveFigures(Output& out, const Cast& cast, const std::map<std::string, int>& numbers) {
@@ -123,7 +122,7 @@ void saveMotions(Output& out, const Cast& cast) {
     std::string list;
     for (const Motion& motion : cast.motions) {
         require(motion.number >= 0 && motion.number < korva::kFigureNumbers, motion.name, "a number outside the table");
-        requireAtMost(motion.name.size(), kLongestName, motion.name, "letters");
+        requireAtMost(motion.name.size(), kit::kLongestFileName, motion.name, "letters");
         const Figure& figure = figureOf(cast, motion.figure, motion.name);
         const std::string file = "figures\\" + motion.name + ".anm";
         out.writeText(file, motionText(motion, figure));

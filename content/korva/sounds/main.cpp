@@ -13,8 +13,6 @@
 namespace ride {
 namespace {
 
-constexpr std::size_t kCardMemory = 8 << 20;
-constexpr std::size_t kLongestName = 8;
 constexpr char kStickScript[] = "runfiles\\soundsv.dbs";   // the sit-down console's
 constexpr char kButtonScript[] = "runfiles\\soundbr.dbs";  // every other console's
 
@@ -61,7 +59,7 @@ std::string scriptOf(kit::Output& out, const Samples& samples, std::set<std::str
     int last = -1;
     for (const auto& [number, name, sound] : samples) {
         kit::require(number > last && number < korva::kSoundNumbers, name, "a number out of order or too high");
-        kit::requireAtMost(name.size(), kLongestName, name, "letters");
+        kit::requireAtMost(name.size(), kit::kLongestFileName, name, "letters");
         last = number;
         if (saved.insert(name).second) bytes += saveSound(out, "sounds/" + name + ".wav", sound);
         script += pc::format("SOUND %d sounds\\%s.wav N %s\n", number, name, name);
@@ -109,7 +107,7 @@ void saveAll(kit::Output& out) {
     std::size_t bytes = 0;
     const std::string stick = scriptOf(out, allSamples(true), saved, bytes);
     const std::string button = scriptOf(out, allSamples(false), saved, bytes);
-    kit::requireAtMost(bytes, kCardMemory, "sounds", "bytes");
+    kit::requireAtMost(bytes, kit::kSoundCardMemory, "sounds", "bytes");
     out.writeText(kStickScript, stick);
     out.writeText(kButtonScript, button);
     out.writeText(std::string(korva::kSoundScriptFile), pc::format("%s %s\n", kStickScript, kButtonScript));

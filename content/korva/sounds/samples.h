@@ -16,13 +16,7 @@ struct Sample {
 };
 using Samples = std::vector<Sample>;
 
-// Loudness, as the root mean square of what sounds; speech is at kSpeech, over the music.
-namespace loudness {
-constexpr double kFaint = 0.05;
-constexpr double kModest = 0.08;
-constexpr double kStrong = 0.11;
-constexpr double kSpeech = 0.2;
-}  // namespace loudness
+namespace loudness = kit::loudness;
 
 Samples rideSounds();      // the cart, the gun, the clock, the coin, the pick-ups
 Samples worldSounds();     // what the stages sound like, and what breaks in them

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "content/kit/audio/music.h"
+#include "content/kit/audio/disc_music.h"
 #include "content/kit/audio/sound_file.h"
 #include "content/kit/base/parallel.h"
 #include "content/plh/disc/tracks.h"
@@ -15,38 +15,20 @@ namespace {
 
 using namespace kit;
 
-constexpr int kFirstAudioTrack = 2;    // after the descriptor
-constexpr double kHighestPeak = 0.88;  // -1.1 dB of full scale
+constexpr int kFirstAudioTrack = 2;  // after the descriptor
 constexpr double kWordsLoudness = 0.2;
 constexpr double kDucked = 0.4;
 constexpr double kEndsEarly = 0.05;  // seconds before the track's length, by which its sound has died away
 constexpr double kLongestFade = 2.5;
-constexpr double kStretch = 30;  // seconds of music that one core plays
 
 // The game plays a track from its start to the whole second after its length.
 double lengthOf(const Track& track) { return plh::kTrackLength[track.number]; }
 double playedFor(const Track& track) { return std::trunc(lengthOf(track)) + 1; }
 
-// The piece, gone round as often as the longest track of it needs.
-Stereo musicOf(const Output& out, const Piece& piece, double seconds) {
-    const std::string file = "scores/" + piece.score + ".txt";
-    const Score score = parseScore(file, out.readSource(file));
-    const Stereo once = performInStretches(score, kStretch).levelled(piece.loudness);
-    if (!piece.loops || once.seconds() >= seconds) return once;
-    // Each time round, the last notes ring on into the first bars of the next.
-    const int times = static_cast<int>(std::ceil(seconds / score.seconds));
-    return {once.left.repeated(times, score.seconds), once.right.repeated(times, score.seconds)};
-}
-
 std::map<std::string, Stereo> allMusic(const Output& out, const std::vector<Track>& tracks) {
-    const std::vector<Piece> all = pieces();
     std::map<std::string, double> needed;
     for (const Track& track : tracks) needed[track.score] = std::max(needed[track.score], track.from + lengthOf(track));
-    std::vector<Stereo> music(all.size());
-    inParallel(all.size(), [&](std::size_t i) { music[i] = musicOf(out, all[i], needed[all[i].score]); });
-    std::map<std::string, Stereo> byScore;
-    for (std::size_t i = 0; i < all.size(); ++i) byScore[all[i].score] = std::move(music[i]);
-    return byScore;
+    return performPieces(out, pieces(), needed);
 }
 
 // Every line of every track, said one after another by the one speech synthesizer. A line must be over before the
@@ -63,18 +45,12 @@ std::vector<std::vector<Sound>> allWords(const std::vector<Track>& tracks) {
     return words;
 }
 
-Sound cut(const Sound& sound, double from, double seconds) {
-    constexpr double kClickFree = 0.02;
-    const auto first =
-        sound.samples.begin() + static_cast<std::ptrdiff_t>(std::min(samplesIn(from), sound.samples.size()));
-    return Sound{{first, sound.samples.end()}}.faded(from > 0 ? kClickFree : 0, 0).lasting(seconds);
-}
-
 // The music up to the track's length, fading out at its end unless it has ended by itself, and then silence to the
 // end of the play.
 Stereo musicFor(const Stereo& piece, const Track& track) {
     const double length = lengthOf(track) - kEndsEarly;
-    Stereo sound(cut(piece.left, track.from, length), cut(piece.right, track.from, length));
+    Stereo sound(startingAt(piece.left, track.from).lasting(length),
+                 startingAt(piece.right, track.from).lasting(length));
     const double fade = std::min(kLongestFade, length * 0.15);
     return sound.lasting(length, fade).lasting(playedFor(track), 0);
 }
@@ -86,9 +62,7 @@ Stereo trackOf(const std::map<std::string, Stereo>& music, const Track& track, c
     Stereo sound = musicFor(piece, track);
     for (std::size_t i = 0; i < words.size(); ++i) sound.voiceOver(words[i], track.lines[i].at, kDucked);
     sound = sound.lasting(playedFor(track), 0);
-    const double peak = std::max(sound.left.peak(), sound.right.peak());
-    if (peak <= kHighestPeak) return sound;
-    return {sound.left * (kHighestPeak / peak), sound.right * (kHighestPeak / peak)};
+    return withPeakHeld(sound);
 }
 
 void saveDisc(Output& out) {

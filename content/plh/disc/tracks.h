@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/audio/disc_music.h"
+
 #include "content/plh/voices/voices.h"
 
 namespace disc {
 
-struct Piece {
-    std::string score;
-    double loudness;
-    bool loops;  // its last bar leads back to its first, so that it can go round for as long as a track needs
-};
+using kit::Piece;
 
 struct Line {
     double at;  // seconds from the start of the track

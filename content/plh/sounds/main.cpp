@@ -10,8 +10,6 @@
 namespace heist {
 namespace {
 
-constexpr std::size_t kCardMemory = 8 << 20;
-constexpr std::size_t kLongestName = 8;
 constexpr int kLoudest = 127;
 
 Samples allSamples(const kit::Output& out) {
@@ -40,13 +38,13 @@ void saveAll(kit::Output& out) {
     for (const auto& [number, name, volume, sound] : samples) {
         kit::require(number > last && number < plh::kPlayableSounds, name, "a number out of order or too high");
         kit::require(volume >= 0 && volume <= kLoudest, name, "a volume out of range");
-        kit::requireAtMost(name.size(), kLongestName, name, "letters");
+        kit::requireAtMost(name.size(), kit::kLongestFileName, name, "letters");
         last = number;
         bytes += saveSound(out, "sounds/" + name + ".wav", sound);
         const char loops = number == plh::kLoopingSound ? 'Y' : 'N';
         script += pc::format("SOUND %d sounds\\%s.wav %c %d\n", number, name, loops, volume);
     }
-    kit::requireAtMost(bytes, kCardMemory, "sounds", "bytes");
+    kit::requireAtMost(bytes, kit::kSoundCardMemory, "sounds", "bytes");
     out.writeText(plh::kSoundScript, script);
 }
 

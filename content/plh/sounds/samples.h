@@ -17,13 +17,7 @@ struct Sample {
 };
 using Samples = std::vector<Sample>;
 
-// Loudness, as the root mean square of what sounds. Speech is above everything, so that it is heard over the music.
-namespace loudness {
-constexpr double kFaint = 0.05;
-constexpr double kModest = 0.08;
-constexpr double kStrong = 0.11;
-constexpr double kSpeech = 0.2;
-}  // namespace loudness
+namespace loudness = kit::loudness;
 
 Samples bankSounds();                               // doors, footsteps on marble, alarm bells, glass, the vault
 Samples gunSounds();                                // the guns, the lasers and what a shot strikes

@@ -10,9 +10,6 @@
 namespace temple {
 namespace {
 
-constexpr std::size_t kCardMemory = 8 << 20;
-constexpr std::size_t kLongestName = 8;
-
 Samples allSamples() {
     Samples samples;
     for (const auto family : {bodySounds, weaponSounds, arenaSounds, eggSounds, showSounds, spokenLines}) {
@@ -26,11 +23,11 @@ void saveSamples(kit::Output& out) {
     std::string script;
     std::size_t bytes = 0;
     for (const auto& [number, name, sound] : allSamples()) {
-        kit::requireAtMost(name.size(), kLongestName, name, "letters");
+        kit::requireAtMost(name.size(), kit::kLongestFileName, name, "letters");
         bytes += saveSound(out, "sounds/" + name + ".wav", sound);
         script += pc::format("SOUND %d sounds\\%s.wav N\n", games::numberOf(number), name);
     }
-    kit::requireAtMost(bytes, kCardMemory, "sounds", "bytes");
+    kit::requireAtMost(bytes, kit::kSoundCardMemory, "sounds", "bytes");
     out.writeText(std::string(vk7::kSoundScriptFile), script);
 }
 

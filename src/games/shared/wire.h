@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
+#include <variant>
 
 #include "matrix.h"
 #include "pc/bytes.h"
@@ -56,5 +58,17 @@ private:
     pc::ByteWriter writer_;
     bool sound_ = true;
 };
+
+// An atom of the kind that is alternative `index` of its variant, every field at its default, ready to be carried
+// from its bytes; nothing where the variant has no such alternative.
+template <class Atom>
+std::optional<Atom> BlankAtom(std::size_t index) {
+    return [&]<std::size_t... Alternative>(std::index_sequence<Alternative...>) {
+        std::optional<Atom> atom;
+        ((Alternative == index ? (void)atom.emplace(std::in_place_index<Alternative>) : void()), ...);
+        return atom;
+    }
+    (std::make_index_sequence<std::variant_size_v<Atom>>());
+}
 
 }  // namespace games

@@ -94,14 +94,6 @@ void layout(games::Wire& wire, MissAtom& atom) {
     wire.vector(atom.end, kFarthest);
 }
 
-template <std::size_t... Alternative>
-std::optional<Atom> blankAtom(int id, std::index_sequence<Alternative...>) {
-    std::optional<Atom> atom;
-    ((Alternative + 1 == static_cast<std::size_t>(id) ? (void)atom.emplace(std::in_place_index<Alternative>) : void()),
-     ...);
-    return atom;
-}
-
 void carry(games::Wire& wire, Atom& atom) {
     std::visit([&](auto& fields) { layout(wire, fields); }, atom);
 }
@@ -109,7 +101,7 @@ void carry(games::Wire& wire, Atom& atom) {
 }  // namespace
 
 std::optional<Atom> decodeAtom(int id, std::span<const UINT8> data) {
-    auto atom = blankAtom(id, std::make_index_sequence<std::variant_size_v<Atom>>());
+    auto atom = games::BlankAtom<Atom>(static_cast<std::size_t>(id) - 1);  // ids count from 1
     if (!atom) return std::nullopt;
     games::Wire wire(data);
     carry(wire, *atom);

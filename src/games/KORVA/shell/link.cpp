@@ -22,6 +22,7 @@
 #include "games/KORVA/shows/hiscores.h"
 #include "games/KORVA/shows/tutorial.h"
 #include "games/KORVA/shows/waiting.h"
+#include "games/shared/overloaded.h"
 #include "net.h"
 #include "txt.h"
 
@@ -303,15 +304,8 @@ void takeHiscore(const HiscoreAtom& atom) {
     std::ranges::copy(atom.letter, row.letter.begin());
 }
 
-template <class... Takes>
-struct Overloaded : Takes... {
-    using Takes::operator()...;
-};
-template <class... Takes>
-Overloaded(Takes...) -> Overloaded<Takes...>;
-
 void receive(const Address& from, const Atom& atom) {
-    std::visit(Overloaded{
+    std::visit(games::Overloaded{
                    [&](const CommandAtom& command) { takeCommand(from, command); },
                    [](const InputAtom&) {},  // no pod sends a game's input record
                    [&](const CartAtom& cart) { takeCart(from, cart); },

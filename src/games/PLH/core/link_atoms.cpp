@@ -208,13 +208,6 @@ constexpr std::array<AtomKind, std::variant_size_v<LinkAtom>> kKinds{{
     {GameSwitchAtomType, 2},
 }};
 
-template <std::size_t... Alternative>
-std::optional<LinkAtom> blankAtom(INT32 type, std::index_sequence<Alternative...>) {
-    std::optional<LinkAtom> atom;
-    ((kKinds[Alternative].type == type ? (void)atom.emplace(std::in_place_index<Alternative>) : void()), ...);
-    return atom;
-}
-
 }  // namespace
 
 INT32 AtomLength(INT32 type) {
@@ -224,7 +217,8 @@ INT32 AtomLength(INT32 type) {
 }
 
 std::optional<LinkAtom> DecodeLinkAtom(INT32 type, pc::ByteSpan data) {
-    auto atom = blankAtom(type, std::make_index_sequence<std::variant_size_v<LinkAtom>>());
+    const auto kind = std::ranges::find_if(kKinds, [&](const AtomKind& known) { return known.type == type; });
+    auto atom = games::BlankAtom<LinkAtom>(static_cast<std::size_t>(kind - kKinds.begin()));
     if (!atom) return std::nullopt;
     const INT32 length = AtomLength(type);
     if (length != 0 && std::cmp_not_equal(data.size(), length)) return std::nullopt;

@@ -23,6 +23,7 @@
 #include "games/PLH/world/entities.h"
 #include "games/PLH/world/hit_objects.h"
 #include "games/shared/geometry.h"
+#include "games/shared/overloaded.h"
 #include "key.h"
 #include "misc.h"
 #include "net.h"
@@ -306,15 +307,8 @@ void takeGameSwitch(const GameSwitchAtom& atom) {
     UsedGame[n] = GameFree;
 }
 
-template <class... Takes>
-struct Overloaded : Takes... {
-    using Takes::operator()...;
-};
-template <class... Takes>
-Overloaded(Takes...) -> Overloaded<Takes...>;
-
 void receive(const LinkAtom& atom) {
-    std::visit(Overloaded{
+    std::visit(games::Overloaded{
                    [](const MessageAtom& a) { takeMessage(a); },
                    [](const TextAtom& a) { takeText(a); },
                    [](const PadAtom& a) {

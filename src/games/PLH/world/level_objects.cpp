@@ -150,6 +150,27 @@ constexpr std::array<Enemy, 4> kEnemies{{
      0},
 }};
 
+// A player's parts: the model and the name of each.
+constexpr std::array<std::array<std::string_view, 2>, 15> kPlayerParts{{
+    {"phips", "Player Hips  "},
+    {"pchest01", "Player Chest "},
+    {"head01", "Player Head  "},
+    {"prarmu", "Player RArm U"},
+    {"prarml", "Player RArm L"},
+    {"prhand", "Player RHand "},
+    {"plarmu", "Player LArm U"},
+    {"plarml", "Player LArm L"},
+    {"plhand", "Player LHand "},
+    {"prthigh", "Player RThigh"},
+    {"prshin", "Player RShin "},
+    {"prfoot", "Player RFoot "},
+    {"plthigh", "Player LThigh"},
+    {"plshin", "Player LShin "},
+    {"plfoot", "Player LFoot "},
+}};
+constexpr std::array<std::string_view, 4> kPlayerHeads{"head01", "head02", "head03", "head04"};
+constexpr int kHeadPart = 2, kGunPart = 5;  // the head and the hand that holds the gun, in kPlayerParts
+
 }  // namespace
 
 void BuildEnemy(ObjectBuild& build) {
@@ -191,24 +212,6 @@ void BuildEnemy(ObjectBuild& build) {
 }
 
 void BuildPlayer(ObjectBuild& build) {
-    static constexpr std::array<std::array<std::string_view, 2>, 15> kParts{{
-        {"phips", "Player Hips  "},
-        {"pchest01", "Player Chest "},
-        {"head01", "Player Head  "},
-        {"prarmu", "Player RArm U"},
-        {"prarml", "Player RArm L"},
-        {"prhand", "Player RHand "},
-        {"plarmu", "Player LArm U"},
-        {"plarml", "Player LArm L"},
-        {"plhand", "Player LHand "},
-        {"prthigh", "Player RThigh"},
-        {"prshin", "Player RShin "},
-        {"prfoot", "Player RFoot "},
-        {"plthigh", "Player LThigh"},
-        {"plshin", "Player LShin "},
-        {"plfoot", "Player LFoot "},
-    }};
-    static constexpr std::array<std::string_view, 4> kHeads{"head01", "head02", "head03", "head04"};
     const int seat = build.record.subtype;
     if (seat < 0 || seat >= kSeats) FatalExitNow("Invalid Player Number");
     GAMEDATA& game = build.game;
@@ -217,12 +220,11 @@ void BuildPlayer(ObjectBuild& build) {
     build.world.StartHeading[seat] = heading;
     const int character = game.Select[seat].Character & 3;
     const QRCVEC at{build.x(), build.y(), kHipHeight};
-    constexpr int kHeadPart = 2, kGunPart = 5;
     Body& body = newBody(build, seat, 0, at);
-    for (int part = 0; part < static_cast<int>(kParts.size()); ++part) {
-        const auto [model, name] = kParts[part];
+    for (int part = 0; part < static_cast<int>(kPlayerParts.size()); ++part) {
+        const auto [model, name] = kPlayerParts[part];
         const int entry =
-            build.place(part == kHeadPart ? kHeads[character] : model, name, at, build.facing(), kBodyBias);
+            build.place(part == kHeadPart ? kPlayerHeads[character] : model, name, at, build.facing(), kBodyBias);
         if (entry == kNoEntry) continue;
         body.PartModels[part] = entry;
         // Pens 0 to 4 of every part: the seat's colour set.

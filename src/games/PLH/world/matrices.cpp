@@ -17,6 +17,26 @@ void setRow(QRCMAT& m, int row, FLOAT32 x, FLOAT32 y, FLOAT32 z) {
     m.m[row][2] = z;
 }
 
+// In each row, the pair (x, y) of columns `from` and `to` becomes (c x - s y, c y + s x).
+void turnColumns(QRCMAT& m, FLOAT32 a, int from, int to) {
+    const auto [s, c] = sinCos(a);
+    for (int i = 0; i < 3; ++i) {
+        const FLOAT32 x = m.m[i][from], y = m.m[i][to];
+        m.m[i][from] = c * x - s * y;
+        m.m[i][to] = c * y + s * x;
+    }
+}
+
+// Rows `from` and `to`, x and y, become c x + s y and c y - s x: the turn of the columns, taken the other way.
+void turnRows(QRCMAT& m, FLOAT32 a, int from, int to) {
+    const auto [s, c] = sinCos(a);
+    for (int j = 0; j < 3; ++j) {
+        const FLOAT32 x = m.m[from][j], y = m.m[to][j];
+        m.m[from][j] = c * x + s * y;
+        m.m[to][j] = c * y - s * x;
+    }
+}
+
 }  // namespace
 
 void MatFromQuarterTurn(QRCMAT& m, int q) {
@@ -29,50 +49,12 @@ void MatFromQuarterTurn(QRCMAT& m, int q) {
     setRow(m, 2, 0, 0, 1);
 }
 
-void MatRotateZ(QRCMAT& m, FLOAT32 a) {
-    const auto [s, c] = sinCos(a);
-    for (int i = 0; i < 3; ++i) {
-        const FLOAT32 x = m.m[i][0], y = m.m[i][1];
-        m.m[i][0] = c * x - s * y;
-        m.m[i][1] = c * y + s * x;
-    }
-}
+void MatRotateZ(QRCMAT& m, FLOAT32 a) { turnColumns(m, a, 0, 1); }
+void MatRotateX(QRCMAT& m, FLOAT32 a) { turnColumns(m, a, 1, 2); }
 
-void MatPreRotateZ(QRCMAT& m, FLOAT32 a) {
-    const auto [s, c] = sinCos(a);
-    for (int j = 0; j < 3; ++j) {
-        const FLOAT32 r0 = m.m[0][j], r1 = m.m[1][j];
-        m.m[0][j] = c * r0 + s * r1;
-        m.m[1][j] = c * r1 - s * r0;
-    }
-}
-
-void MatRotateX(QRCMAT& m, FLOAT32 a) {
-    const auto [s, c] = sinCos(a);
-    for (int i = 0; i < 3; ++i) {
-        const FLOAT32 y = m.m[i][1], z = m.m[i][2];
-        m.m[i][1] = c * y - s * z;
-        m.m[i][2] = s * y + c * z;
-    }
-}
-
-void MatPreRotateX(QRCMAT& m, FLOAT32 a) {
-    const auto [s, c] = sinCos(a);
-    for (int j = 0; j < 3; ++j) {
-        const FLOAT32 r1 = m.m[1][j], r2 = m.m[2][j];
-        m.m[1][j] = c * r1 + s * r2;
-        m.m[2][j] = c * r2 - s * r1;
-    }
-}
-
-void MatPreRotateY(QRCMAT& m, FLOAT32 a) {
-    const auto [s, c] = sinCos(a);
-    for (int j = 0; j < 3; ++j) {
-        const FLOAT32 r0 = m.m[0][j], r2 = m.m[2][j];
-        m.m[0][j] = c * r0 - s * r2;
-        m.m[2][j] = c * r2 + s * r0;
-    }
-}
+void MatPreRotateZ(QRCMAT& m, FLOAT32 a) { turnRows(m, a, 0, 1); }
+void MatPreRotateX(QRCMAT& m, FLOAT32 a) { turnRows(m, a, 1, 2); }
+void MatPreRotateY(QRCMAT& m, FLOAT32 a) { turnRows(m, a, 2, 0); }
 
 void MatSetRotateX(QRCMAT& m, FLOAT32 a) {
     const auto [s, c] = sinCos(a);

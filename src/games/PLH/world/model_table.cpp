@@ -15,65 +15,18 @@ namespace {
 constexpr UINT32 kBothLights = 3;
 constexpr int kLevelPens = 8;
 
-// Pens 0 to 7 of every model of a level.
-constexpr std::array<std::array<Rgb, kLevelPens>, kLevels> kLevelPalettes{{
-    {{{0, 0, 50},
-      {255, 170, 0},
-      {60, 60, 200},
-      {255, 170, 0},
-      {0, 0, 50},
-      {255, 170, 0},
-      {255, 255, 255},
-      {100, 150, 200}}},
-    {{{0, 0, 50},
-      {255, 170, 0},
-      {60, 60, 200},
-      {255, 170, 0},
-      {0, 0, 50},
-      {255, 170, 0},
-      {255, 255, 255},
-      {100, 150, 200}}},
-    {{{100, 0, 0},
-      {200, 200, 100},
-      {200, 200, 100},
-      {255, 255, 100},
-      {200, 200, 100},
-      {200, 0, 0},
-      {255, 255, 255},
-      {200, 200, 100}}},
-    {{{200, 200, 0},
-      {100, 100, 100},
-      {150, 150, 150},
-      {255, 255, 0},
-      {100, 100, 0},
-      {255, 255, 0},
-      {176, 192, 224},
-      {112, 128, 176}}},
-    {{{144, 160, 176},
-      {144, 144, 160},
-      {224, 224, 224},
-      {176, 192, 224},
-      {128, 128, 192},
-      {96, 112, 144},
-      {208, 208, 208},
-      {128, 160, 208}}},
-    {{{16, 128, 80},
-      {64, 96, 80},
-      {112, 144, 144},
-      {0, 128, 128},
-      {0, 64, 48},
-      {80, 64, 64},
-      {160, 176, 176},
-      {128, 128, 80}}},
-    {{{192, 176, 144},
-      {160, 144, 144},
-      {240, 224, 192},
-      {208, 144, 80},
-      {80, 64, 128},
-      {80, 80, 144},
-      {176, 160, 112},
-      {112, 112, 144}}},
-    {{{0, 80, 32}, {32, 48, 32}, {0, 64, 32}, {32, 48, 0}, {32, 64, 64}, {0, 80, 64}, {0, 64, 32}, {0, 64, 80}}},
+// Pens 0 to 7 of every model of a level, as 0xRRGGBB; the start room wears the first level's.
+using Palette = std::array<UINT32, kLevelPens>;
+constexpr Palette kFirstLevelPens{0x000032, 0xFFAA00, 0x3C3CC8, 0xFFAA00, 0x000032, 0xFFAA00, 0xFFFFFF, 0x6496C8};
+constexpr std::array<Palette, kLevels> kLevelPalettes{{
+    kFirstLevelPens,
+    kFirstLevelPens,
+    {0x640000, 0xC8C864, 0xC8C864, 0xFFFF64, 0xC8C864, 0xC80000, 0xFFFFFF, 0xC8C864},
+    {0xC8C800, 0x646464, 0x969696, 0xFFFF00, 0x646400, 0xFFFF00, 0xB0C0E0, 0x7080B0},
+    {0x90A0B0, 0x9090A0, 0xE0E0E0, 0xB0C0E0, 0x8080C0, 0x607090, 0xD0D0D0, 0x80A0D0},
+    {0x108050, 0x406050, 0x709090, 0x008080, 0x004030, 0x504040, 0xA0B0B0, 0x808050},
+    {0xC0B090, 0xA09090, 0xF0E0C0, 0xD09050, 0x504080, 0x505090, 0xB0A070, 0x707090},
+    {0x005020, 0x203020, 0x004020, 0x203000, 0x204040, 0x005040, 0x004020, 0x004050},
 }};
 
 bool inUse(const ModelTable& table, int model) {
@@ -132,7 +85,10 @@ int ServedUnit(const GAMEDATA& game, int seat) {
     return UnitOfView(game, seat);
 }
 
-Rgb LevelPen(int level, int pen) { return kLevelPalettes[std::clamp(level, 0, kLastLevel)][pen & (kLevelPens - 1)]; }
+Rgb LevelPen(int level, int pen) {
+    const UINT32 colour = kLevelPalettes[std::clamp(level, 0, kLastLevel)][pen & (kLevelPens - 1)];
+    return {UINT8(colour >> 16), UINT8(colour >> 8), UINT8(colour)};
+}
 
 int AllocModel(INT32 identifier, std::string_view /*name*/) {
     GAMEDATA& game = *CurGame;

@@ -4,18 +4,12 @@
 #include <random>
 
 #include "games/KORVA/core/atom_codec.h"
+#include "tests/support/field_bytes.h"
 
 namespace korva {
 namespace {
 
-pc::Bytes bytes(auto... fields) {
-    pc::Bytes all;
-    const auto append = [&](auto field) {
-        for (const UINT8 byte : std::bit_cast<std::array<UINT8, sizeof field>>(field)) all.push_back(byte);
-    };
-    (append(fields), ...);
-    return all;
-}
+using test::bytes;
 
 using B = UINT8;
 using W = INT16;

@@ -5,6 +5,7 @@
 
 #include "games/VK7/core/atom_codec.h"
 #include "pc/bytes.h"
+#include "tests/support/field_bytes.h"
 
 namespace vk7 {
 namespace {
@@ -24,14 +25,7 @@ Encoded encoded(const Atom& atom) {
 // An int is 32 bits, a float too, and a Word 16.
 using Word = INT16;
 
-pc::Bytes bytes(auto... fields) {
-    pc::Bytes all;
-    const auto append = [&](auto field) {
-        for (const UINT8 byte : std::bit_cast<std::array<UINT8, sizeof field>>(field)) all.push_back(byte);
-    };
-    (append(fields), ...);
-    return all;
-}
+using test::bytes;
 
 struct Sample {
     Atom atom;
