@@ -213,6 +213,37 @@ TEST_F(Hits, ARemoteRecordFindsItsObjectByTypeAndIdAndNeverTraces) {
     EXPECT_EQ(CurGame, &GameRecords[0]);
 }
 
+// A replayed kill hides the enemy behind ten debris flashes, half of them in the record's section and half in its
+// negation, where the shooting PC explodes the body; replayed hits on a seat stagger it back, then left, by the
+// count that replays keep.
+TEST_F(Hits, ARemoteKillFlashesTenTimesAndARemoteHitStaggersBackThenLeft) {
+    GameIdx[0] = 0;
+    const INT16 mech = enemy(3, {25000, 27000, 1700});
+    HitObjectAt(mech).HitPoints = 1;
+    const int body = object(mech).BodyIndex;
+    const int firstFlash = CurEffects().FlashRing;
+    RemoteHit({0, 25000, 25500, 2000, 7, HitEnemy, object(mech).Id, 3, kSeatShot, 0, 0});
+    EXPECT_EQ(CurHitObjects().HitObjectUsed[mech], 0);
+    EXPECT_FALSE(BodyAt(body).Exploding) << "hidden, not exploded";
+    EXPECT_EQ(CurEffects().FlashRing, firstFlash + 11) << "the impact and ten debris flashes";
+    int negated = 0;
+    for (int flash = firstFlash + 1; flash <= firstFlash + 10; ++flash) negated += game().FlashStart[flash] < 0;
+    EXPECT_EQ(negated, 5);
+
+    GameIdx[0] = 0;
+    HitReaction[1] = 0;
+    CreateHitObject(HitPlayer, 0, 1, 5, 5, 1, 0);
+    const HitRecord struck{0, 25000, 26000, 1500, 7, HitPlayer, 1, 0, kSeatShot, 0, 0};
+    RemoteHit(struck);
+    EXPECT_EQ(BodyAt(1).Action, HitBack);
+    EXPECT_EQ(HitReaction[1], 1);
+    Now += 3.5F;  // past the seat's immunity, and the stagger over
+    BodyAt(1).Action = Stand;
+    RemoteHit(struck);
+    EXPECT_EQ(BodyAt(1).Action, HitLeft);
+    EXPECT_EQ(HitReaction[1], 0);
+}
+
 TEST_F(Hits, TheFifteenthTargetOfAnOwnerAndThe209thObjectEndTheProgram) {
     EXPECT_EQ(fatalOf([&] { CreateHitObject(HitEnemy, 0, 1, 5, 5, 1, 0); }), "CreateHitObject: Type {2} Sub {0}");
     for (int k = 0; k < kTargetSlots; ++k) standing(HitTarget, 2, {25000, 26000, 2000});
