@@ -1,5 +1,7 @@
 #include "boards/graphics/memory/texture.h"
 
+#include <algorithm>
+
 #include "boards/graphics/memory/pixel_format.h"
 #include "boards/graphics/memory/processor_exception.h"
 #include "boards/graphics/render/figures.h"
@@ -72,8 +74,10 @@ std::optional<Texture> Texture::read(const Dram& dram, std::uint32_t address) {
             std::uint32_t* row = &texture.texels[(texture.firstRow(level) + y) * texture.stride()];
             unpackPixels(layout->format, bytes + y % height * width * bytesPerPixel(layout->format), {row, width});
             row[width] = row[0];
+            std::fill(row + width + 1, row + texture.stride(), 0);
         }
     }
+    std::fill(texture.texels.end() - texture.stride(), texture.texels.end(), 0);
     return texture;
 }
 

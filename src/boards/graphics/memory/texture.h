@@ -1,6 +1,7 @@
 // A texture block, laid out for filtering.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,22 @@ struct TextureShape {
     std::uint32_t lastLevel = 0;
 };
 
+// Leaves a vector's new elements unset, for those about to be written anyway.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <typename U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+};
+
 struct Texture : TextureShape {
     static constexpr std::uint32_t kMaxLogSide = 11;
     static constexpr std::uint32_t kMaxSide = 1 << kMaxLogSide;
@@ -34,7 +51,7 @@ struct Texture : TextureShape {
         return texels[(v & (height - 1)) * stride() + (u & (width - 1))];
     }
 
-    std::vector<std::uint32_t> texels;
+    std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> texels;
     std::uint32_t blockSize = 0;
 };
 
