@@ -50,6 +50,7 @@ void addWalkerMotions(Cast& cast);
 void addBeasts(Cast& cast);  // the bat, the gargoyle, the wolf, the dragon, the demon and the goblin
 void addBeastMotions(Cast& cast);
 void addThings(Cast& cast);  // the cart, the obstacles, the debris and the pick-ups, with their one still pose
+kit::Mesh beamModel();       // the gun's beam, under a number of its own in the model list
 
 kit::Bone at(const char* name, const char* parent, kit::Vec3 offset);
 kit::Bone turnedOver(const char* name, const char* parent, kit::Vec3 offset);

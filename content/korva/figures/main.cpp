@@ -17,6 +17,7 @@ using namespace kit;
 constexpr int kMostModel = 255;
 constexpr int kMostCartParts = 9;
 constexpr double kPictureBox = 800;  // the half size of a sprite figure, for the hit tests
+constexpr const char* kBeamName = "beam";
 
 // The rotation that the game builds from a frame's three angles, in degrees: its rows are the part's axes.
 std::array<Vec3, 3> gameRotation(double a, double b, double e) {
@@ -134,14 +135,17 @@ void saveMotions(Output& out, const Cast& cast) {
     out.writeText(std::string(korva::kAnimationList), list);
 }
 
-// The model list is written by hand beside the others; each figure model must be in it under its number.
+// The model list is written by hand beside the others; each figure model must be in it under its number, and so
+// must the beam.
 void checkModelList(const Output& out, const std::map<std::string, int>& numbers) {
     const std::string list = out.readSource("../resources/runfiles/models.dbs");
     std::string missing;
-    for (const auto& [name, number] : numbers) {
+    const auto expect = [&](int number, const std::string& name) {
         const std::string line = pc::format("MODEL %d figures\\%s.bin", number, name);
         if (list.find(line) == std::string::npos) missing += line + "\n";
-    }
+    };
+    for (const auto& [name, number] : numbers) expect(number, name);
+    expect(korva::kBeamModel, kBeamName);
     require(missing.empty(), "models.dbs", "lacks\n" + missing);
 }
 
@@ -155,6 +159,7 @@ void make(Output& out) {
     const auto numbers = numberModels(out, cast);
     checkModelList(out, numbers);
     saveFigures(out, cast, numbers);
+    saveModel(out, pc::format("figures/%s.bin", kBeamName), beamModel(), {.pens = {{0, Color(0xFFFF00)}}});
     saveMotions(out, cast);
     for (const Figure& figure : cast.figures) {
         if (figure.bitmaps.empty())

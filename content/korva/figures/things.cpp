@@ -1,5 +1,7 @@
 // What is not alive: the cart, the obstacles on the track, what flies apart when they are hit, and the pick-ups,
 // which are pictures rather than models.
+#include <cmath>
+
 #include "content/kit/mesh/solids.h"
 #include "content/korva/figures/cast.h"
 #include "games/KORVA/defs/bitmaps.h"
@@ -227,6 +229,16 @@ void addStillPoses(Cast& cast) {
 }
 
 }  // namespace
+
+// One unit long along +y, from the gun to where the shot ends once the game has stretched it, and a rod across
+// that the game widens fourfold: 80 units thick in all. It glows in the pen that the gun gives each shot.
+Mesh beamModel() {
+    constexpr double kLength = 1, kRadius = 10;
+    const Mesh rod = cylinder(kRadius, 0, kLength, 6, Surface::pen(0).glowing()).turned({.pitch = -90});
+    const Bounds bounds = rod.bounds();
+    require(std::abs(bounds.low.y) < 1e-6 && std::abs(bounds.high.y - kLength) < 1e-6, "beam", "not along +y");
+    return rod;
+}
 
 void addThings(Cast& cast) {
     addCart(cast);

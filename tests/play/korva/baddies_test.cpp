@@ -1,7 +1,7 @@
 // Every kind of baddy met on the track as a rider sees it. The first stage is replaced by a straight run of cave
 // with one placement: a rider who rides it with the clock standing and the gun firing by itself sees what the same
 // ride without it doesn't, scores what the hit table gives it, and the operator reads no complaint of the baddies'
-// code.
+// code. The same cave shows the gun's beams and a hit's spark, to the rider who fires and to the one beside.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -386,6 +386,89 @@ TEST(BaddyKinds, AGhoulRisenOnTheRailsIsSightedAndShotUntilItFalls) {
         EXPECT_GT(with, 0.18) << sound.what;
         EXPECT_GT(with, 2 * plain) << sound.what;
     }
+}
+
+// What a shot shows of the beams, away from the sight in the middle and from the figures along the top and the foot:
+// a miss's yellow is half see-through, so that over the dark cave its red and green are alike and high and its blue
+// low; a hit's red is drawn as it is. Counted between two columns.
+struct Beams {
+    int yellow = 0, red = 0;
+};
+
+Beams beamsOn(const pc::Image& shot, int fromX, int toX) {
+    constexpr int kSightReach = 18, kTop = 40, kFoot = 200;
+    Beams beams;
+    for (int y = kTop; y < kFoot; ++y)
+        for (int x = fromX; x < toX; ++x) {
+            if (std::abs(x - shot.width / 2) <= kSightReach && std::abs(y - shot.height / 2) <= kSightReach) continue;
+            const int r = pc::redOf(shot.at(x, y)), g = pc::greenOf(shot.at(x, y)), b = pc::blueOf(shot.at(x, y));
+            beams.yellow += r >= 110 && g >= 110 && std::abs(r - g) <= 16 && b <= 60;
+            beams.red += r >= 240 && g <= 30 && b <= 30;
+        }
+    return beams;
+}
+
+Beams beamsOn(const pc::Image& shot) { return beamsOn(shot, 0, shot.width); }
+
+// The pixels about the sight of a spark's glow and rays, pale gold to ember: warm, and neither the sight's pure
+// colours nor a beam's.
+int sparkAbout(const pc::Image& shot) {
+    constexpr int kReach = 40;
+    int spark = 0;
+    for (int y = shot.height / 2 - kReach; y < shot.height / 2 + kReach; ++y)
+        for (int x = shot.width / 2 - kReach; x < shot.width / 2 + kReach; ++x) {
+            const int r = pc::redOf(shot.at(x, y)), g = pc::greenOf(shot.at(x, y)), b = pc::blueOf(shot.at(x, y));
+            spark += r >= 150 && g >= 60 && g < r - 30 && b >= 25 && b <= g;
+        }
+    return spark;
+}
+
+// Both seats ride the cave side by side, and the second rider looks across at the first one's cart. The first fires
+// into the empty cave, and later at the ghoul that has risen before it and holds it. Each shot's two beams run
+// from the gun to the end of the shot, yellow for the miss and red for the hit, and are seen both from the cart
+// beside and by the rider who fired, for the tenth of a second that they last. The hit sparks where it struck.
+TEST(Beams, AreSeenFromBesideAndFromTheGunWhileTheyLastAndAHitSparks) {
+    const auto shots = [](const std::string& name) {
+        return pc::format("shot 1 \"%s1.png\"\nshot 2 \"%s2.png\"\n", name, name);
+    };
+    const std::string script = kStartUp + "coin 1\ncoin 2\nwait 1\ntap 1 start\ntap 2 start\n" +
+                               kBothDeclineTheTutorial + "press 1 walk\npress 2 walk\nhead 2 0 120 1400 -90 0 0\n" +
+                               "wait 2\n" + shots("quiet") + "press 1 fire\nwait 0.05\n" + shots("miss") +
+                               "release 1 fire\nwait 0.3\n" + shots("after") + "wait 3.35\n" + shots("up") +
+                               "press 1 fire\nwait 0.05\n" + shots("hit") + "wait 0.1\n" + shots("spark") +
+                               "release 1 fire\n" + screen("end") + "off\n";
+    test::ScratchFolder folder;
+    test::run(folder, {"korva", {}, "off\n"});
+    folder.write(kStage, stageWith({{"GHL", kMetAt, kRiddenX, 4000, 0}, {"TIME", kSections, 0, 4000, 1000}}));
+    const test::Outcome outcome = test::run(folder, {"korva", {"/FT"}, script});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(folder.read("end.txt"), HasSubstr("Game Mode : PLAY_GAME"));
+    const auto shot = [&](const std::string& name) { return test::readScreenshot(folder.path(name + ".png")); };
+
+    // From the cart beside: the first cart side on, its beams running ahead of it.
+    EXPECT_GT(beamsOn(shot("miss2")).yellow, 300);
+    EXPECT_GT(beamsOn(shot("hit2")).red, 300);
+    for (const char* name : {"quiet2", "after2", "up2"}) {
+        const Beams none = beamsOn(shot(name));
+        EXPECT_EQ(none.yellow, 0) << name;
+        EXPECT_EQ(none.red, 0) << name;
+    }
+
+    // From the gun: from the foot of the screen, left and right of the middle, in to the sight.
+    for (const auto& [name, isHit] : {std::pair{"miss1", false}, {"hit1", true}}) {
+        const pc::Image own = shot(name);
+        const Beams left = beamsOn(own, 0, own.width / 2), right = beamsOn(own, own.width / 2 + 1, own.width);
+        EXPECT_GT(isHit ? left.red : left.yellow, 100) << name;
+        EXPECT_GT(isHit ? right.red : right.yellow, 100) << name;
+    }
+    for (const char* name : {"quiet1", "after1", "up1"}) {
+        const Beams none = beamsOn(shot(name));
+        EXPECT_EQ(none.yellow, 0) << name;
+        EXPECT_EQ(none.red, 0) << name;
+    }
+
+    EXPECT_EQ(sparkAbout(shot("up1")), 0);
+    EXPECT_GT(sparkAbout(shot("spark1")), 100) << "where the shot struck the ghoul";
 }
 
 }  // namespace

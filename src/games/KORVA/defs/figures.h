@@ -8,6 +8,7 @@ inline constexpr int kFigureNumbers = 50;  // for figure types and animations al
 inline constexpr int kMostFigureParts = 20;
 inline constexpr int kFirstFigureModel = 100;     // the parts' models take numbers from here in the model list
 inline constexpr int kTutorialTargetModel = 178;  // amid them, and passed by
+inline constexpr int kBeamModel = 20;             // the gun's beam
 
 namespace figure {
 inline constexpr int kCart = 0;

@@ -5,6 +5,7 @@
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/bitmaps.h"
+#include "games/KORVA/defs/figures.h"
 #include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/scene/animation.h"
 #include "games/KORVA/scene/display_object.h"
@@ -17,7 +18,7 @@ namespace korva {
 namespace {
 
 constexpr INT32 kSightPriority = 999;  // in front of the other screen pictures
-constexpr UINT8 kWideBeamPen = 2;      // a miss draws its pen this way
+constexpr UINT8 kSeeThroughPen = 2;    // a miss draws its beam half see-through
 constexpr int kDragonCentrePart = 5;
 
 // A game and slot from the other pod's atoms are checked before they name a cart.
@@ -180,14 +181,14 @@ void GUN_show_beam(INT16 game, INT16 slot, INT16 hit) {
     CART& cart = *rider;
     const bool power = cart.power_time > 0;
     for (GAMEOBJ& beam : cart.beam) {
-        if (!beam.defined && OBJ_define_model(&beam, gun::kBeamModel) != 0) continue;
+        if (!beam.defined && OBJ_define_model(&beam, kBeamModel) != 0) continue;
         beam.spare = static_cast<UINT8>(hit);
         beam.model.scale = gun::kBeamScale;
         PIXCOL& pen = beam.model.pen[0];
         if (hit) {
             pen = {UINT8(power ? 0 : 255), 0, UINT8(power ? 255 : 0), pen.flags};
         } else {
-            pen = {255, 255, UINT8(power ? 255 : 0), kWideBeamPen};
+            pen = {255, 255, UINT8(power ? 255 : 0), kSeeThroughPen};
         }
         OBJ_set_model(&beam, kSendAll);
         for (int channel = 0; channel < kSeats; ++channel)

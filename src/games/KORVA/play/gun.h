@@ -21,7 +21,6 @@ inline constexpr QRCVEC kCartBox{800, 800, 500};  // half extents about the othe
 inline constexpr QRCVEC kBeamScale{4, 1000, 4};
 inline constexpr FLOAT32 kBeamTime = 0.1f;     // seconds
 inline constexpr FLOAT32 kSoundRange = 30000;  // of the shot and the pain sounds
-inline constexpr INT32 kBeamModel = 20;
 inline constexpr UINT8 kBeamMiss = 0, kBeamHit = 1;
 inline constexpr FLOAT32 kPowerGunExtra = 4;  // damage that a shot of the power gun adds
 }  // namespace gun

@@ -268,11 +268,8 @@ void ShrapMaker::push(SHRAP* piece, UINT32 send, bool ownChannel) {
     piece->type = type;
     piece->next = head;
     head = piece;
-    if (piece->object.bitmap) {
-        OBJ_send_bitmap(&piece->object, send);
-    } else {
-        OBJ_set_model(&piece->object, send);
-    }
+    // The whole model, also for a picture: one placed in the scene goes to the boards with its position.
+    OBJ_set_model(&piece->object, send);
     const UINT32 channels = ownChannel ? 1u << seatOf(game) : SHRAP_channels(game);
     for (int channel = 0; channel < kSeats; ++channel)
         if (channels & (1u << channel)) OBJ_show(&piece->object, channel);
