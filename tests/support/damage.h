@@ -1,13 +1,15 @@
-// The four ways in which a data file is damaged for the tests that start a game on it, and the sets of them after
-// which a game may still start.
+// The four ways in which a data file is damaged for the tests that start a game on it, the sets of them after which a
+// game may still start, and the run of the four against a game.
 #pragma once
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <string>
 
+#include "tests/support/run.h"
 #include "tests/support/scratch_folder.h"
 
 namespace test {
@@ -54,5 +56,23 @@ inline std::string caseNameOf(std::string path) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return path;
 }
+
+// A data file in a game's directory.
+struct DataFile {
+    const char* path;
+    unsigned survived;                    // the damages after which the game plays on; any other must end it
+    const char* missingReason = nullptr;  // when the ending of a missing file doesn't name it
+};
+
+// How a game is started on a damaged file, and the signs of how it took it.
+struct DamagedFileRun {
+    std::function<Outcome()> play;  // on the folder as it stands
+    std::function<void(const Outcome&)> expectPlayedOn;
+    std::function<void(const Outcome&, Damage)> expectEnded;
+};
+
+// The game played once for each damage to the folder's file at `path`, which is mended after each.
+void expectEndedOrSurvived(const ScratchFolder& folder, const std::string& path, unsigned survived,
+                           const DamagedFileRun& run);
 
 }  // namespace test
