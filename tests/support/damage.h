@@ -14,6 +14,9 @@
 
 namespace test {
 
+// What a table of data files is written in: `using namespace test::damage_table;`.
+inline namespace damage_table {
+
 enum Damage { Missing, Empty, CutShort, Garbled };
 inline constexpr const char* kDamageNames[] = {"missing", "empty", "cut short", "garbled"};
 inline constexpr std::initializer_list<Damage> kEveryDamage = {Missing, Empty, CutShort, Garbled};
@@ -24,6 +27,15 @@ constexpr unsigned after(std::initializer_list<Damage> damages) {
     return mask;
 }
 inline constexpr unsigned kNever = 0, kAlways = after(kEveryDamage);
+
+// A data file in a game's directory.
+struct DataFile {
+    const char* path;
+    unsigned survived;                    // the damages after which the game plays on; any other must end it
+    const char* missingReason = nullptr;  // when the ending of a missing file doesn't name it
+};
+
+}  // namespace damage_table
 
 // The bytes the file is left with; a missing file is for the caller to remove. A garbled one has about one byte in
 // eight replaced, the same ones every time.
@@ -56,13 +68,6 @@ inline std::string caseNameOf(std::string path) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return path;
 }
-
-// A data file in a game's directory.
-struct DataFile {
-    const char* path;
-    unsigned survived;                    // the damages after which the game plays on; any other must end it
-    const char* missingReason = nullptr;  // when the ending of a missing file doesn't name it
-};
 
 // How a game is started on a damaged file, and the signs of how it took it.
 struct DamagedFileRun {

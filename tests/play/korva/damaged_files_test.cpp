@@ -9,11 +9,7 @@
 namespace korva_play {
 namespace {
 
-using test::after;
-using test::DataFile;
-using test::kAlways;
-using test::kNever;
-using enum test::Damage;
+using namespace test::damage_table;
 
 // One of each kind where one loader reads them all.
 constexpr DataFile kDataFiles[] = {

@@ -9,10 +9,7 @@
 namespace play {
 namespace {
 
-using test::after;
-using test::kAlways;
-using test::kNever;
-using enum test::Damage;
+using namespace test::damage_table;
 
 struct DataFile {
     const char* path;   // in the game's directory

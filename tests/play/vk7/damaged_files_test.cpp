@@ -6,11 +6,7 @@
 namespace steps {
 namespace {
 
-using test::after;
-using test::DataFile;
-using test::kAlways;
-using test::kNever;
-using enum test::Damage;
+using namespace test::damage_table;
 
 // One of each kind where one loader reads them all. The game plays on when it starts; its ending names the file.
 constexpr DataFile kDataFiles[] = {
