@@ -1,5 +1,7 @@
 #include "tests/play/day/screen_logbook.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "tests/play/day/glances.h"
@@ -86,6 +88,12 @@ int ScreenLogbook::coinsDuringAGame(const Customers& customers) const {
     for (int seat = 0; seat < kSeats; ++seat)
         for (const double coin : customers.coins[seat]) count += playing(seat, coin);
     return count;
+}
+
+void ScreenLogbook::expectBoardMemoryAsItBegan() const {
+    ASSERT_FALSE(glances.empty());
+    EXPECT_EQ(glances.back().pixFree, glances.front().pixFree);
+    EXPECT_EQ(glances.back().soundFree, glances.front().soundFree);
 }
 
 }  // namespace day

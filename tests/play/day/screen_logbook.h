@@ -64,6 +64,9 @@ struct ScreenLogbook : Takings {
 
     int coinsDuringAGame(const Customers& customers) const;
 
+    // The boards' free memory at the last glance as at the first.
+    void expectBoardMemoryAsItBegan() const;
+
     std::vector<Glance> glances;
     std::array<std::vector<Visit>, kSeats> visits;  // those over by closing time
     std::vector<std::string> printed;               // each message once, as it first appeared

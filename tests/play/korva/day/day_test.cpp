@@ -85,10 +85,7 @@ TEST(ArcadeDay, EndsAsItBeganWithEveryCoinPlayedAndBooked) {
     day.expectEveryCoinPlayedInTimeAndBooked(log, kGlanceInterval);
     expectEveryKindOfVisit(log, day.customers());
 
-    ASSERT_FALSE(log.glances.empty());
-    const Glance &morning = log.glances.front(), &evening = log.glances.back();
-    EXPECT_EQ(evening.pixFree, morning.pixFree);
-    EXPECT_EQ(evening.soundFree, morning.soundFree);
+    log.expectBoardMemoryAsItBegan();
     day.expectNoGrowthOfHostMemory();
 
     day.report(log);

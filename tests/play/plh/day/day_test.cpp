@@ -58,10 +58,8 @@ TEST(ArcadeDay, EndsAsItBeganWithEveryCoinPlayed) {
     EXPECT_GT(log.coinsDuringAGame(day.customers()), 0);
 
     ASSERT_FALSE(log.glances.empty());
-    const Glance &first = log.glances.front(), &last = log.glances.back();
-    EXPECT_EQ(last.pixFree, first.pixFree);
-    EXPECT_EQ(last.soundFree, first.soundFree);
-    EXPECT_EQ(last.dosFree, first.dosFree);
+    log.expectBoardMemoryAsItBegan();
+    EXPECT_EQ(log.glances.back().dosFree, log.glances.front().dosFree);
     day.expectNoGrowthOfHostMemory();
 
     day.report(log);
