@@ -15,7 +15,7 @@
 namespace day {
 
 inline constexpr double kGlanceInterval = 5;  // seconds
-inline constexpr int kModeRow = 11;  // where the games show what their seats are doing
+inline constexpr int kModeRow = 11;           // where the games show what their seats are doing
 
 // What one glance shows of a seat.
 struct SeatView {
