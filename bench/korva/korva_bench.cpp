@@ -1,14 +1,9 @@
 // Plays a game on both seats of one pod, each rider looking about and firing all the while, with both headsets
 // drawn and both seats' sound mixed. The clock stands (/FT), so that both ride on through the stages for the whole
 // of the measure. The run up to the start of the ride is not counted.
-#include <string>
-
-#include "tests/support/play_bench.h"
+#include "tests/support/play_bench/play_bench.h"
 
 namespace {
-
-constexpr int kSecondsPlayed = 85;
-constexpr int kDegreesPerSecond = 25;
 
 // Both seats start within the waiting countdown, and decline the tutorial by rolling the hand.
 constexpr const char* kUpToPlay = R"(
@@ -27,20 +22,13 @@ constexpr const char* kUpToPlay = R"(
     until "Game Mode : PLAY_GAME" 5
 )";
 
-// The heads sweep round the way the riders look about, the hands aim with them.
-std::string play() {
-    return test::walkFireAndLook(kSecondsPlayed, [](int second, int seat) {
-        return (second * kDegreesPerSecond % 120 - 60) * (seat == 1 ? 1 : -1);
-    });
-}
-
 }  // namespace
 
-int main() {
-    return test::measurePlay({.program = "korva",
-                              .arguments = {"/FT"},
-                              .upToPlay = kUpToPlay,
-                              .play = play(),
-                              .secondsPlayed = kSecondsPlayed,
-                              .what = "of play on both seats"});
+// The heads sweep round the way the riders look about, the hands aim with them.
+test::PlayBench test::playBench() {
+    return {.program = "korva",
+            .arguments = {"/FT"},
+            .upToPlay = kUpToPlay,
+            .heading = [](int turned) { return turned % 120 - 60; },
+            .what = "of play on both seats"};
 }

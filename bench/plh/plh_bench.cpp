@@ -1,13 +1,8 @@
 // Plays one game on both units, a player at each and the computer in the other two seats, both players walking,
 // looking about and firing all the while, with both headsets drawn and mixed. The run up to level 1 is not counted.
-#include <string>
-
-#include "tests/support/play_bench.h"
+#include "tests/support/play_bench/play_bench.h"
 
 namespace {
-
-constexpr int kSecondsPlayed = 85;
-constexpr int kDegreesPerSecond = 25;
 
 // Both seats pay; the second one's link button starts one game for both, and the operator's key ends the start
 // room.
@@ -32,20 +27,13 @@ constexpr const char* kUpToPlay = R"script(
     wait 1
 )script";
 
-// The heads sweep to and fro, the hands aim with them.
-std::string play() {
-    return test::walkFireAndLook(kSecondsPlayed, [](int second, int seat) {
-        return (second * kDegreesPerSecond % 180 - 90) * (seat == 1 ? 1 : -1);
-    });
-}
-
 }  // namespace
 
-int main() {
-    return test::measurePlay({.program = "plh",
-                              .arguments = {"/vd"},
-                              .upToPlay = kUpToPlay,
-                              .play = play(),
-                              .secondsPlayed = kSecondsPlayed,
-                              .what = "of play on both units"});
+// The heads sweep to and fro, the hands aim with them.
+test::PlayBench test::playBench() {
+    return {.program = "plh",
+            .arguments = {"/vd"},
+            .upToPlay = kUpToPlay,
+            .heading = [](int turned) { return turned % 180 - 90; },
+            .what = "of play on both units"};
 }

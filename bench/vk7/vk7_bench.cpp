@@ -1,13 +1,8 @@
 // Plays a game with both seats walking, turning and firing, while both headsets are drawn
 // and mixed. The run up to the start of play is not counted.
-#include <string>
-
-#include "tests/support/play_bench.h"
+#include "tests/support/play_bench/play_bench.h"
 
 namespace {
-
-constexpr int kSecondsPlayed = 85;
-constexpr int kDegreesPerSecond = 25;
 
 constexpr const char* kUpToPlay = R"(
     until "Done" 120
@@ -22,14 +17,8 @@ constexpr const char* kUpToPlay = R"(
     wait 31
 )";
 
-std::string play() {
-    return test::walkFireAndLook(
-        kSecondsPlayed, [](int second, int seat) { return second * kDegreesPerSecond * (seat == 1 ? 1 : -1); });
-}
-
 }  // namespace
 
-int main() {
-    return test::measurePlay(
-        {.program = "vk7", .upToPlay = kUpToPlay, .play = play(), .secondsPlayed = kSecondsPlayed, .what = "of play"});
+test::PlayBench test::playBench() {
+    return {.program = "vk7", .upToPlay = kUpToPlay, .heading = [](int turned) { return turned; }, .what = "of play"};
 }

@@ -1,16 +1,21 @@
-// The four ways in which a data file is damaged for the tests that start a game on it, and the sets of them after
-// which a game may still start.
+// The four ways in which a data file is damaged for the tests that start a game on it, the sets of them after which a
+// game may still start, and the run of the four against a game.
 #pragma once
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <string>
 
+#include "tests/support/run.h"
 #include "tests/support/scratch_folder.h"
 
 namespace test {
+
+// What a table of data files is written in: `using namespace test::damage_table;`.
+inline namespace damage_table {
 
 enum Damage { Missing, Empty, CutShort, Garbled };
 inline constexpr const char* kDamageNames[] = {"missing", "empty", "cut short", "garbled"};
@@ -22,6 +27,15 @@ constexpr unsigned after(std::initializer_list<Damage> damages) {
     return mask;
 }
 inline constexpr unsigned kNever = 0, kAlways = after(kEveryDamage);
+
+// A data file in a game's directory.
+struct DataFile {
+    const char* path;
+    unsigned survived;                    // the damages after which the game plays on; any other must end it
+    const char* missingReason = nullptr;  // when the ending of a missing file doesn't name it
+};
+
+}  // namespace damage_table
 
 // The bytes the file is left with; a missing file is for the caller to remove. A garbled one has about one byte in
 // eight replaced, the same ones every time.
@@ -54,5 +68,16 @@ inline std::string caseNameOf(std::string path) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return path;
 }
+
+// How a game is started on a damaged file, and the signs of how it took it.
+struct DamagedFileRun {
+    std::function<Outcome()> play;  // on the folder as it stands
+    std::function<void(const Outcome&)> expectPlayedOn;
+    std::function<void(const Outcome&, Damage)> expectEnded;
+};
+
+// The game played once for each damage to the folder's file at `path`, which is mended after each.
+void expectEndedOrSurvived(const ScratchFolder& folder, const std::string& path, unsigned survived,
+                           const DamagedFileRun& run);
 
 }  // namespace test

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pc/format.h"
+
 namespace day {
 namespace {
 
@@ -74,6 +76,20 @@ void hold(Timetable& timetable, double time, int seat, const std::string& button
     const std::string which = std::to_string(seat) + ' ' + button + '\n';
     timetable.emplace(time, "press " + which);
     timetable.emplace(time + seconds, "release " + which);
+}
+
+Aim anyAim(Dice& dice) {
+    Aim aim{};
+    aim.left = dice.between(-180, 180);
+    aim.up = dice.between(-50, 50);
+    aim.handLeft = aim.left + dice.between(-45, 45);
+    aim.handUp = aim.up + dice.between(-35, 35);
+    return aim;
+}
+
+std::string posed(int seat, const Aim& aim, double roll) {
+    return pc::format("head %d 0 120 1400 %.1f %.1f 0\nhand %d 60 270 1000 %.1f %.1f %.1f\n", seat, aim.left, aim.up,
+                      seat, aim.handLeft, aim.handUp, roll);
 }
 
 Customers inventCustomers(const Habits& habits, unsigned seed, double closingTime) {

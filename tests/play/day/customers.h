@@ -31,6 +31,15 @@ private:
 
 void hold(Timetable& timetable, double time, int seat, const std::string& button, double seconds);
 
+// Where a player looks, and points the gun or hand, in degrees from straight ahead.
+struct Aim {
+    double left, up, handLeft, handUp;
+};
+// Anywhere at all, with the hand near the gaze.
+Aim anyAim(Dice& dice);
+// The lines that turn the seat's head and hand so, the hand rolled so many degrees to the right.
+std::string posed(int seat, const Aim& aim, double roll = 0);
+
 struct Habits {
     double longestHesitation;  // before the start button is tried again
     // From the moment a paid seat is free until it is free again, if every time limit of the game runs out.

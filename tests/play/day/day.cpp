@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -49,6 +50,16 @@ int setting(const char* name, int otherwise) {
 long numberAfter(const std::string& label, const std::string& text) {
     const auto at = text.find(label);
     return at == std::string::npos ? 0 : std::atol(text.c_str() + at + label.size());
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void Takings::complainUnlessRoutine(double time, const std::string& line, const std::vector<std::string>& routine) {
+    if (std::ranges::none_of(routine, [&](const std::string& start) { return line.starts_with(start); }))
+        complaints.push_back(std::to_string(static_cast<int>(time)) + " s: " + line);
 }
 
 Day::Day(const Habits& habits, ShortDay shortDay)

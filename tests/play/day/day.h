@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/play/day/customers.h"
 #include "tests/support/run.h"
@@ -16,11 +17,17 @@ int setting(const char* name, int otherwise);
 // The number after the label in the text, 0 if there is none.
 long numberAfter(const std::string& label, const std::string& text);
 
+// 0 of none.
+double median(std::vector<double> values);
+
 // What a game's own lines tell of its day.
 struct Takings {
     std::array<Times, kSeats> creditsTaken;  // each at the earliest moment that the lines allow
     int sharedGames = 0;
     std::vector<std::string> complaints;  // any line that a healthy game doesn't print
+
+    // Keeps the line, dated, among the complaints unless it starts as one of the routine lines does.
+    void complainUnlessRoutine(double time, const std::string& line, const std::vector<std::string>& routine);
 };
 
 struct ShortDay {

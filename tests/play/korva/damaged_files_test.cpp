@@ -9,17 +9,7 @@
 namespace korva_play {
 namespace {
 
-using test::after;
-using test::Damage;
-using test::kAlways;
-using test::kNever;
-using enum test::Damage;
-
-struct DataFile {
-    const char* path;   // in the game's directory
-    unsigned survived;  // the damages after which the game still reaches attract; any other must end it
-    const char* missingReason = nullptr;  // when it doesn't name the file
-};
+using namespace test::damage_table;
 
 // One of each kind where one loader reads them all.
 constexpr DataFile kDataFiles[] = {
@@ -53,29 +43,28 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     const std::string path = std::string("home/c/KORVA/") + GetParam().path;
     const std::string name = path.substr(path.rfind('/') + 1);
     ASSERT_EQ(play("").status, 0);  // fills the home
-    const std::string original = folder.read(path);
-    ASSERT_FALSE(original.empty()) << path;
 
-    for (const Damage damage : test::kEveryDamage) {
-        test::damage(folder, path, original, damage);
-        const test::Outcome outcome =
-            play("fault no-scene\nuntil \"Game Mode : ATTRACT_MODE\" 40\n" + screen("attract"));
-        folder.write(path, original);
-
-        const auto context = testing::Message() << name << ' ' << test::kDamageNames[damage] << ":\n" << outcome.errors;
-        if (GetParam().survived & after({damage})) {
-            EXPECT_EQ(outcome.status, 0) << context;
-            EXPECT_THAT(seen("attract"), testing::HasSubstr("ATTRACT_MODE")) << context;
-        } else {
-            EXPECT_EQ(outcome.status, 1) << context;
-            EXPECT_THAT(outcome.errors, testing::ContainsRegex("following reason:\\s+\\*\\*\\*\\* \\S")) << context;
-            if (damage == Missing) {
-                const char* reason = GetParam().missingReason;
-                EXPECT_THAT(outcome.errors, testing::HasSubstr(reason ? reason : name)) << context;
-            }
-        }
-        std::filesystem::remove(folder.path("attract.txt"));
-    }
+    test::expectEndedOrSurvived(
+        folder, path, GetParam().survived,
+        {.play =
+             [&] {
+                 std::filesystem::remove(folder.path("attract.txt"));
+                 return play("fault no-scene\nuntil \"Game Mode : ATTRACT_MODE\" 40\n" + screen("attract"));
+             },
+         .expectPlayedOn =
+             [&](const test::Outcome& outcome) {
+                 EXPECT_EQ(outcome.status, 0);
+                 EXPECT_THAT(seen("attract"), testing::HasSubstr("ATTRACT_MODE"));
+             },
+         .expectEnded =
+             [&](const test::Outcome& outcome, test::Damage damage) {
+                 EXPECT_EQ(outcome.status, 1);
+                 EXPECT_THAT(outcome.errors, testing::ContainsRegex("following reason:\\s+\\*\\*\\*\\* \\S"));
+                 const char* reason = GetParam().missingReason;
+                 if (damage == Missing) {
+                     EXPECT_THAT(outcome.errors, testing::HasSubstr(reason ? reason : name));
+                 }
+             }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDataFiles),

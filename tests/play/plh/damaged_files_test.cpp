@@ -9,11 +9,7 @@
 namespace play {
 namespace {
 
-using test::after;
-using test::Damage;
-using test::kAlways;
-using test::kNever;
-using enum test::Damage;
+using namespace test::damage_table;
 
 struct DataFile {
     const char* path;   // in the game's directory
@@ -71,8 +67,6 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     const std::string name = path.substr(path.rfind('/') + 1);
     ASSERT_EQ(run(kLeave, {"/?"}).status, 0) << outcome.errors;  // fills the home
     if (name == "hiscores.bin") folder.write(path, aTable());
-    const std::string original = folder.read(path);
-    ASSERT_FALSE(original.empty()) << path;
 
     const std::string readBy = GetParam().readBy ? GetParam().readBy : "";
     std::vector<std::string> arguments = {"/vd", "/acc"};
@@ -82,27 +76,28 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     else if (!readBy.empty())
         inAttract += until(readBy, 60);
 
-    for (const Damage damage : test::kEveryDamage) {
-        test::damage(folder, path, original, damage);
-        run("fault no-scene\n" + inAttract + kToTheFirstLevel, arguments);
-        folder.write(path, original);
-
-        const auto context = testing::Message() << name << ' ' << test::kDamageNames[damage] << ":\n"
-                                                << outcome.output << outcome.errors;
-        if (GetParam().survived & after({damage})) {
-            EXPECT_EQ(outcome.status, 0) << context;
-            EXPECT_TRUE(folder.exists("played.txt")) << context;
-        } else {
-            EXPECT_EQ(outcome.status, 1) << context;
-            EXPECT_THAT(outcome.errors, testing::HasSubstr("before the program ended")) << context;
-            EXPECT_THAT(outcome.output, testing::ContainsRegex("following reason :\\s+\\*\\*\\*\\*\\* \\S")) << context;
-            if (damage == Missing) {
-                const char* reason = GetParam().missingReason;
-                EXPECT_THAT(outcome.output, testing::HasSubstr(reason ? reason : name)) << context;
-            }
-        }
-        std::filesystem::remove(folder.path("played.txt"));
-    }
+    test::expectEndedOrSurvived(
+        folder, path, GetParam().survived,
+        {.play =
+             [&] {
+                 std::filesystem::remove(folder.path("played.txt"));
+                 return run("fault no-scene\n" + inAttract + kToTheFirstLevel, arguments);
+             },
+         .expectPlayedOn =
+             [&](const test::Outcome& outcome) {
+                 EXPECT_EQ(outcome.status, 0);
+                 EXPECT_TRUE(folder.exists("played.txt"));
+             },
+         .expectEnded =
+             [&](const test::Outcome& outcome, test::Damage damage) {
+                 EXPECT_EQ(outcome.status, 1);
+                 EXPECT_THAT(outcome.errors, testing::HasSubstr("before the program ended"));
+                 EXPECT_THAT(outcome.output, testing::ContainsRegex("following reason :\\s+\\*\\*\\*\\*\\* \\S"));
+                 const char* reason = GetParam().missingReason;
+                 if (damage == Missing) {
+                     EXPECT_THAT(outcome.output, testing::HasSubstr(reason ? reason : name));
+                 }
+             }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDataFiles),

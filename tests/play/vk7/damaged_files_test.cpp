@@ -6,18 +6,9 @@
 namespace steps {
 namespace {
 
-using test::after;
-using test::Damage;
-using test::kAlways;
-using test::kNever;
-using enum test::Damage;
+using namespace test::damage_table;
 
-struct DataFile {
-    const char* path;   // in the game's directory
-    unsigned survived;  // the damages after which the game still starts; any other must end it, naming the file
-};
-
-// One of each kind where one loader reads them all.
+// One of each kind where one loader reads them all. The game plays on when it starts; its ending names the file.
 constexpr DataFile kDataFiles[] = {
     {"runfiles/database.vk7", kNever},
     {"runfiles/textures.vk7", after({CutShort})},  // its half ends with a line, so it is a shorter list
@@ -47,24 +38,24 @@ TEST_P(DamagedFiles, EndTheProgramWithTheirNameOrAreSurvived) {
     const std::string path = std::string("home/c/VK7/") + GetParam().path;
     const std::string name = path.substr(path.rfind('/') + 1);
     ASSERT_EQ(test::run(folder, {"vk7", {}, "off\n"}).status, 0);  // fills the home
-    const std::string original = folder.read(path);
-    ASSERT_FALSE(original.empty()) << path;
 
-    for (const Damage damage : test::kEveryDamage) {
-        test::damage(folder, path, original, damage);
-        const test::Outcome outcome = test::run(folder, {"vk7", {}, kStopDrawing + startUp() + "off\n"});
-        folder.write(path, original);
-
-        const auto context = testing::Message() << name << ' ' << test::kDamageNames[damage] << ":\n" << outcome.output;
-        if (GetParam().survived & after({damage})) {
-            EXPECT_EQ(outcome.status, 0) << context << outcome.errors;
-            EXPECT_THAT(outcome.output, testing::HasSubstr("Free Pix memory")) << context;
-        } else {
-            EXPECT_NE(outcome.status, 0) << context;
-            EXPECT_THAT(outcome.output, testing::ContainsRegex("\\*\\*\\*\\*\\* .*" + name + ".* \\*\\*\\*\\*\\*"))
-                << context;
-        }
-    }
+    test::expectEndedOrSurvived(
+        folder, path, GetParam().survived,
+        {.play =
+             [&] {
+                 return test::run(folder, {"vk7", {}, kStopDrawing + startUp() + "off\n"});
+             },
+         .expectPlayedOn =
+             [](const test::Outcome& outcome) {
+                 EXPECT_EQ(outcome.status, 0);
+                 EXPECT_THAT(outcome.output, testing::HasSubstr("Free Pix memory"));
+             },
+         .expectEnded =
+             [&](const test::Outcome& outcome, test::Damage) {
+                 EXPECT_NE(outcome.status, 0);
+                 EXPECT_THAT(outcome.output,
+                             testing::ContainsRegex("\\*\\*\\*\\*\\* .*" + name + ".* \\*\\*\\*\\*\\*"));
+             }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFiles, testing::ValuesIn(kDataFiles),

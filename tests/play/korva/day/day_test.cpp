@@ -20,11 +20,9 @@ constexpr day::ShortDay kShortDay = {.minutes = 21, .seed = 6};
 
 // Head and hand anywhere; a hand rolled to the right declines the tutorial and turns the ring of initials.
 void lookAround(Timetable& timetable, Dice& dice, double time, int seat) {
-    const double left = dice.between(-180, 180), up = dice.between(-50, 50);
-    const double handLeft = left + dice.between(-45, 45), handUp = up + dice.between(-35, 35);
+    const day::Aim aim = day::anyAim(dice);
     const double roll = dice.oneIn(2) ? 0 : dice.between(-90, 90);
-    timetable.emplace(time, pc::format("head %d 0 120 1400 %.1f %.1f 0\nhand %d 60 270 1000 %.1f %.1f %.1f\n", seat,
-                                       left, up, seat, handLeft, handUp, roll));
+    timetable.emplace(time, day::posed(seat, aim, roll));
 }
 
 const day::Habits kHabits = {
@@ -56,20 +54,13 @@ void expectSamePace(const Logbook& log, double closingTime) {
     EXPECT_NEAR(evening.frameRate, morning.frameRate, 0.05);
 }
 
-int coinsDuringAGame(const Logbook& log, const day::Customers& customers) {
-    int count = 0;
-    for (int seat = 0; seat < kSeats; ++seat)
-        for (const double coin : customers.coins[seat]) count += log.playing(seat, coin);
-    return count;
-}
-
 // A day too short for each kind of visit tests too little.
 void expectEveryKindOfVisit(const Logbook& log, const day::Customers& customers) {
     EXPECT_GT(log.sharedGames, 0);
     EXPECT_GT(log.tutorialsTaken, 0);
     EXPECT_GT(log.tutorialsDeclined, 0);
     EXPECT_GT(log.initialsEntered, 0);
-    EXPECT_GT(coinsDuringAGame(log, customers), 0);
+    EXPECT_GT(log.coinsDuringAGame(customers), 0);
 }
 
 // The pod opens with a table that any score beats, so that the first rides of the day end at the ring of initials.
@@ -94,16 +85,13 @@ TEST(ArcadeDay, EndsAsItBeganWithEveryCoinPlayedAndBooked) {
     day.expectEveryCoinPlayedInTimeAndBooked(log, kGlanceInterval);
     expectEveryKindOfVisit(log, day.customers());
 
-    ASSERT_FALSE(log.glances.empty());
-    const Glance &morning = log.glances.front(), &evening = log.glances.back();
-    EXPECT_EQ(evening.pixFree, morning.pixFree);
-    EXPECT_EQ(evening.soundFree, morning.soundFree);
+    log.expectBoardMemoryAsItBegan();
     day.expectNoGrowthOfHostMemory();
 
     day.report(log);
     std::cout << pc::format(
         "%d tutorials taken, %d declined, %d initials entered, %d coins during a game; the longest visit %.0f s\n",
-        log.tutorialsTaken, log.tutorialsDeclined, log.initialsEntered, coinsDuringAGame(log, day.customers()),
+        log.tutorialsTaken, log.tutorialsDeclined, log.initialsEntered, log.coinsDuringAGame(day.customers()),
         log.longestVisit);
 }
 

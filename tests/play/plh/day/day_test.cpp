@@ -19,12 +19,8 @@ using testing::IsEmpty;
 // Long enough for three games on each seat, however long each lasts; on this seed's day some of them are shared.
 constexpr day::ShortDay kShortDay = {.minutes = 21, .seed = 8};
 
-// Head and gun anywhere.
 void lookAround(Timetable& timetable, Dice& dice, double time, int seat) {
-    const double left = dice.between(-180, 180), up = dice.between(-50, 50);
-    const double gunLeft = left + dice.between(-45, 45), gunUp = up + dice.between(-35, 35);
-    timetable.emplace(time, pc::format("head %d 0 120 1400 %.1f %.1f 0\nhand %d 60 270 1000 %.1f %.1f 0\n", seat, left,
-                                       up, seat, gunLeft, gunUp));
+    timetable.emplace(time, day::posed(seat, day::anyAim(dice)));
 }
 
 const day::Habits kHabits = {
@@ -42,13 +38,6 @@ const day::Habits kHabits = {
                 double time) { hold(timetable, time + dice.between(0, 1), dice.oneIn(2) ? 1 : 2, "link", day::kTap); },
 };
 
-int coinsDuringAGame(const Logbook& log, const day::Customers& customers) {
-    int count = 0;
-    for (int seat = 0; seat < kSeats; ++seat)
-        for (const double coin : customers.coins[seat]) count += log.playing(seat, coin);
-    return count;
-}
-
 TEST(ArcadeDay, EndsAsItBeganWithEveryCoinPlayed) {
     day::Day day(kHabits, kShortDay);
     day::addGlances(day, kGlanceInterval);
@@ -65,18 +54,17 @@ TEST(ArcadeDay, EndsAsItBeganWithEveryCoinPlayed) {
     EXPECT_NEAR(log.frameRateBetween(day.closingTime() - kSpan, day.closingTime()), morning, 1);
     day.expectEveryCoinPlayedInTime(log, kGlanceInterval);
     EXPECT_GT(log.sharedGames, 0);
-    EXPECT_GT(coinsDuringAGame(log, day.customers()), 0);
+    EXPECT_GT(log.gamesOver, 0);
+    EXPECT_GT(log.coinsDuringAGame(day.customers()), 0);
 
     ASSERT_FALSE(log.glances.empty());
-    const Glance &first = log.glances.front(), &last = log.glances.back();
-    EXPECT_EQ(last.pixFree, first.pixFree);
-    EXPECT_EQ(last.soundFree, first.soundFree);
-    EXPECT_EQ(last.dosFree, first.dosFree);
+    log.expectBoardMemoryAsItBegan();
+    EXPECT_EQ(log.glances.back().dosFree, log.glances.front().dosFree);
     day.expectNoGrowthOfHostMemory();
 
     day.report(log);
     std::cout << pc::format("%d games to their end, %d coins during a game; the longest visit %.0f s\n", log.gamesOver,
-                            coinsDuringAGame(log, day.customers()), log.longestVisit);
+                            log.coinsDuringAGame(day.customers()), log.longestVisit);
     constexpr std::size_t kGlancesAnHour = 3600 / kGlanceInterval;
     for (std::size_t at = kGlancesAnHour; at < log.glances.size(); at += kGlancesAnHour) {
         const Glance& glance = log.glances[at];

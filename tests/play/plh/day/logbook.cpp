@@ -1,15 +1,16 @@
 #include "tests/play/plh/day/logbook.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "tests/play/day/glances.h"
 
 namespace plh_day {
 namespace {
 
-constexpr char kAttract[] = "ATTRACT";
-constexpr int kModeRow = 11, kGameRow = 12, kFiguresRow = 22, kMemoryRow = 28, kFirstMessageRow = 31,
-              kLastMessageRow = 48;
+constexpr int kRecords = 2;  // the games that the screen shows
+constexpr int kGameRow = day::kModeRow + 1;
+constexpr char kAttract[] = "ATTRACT", kGameOver[] = "GAME OVER";
+constexpr char kShared[] = "both seats";  // the mark of a visit in a game of both seats of this pod
 
 // The text after the label, up to the end of the half of the screen or the next label.
 std::string textAfter(const std::string& label, const std::string& half, std::size_t length) {
@@ -28,86 +29,34 @@ std::array<std::string, kRecords> halves(const std::string& row) {
     return {row.substr(0, at), row.substr(at + kBetween.size())};
 }
 
-Glance read(const std::string& screen, double time) {
-    const std::vector<std::string> rows = day::rowsOf(screen, kLastMessageRow + 1);
-    Glance glance{.time = time};
-    const auto modes = halves(rows[kModeRow]), figures = halves(rows[kGameRow]);
+// A seat is in the game that shows it among its players: a digit for each of the four seats, 1 for a seat in it.
+std::array<day::SeatView, kSeats> seatsOn(const std::vector<std::string>& rows) {
+    const auto modes = halves(rows[day::kModeRow]), figures = halves(rows[kGameRow]);
+    std::array<day::SeatView, kSeats> seats;
     for (int record = 0; record < kRecords; ++record) {
-        Glance::Game& game = glance.games[record];
-        game.mode = textAfter("Game Mode: ", modes[record], 20);
-        game.level = int(day::numberAfter("Level: ", figures[record]));
-        game.players = textAfter("Players: ", figures[record], 4);
+        const std::string mode = textAfter("Game Mode: ", modes[record], 20);  // ATTRACT, INDUCTION, GAME OVER ...
+        const std::string players = textAfter("Players: ", figures[record], 4);
+        if (mode == kAttract || players.size() != 4) continue;
+        for (int seat = 0; seat < kSeats; ++seat) {
+            if (players[seat] != '1' || seats[seat].inGame) continue;
+            seats[seat] = {
+                .inGame = true, .atStart = day::numberAfter("Level: ", figures[record]) == 0, .marks = {mode}};
+            if (players.substr(0, kSeats) == std::string(kSeats, '1')) seats[seat].marks.push_back(kShared);
+        }
     }
-    glance.frameRate = day::figureAfter("Frame:", rows[kFiguresRow]);
-    glance.pixFree = day::numberAfter("PIX memory:", rows[kMemoryRow]);
-    glance.soundFree = day::numberAfter("SND memory:", rows[kMemoryRow]);
-    glance.dosFree = day::numberAfter("DOS memory:", rows[kMemoryRow]);
-    for (int row = kFirstMessageRow; row <= kLastMessageRow; ++row) glance.messages.push_back(rows[row]);
-    return glance;
+    return seats;
 }
 
-// The game that the seat plays in, if any.
-const Glance::Game* gameOf(const Glance& glance, int seat) {
-    for (const Glance::Game& game : glance.games)
-        if (game.mode != kAttract && game.players.size() == 4 && game.players[seat] == '1') return &game;
-    return nullptr;
-}
+const day::ScreenReading kReading = {
+    .seats = seatsOn, .over = {kGameOver}, .routine = {},  // outside diagnostics mode a healthy game prints no message
+};
 
 }  // namespace
 
-Logbook::Logbook(const test::ScratchFolder& folder, double closingTime) {
-    day::readGlances(folder, kGlanceInterval, closingTime, [&](const std::string& screen) {
-        glances.push_back(read(screen, double(glances.size()) * kGlanceInterval));
-        for (int seat = 0; seat < kSeats; ++seat) follow(glances.back(), seat);
-        readMessages(glances.back(), glances.size() > 1 ? &glances[glances.size() - 2] : nullptr);
-    });
-}
-
-// A seat that has joined a game since the last glance has taken a credit. A credit that waits is taken within seconds
-// of attract, which a glance may not see: then the seat has gone back from the end of one game to the start room of
-// the next.
-void Logbook::follow(const Glance& glance, int seat) {
-    const Glance::Game* game = gameOf(glance, seat);
-    std::optional<Visit>& visit = visits_[seat];
-    const bool startedAgain = visit && visit->ending && game && game->level == 0;
-    if (!game || startedAgain) {
-        if (!visit) return;
-        longestVisit = std::max(longestVisit, glance.time - visit->start);
-        spans_[seat].emplace_back(visit->start, glance.time);
-        if (seat == 0) sharedGames += visit->shared;
-        gamesOver += visit->ending;
-        visit.reset();
-        if (!startedAgain) return;
-    }
-    if (!visit) {
-        visit = Visit{.start = glance.time - kGlanceInterval};
-        creditsTaken[seat].push_back(visit->start);
-    }
-    visit->shared |= game->players.substr(0, kSeats) == std::string(kSeats, '1');
-    visit->ending |= game->mode == "GAME OVER";
-}
-
-// A row that has changed holds a message printed since the last glance, or the blank row below the newest. Outside
-// diagnostics mode a healthy game prints none.
-void Logbook::readMessages(const Glance& glance, const Glance* before) {
-    for (std::size_t row = 0; row < glance.messages.size(); ++row) {
-        const std::string& message = glance.messages[row];
-        if (message.empty() || (before && before->messages[row] == message)) continue;
-        complaints.push_back(std::to_string(static_cast<int>(glance.time)) + " s: " + day::withoutRepeats(message));
-    }
-}
-
-bool Logbook::playing(int seat, double time) const {
-    return std::ranges::any_of(spans_[seat],
-                               [&](const auto& span) { return span.first <= time && time < span.second; });
-}
-
-double Logbook::frameRateBetween(double from, double to) const {
-    std::vector<double> rates;
-    for (const Glance& glance : glances)
-        if (glance.time >= from && glance.time < to) rates.push_back(glance.frameRate);
-    std::ranges::sort(rates);
-    return rates.empty() ? 0 : rates[rates.size() / 2];
+Logbook::Logbook(const test::ScratchFolder& folder, double closingTime) : ScreenLogbook(kReading, folder, closingTime) {
+    for (const Visit& visit : visits[0]) sharedGames += visit.saw(kShared);
+    for (const auto& seatVisits : visits)
+        for (const Visit& visit : seatVisits) gamesOver += visit.saw(kGameOver);
 }
 
 }  // namespace plh_day

@@ -16,9 +16,8 @@ using testing::IsEmpty;
 constexpr ShortDay kShortDay = {.minutes = 21, .seed = 6};
 
 void lookAround(Timetable& timetable, Dice& dice, double time, int seat) {
-    const double left = dice.between(-180, 180), up = dice.between(-50, 50);
-    const double gunLeft = left + dice.between(-45, 45), gunUp = up + dice.between(-35, 35);
-    timetable.emplace(time, steps::look(seat, left, up) + steps::point(seat, gunLeft, gunUp));
+    const Aim aim = anyAim(dice);
+    timetable.emplace(time, steps::look(seat, aim.left, aim.up) + steps::point(seat, aim.handLeft, aim.handUp));
 }
 
 const Habits kHabits = {

@@ -8,7 +8,7 @@ namespace day {
 namespace {
 
 constexpr char kRollCall[] = "Games played";
-constexpr const char* kRoutine[] = {"Setting ", "Starting ", "Saving stats"};
+const std::vector<std::string> kRoutine = {"Setting ", "Starting ", "Saving stats"};
 
 }  // namespace
 
@@ -41,8 +41,8 @@ void Logbook::read(const std::string& line, double time) {
     } else if (line.starts_with("Initialising 2-Player game")) {
         for (Times& times : creditsTaken) times.push_back(time);
         ++sharedGames;
-    } else if (std::ranges::none_of(kRoutine, [&](const char* start) { return line.starts_with(start); })) {
-        complaints.push_back(std::to_string(static_cast<int>(time)) + " s: " + line);
+    } else {
+        complainUnlessRoutine(time, line, kRoutine);
     }
 }
 
@@ -50,8 +50,7 @@ Pace Logbook::paceBetween(double from, double to) const {
     std::vector<double> rates;
     for (const Status& status : statuses)
         if (status.time >= from && status.time < to) rates.push_back(status.frameRate);
-    std::ranges::sort(rates);
-    return {rates.size() / (to - from), rates.empty() ? 0 : rates[rates.size() / 2]};
+    return {rates.size() / (to - from), median(rates)};
 }
 
 }  // namespace day

@@ -1,4 +1,4 @@
-#include "tests/support/play_bench.h"
+#include "tests/support/play_bench/play_bench.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +16,9 @@
 
 namespace test {
 namespace {
+
+constexpr int kSecondsPlayed = 85;
+constexpr int kDegreesPerSecond = 25;
 
 // The shot that marks the end of the run-up.
 constexpr const char* kPlayStarts = "playing.png";
@@ -45,13 +48,27 @@ double processorSecondsUntil(const std::string& path, int process) {
     return used.tv_sec + used.tv_nsec / 1e9;
 }
 
-}  // namespace
+// Seats 1 and 2 walking and firing, both headsets heard, while each rider looks and aims along its heading.
+std::string walkFireAndLook(const std::function<int(int degreesTurned)>& heading) {
+    std::string script = "record 1 /dev/null\nrecord 2 /dev/null\n";
+    for (const int seat : {1, 2}) script += pc::format("press %d walk\npress %d fire\n", seat, seat);
+    for (int second = 0; second < kSecondsPlayed; ++second) {
+        for (const int seat : {1, 2}) {
+            const int degrees = heading(second * kDegreesPerSecond) * (seat == 1 ? 1 : -1);
+            script +=
+                pc::format("head %d 0 120 1400 %d 0 0\nhand %d 60 270 1000 %d 0 0\n", seat, degrees, seat, degrees);
+        }
+        script += "wait 1\n";
+    }
+    return script;
+}
 
 int measurePlay(const PlayBench& bench) {
     const ScratchFolder folder;
     double runUp = 0;
     const auto timeRunUp = [&](int process) { runUp = processorSecondsUntil(folder.path(kPlayStarts), process); };
-    const std::string script = bench.upToPlay + "shot 1 " + kPlayStarts + '\n' + bench.play + "off\n";
+    const std::string script =
+        bench.upToPlay + "shot 1 " + kPlayStarts + '\n' + walkFireAndLook(bench.heading) + "off\n";
     const Outcome outcome =
         run(folder, {.program = bench.program, .arguments = bench.arguments, .script = script, .meanwhile = timeRunUp});
     if (outcome.status != 0) {
@@ -59,24 +76,13 @@ int measurePlay(const PlayBench& bench) {
         return EXIT_FAILURE;
     }
     const double seconds = processorSeconds(usageOfPods()) - runUp;
-    std::printf("%d s %s took %.2f s of one core, in %ld MB; times real time:\n", bench.secondsPlayed,
-                bench.what.c_str(), seconds, usageOfPods().ru_maxrss / 1024);
-    std::printf("%.1f\n", bench.secondsPlayed / seconds);
+    std::printf("%d s %s took %.2f s of one core, in %ld MB; times real time:\n", kSecondsPlayed, bench.what.c_str(),
+                seconds, usageOfPods().ru_maxrss / 1024);
+    std::printf("%.1f\n", kSecondsPlayed / seconds);
     return EXIT_SUCCESS;
 }
 
-std::string walkFireAndLook(int seconds, const std::function<int(int second, int seat)>& azimuth) {
-    std::string script = "record 1 /dev/null\nrecord 2 /dev/null\n";
-    for (const int seat : {1, 2}) script += pc::format("press %d walk\npress %d fire\n", seat, seat);
-    for (int second = 0; second < seconds; ++second) {
-        for (const int seat : {1, 2}) {
-            const int heading = azimuth(second, seat);
-            script +=
-                pc::format("head %d 0 120 1400 %d 0 0\nhand %d 60 270 1000 %d 0 0\n", seat, heading, seat, heading);
-        }
-        script += "wait 1\n";
-    }
-    return script;
-}
-
+}  // namespace
 }  // namespace test
+
+int main() { return test::measurePlay(test::playBench()); }
