@@ -227,13 +227,19 @@ std::string database() {
     return out.str();
 }
 
+// The flying enemies' part trees: the droid is one part; the night flyer's arms stand out from its body and its
+// wing from the right arm; the robot flyer's thrusters are drawn in place on its body.
+const std::vector<Part> kFlyBoyTree{{0, 0, 0, 0}};
+const std::vector<Part> kSpinnerTree{{0, 0, 0, 0}, {0, 150, 0, 0}, {0, -150, 0, 0}, {1, 500, 0, 100}};
+const std::vector<Part> kBatTree{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+
 std::string bodies() {
     std::ostringstream out;
     manType(out, 0, treeOf(cast::kCrewJoints));
     manType(out, 3, treeOf(cast::kMechJoints));
-    manType(out, 4, {{0, 0, 0, 0}});
-    manType(out, 6, {{0, 0, 0, 0}, {0, 150, 0, 0}, {0, -150, 0, 0}, {1, 500, 0, 100}});
-    manType(out, 7, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+    manType(out, 4, kFlyBoyTree);
+    manType(out, 6, kSpinnerTree);
+    manType(out, 7, kBatTree);
     return out.str();
 }
 
@@ -266,7 +272,29 @@ void previewAnim(kit::Output& out, const std::string& label, const Figure& figur
     });
 }
 
-// The crew's animations on JIM, and the robot's.
+// A flyer's figure as the game shows it: its parts' models, after the handles that the game swaps on loading.
+struct Flyer {
+    kit::Rig rig;
+    std::vector<kit::Mesh> parts;
+};
+
+std::string boneName(int part) { return "part " + std::to_string(part); }
+
+template <std::size_t N>
+Flyer flyerOf(const std::vector<Part>& tree, const std::array<std::string_view, N>& models) {
+    std::vector<kit::Bone> bones;
+    std::vector<kit::Mesh> parts;
+    for (std::size_t part = 0; part < tree.size(); ++part) {
+        const Part& p = tree[part];
+        bones.push_back({boneName(int(part)), part == 0 ? "" : boneName(p.from), {p.x, p.y, p.z}, {}});
+        parts.push_back(cast::inPenColours(cast::flyerModel(plh::shownAs(models[part])), plh::kFlyBoyPens));
+    }
+    return {kit::Rig(std::move(bones)), std::move(parts)};
+}
+
+constexpr double kFlyerShownHeight = 900;  // over the sheet's floor, which shows the flyer's tilt
+
+// The crew's animations on JIM, the robot's, and the flyers'.
 void previewFigures(kit::Output& out) {
     std::array<kit::Mesh, cast::kCrewParts> jim = cast::crewParts(cast::Jim);
     for (kit::Mesh& part : jim) part = cast::inSeatColours(part, 0);
@@ -283,6 +311,19 @@ void previewFigures(kit::Output& out) {
     for (const Written& anim : written()) {
         if (anim.parts == kCrewParts) previewAnim(out, "crew animation " + std::to_string(anim.number), crew, anim);
         if (anim.parts == kMechParts) previewAnim(out, "robot animation " + std::to_string(anim.number), robot, anim);
+    }
+    const Flyer droid = flyerOf(kFlyBoyTree, std::array{plh::kFlyBoyModel});
+    const Flyer spinner = flyerOf(kSpinnerTree, plh::kSpinnerModels), bat = flyerOf(kBatTree, plh::kBatModels);
+    const struct {
+        const char* label;
+        int number;
+        const Flyer& flyer;
+    } flyers[] = {
+        {"droid animation 5", 5, droid}, {"spinner animation 15", 15, spinner}, {"bat animation 11", 11, bat}};
+    for (const auto& [label, number, flyer] : flyers) {
+        const auto anim = std::ranges::find(written(), number, &Written::number);
+        const Figure figure{flyer.rig, flyer.parts, boneName, kFlyerShownHeight};
+        previewAnim(out, label, figure, *anim);
     }
 }
 
