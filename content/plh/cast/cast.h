@@ -80,7 +80,7 @@ const Rig& mechRig();
 std::string_view boneOf(MechPart part);
 
 // The flying enemies' models, by their file names: the droid "droid2", the night flyer's "batbod", "batra", "batla",
-// "batrw", "batlw", "batrh" and "batlh", the robot flyer's "robod", "rthrust" and "lthrust".
+// "batrh" and "batlh", the spinner's booms "batrw" and "batlw", the robot flyer's "robod", "rthrust" and "lthrust".
 Mesh flyerModel(std::string_view name);
 
 // The bones are named after the parts, as the rig's mirroring wants: "thigh.left", "thigh.right" and so on.

@@ -23,10 +23,13 @@ Mesh droid() {
     return facingForward(droid);
 }
 
-// The night flyer's wings, arms and claws, and the robot flyer's thrusters, on the right (1) or the left (-1).
+// The night flyer's arms and claws, and the robot flyer's thrusters, on the right (1) or the left (-1).
 Mesh batArm(double s) { return tube({{{0, 0, 0}, 50}, {{s * 500, 0, 100}, 30}}, 6, kHide); }
-Mesh batWing(double s) {
-    return extrusion({{0, -200}, {s * 900, -50}, {s * 700, 300}, {0, 200}}, -10, 10, kHide.twoSided());
+// The spinner flies on the robot flyer's body and thrusters, whose handles the game gives its own; what it keeps of
+// its own models is the boom on its right thruster, a steel vane with a scanning lamp at its end.
+Mesh sensorBoom(double s) {
+    return extrusion({{0, -120}, {s * 700, -60}, {s * 700, 60}, {0, 120}}, -15, 15, kSteelFinish.twoSided()) +
+           ellipsoid({70, 70, 70}, 8, kEye).moved({s * 760, 0, 0});
 }
 Mesh batClaw() { return cone(40, 0, -200, 5, kClaw); }
 Mesh thruster(double s) {
@@ -44,8 +47,8 @@ Mesh flyerModel(std::string_view name) {
                              ellipsoid({40, 40, 40}, 6, kEye).moved({80, -320, 80}));
     if (name == "batra") return batArm(1);
     if (name == "batla") return batArm(-1);
-    if (name == "batrw") return batWing(1);
-    if (name == "batlw") return batWing(-1);
+    if (name == "batrw") return sensorBoom(1);
+    if (name == "batlw") return sensorBoom(-1);
     if (name == "batrh" || name == "batlh") return batClaw();
     if (name == "rthrust") return thruster(1);
     if (name == "lthrust") return thruster(-1);

@@ -77,7 +77,7 @@ void saveGuards(Output& out) {
          box({-700, -60, -30}, {0, 60, 30}, Surface(kSteel)) + ellipsoid({80, 80, 80}, 6, eye).moved({-700, 0, 0}));
     save("rstrut",
          box({0, -60, -30}, {700, 60, 30}, Surface(kSteel)) + ellipsoid({80, 80, 80}, 6, eye).moved({700, 0, 0}));
-    // The night flyer, its wings and claws; the robot flyer that the game flies on its parts.
+    // The night flyer's parts, the spinner's booms and the robot flyer, whose parts both flyers take in the game.
     for (const char* flyer :
          {"batbod", "batra", "batrw", "batrh", "batla", "batlw", "batlh", "rthrust", "lthrust", "robod"})
         save(flyer, cast::flyerModel(flyer));
