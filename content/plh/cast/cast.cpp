@@ -221,16 +221,18 @@ Color shownColour(plh::PenColour pen, double gamma) {
     return {shown(pen.red), shown(pen.green), shown(pen.blue)};
 }
 
-Mesh inSeatColours(const Mesh& drawn, int seat) {
-    return drawn.painted([seat](const Face& face) {
+Mesh inPenColours(const Mesh& drawn, std::span<const plh::PenColour> pens) {
+    return drawn.painted([pens](const Face& face) {
         Surface surface = face.surface;
-        if (surface.kind != Surface::Kind::LocalPen || surface.index >= plh::kSeatPens[seat & 3].size()) return surface;
-        surface.color = tinted(shownColour(plh::kSeatPens[seat & 3][surface.index]), surface.color);
+        if (surface.kind != Surface::Kind::LocalPen || surface.index >= pens.size()) return surface;
+        surface.color = tinted(shownColour(pens[surface.index]), surface.color);
         surface.kind = Surface::Kind::Colour;
         surface.index = 0;
         return surface;
     });
 }
+
+Mesh inSeatColours(const Mesh& drawn, int seat) { return inPenColours(drawn, plh::kSeatPens[seat & 3]); }
 
 const Rig& crewRig() {
     static const Rig rig = [] {

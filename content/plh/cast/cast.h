@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,7 @@ Mesh statueHead(Crook who);  // the head in stone, for the finale
 // For pictures drawn here rather than by the boards: the pens as the game sets them for a seat, in the colours the
 // boards show for the linear light a pen holds.
 Color shownColour(plh::PenColour pen, double gamma = 2.0);
+Mesh inPenColours(const Mesh& drawn, std::span<const plh::PenColour> pens);
 Mesh inSeatColours(const Mesh& drawn, int seat);
 Mesh gunHand(const Surface& metal);
 Mesh fist();
@@ -76,6 +78,10 @@ extern const std::array<Joint, kMechParts> kMechJoints;
 Mesh mechPart(MechPart part);
 const Rig& mechRig();
 std::string_view boneOf(MechPart part);
+
+// The flying enemies' models, by their file names: the droid "droid2", the night flyer's "batbod", "batra", "batla",
+// "batrh" and "batlh", the spinner's booms "batrw" and "batlw", the robot flyer's "robod", "rthrust" and "lthrust".
+Mesh flyerModel(std::string_view name);
 
 // The bones are named after the parts, as the rig's mirroring wants: "thigh.left", "thigh.right" and so on.
 const Rig& crewRig();

@@ -37,6 +37,21 @@ void manType(std::ostringstream& out, int number, const std::vector<Part>& parts
     }
 }
 
+template <std::size_t N>
+std::vector<Part> treeOf(const std::array<cast::Joint, N>& joints) {
+    std::vector<Part> parts;
+    for (const cast::Joint& joint : joints)
+        parts.push_back({std::max(joint.parent, 0), joint.offset.x, joint.offset.y, joint.offset.z});
+    return parts;
+}
+
+const std::vector<Part> kCrewTree = treeOf(cast::kCrewJoints), kMechTree = treeOf(cast::kMechJoints);
+// The flying enemies' part trees: the droid is one part; both flyers' thrusters are drawn in place on the body and
+// turn about its middle, and the spinner's boom stands out from the right one's outer side.
+const std::vector<Part> kFlyBoyTree{{0, 0, 0, 0}};
+const std::vector<Part> kSpinnerTree{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 590, 0, 0}};
+const std::vector<Part> kBatTree{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+
 using Posing = std::function<Angles(double, int)>;
 
 struct Written {
@@ -50,8 +65,27 @@ std::vector<Written>& written() {
     return all;
 }
 
-// pose(t, part) gives a part's angles at t, from 0 to 1 over the animation.
-void anim(std::ostringstream& out, int number, int frames, int parts, double rate, const Posing& pose) {
+kit::Placement turnOf(const Angles& r) { return kit::Placement::turned({r.a, r.b, r.e}); }
+
+// The game turns each part by its frame's angles alone and carries only the joint along the parent, so a part's
+// turn against its parent is written with its parents' turns in it.
+Posing withParentsTurns(const std::vector<Part>& tree, const Posing& relative) {
+    return [tree, relative](double t, int part) {
+        kit::Placement turn = turnOf(relative(t, part));
+        for (int up = part; up != 0;) {
+            up = tree[up].from;
+            turn = turnOf(relative(t, up)).carry(turn);
+        }
+        const kit::Angles whole = turn.angles();
+        return Angles{whole.turn, whole.pitch, whole.roll};
+    };
+}
+
+// pose(t, part) gives a part's angles against its parent at t, from 0 to 1 over the animation.
+void anim(std::ostringstream& out, int number, int frames, const std::vector<Part>& tree, double rate,
+          const Posing& relative) {
+    const int parts = static_cast<int>(tree.size());
+    const Posing pose = withParentsTurns(tree, relative);
     written().push_back({number, frames, parts, pose});
     out << "ANIM " << number << ' ' << frames << ' ' << parts << ' ' << rate << '\n';
     for (int i = 0; i < frames; ++i) {
@@ -101,17 +135,17 @@ Angles crewStep(double t, int part, double stride) {
 }
 
 void crewAnims(std::ostringstream& out) {
-    anim(out, 0, 16, kCrewParts, 8, [](double t, int part) {  // standing, breathing
+    anim(out, 0, 16, kCrewTree, 8, [](double t, int part) {  // standing, breathing
         Angles r = crewRest(part);
         if (part == Chest) r.b = 1.5 * std::sin(t * kTurn);
         if (part == Head) r.a = 4 * std::sin(t * kTurn);
         return r;
     });
     // The game asks for these by action: walk 1, fire 2, thrown back 3, staggered to either side 10.
-    anim(out, 1, 16, kCrewParts, 16, [](double t, int part) { return crewStep(t, part, 28); });
+    anim(out, 1, 16, kCrewTree, 16, [](double t, int part) { return crewStep(t, part, 28); });
     // The gun arm comes up over the first frames and holds the aim, kicking at each shot, through the frames that a
     // computer player loops over while it fires; then it comes down.
-    anim(out, 2, 24, kCrewParts, 16, [](double t, int part) {
+    anim(out, 2, 24, kCrewTree, 16, [](double t, int part) {
         const double frame = t * 24;
         const double raised = std::clamp(std::min(frame / 5, (24 - frame) / 3), 0.0, 1.0);
         const double kick = 6 * std::max(0.0, std::cos(frame * kTurn / 4));
@@ -119,6 +153,7 @@ void crewAnims(std::ostringstream& out) {
         switch (part) {
             case RArmU: r.b += (80 - kick) * raised; break;
             case RArmL: r.b -= 10 * raised; break;
+            case RHand: r.b -= (90 - kick) * raised; break;  // the grip upright, the barrel level
             case LArmU: r.b += 55 * raised, r.e += 20 * raised; break;
             case LArmL: r.b += 25 * raised; break;
             case Chest: r.a = -8 * raised; break;
@@ -127,7 +162,7 @@ void crewAnims(std::ostringstream& out) {
         }
         return r;
     });
-    anim(out, 3, 12, kCrewParts, 12, [](double t, int part) {  // thrown back by a hit, and up again
+    anim(out, 3, 12, kCrewTree, 12, [](double t, int part) {  // thrown back by a hit, and up again
         const double k = std::sin(t * std::numbers::pi);
         Angles r = crewRest(part);
         switch (part) {
@@ -143,7 +178,7 @@ void crewAnims(std::ostringstream& out) {
         }
         return r;
     });
-    anim(out, 10, 12, kCrewParts, 12, [](double t, int part) {  // doubled over by a hit, and up again
+    anim(out, 10, 12, kCrewTree, 12, [](double t, int part) {  // doubled over by a hit, and up again
         const double k = std::sin(t * std::numbers::pi);
         Angles r = crewRest(part);
         switch (part) {
@@ -164,23 +199,15 @@ void crewAnims(std::ostringstream& out) {
 using enum cast::MechPart;
 constexpr int kMechParts = cast::kMechParts;
 
-template <std::size_t N>
-std::vector<Part> treeOf(const std::array<cast::Joint, N>& joints) {
-    std::vector<Part> parts;
-    for (const cast::Joint& joint : joints)
-        parts.push_back({std::max(joint.parent, 0), joint.offset.x, joint.offset.y, joint.offset.z});
-    return parts;
-}
-
 void mechAnims(std::ostringstream& out) {
     // A robot plays 13 whatever it does, but 14 as it fires.
-    anim(out, 14, 8, kMechParts, 8, [](double t, int part) {  // firing: both arms raised, kicking back
+    anim(out, 14, 8, kMechTree, 8, [](double t, int part) {  // firing: both arms raised, kicking back
         const double kick = 12 * std::max(0.0, std::cos(t * kTurn * 2));
         if (part == MechRUp || part == MechLUp) return Angles{0, 80 - kick, 0};
         if (part == MechRLo || part == MechLLo) return Angles{0, 10 + kick, 0};
         return Angles{};
     });
-    anim(out, 13, 16, kMechParts, 12, [](double t, int part) {  // walking: heavy steps, arms swinging
+    anim(out, 13, 16, kMechTree, 12, [](double t, int part) {  // walking: heavy steps, arms swinging
         const double s = std::sin(t * kTurn);
         switch (part) {
             case MechBody: return Angles{3 * s, 0, 2 * std::sin(2 * t * kTurn)};
@@ -190,7 +217,7 @@ void mechAnims(std::ostringstream& out) {
             default: return Angles{0, 25, 0};
         }
     });
-    anim(out, 12, 16, kMechParts, 6, [](double t, int part) {  // standing guard, scanning
+    anim(out, 12, 16, kMechTree, 6, [](double t, int part) {  // standing guard, scanning
         const double s = std::sin(t * kTurn);
         if (part == MechBody) return Angles{10 * s, 0, 0};
         if (part == MechRUp || part == MechLUp) return Angles{0, 20, 0};
@@ -201,9 +228,9 @@ void mechAnims(std::ostringstream& out) {
 
 void enemyAnims(std::ostringstream& out) {
     // The flying droid turns slowly as it bobs: one frame for each row of its bob.
-    anim(out, 5, 24, 1, 12, [](double t, int) { return Angles{15 * std::sin(t * kTurn), 0, 0}; });
-    // The night flyer: body, right and left arms, right wing; the wings beat.
-    anim(out, 15, 12, 4, 16, [](double t, int part) {
+    anim(out, 5, 24, kFlyBoyTree, 12, [](double t, int) { return Angles{15 * std::sin(t * kTurn), 0, 0}; });
+    // The spinner: its body, the two thrusters that beat like wings, and the boom on the right one.
+    anim(out, 15, 12, kSpinnerTree, 16, [](double t, int part) {
         const double beat = 35 * std::sin(t * kTurn);
         switch (part) {
             case 0: return Angles{0, 4 * std::sin(t * kTurn), 0};
@@ -213,7 +240,7 @@ void enemyAnims(std::ostringstream& out) {
         }
     });
     // The robot flyer: its body and two thrusters, which rock as it steers.
-    anim(out, 11, 16, 3, 8, [](double t, int part) {
+    anim(out, 11, 16, kBatTree, 8, [](double t, int part) {
         const double rock = 10 * std::sin(t * kTurn);
         return part == 0 ? Angles{0, 0, 0.3 * rock} : Angles{0, part == 1 ? rock : -rock, 0};
     });
@@ -229,11 +256,11 @@ std::string database() {
 
 std::string bodies() {
     std::ostringstream out;
-    manType(out, 0, treeOf(cast::kCrewJoints));
-    manType(out, 3, treeOf(cast::kMechJoints));
-    manType(out, 4, {{0, 0, 0, 0}});
-    manType(out, 6, {{0, 0, 0, 0}, {0, 150, 0, 0}, {0, -150, 0, 0}, {1, 500, 0, 100}});
-    manType(out, 7, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+    manType(out, 0, kCrewTree);
+    manType(out, 3, kMechTree);
+    manType(out, 4, kFlyBoyTree);
+    manType(out, 6, kSpinnerTree);
+    manType(out, 7, kBatTree);
     return out.str();
 }
 
@@ -246,6 +273,21 @@ struct Figure {
     double hipHeight;
 };
 
+// The game turns each part by its own frame's angles alone, and carries only the part's joint along its parent.
+kit::Mesh posedAsTheGamePoses(const Figure& figure, const Written& anim, double t) {
+    const std::vector<kit::Bone>& bones = figure.rig.bones();
+    std::vector<kit::Placement> placed;
+    kit::Mesh whole;
+    for (int part = 0; part < anim.parts; ++part) {
+        const Angles r = anim.pose(t, part);
+        const kit::Bone& bone = bones[part];
+        const kit::Vec3 joint = part == 0 ? kit::Vec3{} : placed[figure.rig.indexOf(bone.parent)].point(bone.offset);
+        placed.push_back(kit::Placement::turned({r.a, r.b, r.e}, joint));
+        whole += figure.parts[part].placed(placed.back());
+    }
+    return whole;
+}
+
 void previewAnim(kit::Output& out, const std::string& label, const Figure& figure, const Written& anim) {
     using namespace kit;
     constexpr int kFrames = 8, kCell = 120;
@@ -253,20 +295,37 @@ void previewAnim(kit::Output& out, const std::string& label, const Figure& figur
         const Camera side{{-4400, 0, 0}, {0, 0, 0}, 44}, front{{0, 4400, 0}, {0, 0, 0}, 44};
         return cellSheet(kFrames, 2, Picture(kCell, kCell, Color(0x30343C)), [&](int index, Picture& cell) {
             const double t = static_cast<double>(index % kFrames) / kFrames;
-            Pose pose;
-            for (int part = 0; part < anim.parts; ++part) {
-                const Angles r = anim.pose(t, part);
-                pose.joints[figure.bone(part)] = {r.a, r.b, r.e};
-            }
             const Mesh floor =
                 box({-900, -900, -figure.hipHeight - 40}, {900, 900, -figure.hipHeight}, Surface(0x8A7A5A));
             cell.draw(
-                render(floor + figure.rig.assemble(figure.parts, pose), index < kFrames ? side : front, kCell, kCell));
+                render(floor + posedAsTheGamePoses(figure, anim, t), index < kFrames ? side : front, kCell, kCell));
         });
     });
 }
 
-// The crew's animations on JIM, and the robot's.
+// A flyer's figure as the game shows it: its parts' models, after the handles that the game swaps on loading.
+struct Flyer {
+    kit::Rig rig;
+    std::vector<kit::Mesh> parts;
+};
+
+std::string boneName(int part) { return "part " + std::to_string(part); }
+
+template <std::size_t N>
+Flyer flyerOf(const std::vector<Part>& tree, const std::array<std::string_view, N>& models) {
+    std::vector<kit::Bone> bones;
+    std::vector<kit::Mesh> parts;
+    for (std::size_t part = 0; part < tree.size(); ++part) {
+        const Part& p = tree[part];
+        bones.push_back({boneName(int(part)), part == 0 ? "" : boneName(p.from), {p.x, p.y, p.z}, {}});
+        parts.push_back(cast::inPenColours(cast::flyerModel(plh::shownAs(models[part])), plh::kFlyBoyPens));
+    }
+    return {kit::Rig(std::move(bones)), std::move(parts)};
+}
+
+constexpr double kFlyerShownHeight = 900;  // over the sheet's floor, which shows the flyer's tilt
+
+// The crew's animations on JIM, the robot's, and the flyers'.
 void previewFigures(kit::Output& out) {
     std::array<kit::Mesh, cast::kCrewParts> jim = cast::crewParts(cast::Jim);
     for (kit::Mesh& part : jim) part = cast::inSeatColours(part, 0);
@@ -283,6 +342,19 @@ void previewFigures(kit::Output& out) {
     for (const Written& anim : written()) {
         if (anim.parts == kCrewParts) previewAnim(out, "crew animation " + std::to_string(anim.number), crew, anim);
         if (anim.parts == kMechParts) previewAnim(out, "robot animation " + std::to_string(anim.number), robot, anim);
+    }
+    const Flyer droid = flyerOf(kFlyBoyTree, std::array{plh::kFlyBoyModel});
+    const Flyer spinner = flyerOf(kSpinnerTree, plh::kSpinnerModels), bat = flyerOf(kBatTree, plh::kBatModels);
+    const struct {
+        const char* label;
+        int number;
+        const Flyer& flyer;
+    } flyers[] = {
+        {"droid animation 5", 5, droid}, {"spinner animation 15", 15, spinner}, {"bat animation 11", 11, bat}};
+    for (const auto& [label, number, flyer] : flyers) {
+        const auto anim = std::ranges::find(written(), number, &Written::number);
+        const Figure figure{flyer.rig, flyer.parts, boneName, kFlyerShownHeight};
+        previewAnim(out, label, figure, *anim);
     }
 }
 

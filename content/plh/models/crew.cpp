@@ -56,22 +56,14 @@ void saveGuards(Output& out) {
     const auto save = [&](const std::string& name, const Mesh& mesh) {
         saveModel(out, "models/" + name + ".bin", mesh);
     };
-    const Surface navy = Surface(0x1C2A4A).smooth(20), band = Surface(0xF0C000), eye = Surface(kAlarmRed).glowing();
+    const Surface navy = Surface(0x1C2A4A).smooth(20), eye = Surface(kAlarmRed).glowing();
     save("mechbody", cast::mechPart(cast::MechBody));
     save("mechlegs", cast::mechPart(cast::MechLegs));
     save("mechraup", cast::mechPart(cast::MechRUp));
     save("mechralo", cast::mechPart(cast::MechRLo));
     save("mechlaup", cast::mechPart(cast::MechLUp));
     save("mechlalo", cast::mechPart(cast::MechLLo));
-    // The flying droid: a shell round a core that glows in pens 0 to 4, which the game sets from black through
-    // red, brightest at the eye.
-    Mesh droid = ellipsoid({450, 450, 450}, 12, navy).moved({0, 0, 450});
-    for (int ring = 0; ring < 4; ++ring)
-        droid += cylinder(470 - 8 * ring, 330 + 50 * ring, 370 + 50 * ring, 16,
-                          Surface::pen(std::uint8_t(ring + 1)).glowing());
-    droid += cylinder(180, -40, 0, 10, Surface::pen(0).glowing()) +  // the vent underneath
-             ellipsoid({130, 40, 130}, 8, Surface::pen(4).glowing()).moved({0, -440, 560});
-    saveModel(out, "models/droid2.bin", facingForward(droid), inPens(plh::kFlyBoyPens));
+    saveModel(out, "models/droid2.bin", cast::flyerModel("droid2"), inPens(plh::kFlyBoyPens));
     // The guard's hover racer.
     save("racer", loft({levelRing({0, -900, 300}, 150, 100, 8), levelRing({0, 0, 400}, 450, 300, 8),
                         levelRing({0, 900, 350}, 250, 150, 8)},
@@ -85,23 +77,10 @@ void saveGuards(Output& out) {
          box({-700, -60, -30}, {0, 60, 30}, Surface(kSteel)) + ellipsoid({80, 80, 80}, 6, eye).moved({-700, 0, 0}));
     save("rstrut",
          box({0, -60, -30}, {700, 60, 30}, Surface(kSteel)) + ellipsoid({80, 80, 80}, 6, eye).moved({700, 0, 0}));
-    // The night flyer, its wings and claws; the robot flyer that the game flies on its parts.
-    const Surface hide = Surface(0x2A2030).smooth();
-    save("batbod",
-         facingForward(ellipsoid({200, 350, 220}, 10, hide) + ellipsoid({40, 40, 40}, 6, eye).moved({-80, -320, 80}) +
-                       ellipsoid({40, 40, 40}, 6, eye).moved({80, -320, 80})));
-    for (const std::string side : {"r", "l"}) {
-        const double s = side == "r" ? 1 : -1;
-        save("bat" + side + "a", tube({{{0, 0, 0}, 50}, {{s * 500, 0, 100}, 30}}, 6, hide));
-        save("bat" + side + "w",
-             extrusion({{0, -200}, {s * 900, -50}, {s * 700, 300}, {0, 200}}, -10, 10, hide.twoSided()));
-        save("bat" + side + "h", cone(40, 0, -200, 5, Surface(kMarble)));
-        save(side + "thrust", cylinder(140, -300, 200, 10, Surface(kSteel)).moved({s * 450, 0, 0}) +
-                                  cone(120, -300, -420, 10, Surface(0xFF9020).glowing()).moved({s * 450, 0, 0}));
-    }
-    save("robod",
-         facingForward(box({-300, -400, -250}, {300, 400, 250}, navy, 60) +
-                       box({-200, -410, 50}, {200, -400, 150}, eye) + box({-310, -300, -60}, {310, 300, 0}, band)));
+    // The night flyer's parts, the spinner's booms and the robot flyer, whose parts both flyers take in the game.
+    for (const char* flyer :
+         {"batbod", "batra", "batrw", "batrh", "batla", "batlw", "batlh", "rthrust", "lthrust", "robod"})
+        save(flyer, cast::flyerModel(flyer));
 }
 
 }  // namespace models

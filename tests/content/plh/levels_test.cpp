@@ -178,6 +178,16 @@ TEST(Levels, ABrokenCopyFailsNamingTheLevelAndTheCell) {
              });
          },
          "level 4 cell (12, 20): a room open to a lower ceiling with no wall above, towards 2"},
+        {4,
+         [](Files& f) {  // the wall over the directors' duct moved to the end, after other cells' sections
+             const auto wall = std::ranges::find_if(f.records, [](const LevelRecord& r) {
+                 return r.kind == SectionObject && r.subtype == ExtraWall && r.gx == 12 && r.gy == 20;
+             });
+             const LevelRecord moved = *wall;
+             f.records.erase(wall);
+             f.insert(moved);
+         },
+         "level 4 cell (12, 20): a section record apart from its cell's first"},
         {1, [](Files& f) { f.find(PlayerStart, 1)->gx = 0; }, "level 1 cell (0, 22): a start on no floor"},
         {3,
          [](Files& f) {  // at the start, shining the way it faces

@@ -192,6 +192,20 @@ void checkWalls(Report& report, const Terrain& terrain) {
     }
 }
 
+// The builder adds a cell's further section records to the section made last, so they follow their cell's first
+// record before another cell's section begins.
+void checkSectionOrder(Report& report, std::span<const LevelRecord> records) {
+    std::array<bool, kGridCells> started{};
+    int last = -1;
+    for (const LevelRecord& record : records) {
+        if (record.kind != SectionObject) continue;
+        const int cell = cellIndex(record.gx, record.gy);
+        if (started[cell] && cell != last) report.fault(cell, "a section record apart from its cell's first");
+        if (!started[cell]) last = cell;
+        started[cell] = true;
+    }
+}
+
 // A room two storeys high, open to a cell of one storey: a wall of the upper storey must close the room over the
 // opening, or it shows the night through a hole above the lower ceiling.
 void checkLintels(Report& report, const Terrain& terrain) {
@@ -315,6 +329,7 @@ std::vector<std::string> checkLevel(int level, std::span<const std::uint8_t> lev
     checkStarts(report, records, terrain);
     checkTargets(report, records, terrain);
     checkWalls(report, terrain);
+    checkSectionOrder(report, records);
     checkVaultDoors(report, records);
     checkLintels(report, terrain);
     checkViews(report, viewFile, terrain);

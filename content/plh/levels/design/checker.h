@@ -1,7 +1,7 @@
 // The checks that every level must pass before it is shipped: what the game can hold, one start for each seat,
-// the targets on their walls and the vault, walls that agree on both sides, view lists the game can read and no
-// cell that sees more than its list holds, a way from every walkable cell to every target, and room in the model
-// table.
+// the targets on their walls and the vault, each cell's section records together, walls that agree on both sides, view
+// lists the game can read and no cell that sees more than its list holds, a way from every walkable cell to every
+// target, and room in the model table.
 #pragma once
 
 #include <span>

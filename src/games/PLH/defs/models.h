@@ -72,5 +72,16 @@ constexpr int modelNumber(std::string_view name) {
 // The bat enemy flies on the robot's parts: these three take the handles of the three after them.
 inline constexpr std::array<std::array<std::string_view, 2>, 3> kBatReplacements{
     {{"batbod", "robod"}, {"batra", "rthrust"}, {"batla", "lthrust"}}};
+// The model whose handle a model file's name ends up with.
+constexpr std::string_view shownAs(std::string_view model) {
+    for (const auto& [bat, robot] : kBatReplacements)
+        if (model == bat) return robot;
+    return model;
+}
+
+// The flying enemies' part models, by the part that each takes in its figure.
+inline constexpr std::string_view kFlyBoyModel = "droid2";
+inline constexpr std::array<std::string_view, 4> kSpinnerModels{"batbod", "batra", "batla", "batrw"};
+inline constexpr std::array<std::string_view, 3> kBatModels{"robod", "rthrust", "lthrust"};
 
 }  // namespace plh

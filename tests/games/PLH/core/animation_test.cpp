@@ -179,8 +179,14 @@ TEST_F(Database, TheShippedDatabaseHoldsEveryFigureAndItsMoves) {
         const QRCMAT3& m = Anims[anim]->pose(frame, part).rotation;
         return std::acos(std::clamp((m[0].x + m[1].y + m[2].z - 1) / 2, -1.0F, 1.0F)) * 180 / std::numbers::pi;
     };
-    constexpr int kGunArm = 3, kRightThigh = 9, kRobotRightArm = 4;
-    for (int frame = 5; frame <= 20; ++frame) EXPECT_GT(turn(ActionAnims[0][Fire], frame, kGunArm), 60) << frame;
+    constexpr int kGunArm = 3, kGunForearm = 4, kGunHand = 5, kRightThigh = 9, kRobotRightArm = 4;
+    // Each part is turned by its own angles alone, so the forearm carries the raised arm's turn and the hand holds
+    // the barrel level.
+    for (int frame = 5; frame <= 20; ++frame) {
+        EXPECT_GT(turn(ActionAnims[0][Fire], frame, kGunArm), 60) << frame;
+        EXPECT_GT(turn(ActionAnims[0][Fire], frame, kGunForearm), 60) << frame;
+        EXPECT_LT(turn(ActionAnims[0][Fire], frame, kGunHand), 20) << frame;
+    }
     for (int frame = 0; frame < Anims[0]->FrameCount; ++frame) EXPECT_LT(turn(0, frame, kGunArm), 20) << frame;
     double stride = 0;
     for (int frame = 0; frame < Anims[ActionAnims[0][Walk]]->FrameCount; ++frame)
