@@ -192,14 +192,24 @@ void saveDecorated(Output& out, const std::string& name, int number, bool tunnel
 }
 
 // A wall across the passage, with an opening for the two leaves.
+// A door's cell is built of its two frames and its leaves alone: each frame carries the floor, the side walls and
+// the ceiling of its half of the cell, from the cell's edge (behind it) to the cell's centre (ahead).
 Mesh doorFrame(const Finish& f) {
-    const double open = 1300, top = 3000;
-    return box({-kHalf, -80, 0}, {-open, 80, kStorey}, f.walls) + box({open, -80, 0}, {kHalf, 80, kStorey}, f.walls) +
-           box({-open, -80, top}, {open, 80, kStorey}, f.walls) +
-           box({-open - 60, -110, 0}, {-open, 110, top + 60}, f.trim) +
-           box({open, -110, 0}, {open + 60, 110, top + 60}, f.trim) +
-           box({-open, -110, top}, {open, 110, top + 60}, f.trim) +
-           box({-300, -120, top + 150}, {300, -100, top + 350}, f.lamps);
+    const double open = 1300, top = 3000, inner = kHalf - kWallDepth;
+    const double edge = -plh::kDoorPieceOffset, centre = plh::kDoorPieceOffset;
+    Mesh m = box({-kHalf, -80, 0}, {-open, 80, kStorey}, f.walls) + box({open, -80, 0}, {kHalf, 80, kStorey}, f.walls) +
+             box({-open, -80, top}, {open, 80, kStorey}, f.walls) +
+             box({-open - 60, -110, 0}, {-open, 110, top + 60}, f.trim) +
+             box({open, -110, 0}, {open + 60, 110, top + 60}, f.trim) +
+             box({-open, -110, top}, {open, 110, top + 60}, f.trim) +
+             box({-300, -120, top + 150}, {300, -100, top + 350}, f.lamps);
+    m += box({-kHalf, edge, -80}, {kHalf, centre, 0}, f.floor) +
+         box({-kHalf, edge, kStorey}, {kHalf, centre, kStorey + 80}, f.ceiling);
+    for (const double side : {-1.0, 1.0}) {
+        m += box({side * inner, edge, 0}, {side * kHalf, centre, kStorey}, f.walls);
+        m += box({side * (inner - 30), edge, 0}, {side * inner, centre, 180}, f.trim);  // skirting
+    }
+    return m;
 }
 
 Mesh rail() {

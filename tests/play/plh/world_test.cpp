@@ -81,16 +81,16 @@ int stripePixels(const pc::Image& image) {
     return count;
 }
 
-// The share of the view above the panel that is black: the night sky, or nothing at all where the eye has gone
-// into a wall.
-double shareOfBlack(const pc::Image& image) {
+// The share of the view's rows from `top` to `bottom` that is black: nothing at all, where the eye has gone into a
+// wall or finds no model. Above the panel by default.
+double shareOfBlack(const pc::Image& image, int top = 0, int bottom = kPanelTop) {
     int black = 0;
-    for (int y = 0; y < kPanelTop; ++y)
+    for (int y = top; y < bottom; ++y)
         for (int x = 0; x < image.width; ++x) {
             const std::uint32_t pixel = image.at(x, y);
             if (pc::redOf(pixel) + pc::greenOf(pixel) + pc::blueOf(pixel) < 30) ++black;
         }
-    return double(black) / (kPanelTop * image.width);
+    return double(black) / ((bottom - top) * image.width);
 }
 
 // On level 3 seat 1 starts in a corridor two cells east of a door, with a room behind it. The operator's door key
@@ -120,7 +120,10 @@ TEST_F(World, ADoorOpensAsABodyNearsAndAWallHoldsTheBodyInItsCell) {
     EXPECT_EQ(cellOf("wall"), "1, 22") << "through the door and across the room";
     EXPECT_EQ(cellOf("still"), "1, 22");
 
-    EXPECT_GT(stripePixels(test::readScreenshot(folder.path("shut.png"))), 400) << "the leaves across the door";
+    const pc::Image shut = test::readScreenshot(folder.path("shut.png"));
+    EXPECT_GT(stripePixels(shut), 400) << "the leaves across the door";
+    // The door's cell has a floor and walls up to the leaves, down to the foot of the view behind the panel.
+    EXPECT_LT(shareOfBlack(shut, kPanelTop - 8, shut.height), 0.1);
     EXPECT_LT(stripePixels(test::readScreenshot(folder.path("open.png"))), 40) << "the leaves slid aside";
     EXPECT_LT(stripePixels(test::readScreenshot(folder.path("switched.png"))), 40) << "by the operator's door key";
     // Pressed against the wall, the body stands short of it: the wall fills the view, which stands still; only the

@@ -6,9 +6,8 @@
 namespace heist {
 namespace {
 
-constexpr int kFarthestLook = 12;  // cells, along either axis
-constexpr double kSample = 250;    // along a line of sight, in world units
-constexpr double kInset = 1600;    // the points of a cell that look and are looked at, off its centre
+constexpr double kSample = 250;  // along a line of sight, in world units
+constexpr double kInset = 1600;  // the points of a cell that look and are looked at, off its centre
 
 struct Point {
     double x, y;
@@ -62,13 +61,13 @@ bool sees(const Terrain& terrain, int from, int to) {
 
 }  // namespace
 
+// Every cell in sight, however far: how far the game draws is its own view clip's to decide.
 std::vector<int> cellsSeenFrom(const Terrain& terrain, int cell) {
     if (!terrain.at(cell).section) return {};
     std::vector<std::pair<int, int>> seen;  // squared distance in cells, cell
     for (int other = 0; other < kGridCells; ++other) {
         const int dx = cellX(other) - cellX(cell), dy = cellY(other) - cellY(cell);
         if (other == cell || !terrain.at(other).section) continue;
-        if (std::abs(dx) > kFarthestLook || std::abs(dy) > kFarthestLook) continue;
         if (sees(terrain, cell, other)) seen.emplace_back(dx * dx + dy * dy, other);
     }
     std::ranges::sort(seen);

@@ -122,6 +122,8 @@ inline constexpr int kDecoratedTunnelCeiling = 3500;
 // A door: a passage along its facing between full walls, two sliding leaves and two frames.
 inline constexpr SectionWalls kDoorWalls{Open, FullWall, Open, FullWall};
 inline constexpr int kDoorTravel = 1800;  // how far a leaf slides open
+// The frames stand this far ahead of and behind the cell's centre, and the leaves this far to its sides.
+inline constexpr int kDoorPieceOffset = 1250;
 
 // The cell's wall on a side, for a section facing d.
 constexpr std::uint8_t wallOnSide(const SectionWalls& walls, int facing, int side) {

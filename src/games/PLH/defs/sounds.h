@@ -23,6 +23,9 @@ enum SoundEvent : int {
     EventAttractCrowd = 114,
     EventAttractMusic = 118,
     EventFlicCue = 119,
+    EventFirstPlace = 125,  // of the finale, and the three places after it
+    EventHighScore = 129,
+    EventLessonOver = 132,  // the host's last word to a beginner
 };
 
 // The sound number of each event. Events 84, 94 and 104 to 108 keep sound 0.

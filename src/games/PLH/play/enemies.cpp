@@ -52,7 +52,6 @@ constexpr std::array<Rgb, 8> kLaserRamp{{{143, 16, 16},
                                          {255, 128, 128}}};
 constexpr FLOAT32 kLasersDormant = 8.0F, kDormantWait = 2.0F;
 
-constexpr std::array<INT32, kSeats> kSpecialEnemyLines{70, 72, 71, 69};
 constexpr int kSpecialScore = 25;
 constexpr FLOAT32 kSpecialStarts = 10.0F, kSpecialTick = 1.0F, kFollowerSpecialWait = 25.0F;
 constexpr UINT8 kSpecialFirstCount = 40;
@@ -197,7 +196,7 @@ void updateSpecialEnemy(GAMEDATA& game, EntityTable& table) {
         table.SpecialTime = Now + kSpecialStarts;
         return;
     }
-    const INT32 line = kSpecialEnemyLines[table.SpecialEnemy & 3];
+    const INT32 line = kLootCarrierLines[table.SpecialEnemy & 3];
     if (!IsAuthority(game)) {
         if (Now <= table.SpecialTime) return;
         if (table.SpecialCount == kSpecialFirstCount - 1) {

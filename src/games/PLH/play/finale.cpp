@@ -38,7 +38,7 @@ constexpr INT32 kStatueBias = 199950;
 constexpr INT32 kPointerBias = 200200;
 constexpr int kHeadPart = 2, kHandPart = 5;
 constexpr int kEventShutter = 136, kEventLowComment = 133, kEventHighComment = 131;
-constexpr int kEventNameWanted = 129, kEventKeyClick = 130, kEventNameDone = 119;
+constexpr int kEventKeyClick = 130, kEventNameDone = 119;
 constexpr INT32 kClosingTrack = 60;
 constexpr INT32 kLowCommentScore = 5000;
 constexpr INT16 kUnranked = 1000;
@@ -335,7 +335,7 @@ void rankSeats(GAMEDATA& game) {
 
 // The keyboard, the count-down, the empty name and the pointer, in the seat's own text set.
 void openNameEntry(GAMEDATA& game, int seat) {
-    PlayPlayerSound(game.SoundNumbers[kEventNameWanted], seat);
+    PlayPlayerSound(game.SoundNumbers[EventHighScore], seat);
     ShowModel(LevelEffects().endScoreBackground, seat);
     HideModel(LevelEffects().endGame, seat);
     for (int key = 0; key < kKeys; ++key) {

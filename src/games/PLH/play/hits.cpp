@@ -66,8 +66,6 @@ enum HitEvent : INT32 {
     EventItemBroken = 137,
 };
 
-constexpr INT32 LineNotYourTarget = 63;
-
 QRCMAT at(QRCVEC point) {
     QRCMAT m = MAT_IDENTITY;
     m.setRow(QRCMAT::Position, point);

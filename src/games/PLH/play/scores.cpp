@@ -21,7 +21,6 @@ constexpr INT32 kTextBias = 200100;
 constexpr INT32 kLeaderBias = 199950;
 constexpr INT16 kGlyphHeight = 16;
 constexpr UINT16 kLargeMode = 20, kSmallMode = 4;
-constexpr int kEventFirstPlace = 125;  // and the three places after it
 constexpr INT32 kNeverLowest = 32000;
 constexpr INT32 kSafeScorePerLevel = 1250;
 constexpr FLOAT32 kScrollPerSecond = 60.0f;
@@ -83,7 +82,7 @@ void drawRow(GAMEDATA& game, int rank, int seat, INT32 announce) {
     DrawModelText(1, 20 + rank, 174, y, badge, SmallFont, -1);
     DrawModelText(2, 8 * rank, 232, y, pc::format("$%i", game.BankedScore[seat]).c_str(), SmallFont, viewers);
     if (!game.GameOver && seat + 1 == game.LevelWinner) placeWinDollar(game, y);
-    if (announce && game.seatActive(seat)) PlayPlayerSound(game.SoundNumbers[kEventFirstPlace + rank], seat);
+    if (announce && game.seatActive(seat)) PlayPlayerSound(game.SoundNumbers[EventFirstPlace + rank], seat);
     if (rank == 0) game.LeaderSeat = INT8(seat);
 }
 

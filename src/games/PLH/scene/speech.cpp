@@ -33,7 +33,7 @@ int onceIndex(INT32 line) {
 
 FLOAT32 lineLength(INT32 line) {
     if (line < 1 || line > kSoundEventCount) return 0;
-    return SoundLength(CurGame->SoundNumbers[line - 1]);
+    return SoundLength(CurGame->SoundNumbers[EventOfLine(line)]);
 }
 
 // Whether the line, d seconds with its pause, fits before the announcements of the last half minute.
@@ -64,7 +64,7 @@ void Speak(INT32 seat, INT32 line) {
     SpeechState& state = game.Speech[seat];
     const FLOAT32 d = lineLength(line) + kAfterLine;
     if (!mayStart(game, state, line, d)) return;
-    PlayPlayerSound(game.SoundNumbers[line - 1] + kDuckingSound, seat);
+    PlayPlayerSound(game.SoundNumbers[EventOfLine(line)] + kDuckingSound, seat);
     state.SpeechBusyUntil = Now + d;
     if (line == LineOwnTargetsNotYet || line == LineFinalTargetNear) state.ReminderTime = Now + kReminderDelay;
     if (line == LineFaceYourTarget) state.WarningTime = Now + kWarningDelay;

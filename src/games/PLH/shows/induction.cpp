@@ -10,7 +10,7 @@
 #include "games/PLH/core/link_out.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
-#include "games/PLH/defs/sounds.h"
+#include "games/PLH/defs/lines.h"
 #include "games/PLH/play/scores.h"
 #include "games/PLH/play/select_music.h"
 #include "games/PLH/scene/sound.h"
@@ -57,18 +57,7 @@ constexpr FLOAT32 kIgnoredModeSeconds = 23;  // of the 25: a press in the first 
 constexpr INT32 kMarkerBias = 90000;
 constexpr UINT8 kQuietFrame = 13;
 
-// The host's lines, as sound events, and the disc's tracks of the start room.
-enum HostLine : int {
-    LineAimAtMe = 0,
-    LineNowShootMe = 1,
-    LineGoOnShoot = 2,
-    LineMissed = 3,
-    LineWellShot = 4,
-    LineWaitForOthers = 5,
-    LineMoreHits = 8,
-    LineMoreMisses = 9,
-};
-constexpr int kEventFarewell = 132;
+// The disc's tracks of the start room.
 enum Track : INT32 {
     TrackWaiting = 5,
     TrackSelect = 11,
@@ -87,8 +76,8 @@ bool decides(const GAMEDATA& game) { return !game.NetworkGame || !IsSlave; }
 FLOAT32 lengthOf(INT32 track) { return track >= 0 && track < kLogicalTracks ? kTrackLength[track] : 0; }
 
 // A line of the host ducks the other sounds of the seat's card; the host talks while it plays.
-FLOAT32 hostLine(GAMEDATA& game, int seat, int event) {
-    const INT32 sound = game.SoundNumbers[event];
+FLOAT32 hostLine(GAMEDATA& game, int seat, int line) {
+    const INT32 sound = game.SoundNumbers[EventOfLine(line)];
     PlayPlayerSound(sound + kDuckingSound, seat);
     const FLOAT32 length = SoundLength(sound);
     game.HostTalkUntil[seat] = Now + length;
@@ -448,7 +437,7 @@ void lessonStages(GAMEDATA& game, int seat) {
     if (select.SelectStage == Practice && hostQuiet()) practice(game, seat);
     if (select.SelectStage == AllTaught && hostQuiet()) allTaught(game, seat);
     if (select.SelectStage == Farewell && hostQuiet()) {
-        const INT32 sound = game.SoundNumbers[kEventFarewell];
+        const INT32 sound = game.SoundNumbers[EventLessonOver];
         PlayPlayerSound(sound, seat);
         game.HostTalkUntil[seat] = Now + SoundLength(sound);
         select.SelectStage = FarewellSaid;

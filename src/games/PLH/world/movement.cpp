@@ -5,6 +5,7 @@
 
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/debug_switches.h"
+#include "games/PLH/defs/lines.h"
 #include "games/PLH/world/grid.h"
 #include "games/PLH/world/hit_objects.h"
 #include "games/PLH/world/model_table.h"
@@ -28,7 +29,6 @@ constexpr FLOAT32 kMoveButtonHold = 0.3F;
 constexpr FLOAT32 kRaisedGun = 0.78F;
 constexpr FLOAT32 kFullStride = 1400;
 constexpr UINT8 kSpinnerManType = 6;
-constexpr INT32 kStuckLine = 20;  // the announcer's word to a body that walls hold
 
 QRCVEC modelAt(int model) { return ModelAt(model).model.mat.row(QRCMAT::Position); }
 
@@ -139,7 +139,7 @@ void reportStuck(int seat, const GridStep& step, QRCVEC from, FLOAT32 length) {
     if (std::fmod(Now, 10.0F) >= 1 || !world_outside.speak) return;
     const bool barely =
         step.allowed && std::fabs(step.point.x - from.x) + std::fabs(step.point.y - from.y) < length / 10;
-    if ((step.blockedX && step.blockedY) || barely) world_outside.speak(seat, kStuckLine);
+    if ((step.blockedX && step.blockedY) || barely) world_outside.speak(seat, LineStuck);
 }
 
 // Right foot, then left, each heard by every seat from the foot.

@@ -12,8 +12,7 @@ namespace {
 
 constexpr FLOAT32 kRailOffset = 2390;
 constexpr FLOAT32 kFrontPieceOffset = 2515;  // an extra wall or a cove, against the front side
-constexpr FLOAT32 kDoorPieceOffset = 1250;
-constexpr int kRoofOverTallRoom = 3;  // a roof record of this height only raises the ceiling
+constexpr int kRoofOverTallRoom = 3;         // a roof record of this height only raises the ceiling
 constexpr INT32 kRailBias = 11;
 constexpr INT32 kLeafBias = 2;
 constexpr INT32 kFrameBias = 1;
