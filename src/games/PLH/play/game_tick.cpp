@@ -8,6 +8,7 @@
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/player_input.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/defs/models.h"
 #include "games/PLH/play/enemies.h"
 #include "games/PLH/play/finale.h"
 #include "games/PLH/play/hits.h"
@@ -39,7 +40,7 @@ constexpr FLOAT32 kEarliestCompletion = 4.0F;
 constexpr FLOAT32 kShotInterval = 0.2F;
 constexpr FLOAT32 kLiftSeconds = 2.0F, kHitClearSeconds = 4.0F;
 constexpr FLOAT32 kLiftHeight = 10000;  // a second of the lift
-constexpr FLOAT32 kRestHeight = 1460;
+constexpr FLOAT32 kRestHeight = kCrewHipHeight;
 constexpr FLOAT32 kDollarRise = 500, kDollarTop = 6000;
 constexpr INT32 kDollarsInFront = -10000000;
 constexpr FLOAT32 kSpinPeriod = 2.0F;
@@ -376,14 +377,9 @@ struct TargetLooks {
     INT32 final = 0;
 
     TargetLooks() {
-        static constexpr std::array<std::array<std::string_view, 2>, kTargetOwners> kLooks{{{"target01", "targetS1"},
-                                                                                            {"target02", "targetS2"},
-                                                                                            {"target03", "targetS3"},
-                                                                                            {"target04", "targetS4"},
-                                                                                            {"target06", "targetS6"}}};
         for (int owner = 0; owner < kTargetOwners; ++owner)
-            for (int shot = 0; shot < 2; ++shot) identifiers[owner][shot] = ModelIdentifier(kLooks[owner][shot]);
-        final = ModelIdentifier("target05");
+            identifiers[owner] = {ModelIdentifier(kTargetModels[owner]), ModelIdentifier(kShotTargetModels[owner])};
+        final = ModelIdentifier(kTargetModels[SpecialTarget]);
     }
     int ownerOf(INT32 identifier) const {
         for (int owner = 0; owner < kTargetOwners; ++owner)

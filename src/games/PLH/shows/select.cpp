@@ -10,6 +10,7 @@
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/side_table.h"
+#include "games/PLH/defs/models.h"
 #include "games/PLH/defs/sounds.h"
 #include "games/PLH/play/scores.h"
 #include "games/PLH/scene/poses.h"
@@ -55,17 +56,16 @@ constexpr std::array<PositionLook, kPositions> kPositionLooks{{
     {"head04", "pchest04", "CLAUDIA", 15},
 }};
 
-// By the seat's Console: its target, its track, and the text set its character's name is shown in.
+// By the seat's Console: its track, and the text set its character's name is shown in.
 struct ConsoleLook {
-    std::string_view target;
     INT32 track;
     INT32 nameSet;
 };
 constexpr std::array<ConsoleLook, kSeats> kConsoleLooks{{
-    {"target01", 21, 0},
-    {"target02", 22, 2},
-    {"target03", 19, 1},
-    {"target04", 20, 3},
+    {21, 0},
+    {22, 2},
+    {19, 1},
+    {20, 3},
 }};
 
 struct BodyPart {
@@ -213,7 +213,7 @@ void showTarget(GAMEDATA& game, int seat, const Body& chosen) {
     if (model < 0) return;
     const int console = consoleOf(game, seat);
     ModelEntry& entry = ModelAt(model);
-    entry.model.id = ModelIdentifier(kConsoleLooks[console].target);
+    entry.model.id = ModelIdentifier(kTargetModels[console]);
     MatFromTwoAngles(entry.model.mat, 1.6f, 3.2f);
     entry.model.priority = kTargetPriority;
     const QRCVEC at = chosen.PosePosition;
@@ -298,7 +298,7 @@ void showChoiceHere(GAMEDATA& game, int seat, int character) {
     if (const INT32 target = heads[1]; target >= 0) {
         ModelEntry& entry = ModelAt(target);
         MatSetRotateX(entry.model.mat, -kPi / 2);
-        entry.model.id = ModelIdentifier(kConsoleLooks[seat].target);
+        entry.model.id = ModelIdentifier(kTargetModels[seat]);
         entry.model.mat.setRow(QRCMAT::Position, {at.x, at.y - 1800, -15500});
         SetModelPen(target, 0, colour.red, colour.green, colour.blue);
         game.ModelDirty[target] |= PIX_MODEL_ID | PIX_MODEL_MATRIX | PIX_MODEL_PENS;
