@@ -30,7 +30,6 @@ constexpr INT32 kShotSoundEvent = 75;  // plus the kind
 constexpr FLOAT32 kMarchStep = 100;
 constexpr int kMarchSteps = 75;
 constexpr FLOAT32 kNoStrike = 101010104.0F;
-constexpr FLOAT32 kNoRoof = 1.0e9F;
 constexpr int kTestReach = 5, kCloseReach = 2;
 constexpr INT32 kBlockedLead = 2500;
 constexpr INT8 kWallBlocked = 25, kMostBlocked = 120;
@@ -57,7 +56,7 @@ Span spanOf(INT32 centreX, INT32 centreY) {
     const int gx = centreX / kCellSize, gy = centreY / kCellSize;
     if (CurWorld().sectionAt(gx, gy) == kNoSection) return {false, 0, 0};
     const MapCell& cell = CurWorld().cell(gx, gy);
-    return {true, FLOAT32(cell.Floor), cell.Ceiling == 0 ? kNoRoof : FLOAT32(cell.Ceiling)};
+    return {true, FLOAT32(cell.Floor), cell.roof()};
 }
 
 bool isOwnSource(const HitObject& object) {
