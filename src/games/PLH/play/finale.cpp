@@ -39,7 +39,7 @@ constexpr INT32 kPointerBias = 200200;
 constexpr int kHeadPart = 2, kHandPart = 5;
 constexpr int kEventShutter = 136, kEventLowComment = 133, kEventHighComment = 131;
 constexpr int kEventNameWanted = 129, kEventKeyClick = 130, kEventNameDone = 119;
-constexpr INT32 kClosingTrack = 60;
+constexpr INT32 kClosingTrack = TrackFarewell;
 constexpr INT32 kLowCommentScore = 5000;
 constexpr INT16 kUnranked = 1000;
 constexpr INT16 kNoEndYet = -600;

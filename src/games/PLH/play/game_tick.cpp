@@ -54,7 +54,6 @@ constexpr int kTracerFrames = 3;
 constexpr int kEndScoreGlyphsOfSeat = 40;
 
 enum TickEvent : INT32 { EventLevelDone = 114, EventGetReady = 135 };
-enum TickTrack : INT32 { TrackTimeUp = 30, TrackKnockedOut = 60, TrackGameWon = 61, TrackLevelWon = 62 };
 enum TriggerBits : UINT16 { TriggerBit = 1, MoveBit = 2 };
 
 // The end of a level runs through these states, each after its time from the level's end.
@@ -192,9 +191,9 @@ void advanceEndOfLevel(GAMEDATA& game) {
             if (since <= times.music) break;
             game.EndLevelState = EndMusicPlayed;
             if (lastLevel(game))
-                PlayCD(TrackGameWon, kEverySeat);
+                PlayCD(TrackHeistDone, kEverySeat);
             else
-                PlayCD(TrackLevelWon, winner);
+                PlayCD(TrackLevelCleared, winner);
             break;
         case EndMusicPlayed:
             if (since <= times.positions) break;
@@ -206,7 +205,7 @@ void advanceEndOfLevel(GAMEDATA& game) {
             if (since <= times.winner) break;
             game.EndLevelState = EndWinner;
             AnnounceWinner();
-            if (game.KnockedOutSeat) PlayCD(TrackKnockedOut, game.KnockedOutSeat - 1);
+            if (game.KnockedOutSeat) PlayCD(TrackFarewell, game.KnockedOutSeat - 1);
             break;
         case EndWinner:
             animateEndBanner(game);

@@ -38,7 +38,7 @@ constexpr FLOAT32 kWalkSpeed = 3000;            // units a second
 constexpr FLOAT32 kTurnSpeed = 0.8f;            // radians a second
 constexpr FLOAT32 kPointLimit = 0.7834396f;     // just inside pi/4
 constexpr INT32 kTargetPriority = 9999;
-constexpr INT32 kAfterTargetTrack = 28;
+constexpr INT32 kAfterTargetTrack = HostGoodLuck;
 constexpr INT32 kPresentedStage = 6;
 constexpr INT32 kChosenElsewhereStage = 4;
 
@@ -50,10 +50,10 @@ struct PositionLook {
 };
 // HOAGIE and CLAUDIA wear the same heads here as in the levels.
 constexpr std::array<PositionLook, kPositions> kPositionLooks{{
-    {"head01", "pchest01", "JIM", 18},
-    {"head02", "pchest02", "EDDY", 16},
-    {"head03", "pchest03", "HOAGIE", 17},
-    {"head04", "pchest04", "CLAUDIA", 15},
+    {"head01", "pchest01", "JIM", PresentedJim},
+    {"head02", "pchest02", "EDDY", PresentedEddy},
+    {"head03", "pchest03", "HOAGIE", PresentedHoagie},
+    {"head04", "pchest04", "CLAUDIA", PresentedClaudia},
 }};
 
 // By the seat's Console: its track, and the text set its character's name is shown in.
@@ -62,10 +62,10 @@ struct ConsoleLook {
     INT32 nameSet;
 };
 constexpr std::array<ConsoleLook, kSeats> kConsoleLooks{{
-    {21, 0},
-    {22, 2},
-    {19, 1},
-    {20, 3},
+    {HostRedTargets, 0},
+    {HostYellowTargets, 2},
+    {HostBlueTargets, 1},
+    {HostGreenTargets, 3},
 }};
 
 struct BodyPart {
