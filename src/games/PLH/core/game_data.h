@@ -25,6 +25,18 @@ inline constexpr int kCharacters = 4;
 
 enum GameOverKind : UINT8 { NotOver = 0, TimeRanOut = 1, LastLevelDone = 3 };
 
+// The end of a level runs through these states, each after its time from the level's end; after the last level
+// the game-over path takes over from it.
+enum EndLevel : INT16 {
+    EndLevelOff = 0,
+    EndTextShown = 1,
+    EndMusicPlayed,
+    EndPositions,
+    EndWinner,
+    EndDone,
+    EndLevelGameOver = -1,
+};
+
 struct SeatSelect {
     INT32 SelectStage = 0;  // of the induction
     INT32 Character = Jim;
@@ -117,7 +129,7 @@ struct GAMEDATA {
     INT16 DebugBlock = 0;
     INT16 DumpEntity = 0;
     INT16 GameFinished = 0;
-    INT16 EndLevelState = 0;
+    INT16 EndLevelState = EndLevelOff;
     INT16 LevelFlag8 = 0;
     INT16 LevelWinner = 0;  // seat + 1
     INT16 ScreenWidth = 0;

@@ -56,8 +56,7 @@ constexpr int kEndScoreGlyphsOfSeat = 40;
 enum TickEvent : INT32 { EventLevelDone = 114, EventGetReady = 135 };
 enum TriggerBits : UINT16 { TriggerBit = 1, MoveBit = 2 };
 
-// The end of a level runs through these states, each after its time from the level's end.
-enum EndLevel : INT16 { EndLevelOff = 0, EndTextShown = 1, EndMusicPlayed, EndPositions, EndWinner, EndDone };
+// When each state of a level's end begins, in seconds after the end; the last level's take longer.
 struct EndTimes {
     FLOAT32 music, positions, winner, done;
 };
@@ -168,7 +167,7 @@ void finishLevel(GAMEDATA& game) {
     if (lastLevel(game)) {
         game.GameOver = LastLevelDone;
         game.LevelWinner = 0;
-        game.EndLevelState = -1;
+        game.EndLevelState = EndLevelGameOver;
         game.LevelStartTime = kLastLevelEndTime + Now - FLOAT32(TimeLimitSeconds) - game.CarriedTime;
         return;
     }
@@ -244,7 +243,7 @@ void endOfLevel(GAMEDATA& game, bool& playOn) {
     if (game.KnockedOutSeat) ShowKnockedOut();
     advanceEndOfLevel(game);
     playOn = false;
-    if (game.EndLevelState == -1) return;
+    if (game.EndLevelState == EndLevelGameOver) return;
     if (game.EndLevelState < EndPositions) blinkLevelCompleted(game);
     if (game.EndLevelState >= EndPositions) {
         ShowPositions(0);

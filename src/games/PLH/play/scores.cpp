@@ -225,7 +225,7 @@ void ShowKnockedOut() {
     const int seat = game.KnockedOutSeat - 1;
     if (seat < 0 || seat >= kSeats || (game.SeatFlags[seat] & SeatAtOtherPc) || CameraMachine) return;
     const FLOAT32 since = Now - game.EndLevelTime;
-    if (game.EndLevelState == 1) {
+    if (game.EndLevelState == EndTextShown) {
         if (SeatOf(seat).popUp.type != PopUpGameOver) {
             ShowPopUp(seat, PopUpGameOver);
             PlayCD(TrackTimeUp, seat);
@@ -233,7 +233,7 @@ void ShowKnockedOut() {
         if (since >= 3.0f) HideAllText(seat);
         return;
     }
-    if (game.EndLevelState < 2 || game.EndLevelState > 4) return;
+    if (game.EndLevelState < EndMusicPlayed || game.EndLevelState > EndWinner) return;
     HideAllText(seat);
     HideTextSet(3, -1);
     const INT32 lowest = INT32(std::trunc(FLOAT32(game.ScreenHeight) * 2 / 3));
