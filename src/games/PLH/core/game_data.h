@@ -23,6 +23,9 @@ inline constexpr INT8 kDeadGame = -1;      // of GameNumber
 enum Character : INT32 { Jim, Eddy, Hoagie, Claudia };
 inline constexpr int kCharacters = 4;
 
+// The bits of a console's Buttons.
+enum ButtonBit : UINT16 { TriggerBit = 1, MoveBit = 2 };
+
 enum GameOverKind : UINT8 { NotOver = 0, TimeRanOut = 1, LastLevelDone = 3 };
 
 // The end of a level runs through these states, each after its time from the level's end; after the last level
@@ -155,6 +158,8 @@ struct GAMEDATA {
     std::array<std::array<QRCMAT, 2>, kSeats> SeatTrackerMats{};  // head, hand; by console
     std::array<std::array<TRKREC, 2>, kSeats> SeatTrackers{};
 
+    // The buttons of the seat's console.
+    UINT16 seatButtons(int seat) const { return Buttons[Console[seat] & 3]; }
     bool seatActive(int seat) const { return (SeatFlags[seat] & (SeatInGame | SeatAtOtherPc)) == SeatInGame; }
     bool levelReady() const { return LevelInitStep == kLevelReady; }
 };

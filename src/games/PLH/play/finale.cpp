@@ -418,7 +418,7 @@ void updateEntry(GAMEDATA& game, int seat) {
     const INT32 n = INT32(std::trunc(game.TimeLeft + kEntrySeconds));
     drawCountDown(seat, n);
     const bool outOfTime = n < 0;
-    const bool pressed = Now > game.NextShotTime[seat] && (game.Buttons[console & 3] & 3) != 0;
+    const bool pressed = Now > game.NextShotTime[seat] && (game.seatButtons(seat) & (TriggerBit | MoveBit)) != 0;
     if (!outOfTime && !pressed) return;
     game.NextShotTime[seat] = Now + kKeyRepeat;
     PlayPlayerSound(game.SoundNumbers[kEventKeyClick], seat);

@@ -54,7 +54,6 @@ constexpr int kTracerFrames = 3;
 constexpr int kEndScoreGlyphsOfSeat = 40;
 
 enum TickEvent : INT32 { EventLevelDone = 114, EventGetReady = 135 };
-enum TriggerBits : UINT16 { TriggerBit = 1, MoveBit = 2 };
 
 // When each state of a level's end begins, in seconds after the end; the last level's take longer.
 struct EndTimes {
@@ -279,7 +278,7 @@ void fireOrAim(GAMEDATA& game, int seat) {
     const Body& body = BodyAt(seat);
     const TRKREC ray = gunRay(game, seat);
     EffectState& effects = CurEffects();
-    const bool trigger = (game.Buttons[game.Console[seat] & 3] & TriggerBit) != 0;
+    const bool trigger = (game.seatButtons(seat) & TriggerBit) != 0;
     const bool hit = game.HitTime[seat] > 0;
     if (trigger && Now >= game.NextShotTime[seat] && !game.SeatNoFire[seat] && !hit) {
         game.LastShotTime[seat] = Now;
@@ -304,7 +303,7 @@ void tickSeat(GAMEDATA& game, int seat) {
     liftAfterHit(game, seat);
     if (game.seatActive(seat) && inGame(game, seat)) {
         Body& body = BodyAt(seat);
-        if (game.Buttons[game.Console[seat] & 3] & MoveBit) {
+        if (game.seatButtons(seat) & MoveBit) {
             SetBodyAnim(body, Walk);
             if (!game.SeatFrozen[seat] && game.HitTime[seat] <= 0) MoveBody(seat);
             game.LastMoveTime[seat] = Now;

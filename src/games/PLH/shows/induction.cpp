@@ -98,10 +98,10 @@ void enterStage(SeatSelect& select, Stage stage, FLOAT32 time, FLOAT32 deadline)
 
 bool inGame(const GAMEDATA& game, int seat) { return (game.SeatFlags[seat] & SeatInGame) != 0; }
 bool triggerHeld(const GAMEDATA& game, int seat) {
-    return game.Console[seat] != kNoConsole && (game.Buttons[game.Console[seat] & 3] & 1) != 0;
+    return game.Console[seat] != kNoConsole && (game.seatButtons(seat) & TriggerBit) != 0;
 }
 bool eitherButton(const GAMEDATA& game, int seat) {
-    return game.Console[seat] != kNoConsole && (game.Buttons[game.Console[seat] & 3] & 3) != 0;
+    return game.Console[seat] != kNoConsole && (game.seatButtons(seat) & (TriggerBit | MoveBit)) != 0;
 }
 
 void raiseAimMarker(GAMEDATA& game, int seat) {

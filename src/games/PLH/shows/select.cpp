@@ -116,7 +116,7 @@ SelectRoom& room() {
 
 bool onSecondUnit(const GAMEDATA& game, int seat) { return unitOfConsole(game.Console[seat]) == 1; }
 int consoleOf(const GAMEDATA& game, int seat) { return game.Console[seat] & 3; }
-bool triggerHeld(const GAMEDATA& game, int seat) { return (game.Buttons[consoleOf(game, seat)] & 1) != 0; }
+bool triggerHeld(const GAMEDATA& game, int seat) { return (game.seatButtons(seat) & TriggerBit) != 0; }
 
 void retype(INT32 model, std::string_view file) {
     if (model < 0 || model >= kModelEntries) return;
