@@ -11,8 +11,6 @@ namespace {
 
 using Finale = Plh;
 
-constexpr const char* kHiscores = "home/c/PLH/runfiles/hiscores.bin";
-
 // Ten entries below any score, so that the player's 0 comes first: "AAA" with -10 down to -19.
 std::string lowTable() {
     pc::ByteWriter out;

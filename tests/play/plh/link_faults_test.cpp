@@ -11,8 +11,6 @@ using testing::Not;
 
 const Script kEndedByTheMaster = until("Press a key to exit program", 30) + key("SPACE");
 
-std::vector<std::string> arguments() { return {"/vd", "/acc"}; }
-
 // The master presses once it sees the slave's seat waiting; the slave may not see the master's before the start.
 const Script kMasterWaiting = kInAttract + "coin 1\n" + until("Solo:2    Link:2", 90);
 const Script kSlaveWaiting = kInAttract + "coin 1\n";

@@ -16,6 +16,9 @@ namespace play {
 
 using Script = std::string;
 
+// The high-score table as the pod's home keeps it.
+inline constexpr const char* kHiscores = "home/c/PLH/runfiles/hiscores.bin";
+
 inline Script wait(double seconds) { return "wait " + std::to_string(seconds) + '\n'; }
 inline Script until(const std::string& text, double seconds) {
     return "until \"" + text + "\" " + std::to_string(seconds) + '\n';
