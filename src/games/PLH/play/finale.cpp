@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/bodies.h"
@@ -55,7 +56,7 @@ constexpr char kPointerGlyph = 16;
 constexpr char kKeyFaces[kKeys + 1] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ!-?\2\1\3";
 constexpr CHAR kUnderline = '_', kTyped = '-';
 
-constexpr FLOAT32 kPi = 3.14159265358979f;
+constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
 constexpr FLOAT32 kAcrossLimit = 0.7834396f, kUpLimit = 0.3922088f;  // just inside pi/4 and pi/8
 
 PIXBITMAP& textRecord(int set, int slot) { return Hud.endScoreGlyphs[set][slot]; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/play/hits.h"
@@ -18,8 +19,8 @@ namespace plh {
 namespace {
 
 // As the game has always written them: pi and 2 pi as single floats, and the bearings of the two axes.
-constexpr FLOAT32 kPi = 3.1415927F;
-constexpr FLOAT32 kTwoPi = 6.2831855F;
+constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
+constexpr FLOAT32 kTwoPi = 2 * kPi;
 constexpr FLOAT32 kBearingPlusX = 4.71238898038469F;
 constexpr FLOAT32 kBearingMinusX = 1.570796326794896F;
 
