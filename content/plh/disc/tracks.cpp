@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "games/PLH/defs/films.h"
+#include "games/PLH/defs/sounds.h"
 
 namespace disc {
 namespace {
@@ -35,7 +36,7 @@ enum Cue {
 constexpr const char* kLevelNames[] = {"one", "two", "three", "four", "five", "six", "seven"};
 
 Track levelStart(int level) {
-    return {level + 31,
+    return {plh::levelStartTrack(level),
             "level" + std::to_string(level),
             "stings",
             stingAt(LevelSting + level - 1),
@@ -72,10 +73,10 @@ Track nightWinner(int number, const char* name, const char* who) {
 std::vector<Track> music() {
     return {
         {plh::kAttractDemoTrack, "casing", "casing"},
-        {1, "lobby", "lobby"},
-        {2, "vaults", "vaults"},
-        {3, "offices", "offices"},
-        {4, "ducts", "ducts"},
+        {plh::TuneLobby, "lobby", "lobby"},
+        {plh::TuneVaults, "vaults", "vaults"},
+        {plh::TuneOffices, "offices", "offices"},
+        {plh::TuneDucts, "ducts", "ducts"},
         {plh::kAttractTitleTrack, "title", "theme"},
         cue(plh::TrackOf("fli\\cdo4.fli"), "van", Van),
         cue(plh::TrackOf("fli\\cd05.fli"), "vault", Vault),
@@ -88,38 +89,38 @@ std::vector<Track> music() {
 // Orvel, welcoming the crew, letting them choose, and teaching beginners to aim, fire and walk.
 std::vector<Track> startRoom() {
     return {
-        host(5, "welcome", 0,
+        host(plh::HostWelcome, "welcome", 0,
              {{0.8, Host, "Good evening, and welcome to Pelican Heist!"},
               {5.0, Host, "I'm Orvel, and tonight, this bank is all yours."},
               {11.0, Host, "When the whole crew is here, we begin."},
               {20.0, Host, "Pull the trigger, and tell me you're ready!"},
               {31.0, Host, "Come on, don't keep the others waiting!"}}),
-        host(11, "choose", 8,
+        host(plh::HostChoose, "choose", 8,
              {{0.6, Host, "Now, choose your crook for tonight."},
               {4.5, Host, "Point your gun at one, and pull the trigger."}}),
-        presented(15, "claudia", "Claudia!"),
-        presented(16, "eddy", "Eddy!"),
-        presented(17, "hoagie", "Hoagie!"),
-        presented(18, "jim", "Jim!"),
-        host(19, "blue", 16, {{0.3, Host, "Your targets are the blue ones."}}),
-        host(20, "green", 20, {{0.3, Host, "Your targets are the green ones."}}),
-        host(21, "red", 24, {{0.3, Host, "Your targets are the red ones."}}),
-        host(22, "yellow", 28, {{0.3, Host, "Your targets are the yellow ones."}}),
-        host(23, "practice", 0, {{0.4, Host, "Beginners! Let's have a little practice."}}),
-        host(24, "findme", 4,
+        presented(plh::PresentedClaudia, "claudia", "Claudia!"),
+        presented(plh::PresentedEddy, "eddy", "Eddy!"),
+        presented(plh::PresentedHoagie, "hoagie", "Hoagie!"),
+        presented(plh::PresentedJim, "jim", "Jim!"),
+        host(plh::HostBlueTargets, "blue", 16, {{0.3, Host, "Your targets are the blue ones."}}),
+        host(plh::HostGreenTargets, "green", 20, {{0.3, Host, "Your targets are the green ones."}}),
+        host(plh::HostRedTargets, "red", 24, {{0.3, Host, "Your targets are the red ones."}}),
+        host(plh::HostYellowTargets, "yellow", 28, {{0.3, Host, "Your targets are the yellow ones."}}),
+        host(plh::HostPractice, "practice", 0, {{0.4, Host, "Beginners! Let's have a little practice."}}),
+        host(plh::HostFindMe, "findme", 4,
              {{0.4, Host, "Look around for me. Turn your head until you see me,"},
               {4.6, Host, "then point your gun at me."}}),
-        host(25, "overhere", 12, {{0.3, Host, "Over here! Point your gun at me."}}),
-        host(26, "walk", 16,
+        host(plh::HostOverHere, "overhere", 12, {{0.3, Host, "Over here! Point your gun at me."}}),
+        host(plh::HostWalk, "walk", 16,
              {{0.4, Host, "Now for a little walk."},
               {3.0, Host, "Hold the top button on your joystick, and you walk where you look."}}),
-        host(28, "goodluck", 24,
+        host(plh::HostGoodLuck, "goodluck", 24,
              {{0.4, Host, "That's you tonight. Shoot the targets of your colour,"},
               {4.6, Host, "then find the final target, and beat the clock."},
               {8.9, Host, "Good luck!"}}),
-        host(29, "notshy", 0,
+        host(plh::HostNotShy, "notshy", 0,
              {{0.4, Host, "Don't be shy! Hold down the top button,"}, {4.4, Host, "and walk towards me."}}),
-        host(59, "signs", 0,
+        host(plh::HostSigns, "signs", 0,
              {{0.5, Host, "Now then. First time in a bank at night?"},
               {4.2, Host, "Shoot the beginner sign, and I'll show you the ropes."},
               {8.6, Host, "Old hands, shoot advanced!"}}),
@@ -129,7 +130,7 @@ std::vector<Track> startRoom() {
 // What the announcer says as a level starts and when its clock runs out, with the band's stings.
 std::vector<Track> levelStarts() {
     return {
-        {30, "timeup", "stings", stingAt(TimeUp), {{0.1, Announcer, "Time's up!"}}},
+        {plh::TrackTimeUp, "timeup", "stings", stingAt(TimeUp), {{0.1, Announcer, "Time's up!"}}},
         {plh::TrackOf("fli\\cd06.fli"), "shout", "stings", stingAt(Title), {{0.2, Announcer, "Pelican Heist!"}}},
         levelStart(1),
         levelStart(2),
@@ -141,14 +142,15 @@ std::vector<Track> levelStarts() {
         sting(39, "sting8", SpareLevels),
         sting(40, "sting9", SpareLevels + 1),
         sting(41, "sting10", SpareLevels + 2),
-        briefing(42, "brief5", {{0.3, Announcer, "The strongroom wing. Go!"}}),
-        briefing(43, "brief2", {{0.3, Announcer, "The deposit closets. Follow the arrows!"}}),
-        briefing(44, "brief4", {{0.3, Announcer, "The counting house. The vaults are under the long corridor."}}),
-        briefing(50, "brief1",
+        briefing(plh::BriefingStrongroomWing, "brief5", {{0.3, Announcer, "The strongroom wing. Go!"}}),
+        briefing(plh::BriefingDepositClosets, "brief2", {{0.3, Announcer, "The deposit closets. Follow the arrows!"}}),
+        briefing(plh::BriefingCountingHouse, "brief4",
+                 {{0.3, Announcer, "The counting house. The vaults are under the long corridor."}}),
+        briefing(plh::BriefingBackOffices, "brief1",
                  {{0.3, Announcer, "The back offices. Everyone has a colour."},
                   {3.4, Announcer, "Shoot your own targets, then the final one."},
                   {6.3, Announcer, "Shoot your rivals to slow them down!"}}),
-        briefing(64, "brief3",
+        briefing(plh::BriefingCornerVaults, "brief3",
                  {{0.3, Announcer, "The corner vaults. A strongroom in every corner,"},
                   {4.0, Announcer, "and the guards are awake."},
                   {6.6, Announcer, "Take the ducts across the atrium."},
@@ -163,22 +165,23 @@ std::vector<Track> levelEnds() {
         cue(12, "cheer1", Cheer),
         sting(13, "spare", Spare),
         cue(14, "cheer2", Cheer),
-        cue(45, "superb", Superb, {{0.4, Announcer, "Outstanding! You cleaned the place out!"}}),
-        cue(46, "poor", Poor, {{0.4, Announcer, "A poor haul, crew. You'll have to do better than that."}}),
-        cue(47, "good", Good, {{0.4, Announcer, "A nice haul. The boss is happy."}}),
-        cue(48, "bad", Bad, {{0.4, Announcer, "Is that all? My grandmother steals more than that!"}}),
-        cue(49, "fair", Fair, {{0.4, Announcer, "Not bad. That pays for the getaway van."}}),
-        levelWinner(51, "hoagiel", "Hoagie"),
-        levelWinner(52, "claudial", "Claudia"),
-        levelWinner(53, "jiml", "Jim"),
-        levelWinner(54, "eddyl", "Eddy"),
-        nightWinner(55, "hoagien", "Hoagie"),
-        nightWinner(56, "jimn", "Jim"),
-        nightWinner(57, "eddyn", "Eddy"),
-        nightWinner(58, "claudian", "Claudia"),
-        cue(60, "seeyou", Cheer, {{0.2, Announcer, "Thanks for playing. See you on the next job!"}}),
-        cue(61, "heist", Superb, {{0.3, Announcer, "That's the heist! Let's count the loot."}}),
-        cue(62, "cleared", Cheer, {{0.2, Announcer, "Level cleared! Nice work."}}),
+        cue(plh::CommentSuperb, "superb", Superb, {{0.4, Announcer, "Outstanding! You cleaned the place out!"}}),
+        cue(plh::CommentPoor, "poor", Poor,
+            {{0.4, Announcer, "A poor haul, crew. You'll have to do better than that."}}),
+        cue(plh::CommentGood, "good", Good, {{0.4, Announcer, "A nice haul. The boss is happy."}}),
+        cue(plh::CommentBad, "bad", Bad, {{0.4, Announcer, "Is that all? My grandmother steals more than that!"}}),
+        cue(plh::CommentFair, "fair", Fair, {{0.4, Announcer, "Not bad. That pays for the getaway van."}}),
+        levelWinner(plh::LevelWinnerHoagie, "hoagiel", "Hoagie"),
+        levelWinner(plh::LevelWinnerClaudia, "claudial", "Claudia"),
+        levelWinner(plh::LevelWinnerJim, "jiml", "Jim"),
+        levelWinner(plh::LevelWinnerEddy, "eddyl", "Eddy"),
+        nightWinner(plh::NightWinnerHoagie, "hoagien", "Hoagie"),
+        nightWinner(plh::NightWinnerJim, "jimn", "Jim"),
+        nightWinner(plh::NightWinnerEddy, "eddyn", "Eddy"),
+        nightWinner(plh::NightWinnerClaudia, "claudian", "Claudia"),
+        cue(plh::TrackFarewell, "seeyou", Cheer, {{0.2, Announcer, "Thanks for playing. See you on the next job!"}}),
+        cue(plh::TrackHeistDone, "heist", Superb, {{0.3, Announcer, "That's the heist! Let's count the loot."}}),
+        cue(plh::TrackLevelCleared, "cleared", Cheer, {{0.2, Announcer, "Level cleared! Nice work."}}),
         cue(63, "encore", Curtain),
     };
 }
@@ -194,7 +197,7 @@ std::vector<Piece> pieces() {
     };
 }
 
-// The game asks for tracks 12 to 14, 39 to 41 and 63 nowhere; they hold the band's spare cues and stings.
+// The game asks for tracks 12 to 14, 27, 39 to 41 and 63 nowhere; they hold the band's spare cues and stings.
 std::vector<Track> audioTracks() {
     std::vector<Track> tracks;
     for (std::vector<Track> family : {music(), startRoom(), levelStarts(), levelEnds()})

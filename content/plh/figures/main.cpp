@@ -134,65 +134,73 @@ Angles crewStep(double t, int part, double stride) {
     return r;
 }
 
+Angles crewStanding(double t, int part) {  // breathing
+    Angles r = crewRest(part);
+    if (part == Chest) r.b = 1.5 * std::sin(t * kTurn);
+    if (part == Head) r.a = 4 * std::sin(t * kTurn);
+    return r;
+}
+
+// The gun arm comes up over the first frames and holds the aim, kicking at each shot, through the frames that a
+// computer player loops over while it fires; then it comes down.
+Angles crewFiring(double t, int part) {
+    const double frame = t * 24;
+    const double raised = std::clamp(std::min(frame / 5, (24 - frame) / 3), 0.0, 1.0);
+    const double kick = 6 * std::max(0.0, std::cos(frame * kTurn / 4));
+    Angles r = crewRest(part);
+    switch (part) {
+        case RArmU: r.b += (80 - kick) * raised; break;
+        case RArmL: r.b -= 10 * raised; break;
+        case RHand: r.b -= (90 - kick) * raised; break;  // the grip upright, the barrel level
+        case LArmU: r.b += 55 * raised, r.e += 20 * raised; break;
+        case LArmL: r.b += 25 * raised; break;
+        case Chest: r.a = -8 * raised; break;
+        case Head: r.a = 8 * raised; break;
+        default: break;
+    }
+    return r;
+}
+
+Angles crewThrownBack(double t, int part) {  // by a hit, and up again
+    const double k = std::sin(t * std::numbers::pi);
+    Angles r = crewRest(part);
+    switch (part) {
+        case Chest: r.b = -25 * k; break;
+        case Head: r.b = -20 * k; break;
+        case RArmU: r.e += 50 * k; break;
+        case LArmU: r.e -= 50 * k; break;
+        case RThigh:
+        case LThigh: r.b = 15 * k; break;
+        case RShin:
+        case LShin: r.b = -20 * k; break;
+        default: break;
+    }
+    return r;
+}
+
+Angles crewDoubledOver(double t, int part) {  // by a hit, and up again
+    const double k = std::sin(t * std::numbers::pi);
+    Angles r = crewRest(part);
+    switch (part) {
+        case Hips: r.e = 8 * k; break;
+        case Chest: r.b = 30 * k, r.a = 12 * k; break;
+        case Head: r.b = 15 * k; break;
+        case RArmU: r.b += 35 * k; break;
+        case LArmU: r.b += 35 * k; break;
+        case RThigh: r.b = 20 * k; break;
+        case RShin: r.b = -30 * k; break;
+        default: break;
+    }
+    return r;
+}
+
+// The game asks for these by action: walk 1, fire 2, thrown back 3, staggered to either side 10.
 void crewAnims(std::ostringstream& out) {
-    anim(out, 0, 16, kCrewTree, 8, [](double t, int part) {  // standing, breathing
-        Angles r = crewRest(part);
-        if (part == Chest) r.b = 1.5 * std::sin(t * kTurn);
-        if (part == Head) r.a = 4 * std::sin(t * kTurn);
-        return r;
-    });
-    // The game asks for these by action: walk 1, fire 2, thrown back 3, staggered to either side 10.
+    anim(out, 0, 16, kCrewTree, 8, crewStanding);
     anim(out, 1, 16, kCrewTree, 16, [](double t, int part) { return crewStep(t, part, 28); });
-    // The gun arm comes up over the first frames and holds the aim, kicking at each shot, through the frames that a
-    // computer player loops over while it fires; then it comes down.
-    anim(out, 2, 24, kCrewTree, 16, [](double t, int part) {
-        const double frame = t * 24;
-        const double raised = std::clamp(std::min(frame / 5, (24 - frame) / 3), 0.0, 1.0);
-        const double kick = 6 * std::max(0.0, std::cos(frame * kTurn / 4));
-        Angles r = crewRest(part);
-        switch (part) {
-            case RArmU: r.b += (80 - kick) * raised; break;
-            case RArmL: r.b -= 10 * raised; break;
-            case RHand: r.b -= (90 - kick) * raised; break;  // the grip upright, the barrel level
-            case LArmU: r.b += 55 * raised, r.e += 20 * raised; break;
-            case LArmL: r.b += 25 * raised; break;
-            case Chest: r.a = -8 * raised; break;
-            case Head: r.a = 8 * raised; break;
-            default: break;
-        }
-        return r;
-    });
-    anim(out, 3, 12, kCrewTree, 12, [](double t, int part) {  // thrown back by a hit, and up again
-        const double k = std::sin(t * std::numbers::pi);
-        Angles r = crewRest(part);
-        switch (part) {
-            case Chest: r.b = -25 * k; break;
-            case Head: r.b = -20 * k; break;
-            case RArmU: r.e += 50 * k; break;
-            case LArmU: r.e -= 50 * k; break;
-            case RThigh:
-            case LThigh: r.b = 15 * k; break;
-            case RShin:
-            case LShin: r.b = -20 * k; break;
-            default: break;
-        }
-        return r;
-    });
-    anim(out, 10, 12, kCrewTree, 12, [](double t, int part) {  // doubled over by a hit, and up again
-        const double k = std::sin(t * std::numbers::pi);
-        Angles r = crewRest(part);
-        switch (part) {
-            case Hips: r.e = 8 * k; break;
-            case Chest: r.b = 30 * k, r.a = 12 * k; break;
-            case Head: r.b = 15 * k; break;
-            case RArmU: r.b += 35 * k; break;
-            case LArmU: r.b += 35 * k; break;
-            case RThigh: r.b = 20 * k; break;
-            case RShin: r.b = -30 * k; break;
-            default: break;
-        }
-        return r;
-    });
+    anim(out, 2, 24, kCrewTree, 16, crewFiring);
+    anim(out, 3, 12, kCrewTree, 12, crewThrownBack);
+    anim(out, 10, 12, kCrewTree, 12, crewDoubledOver);
 }
 
 // The security robot's six parts, as the models hang them.

@@ -20,6 +20,29 @@ Look inPens(const std::array<plh::PenColour, N>& pens) {
     return look;
 }
 
+// The guards' livery.
+const Surface kNavy = Surface(0x1C2A4A).smooth(20), kEye = Surface(kAlarmRed).glowing();
+
+void saveAs(Output& out, const std::string& name, const Mesh& mesh) { saveModel(out, "models/" + name + ".bin", mesh); }
+
+Mesh hoverRacer() {
+    return loft({levelRing({0, -900, 300}, 150, 100, 8), levelRing({0, 0, 400}, 450, 300, 8),
+                 levelRing({0, 900, 350}, 250, 150, 8)},
+                kNavy) +
+           box({-500, -700, 150}, {500, 700, 230}, Surface(0x30C0FF).glowing());
+}
+
+// The flying security drone: a pod on a strut between two arms with lamps.
+void saveDrone(Output& out) {
+    saveAs(out, "mainbody",
+           facingForward(ellipsoid({400, 400, 250}, 12, kNavy) + box({-200, -410, -60}, {200, -390, 60}, kEye)));
+    saveAs(out, "midstrut", cylinder(60, -500, 0, 8, Surface(kSteel)));
+    saveAs(out, "lstrut",
+           box({-700, -60, -30}, {0, 60, 30}, Surface(kSteel)) + ellipsoid({80, 80, 80}, 6, kEye).moved({-700, 0, 0}));
+    saveAs(out, "rstrut",
+           box({0, -60, -30}, {700, 60, 30}, Surface(kSteel)) + ellipsoid({80, 80, 80}, 6, kEye).moved({700, 0, 0}));
+}
+
 }  // namespace
 
 void saveCrew(Output& out) {
@@ -53,34 +76,19 @@ void saveCrew(Output& out) {
 }
 
 void saveGuards(Output& out) {
-    const auto save = [&](const std::string& name, const Mesh& mesh) {
-        saveModel(out, "models/" + name + ".bin", mesh);
-    };
-    const Surface navy = Surface(0x1C2A4A).smooth(20), eye = Surface(kAlarmRed).glowing();
-    save("mechbody", cast::mechPart(cast::MechBody));
-    save("mechlegs", cast::mechPart(cast::MechLegs));
-    save("mechraup", cast::mechPart(cast::MechRUp));
-    save("mechralo", cast::mechPart(cast::MechRLo));
-    save("mechlaup", cast::mechPart(cast::MechLUp));
-    save("mechlalo", cast::mechPart(cast::MechLLo));
+    saveAs(out, "mechbody", cast::mechPart(cast::MechBody));
+    saveAs(out, "mechlegs", cast::mechPart(cast::MechLegs));
+    saveAs(out, "mechraup", cast::mechPart(cast::MechRUp));
+    saveAs(out, "mechralo", cast::mechPart(cast::MechRLo));
+    saveAs(out, "mechlaup", cast::mechPart(cast::MechLUp));
+    saveAs(out, "mechlalo", cast::mechPart(cast::MechLLo));
     saveModel(out, "models/droid2.bin", cast::flyerModel("droid2"), inPens(plh::kFlyBoyPens));
-    // The guard's hover racer.
-    save("racer", loft({levelRing({0, -900, 300}, 150, 100, 8), levelRing({0, 0, 400}, 450, 300, 8),
-                        levelRing({0, 900, 350}, 250, 150, 8)},
-                       navy) +
-                      box({-500, -700, 150}, {500, 700, 230}, Surface(0x30C0FF).glowing()));
-    // The flying security drone: a pod on a strut between two arms with lamps.
-    save("mainbody",
-         facingForward(ellipsoid({400, 400, 250}, 12, navy) + box({-200, -410, -60}, {200, -390, 60}, eye)));
-    save("midstrut", cylinder(60, -500, 0, 8, Surface(kSteel)));
-    save("lstrut",
-         box({-700, -60, -30}, {0, 60, 30}, Surface(kSteel)) + ellipsoid({80, 80, 80}, 6, eye).moved({-700, 0, 0}));
-    save("rstrut",
-         box({0, -60, -30}, {700, 60, 30}, Surface(kSteel)) + ellipsoid({80, 80, 80}, 6, eye).moved({700, 0, 0}));
+    saveAs(out, "racer", hoverRacer());
+    saveDrone(out);
     // The night flyer's parts, the spinner's booms and the robot flyer, whose parts both flyers take in the game.
     for (const char* flyer :
          {"batbod", "batra", "batrw", "batrh", "batla", "batlw", "batlh", "rthrust", "lthrust", "robod"})
-        save(flyer, cast::flyerModel(flyer));
+        saveAs(out, flyer, cast::flyerModel(flyer));
 }
 
 }  // namespace models

@@ -4,14 +4,15 @@
 #pragma once
 
 #include "content/kit/mesh/solids.h"
+#include "games/PLH/defs/grid.h"
 
 namespace models {
 
 using namespace kit;
 
-inline constexpr double kHalf = 2500;      // from a cell's centre to its walls
-inline constexpr double kStorey = 3500;    // a tunnel's ceiling
-inline constexpr double kTallRoom = 7000;  // a room's
+inline constexpr double kHalf = plh::kHalfCell;              // from a cell's centre to its walls
+inline constexpr double kStorey = plh::kStoreyHeight;        // a tunnel's ceiling
+inline constexpr double kTallRoom = 2 * plh::kStoreyHeight;  // a room's
 inline constexpr double kWallDepth = 60;
 inline constexpr double kParapet = 1000;  // a low wall
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 
 #include "content/kit/mesh/model_file.h"
 #include "content/plh/models/look.h"
+#include "games/PLH/defs/models.h"
 
 namespace models {
 namespace {
@@ -154,11 +156,10 @@ void saveProps(Output& out) {
     const auto save = [&](const std::string& name, const Mesh& mesh) {
         saveModel(out, "models/" + name + ".bin", mesh);
     };
-    for (const std::string name : {"target01", "target02", "target03", "target04", "target06"})
-        save(name, target(false));
-    for (const std::string name : {"targetS1", "targetS2", "targetS3", "targetS4", "targetS6"})
-        save(name, target(true));
-    save("target05", treasure());
+    for (const std::string_view name : std::span(plh::kTargetModels).first<plh::CommonTarget + 1>())
+        save(std::string(name), target(false));
+    for (const std::string_view name : plh::kShotTargetModels) save(std::string(name), target(true));
+    save(std::string(plh::kTargetModels[plh::SpecialTarget]), treasure());
     save("dollar", dollarSign());
     save("coin", coin());
     save("crate", crate());

@@ -184,11 +184,11 @@ Mesh decoration(int number, bool tunnel) {
     }
 }
 
-void saveDecorated(Output& out, const std::string& name, int number, bool tunnel, bool vault) {
+void saveDecorated(Output& out, std::string_view name, int number, bool tunnel, bool vault) {
     const double ceiling = tunnel ? plh::kDecoratedTunnelCeiling : plh::kDecoratedRoomCeiling;
     const Mesh m = section(plh::kDecoratedWalls, tunnel ? plh::FullTunnel : plh::Room, ceiling,
                            vault ? kVaultFinish : kLevelFinish, vault);
-    saveModel(out, "models/" + name + ".bin", m + decoration(number, tunnel));
+    saveModel(out, "models/" + std::string(name) + ".bin", m + decoration(number, tunnel));
 }
 
 // A wall across the passage, with an opening for the two leaves.
@@ -253,14 +253,12 @@ void saveSections(Output& out) {
                       section(kind.walls, kind.style, ceiling, kVaultFinish, true));
     }
     saveSingles(out);
-    const std::string rooms[] = {"DECOTJNC", "DEC1TJNC", "DEC2TJNC", "DEC3TJNC", "DEC4TJNC", "DEC5TJNC", "DEC6TJNC"};
-    const std::string vaults[] = {"ZECOTJNC", "ZEC1TJNC", "ZEC2TJNC", "ZEC3TJNC", "ZEC4TJNC", "ZEC5TJNC", "ZEC6TJNC"};
     for (int number = 0; number < plh::kRoomDecorations; ++number) {
-        saveDecorated(out, rooms[number], number, false, false);
-        saveDecorated(out, vaults[number], number, false, true);
+        saveDecorated(out, plh::kDecoratedRoomModels[number], number, false, false);
+        saveDecorated(out, plh::kDecoratedVaultModels[number], number, false, true);
     }
     for (int number = 0; number < plh::kTunnelDecorations; ++number)
-        saveDecorated(out, "FTUNTJN" + std::to_string(number + 1), number, true, false);
+        saveDecorated(out, plh::kDecoratedTunnelModels[number], number, true, false);
 }
 
 }  // namespace models

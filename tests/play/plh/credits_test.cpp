@@ -13,8 +13,6 @@ using testing::Not;
 
 using Credits = Plh;
 
-const Script kInAttract = until("H2-set title screen...", 60) + wait(1);
-
 // The orange letters of the credit prompt, in the band where it is drawn.
 int promptPixels(const pc::Image& image) {
     int count = 0;
@@ -44,7 +42,7 @@ TEST_F(Credits, ACoinBlinksPressStartAndFlashesTheSoloLight) {
     // falls well inside each half.
     Script shots;
     for (const char* name : {"a", "b", "c", "d"}) shots += shot(1, name) + wait(0.25);
-    run(kInAttract + "coin 1\n" + until("Lights HW:1    Solo:2    Link:0", 2) + shots + screen("coined"),
+    run(kAttractShown + "coin 1\n" + until("Lights HW:1    Solo:2    Link:0", 2) + shots + screen("coined"),
         {"/vd", "/acc"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     std::vector<int> lit;
@@ -56,7 +54,7 @@ TEST_F(Credits, ACoinBlinksPressStartAndFlashesTheSoloLight) {
 }
 
 TEST_F(Credits, TheStartButtonTakesTheCreditAndOpensTheStartRoom) {
-    const Script start = kInAttract + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
+    const Script start = kAttractShown + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
                          until("Lights HW:1    Solo:1    Link:0", 1) + until("Initialising Game 0", 1) +
                          until("Initialising Level (Game 0, Level 0)", 2) + until("Models used in level", 10);
     const Script quit = "key F12\n" + wait(0.5) + key("TAB") + until("KEYGAME = 0", 1) + key("q") +
@@ -68,14 +66,14 @@ TEST_F(Credits, TheStartButtonTakesTheCreditAndOpensTheStartRoom) {
 }
 
 TEST_F(Credits, ALinkPressWithNobodyElseWaitingDoesNothing) {
-    run(kInAttract + "coin 1\n" + until("Solo:2", 2) + tap(1, "link") + wait(1) + screen("alone"), {"/vd", "/acc"});
+    run(kAttractShown + "coin 1\n" + until("Solo:2", 2) + tap(1, "link") + wait(1) + screen("alone"), {"/vd", "/acc"});
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(text("alone"), Not(HasSubstr("NetWorkGame starting")));
     EXPECT_THAT(text("alone"), Not(HasSubstr("Link:2")));
 }
 
 TEST_F(Credits, ASecondSeatWaitingLightsLinkAndItsButtonStartsOneGameForBoth) {
-    const Script waiting = kInAttract + "coin 1\ncoin 2\n" + until("Lights HW:2    Solo:2    Link:2", 2) +
+    const Script waiting = kAttractShown + "coin 1\ncoin 2\n" + until("Lights HW:2    Solo:2    Link:2", 2) +
                            until("Lights HW:1    Solo:2    Link:2", 1);
     const Script start = tap(2, "link") + until("Lights HW:1    Solo:0    Link:1", 1) +
                          until("Lights HW:2    Solo:0    Link:1", 1) +

@@ -11,8 +11,6 @@ namespace {
 
 using Finale = Plh;
 
-constexpr const char* kHiscores = "home/c/PLH/runfiles/hiscores.bin";
-
 // Ten entries below any score, so that the player's 0 comes first: "AAA" with -10 down to -19.
 std::string lowTable() {
     pc::ByteWriter out;
@@ -65,8 +63,7 @@ double shareDifferingIn(const pc::Image& a, const pc::Image& b, Box box) {
 
 TEST_F(Finale, AGameToItsTimeOutEndsWithTheWinnersStatueAndTheNameTypedIntoTheTable) {
     folder.write(kHiscores, lowTable());
-    const Script start = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) +
-                         tap(1, "start") + until("Models used in level", 10) + wait(2) + key("F12") + key("TAB") +
+    const Script start = kSoloStart + until("Models used in level", 10) + wait(2) + key("F12") + key("TAB") +
                          until("KEYGAME = 0", 2) + key("*") + until("StartGame", 10) +
                          until("Initialising Level (Game 0, Level 1)", 5) + until("Models used in level", 10) +
                          wait(3) + key("`");

@@ -7,8 +7,6 @@
 namespace play {
 namespace {
 
-constexpr const char* kHiscores = "home/c/PLH/runfiles/hiscores.bin";
-
 struct Entry {
     std::string name;  // four bytes as stored
     std::int32_t score;

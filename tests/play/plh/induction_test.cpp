@@ -10,8 +10,7 @@ namespace {
 
 using Induction = Plh;
 
-const Script kStartRoom = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) +
-                          tap(1, "start") + until("Models used in level", 10) + wait(1);
+const Script kStartRoom = kSoloStart + until("Models used in level", 10) + wait(1);
 // The trigger in the first seconds of the mode choice, with the signs where this pod's clock puts them then.
 const Script kChooseAdvanced = tap(1, "fire") + until("PLAYCD Track 59", 5) + wait(2.5) + "press 1 fire\n" +
                                until("ADVANCED MODE", 8) + "release 1 fire\n";
@@ -122,8 +121,8 @@ TEST_F(Induction, APlayerWhoNeverPressesIsGivenTheFigureTheGunPointsAtAndTheBegi
 }
 
 TEST_F(Induction, TwoPlayersOfOnePcChooseFromTheSameFourAndWaitForEachOther) {
-    const Script start = until("H2-set title screen...", 60) + wait(1) + "coin 1\ncoin 2\n" + until("Solo:2", 2) +
-                         wait(1) + tap(1, "link") + until("Models used in level", 15) + wait(1);
+    const Script start = kAttractShown + "coin 1\ncoin 2\n" + until("Solo:2", 2) + wait(1) + tap(1, "link") +
+                         until("Models used in level", 15) + wait(1);
     const Script mode = tap(1, "fire") + tap(2, "fire") + until("PLAYCD Track 59", 5) + wait(7.22) + "press 1 fire\n" +
                         until("BEGINNER MODE", 8) + "release 1 fire\n";
     // Both point at JIM; the first to fire has him, and the second's trigger chooses nothing until it points away:

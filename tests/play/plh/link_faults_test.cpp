@@ -9,11 +9,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-const Script kInAttract = until("H2-set title screen...", 90) + wait(1);
-const Script kQuit = key("ESC") + kLeave;
 const Script kEndedByTheMaster = until("Press a key to exit program", 30) + key("SPACE");
-
-std::vector<std::string> arguments() { return {"/vd", "/acc"}; }
 
 // The master presses once it sees the slave's seat waiting; the slave may not see the master's before the start.
 const Script kMasterWaiting = kInAttract + "coin 1\n" + until("Solo:2    Link:2", 90);

@@ -35,6 +35,12 @@ private:
 
 enum Pc { Master, Slave, Camera };
 
+// A linked PC has found its partner and stands in attract; and the operator's way out.
+inline const Script kInAttract = until("H2-set title screen...", 90) + wait(1);
+inline const Script kQuit = key("ESC") + kLeave;
+// Each PC's run line: diagnostics mode, and the configuration taken as it stands.
+inline std::vector<std::string> arguments() { return {"/vd", "/acc"}; }
+
 class Site : public testing::Test {
 protected:
     // The settings of each PC: the master's and the slave's link role, and a camera fitted.

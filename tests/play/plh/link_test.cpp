@@ -9,12 +9,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-const Script kInAttract = until("H2-set title screen...", 90) + wait(1);
-const Script kQuit = key("ESC") + kLeave;
-constexpr const char* kHiscores = "home/c/PLH/runfiles/hiscores.bin";
-
-std::vector<std::string> arguments() { return {"/vd", "/acc"}; }
-
 // The master says hello each second until the slave answers; then both run attract and tell each other their seats.
 TEST_F(Site, TheTwoPcsPairAndAnExitOnOneEndsBoth) {
     const auto outcomes =

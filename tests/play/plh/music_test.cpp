@@ -50,8 +50,7 @@ TEST_F(Music, TheTitleIsHeardWithTheTitleMusicOfTheGamesOwnDisc) {
 // The start room asks for the waiting track as the players gather, and the mode choice's as the signs come up;
 // each is heard in the seat's headset over the select music of the sound card.
 TEST_F(Music, TheStartRoomIsHeardWithItsOwnTracks) {
-    const Script gather = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) +
-                          tap(1, "start") + until("PLAYCD Track 5, Player", 10) + "record 1 waiting.wav\n" + wait(4.5);
+    const Script gather = kSoloStart + until("PLAYCD Track 5, Player", 10) + "record 1 waiting.wav\n" + wait(4.5);
     const Script choose = tap(1, "fire") + until("PLAYCD Track 59", 5) + "record 1 mode.wav\n" + wait(4.5);
     run(gather + choose, {"/vd", "/acc"});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;

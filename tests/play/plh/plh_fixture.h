@@ -16,6 +16,9 @@ namespace play {
 
 using Script = std::string;
 
+// The high-score table as the pod's home keeps it.
+inline constexpr const char* kHiscores = "home/c/PLH/runfiles/hiscores.bin";
+
 inline Script wait(double seconds) { return "wait " + std::to_string(seconds) + '\n'; }
 inline Script until(const std::string& text, double seconds) {
     return "until \"" + text + "\" " + std::to_string(seconds) + '\n';
@@ -37,12 +40,15 @@ inline std::vector<std::string> discTrackFiles() {
     return files;
 }
 
+// The PC has started and shows attract; then a coin and the start button of unit 1.
+inline const Script kAttractShown = until("H2-set title screen...", 60) + wait(1);
+inline const Script kSoloStart = kAttractShown + "coin 1\n" + until("Solo:2", 2) + tap(1, "start");
+
 // From attract, a coin and the start button of unit 1, into the start room, and on to the level by the operator's
 // next-level key of game 0. The enemies and the computer's seats stand still (AI off), so that a walk meets nobody
 // on its way.
 inline Script soloGameAtLevel(int level) {
-    Script script = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
-                    until("Models used in level", 20) + wait(1);
+    Script script = kSoloStart + until("Models used in level", 20) + wait(1);
     script += "key F12\n" + key("TAB") + until("KEYGAME = 0", 2) + key("/") + "key F12\n";
     for (int next = 1; next <= level; ++next)
         script += key("n") + until("Initialising Level (Game 0, Level " + std::to_string(next) + ")", 10) +

@@ -20,8 +20,7 @@ const Script kToLevelThree = [] {
         return key("n") + until("Initialising Level (Game 0, Level " + std::to_string(level) + ")", 10) +
                until("Models used in level", 20);
     };
-    Script script = until("H2-set title screen...", 60) + wait(1) + "coin 1\n" + until("Solo:2", 2) + tap(1, "start") +
-                    until("Models used in level", 20) + wait(1);
+    Script script = kSoloStart + until("Models used in level", 20) + wait(1);
     script += "key F12\n" + key("TAB") + until("KEYGAME = 0", 2) + "key F12\n";
     script += "record 1 \"game.wav\"\n" + nextLevel(1) + wait(6);
     script += "key F12\n" + key("/") + "key F12\n" + nextLevel(2) + wait(1) + nextLevel(3) + wait(1);

@@ -10,10 +10,8 @@ namespace {
 
 using World = Plh;
 
-const Script kInAttract = until("H2-set title screen...", 60) + wait(1);
-
 // A game on each unit, from a coin and its start button: game 0 on unit 1, game 1 on unit 2.
-const Script kTwoGames = kInAttract + "coin 1\ncoin 2\n" + until("Solo:2", 2) + tap(1, "start") +
+const Script kTwoGames = kAttractShown + "coin 1\ncoin 2\n" + until("Solo:2", 2) + tap(1, "start") +
                          until("Initialising Level (Game 0, Level 0)", 20) + tap(2, "start") +
                          until("Initialising Level (Game 1, Level 0)", 20) + wait(2);
 

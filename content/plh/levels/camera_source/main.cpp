@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         const auto table = heist::cameraTableOf(records, heist::viewListsOf(heist::terrainOf(records)));
         out << "    {{";
         for (int entry = 0; entry < plh::kGridCells; ++entry)
-            out << (entry % 25 == 0 ? "\n        " : " ") << table[entry] << ',';
+            out << (entry % plh::kGridSide == 0 ? "\n        " : " ") << table[entry] << ',';
         out << "\n    }},\n";
     }
     out << "}};\n\n}  // namespace plh\n";

@@ -29,7 +29,8 @@ struct Report {
 std::vector<LevelRecord> readRecords(Report& report, std::span<const std::uint8_t> bytes) {
     std::vector<LevelRecord> records(bytes.size() / sizeof(LevelRecord));
     std::memcpy(records.data(), bytes.data(), records.size() * sizeof(LevelRecord));
-    if (records.size() > kMostLevelRecords) report.fault(std::to_string(records.size()) + " records, over 750");
+    if (records.size() > kMostLevelRecords)
+        report.fault(std::to_string(records.size()) + " records, over " + std::to_string(kMostLevelRecords));
     const auto end = std::ranges::find(records, std::int8_t(EndOfLevel), &LevelRecord::kind);
     if (end == records.end()) report.fault("no record of kind -1 ends it");
     records.erase(end, records.end());
@@ -336,7 +337,8 @@ std::vector<std::string> checkLevel(int level, std::span<const std::uint8_t> lev
     checkSight(report, terrain);
     checkRoutes(report, records, routeFile, terrain);
     const int models = modelEntriesOf(level, records);
-    if (models >= kModelEntries) report.fault(std::to_string(models) + " model entries, not under 1300");
+    if (models >= kModelEntries)
+        report.fault(std::to_string(models) + " model entries, not under " + std::to_string(kModelEntries));
     return report.faults;
 }
 

@@ -23,7 +23,22 @@ inline constexpr INT8 kDeadGame = -1;      // of GameNumber
 enum Character : INT32 { Jim, Eddy, Hoagie, Claudia };
 inline constexpr int kCharacters = 4;
 
+// The bits of a console's Buttons.
+enum ButtonBit : UINT16 { TriggerBit = 1, MoveBit = 2 };
+
 enum GameOverKind : UINT8 { NotOver = 0, TimeRanOut = 1, LastLevelDone = 3 };
+
+// The end of a level runs through these states, each after its time from the level's end; after the last level
+// the game-over path takes over from it.
+enum EndLevel : INT16 {
+    EndLevelOff = 0,
+    EndTextShown = 1,
+    EndMusicPlayed,
+    EndPositions,
+    EndWinner,
+    EndDone,
+    EndLevelGameOver = -1,
+};
 
 struct SeatSelect {
     INT32 SelectStage = 0;  // of the induction
@@ -117,7 +132,7 @@ struct GAMEDATA {
     INT16 DebugBlock = 0;
     INT16 DumpEntity = 0;
     INT16 GameFinished = 0;
-    INT16 EndLevelState = 0;
+    INT16 EndLevelState = EndLevelOff;
     INT16 LevelFlag8 = 0;
     INT16 LevelWinner = 0;  // seat + 1
     INT16 ScreenWidth = 0;
@@ -143,6 +158,8 @@ struct GAMEDATA {
     std::array<std::array<QRCMAT, 2>, kSeats> SeatTrackerMats{};  // head, hand; by console
     std::array<std::array<TRKREC, 2>, kSeats> SeatTrackers{};
 
+    // The buttons of the seat's console.
+    UINT16 seatButtons(int seat) const { return Buttons[Console[seat] & 3]; }
     bool seatActive(int seat) const { return (SeatFlags[seat] & (SeatInGame | SeatAtOtherPc)) == SeatInGame; }
     bool levelReady() const { return LevelInitStep == kLevelReady; }
 };

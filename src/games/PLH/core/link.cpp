@@ -54,13 +54,7 @@ void MergeHiscores(std::array<HiscoreEntry, kHiscoreEntries>& table,
             }
         }
         if (known) continue;
-        // The entry comes in below the last place and rises past every lower score.
-        std::array<HiscoreEntry, kHiscoreEntries + 1> ranked{};
-        std::ranges::copy(table, ranked.begin());
-        ranked.back() = entry;
-        for (int place = kHiscoreEntries; place > 0 && ranked[place - 1].score < ranked[place].score; --place)
-            std::swap(ranked[place - 1], ranked[place]);
-        std::copy_n(ranked.begin(), kHiscoreEntries, table.begin());
+        if (const INT16 rank = RankIntoTable(table, entry.score); rank < kNotPlaced) table[rank].name = entry.name;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "games/PLH/defs/level_records.h"
+
 namespace plh {
 
 // A standing body's hips over the floor: the crew's legs, from the hips' joints to the soles, are as long.
@@ -68,6 +70,12 @@ constexpr int modelNumber(std::string_view name) {
         if (kModelFiles[number].name == name) return number;
     return -1;
 }
+
+// A target's model by its kind, and the look that a seat's or the common target takes once it is shot.
+inline constexpr std::array<std::string_view, SpecialTarget + 1> kTargetModels{"target01", "target02", "target03",
+                                                                               "target04", "target06", "target05"};
+inline constexpr std::array<std::string_view, CommonTarget + 1> kShotTargetModels{"targetS1", "targetS2", "targetS3",
+                                                                                  "targetS4", "targetS6"};
 
 // The bat enemy flies on the robot's parts: these three take the handles of the three after them.
 inline constexpr std::array<std::array<std::string_view, 2>, 3> kBatReplacements{

@@ -116,8 +116,15 @@ constexpr std::optional<SectionKind> sectionKind(int shape, int style) {
 inline constexpr SectionWalls kDecoratedWalls{FullWall, Open, Open, Open};
 inline constexpr int kRoomDecorations = 7;
 inline constexpr int kTunnelDecorations = 6;
-inline constexpr int kDecoratedRoomCeiling = 7000;
-inline constexpr int kDecoratedTunnelCeiling = 3500;
+inline constexpr int kDecoratedRoomCeiling = 2 * kStoreyHeight;
+inline constexpr int kDecoratedTunnelCeiling = kStoreyHeight;
+// Their models by number: a room's, a vault room's and a tunnel's.
+inline constexpr std::array<std::string_view, kRoomDecorations> kDecoratedRoomModels{
+    "DECOTJNC", "DEC1TJNC", "DEC2TJNC", "DEC3TJNC", "DEC4TJNC", "DEC5TJNC", "DEC6TJNC"};
+inline constexpr std::array<std::string_view, kRoomDecorations> kDecoratedVaultModels{
+    "ZECOTJNC", "ZEC1TJNC", "ZEC2TJNC", "ZEC3TJNC", "ZEC4TJNC", "ZEC5TJNC", "ZEC6TJNC"};
+inline constexpr std::array<std::string_view, kTunnelDecorations> kDecoratedTunnelModels{
+    "FTUNTJN1", "FTUNTJN2", "FTUNTJN3", "FTUNTJN4", "FTUNTJN5", "FTUNTJN6"};
 
 // A door: a passage along its facing between full walls, two sliding leaves and two frames.
 inline constexpr SectionWalls kDoorWalls{Open, FullWall, Open, FullWall};

@@ -62,6 +62,50 @@ inline constexpr std::array<float, kLogicalTracks> kTrackLength{
     1.7, 1.5,   1.5, 1.5,   1.5,   1.5,  1.5,  1.5, 3.5,  4.8,  6.8,  5.1,  6.5, 4.8, 5.6, 5.8, 9.2,
     2.2, 2.3,   2.1, 2.1,   2,     1.9,  1.9,  2,   14.5, 4,    5.3,  4,    8.8, 18.2};
 
+// The tracks that the game asks for by name, beside attract's (films.h) and the end-of-level comments (below).
+enum DiscTrack : int {
+    TuneLobby = 1,
+    TuneVaults = 2,
+    TuneOffices = 3,
+    TuneDucts = 4,
+    HostWelcome = 5,  // while the crew gathers in the start room
+    HostChoose = 11,
+    PresentedClaudia = 15,
+    PresentedEddy = 16,
+    PresentedHoagie = 17,
+    PresentedJim = 18,
+    HostBlueTargets = 19,
+    HostGreenTargets = 20,
+    HostRedTargets = 21,
+    HostYellowTargets = 22,
+    HostPractice = 23,
+    HostFindMe = 24,
+    HostOverHere = 25,
+    HostWalk = 26,
+    HostGoodLuck = 28,
+    HostNotShy = 29,
+    TrackTimeUp = 30,
+    BriefingStrongroomWing = 42,
+    BriefingDepositClosets = 43,
+    BriefingCountingHouse = 44,
+    BriefingBackOffices = 50,
+    LevelWinnerHoagie = 51,
+    LevelWinnerClaudia = 52,
+    LevelWinnerJim = 53,
+    LevelWinnerEddy = 54,
+    NightWinnerHoagie = 55,
+    NightWinnerJim = 56,
+    NightWinnerEddy = 57,
+    NightWinnerClaudia = 58,
+    HostSigns = 59,
+    TrackFarewell = 60,  // at the game's end, and to a player knocked out
+    TrackHeistDone = 61,
+    TrackLevelCleared = 62,
+    BriefingCornerVaults = 64,
+};
+// Level n's own track as it starts, n from 1.
+constexpr int levelStartTrack(int level) { return 31 + level; }
+
 // The end-of-level comments, by score.
 enum ScoreCommentTrack : int {
     CommentSuperb = 45,

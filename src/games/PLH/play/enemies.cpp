@@ -136,40 +136,42 @@ void updateLaser(GAMEDATA& game, int index, LaserRecord& laser) {
     }
 }
 
-void updateBalloon(GAMEDATA& game, int index, BalloonRecord& balloon) {
-    HitObjectPool& pool = CurHitObjects();
-    HitObject* object =
-        balloon.HitSlot >= 0 && balloon.HitSlot < kHitObjects ? &pool.HitObjects[balloon.HitSlot] : nullptr;
-    if (balloon.State == BalloonRising) {
-        INT32 height = 0;
-        if (object && object->TargetSlot) {
-            object->TargetSlot = 0;
+// A rising balloon changes colour as it climbs, and waits once it is shot or has risen out of reach.
+void riseBalloon(BalloonRecord& balloon, HitObject* object) {
+    INT32 height = 0;
+    if (object && object->TargetSlot) {
+        object->TargetSlot = 0;
+        balloon.State = BalloonWaiting;
+        height = kBalloonWaits;
+        balloon.Colour = games::randomBelow(int(kBalloonColours.size()));
+    } else {
+        height = static_cast<INT32>(FLOAT32(balloon.Height) + FrameTime * kBalloonRise);
+        balloon.Colour = (balloon.Colour + 1) % int(kBalloonColours.size());
+        const Rgb& colour = kBalloonColours[balloon.Colour];
+        SetModelPen(balloon.Model, 0, colour.red, colour.green, colour.blue);
+        if (height > kBalloonDone) {
             balloon.State = BalloonWaiting;
             height = kBalloonWaits;
-            balloon.Colour = games::randomBelow(int(kBalloonColours.size()));
-        } else {
-            height = static_cast<INT32>(FLOAT32(balloon.Height) + FrameTime * kBalloonRise);
-            balloon.Colour = (balloon.Colour + 1) % int(kBalloonColours.size());
-            const Rgb& colour = kBalloonColours[balloon.Colour];
-            SetModelPen(balloon.Model, 0, colour.red, colour.green, colour.blue);
-            if (height > kBalloonDone) {
-                balloon.State = BalloonWaiting;
-                height = kBalloonWaits;
-                balloon.Colour = 0;
-            }
-        }
-        balloon.Height = height;
-    } else if (Now >= balloon.NextLaunch) {
-        PlayWorldSound(game.SoundNumbers[kEventBalloonLaunch], kEverySeat, ModelAt(balloon.Model).model.mat);
-        balloon.State = BalloonRising;
-        balloon.Height = kBalloonLaunches;
-        if (!IsAuthority(game)) {
-            balloon.NextLaunch = Now + kFollowerRelaunch;
-        } else {
-            balloon.NextLaunch = Now + kRelaunchAfter + FLOAT32(games::randomBelow(16)) * kRelaunchStep;
-            if (EchoesDecisions(game)) EchoDecision(BalloonAtom, {UINT8(game.GameNumber), UINT8(index)});
+            balloon.Colour = 0;
         }
     }
+    balloon.Height = height;
+}
+
+void launchBalloon(GAMEDATA& game, int index, BalloonRecord& balloon) {
+    PlayWorldSound(game.SoundNumbers[kEventBalloonLaunch], kEverySeat, ModelAt(balloon.Model).model.mat);
+    balloon.State = BalloonRising;
+    balloon.Height = kBalloonLaunches;
+    if (!IsAuthority(game)) {
+        balloon.NextLaunch = Now + kFollowerRelaunch;
+    } else {
+        balloon.NextLaunch = Now + kRelaunchAfter + FLOAT32(games::randomBelow(16)) * kRelaunchStep;
+        if (EchoesDecisions(game)) EchoDecision(BalloonAtom, {UINT8(game.GameNumber), UINT8(index)});
+    }
+}
+
+// The balloon's model and its hit object at its height; it is shown from the frame after its launch.
+void placeBalloon(GAMEDATA& game, BalloonRecord& balloon, HitObject* object) {
     if (object) {
         object->ZLow = INT16(balloon.Height);
         object->ZHigh = INT16(balloon.Height + kBalloonBand);
@@ -187,6 +189,17 @@ void updateBalloon(GAMEDATA& game, int index, BalloonRecord& balloon) {
     } else {
         balloon.Visible = 1;
     }
+}
+
+void updateBalloon(GAMEDATA& game, int index, BalloonRecord& balloon) {
+    HitObjectPool& pool = CurHitObjects();
+    HitObject* object =
+        balloon.HitSlot >= 0 && balloon.HitSlot < kHitObjects ? &pool.HitObjects[balloon.HitSlot] : nullptr;
+    if (balloon.State == BalloonRising)
+        riseBalloon(balloon, object);
+    else if (Now >= balloon.NextLaunch)
+        launchBalloon(game, index, balloon);
+    placeBalloon(game, balloon, object);
 }
 
 // The deciding PC counts the special enemy down a second at a time; another PC follows the count it is sent.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "games/PLH/core/animation.h"
 #include "games/PLH/core/bodies.h"
@@ -39,7 +40,7 @@ constexpr INT32 kPointerBias = 200200;
 constexpr int kHeadPart = 2, kHandPart = 5;
 constexpr int kEventShutter = 136, kEventLowComment = 133, kEventHighComment = 131;
 constexpr int kEventKeyClick = 130, kEventNameDone = 119;
-constexpr INT32 kClosingTrack = 60;
+constexpr INT32 kClosingTrack = TrackFarewell;
 constexpr INT32 kLowCommentScore = 5000;
 constexpr INT16 kUnranked = 1000;
 constexpr INT16 kNoEndYet = -600;
@@ -55,7 +56,7 @@ constexpr char kPointerGlyph = 16;
 constexpr char kKeyFaces[kKeys + 1] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ!-?\2\1\3";
 constexpr CHAR kUnderline = '_', kTyped = '-';
 
-constexpr FLOAT32 kPi = 3.14159265358979f;
+constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
 constexpr FLOAT32 kAcrossLimit = 0.7834396f, kUpLimit = 0.3922088f;  // just inside pi/4 and pi/8
 
 PIXBITMAP& textRecord(int set, int slot) { return Hud.endScoreGlyphs[set][slot]; }
@@ -418,7 +419,7 @@ void updateEntry(GAMEDATA& game, int seat) {
     const INT32 n = INT32(std::trunc(game.TimeLeft + kEntrySeconds));
     drawCountDown(seat, n);
     const bool outOfTime = n < 0;
-    const bool pressed = Now > game.NextShotTime[seat] && (game.Buttons[console & 3] & 3) != 0;
+    const bool pressed = Now > game.NextShotTime[seat] && (game.seatButtons(seat) & (TriggerBit | MoveBit)) != 0;
     if (!outOfTime && !pressed) return;
     game.NextShotTime[seat] = Now + kKeyRepeat;
     PlayPlayerSound(game.SoundNumbers[kEventKeyClick], seat);

@@ -8,6 +8,8 @@
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/player_input.h"
 #include "games/PLH/core/settings.h"
+#include "games/PLH/defs/models.h"
+#include "games/PLH/play/debug_blocks.h"
 #include "games/PLH/play/enemies.h"
 #include "games/PLH/play/finale.h"
 #include "games/PLH/play/hits.h"
@@ -39,7 +41,7 @@ constexpr FLOAT32 kEarliestCompletion = 4.0F;
 constexpr FLOAT32 kShotInterval = 0.2F;
 constexpr FLOAT32 kLiftSeconds = 2.0F, kHitClearSeconds = 4.0F;
 constexpr FLOAT32 kLiftHeight = 10000;  // a second of the lift
-constexpr FLOAT32 kRestHeight = 1460;
+constexpr FLOAT32 kRestHeight = kCrewHipHeight;
 constexpr FLOAT32 kDollarRise = 500, kDollarTop = 6000;
 constexpr INT32 kDollarsInFront = -10000000;
 constexpr FLOAT32 kSpinPeriod = 2.0F;
@@ -52,11 +54,8 @@ constexpr int kTracerFrames = 3;
 constexpr int kEndScoreGlyphsOfSeat = 40;
 
 enum TickEvent : INT32 { EventLevelDone = 114, EventGetReady = 135 };
-enum TickTrack : INT32 { TrackTimeUp = 30, TrackKnockedOut = 60, TrackGameWon = 61, TrackLevelWon = 62 };
-enum TriggerBits : UINT16 { TriggerBit = 1, MoveBit = 2 };
 
-// The end of a level runs through these states, each after its time from the level's end.
-enum EndLevel : INT16 { EndLevelOff = 0, EndTextShown = 1, EndMusicPlayed, EndPositions, EndWinner, EndDone };
+// When each state of a level's end begins, in seconds after the end; the last level's take longer.
 struct EndTimes {
     FLOAT32 music, positions, winner, done;
 };
@@ -167,7 +166,7 @@ void finishLevel(GAMEDATA& game) {
     if (lastLevel(game)) {
         game.GameOver = LastLevelDone;
         game.LevelWinner = 0;
-        game.EndLevelState = -1;
+        game.EndLevelState = EndLevelGameOver;
         game.LevelStartTime = kLastLevelEndTime + Now - FLOAT32(TimeLimitSeconds) - game.CarriedTime;
         return;
     }
@@ -190,9 +189,9 @@ void advanceEndOfLevel(GAMEDATA& game) {
             if (since <= times.music) break;
             game.EndLevelState = EndMusicPlayed;
             if (lastLevel(game))
-                PlayCD(TrackGameWon, kEverySeat);
+                PlayCD(TrackHeistDone, kEverySeat);
             else
-                PlayCD(TrackLevelWon, winner);
+                PlayCD(TrackLevelCleared, winner);
             break;
         case EndMusicPlayed:
             if (since <= times.positions) break;
@@ -204,7 +203,7 @@ void advanceEndOfLevel(GAMEDATA& game) {
             if (since <= times.winner) break;
             game.EndLevelState = EndWinner;
             AnnounceWinner();
-            if (game.KnockedOutSeat) PlayCD(TrackKnockedOut, game.KnockedOutSeat - 1);
+            if (game.KnockedOutSeat) PlayCD(TrackFarewell, game.KnockedOutSeat - 1);
             break;
         case EndWinner:
             animateEndBanner(game);
@@ -243,7 +242,7 @@ void endOfLevel(GAMEDATA& game, bool& playOn) {
     if (game.KnockedOutSeat) ShowKnockedOut();
     advanceEndOfLevel(game);
     playOn = false;
-    if (game.EndLevelState == -1) return;
+    if (game.EndLevelState == EndLevelGameOver) return;
     if (game.EndLevelState < EndPositions) blinkLevelCompleted(game);
     if (game.EndLevelState >= EndPositions) {
         ShowPositions(0);
@@ -279,7 +278,7 @@ void fireOrAim(GAMEDATA& game, int seat) {
     const Body& body = BodyAt(seat);
     const TRKREC ray = gunRay(game, seat);
     EffectState& effects = CurEffects();
-    const bool trigger = (game.Buttons[game.Console[seat] & 3] & TriggerBit) != 0;
+    const bool trigger = (game.seatButtons(seat) & TriggerBit) != 0;
     const bool hit = game.HitTime[seat] > 0;
     if (trigger && Now >= game.NextShotTime[seat] && !game.SeatNoFire[seat] && !hit) {
         game.LastShotTime[seat] = Now;
@@ -300,38 +299,11 @@ void fireOrAim(GAMEDATA& game, int seat) {
     }
 }
 
-INT32 wholeDegrees(FLOAT32 radians) { return static_cast<INT32>(radians * 180 / kPi); }
-
-// Where the seat stands and looks, at a column of the text screen.
-void seatDebugBlock(const GAMEDATA& game, int seat, UINT32 column, UINT32 row) {
-    const Body& body = BodyAt(seat);
-    const int gx = game.BodyGridX[seat], gy = game.BodyGridY[seat];
-    const World& world = CurWorld();
-    const INT16 section = world.sectionAt(gx, gy);
-    const int console = game.Console[seat] & 3;
-    const TRKREC& sensor = game.SeatTrackers[console][game.DebugSensor & 1];
-    const int unit = unitOfConsole(game.Console[seat]);
-    TXT_PrintAt(column, row, "PLAYER %2i            \n", seat + 1);
-    TXT_PrintAt(column, row + 2, "Azimuth Shift   %3i\370  \n", wholeDegrees(body.Heading));
-    TXT_PrintAt(column, row + 3, "Phys Rotations  %3i   \n", INT32(game.TurnCount[seat]));
-    TXT_PrintAt(column, row + 4, "Grid X position %3i   \n", gx);
-    TXT_PrintAt(column, row + 5, "Grid Y position %3i   \n", gy);
-    TXT_PrintAt(column, row + 6, "Section number  %3i   \n", INT32(section));
-    TXT_PrintAt(column, row + 7, "Section type    %3i   \n", section >= 0 ? INT32(world.Sections[section].shape) : -1);
-    TXT_PrintAt(column, row + 8, "View Elevation  %3i\370  \n", wholeDegrees(sensor.el));
-    TXT_PrintAt(column, row + 9, "View Roll       %3i\370  \n", wholeDegrees(sensor.rl));
-    TXT_PrintAt(column, row + 10, "View Azimuth    %3i\370  \n", wholeDegrees(sensor.az));
-    TXT_PrintAt(column, row + 11, "View Counter    %3i   \n", ViewCounter[unit]);
-    TXT_PrintAt(column, row + 12, "View Clip    %6i      \n", static_cast<INT32>(game.VIEWCLIP[unit]));
-    TXT_PrintAt(column, row + 13, "Game Score  $%6i      \n", game.Score[seat]);
-    TXT_PrintAt(column, row + 14, "PlayerSect   %6i      \n", INT32(body.BodySection));
-}
-
 void tickSeat(GAMEDATA& game, int seat) {
     liftAfterHit(game, seat);
     if (game.seatActive(seat) && inGame(game, seat)) {
         Body& body = BodyAt(seat);
-        if (game.Buttons[game.Console[seat] & 3] & MoveBit) {
+        if (game.seatButtons(seat) & MoveBit) {
             SetBodyAnim(body, Walk);
             if (!game.SeatFrozen[seat] && game.HitTime[seat] <= 0) MoveBody(seat);
             game.LastMoveTime[seat] = Now;
@@ -341,7 +313,7 @@ void tickSeat(GAMEDATA& game, int seat) {
     }
     if (game.DebugBlock) TXT_SetScreenPos(0, 21);
     if (inGame(game, seat) && game.seatActive(seat)) fireOrAim(game, seat);
-    if (game.DebugBlock && inGame(game, seat)) seatDebugBlock(game, seat, UINT32(seat % 2) * 20, 1);
+    if (game.DebugBlock && inGame(game, seat)) ShowSeatDebugBlock(game, seat, UINT32(seat % 2) * 20, 1);
     CrosshairCheck(seat);
 }
 
@@ -376,14 +348,9 @@ struct TargetLooks {
     INT32 final = 0;
 
     TargetLooks() {
-        static constexpr std::array<std::array<std::string_view, 2>, kTargetOwners> kLooks{{{"target01", "targetS1"},
-                                                                                            {"target02", "targetS2"},
-                                                                                            {"target03", "targetS3"},
-                                                                                            {"target04", "targetS4"},
-                                                                                            {"target06", "targetS6"}}};
         for (int owner = 0; owner < kTargetOwners; ++owner)
-            for (int shot = 0; shot < 2; ++shot) identifiers[owner][shot] = ModelIdentifier(kLooks[owner][shot]);
-        final = ModelIdentifier("target05");
+            identifiers[owner] = {ModelIdentifier(kTargetModels[owner]), ModelIdentifier(kShotTargetModels[owner])};
+        final = ModelIdentifier(kTargetModels[SpecialTarget]);
     }
     int ownerOf(INT32 identifier) const {
         for (int owner = 0; owner < kTargetOwners; ++owner)
@@ -516,57 +483,6 @@ void applyVisibility(GAMEDATA& game) {
             apply(seat, unitOfConsole(game.Console[seat]));
 }
 
-void debugBlock(const GAMEDATA& game) {
-    const int row = 16;
-    TXT_PrintAt(0, row, "Core Rate    %3i  \n", INT32(game.CoreRate));
-    TXT_PrintAt(0, row + 1, "ViewLimit    %3i  \n", INT32(CurModels().ViewLimit));
-    TXT_PrintAt(0, row + 2, "View XOffset %3i  \n", INT32(game.ViewOffset[0]));
-    TXT_PrintAt(0, row + 3, "View YOffset %3i  \n", INT32(game.ViewOffset[1]));
-    TXT_PrintAt(0, row + 4, "View ZOffset %3i  \n", INT32(game.ViewOffset[2]));
-    TXT_PrintAt(0, row + 5, "ViewAlign    %3i  \n", INT32(ViewAlign));
-    TXT_PrintAt(0, row + 6, "Camera number%3i  \n", INT32(SeatOf(0).CurrentCamera));
-}
-
-// The entity that the operator chose, field by field, from row 3 down.
-void dumpEntity(const GAMEDATA& game) {
-    const int index = game.DebugEntity;
-    if (index < 0 || index >= kEntities) return;
-    const Entity& e = CurEntities().Entities[index];
-    UINT32 row = 3;
-    const auto line = [&row](const std::string& text) { TXT_PrintAt(0, row++, "%s", text.c_str()); };
-    const auto whole = [&](INT32 value, const char* what) { line(pc::format("%8i %s\n", value, what)); };
-    const auto real = [&](FLOAT32 value, const char* what) { line(pc::format("%8.1f %s\n", value, what)); };
-    line(pc::format("%8.1f Program Time      \n", Now));
-    line(pc::format("Entity %i....\n", index));
-    whole(e.TaskFlag, "TaskFlag;        whether or not it's got a job        ");
-    whole(e.PanicFlag, "PanicFlag;       whether it's running scared          ");
-    whole(e.Type, "Type;            what kind of thing it is             ");
-    whole(e.Num, "Num;             the body it moves                    ");
-    whole(e.Model_ID, "Model_ID;        the model that stands for it         ");
-    real(e.X, "X;               where it is                          ");
-    real(e.Y, "Y;                                                    ");
-    whole(e.AI_Strategy, "AI_Strategy;     what it's after this level           ");
-    real(e.Strategy_Cycle, "Strategy_Cycle;  when it thinks that over again       ");
-    whole(e.AI_Tactics, "AI_Tactics;      how it's going about it              ");
-    real(e.Decision_Cycle, "Decision_Cycle;  when it decides again                ");
-    whole(e.Tac_Mve_X, "Tac_Mve_X;       where it's heading                   ");
-    whole(e.Tac_Mve_Y, "Tac_Mve_Y;                                            ");
-    whole(e.Tac_Att_TgtType, "Tac_Att_TgtType; what kind of thing it's attacking   ");
-    whole(e.Tac_Att_TgtID, "Tac_Att_TgtID;   which one                            ");
-    whole(e.AI_Action, "AI_Action;       what it's doing right now            ");
-    real(e.Reaction_Cycle, "Reaction_Cycle;  when it looks up again               ");
-    whole(e.Act_Adv_X, "Act_Adv_X;       where this step goes                 ");
-    whole(e.Act_Adv_Y, "Act_Adv_Y;                                            ");
-    whole(e.Act_Trn_D, "Act_Trn_D;       which way it turns                   ");
-    real(e.Act_Trn_F, "Act_Trn_F;       the heading it turns to              ");
-    for (int leg = 0; leg < 12; ++leg) {
-        const RouteLeg& r = e.Route[leg];
-        line(pc::format("%8i,%8i %2i Route[%i].X Route[%i].Y Route[%i].Dir \n", r.X, r.Y, r.Dir, leg, leg, leg));
-    }
-    whole(e.RouteIdx, "    RouteIdx");
-    line(pc::format("%8i,%8i RouteX     RouteY \n", e.RouteX, e.RouteY));
-}
-
 }  // namespace
 
 void CrosshairCheck(INT32 seat) {
@@ -621,8 +537,8 @@ void UpdateGame() {
     } else {
         UpdateBodies();
     }
-    if (game.DebugBlock) debugBlock(game);
-    if (!game.DebugBlock && game.DumpEntity) dumpEntity(game);
+    if (game.DebugBlock) ShowTickDebugBlock(game);
+    if (!game.DebugBlock && game.DumpEntity) ShowDebugEntity(game);
     if (!CameraMachine && !game.Attract && (CameraFitted || game.NetworkGame) && TickLinks.sendFrameData)
         TickLinks.sendFrameData();
     UpdatePuffs();

@@ -8,6 +8,7 @@
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/settings.h"
 #include "games/PLH/core/side_table.h"
+#include "games/PLH/defs/models.h"
 #include "games/PLH/scene/effects.h"
 #include "games/PLH/scene/sound.h"
 #include "games/PLH/scene/speech.h"
@@ -138,9 +139,7 @@ void markTargetShot(int owner, int slot, int look) {
     const int model = targets.TargetModel[slot];
     if (model < 0 || model >= kModelEntries) return;
     for (int pen = 0; pen < 3; ++pen) SetModelPen(model, pen, 0, 0, 0);
-    static constexpr std::array<std::string_view, kTargetOwners> kShotLooks{"targetS1", "targetS2", "targetS3",
-                                                                            "targetS4", "targetS6"};
-    ModelAt(model).model.id = ModelIdentifier(kShotLooks[look]);
+    ModelAt(model).model.id = ModelIdentifier(kShotTargetModels[look]);
     CurGame->ModelDirty[model] |= kTargetRedrawBits;
 }
 

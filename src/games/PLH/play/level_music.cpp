@@ -7,14 +7,25 @@
 namespace plh {
 namespace {
 
-constexpr int kFirstLevelTrack = 31;  // level n's own track is n + 31
 constexpr FLOAT32 kBetweenTracks = 0.2f;
 constexpr FLOAT32 kNever = 1.0e9f;
 constexpr FLOAT32 kPlayed = 1.0e6f;  // from the moment a follow-on has been called
 
-// The follow-on tracks by level; an A below 1 is none.
-constexpr std::array<INT32, kLastLevel + 1> kTuneA{-1, 50, 43, 64, 44, 42, -1, -1};
-constexpr std::array<INT32, kLastLevel + 1> kTuneB{0, 3, 1, 4, 2, 3, 1, 4};
+// The follow-on tracks by level: A the level's briefing, where it has one, and B its long tune. A track below 1
+// is none, and the start room plays neither.
+constexpr std::array<INT32, kLastLevel + 1> kTuneA{
+    -1,
+    BriefingBackOffices,
+    BriefingDepositClosets,
+    BriefingCornerVaults,
+    BriefingCountingHouse,
+    BriefingStrongroomWing,
+    -1,
+    -1,
+};
+constexpr std::array<INT32, kLastLevel + 1> kTuneB{
+    -1, TuneOffices, TuneLobby, TuneDucts, TuneVaults, TuneOffices, TuneLobby, TuneDucts,
+};
 
 int seatsInGame(const GAMEDATA& game) {
     int count = 0;
@@ -26,7 +37,7 @@ int seatsInGame(const GAMEDATA& game) {
 
 void StartLevelMusic(GAMEDATA& game) {
     if (game.Level == 0 || game.Attract || game.Level > kLastLevel) return;
-    const INT32 own = game.Level + kFirstLevelTrack;
+    const INT32 own = levelStartTrack(game.Level);
     const INT32 second = game.Level == 1 && seatsInGame(game) < 2 ? -1 : kTuneA[game.Level];
     PlayCD(own, kEverySeat);
     if (second >= 1) {

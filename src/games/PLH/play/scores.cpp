@@ -188,13 +188,15 @@ void ShowPositions(INT32 announce) {
 void AnnounceWinner() {
     GAMEDATA& game = *CurGame;
     if (game.Level >= kLastLevel || game.GameOver) {
-        static constexpr INT32 kNightsWinner[kCharacters] = {56, 57, 55, 58};
+        static constexpr INT32 kNightsWinner[kCharacters] = {NightWinnerJim, NightWinnerEddy, NightWinnerHoagie,
+                                                             NightWinnerClaudia};
         DebugPrint("Tonight's winner...\n");
         PlayCD(kNightsWinner[characterOf(game, game.LeaderSeat)], kEverySeat);
         viewLeader(game);
         return;
     }
-    static constexpr INT32 kLevelWinner[kCharacters] = {53, 54, 51, 52};
+    static constexpr INT32 kLevelWinner[kCharacters] = {LevelWinnerJim, LevelWinnerEddy, LevelWinnerHoagie,
+                                                        LevelWinnerClaudia};
     DebugPrint("Level winner...\n");
     if (game.LevelWinner < 1 || game.LevelWinner > kSeats) return;
     PlayCD(kLevelWinner[characterOf(game, game.LevelWinner - 1)], kEverySeat);
@@ -222,15 +224,15 @@ void ShowKnockedOut() {
     const int seat = game.KnockedOutSeat - 1;
     if (seat < 0 || seat >= kSeats || (game.SeatFlags[seat] & SeatAtOtherPc) || CameraMachine) return;
     const FLOAT32 since = Now - game.EndLevelTime;
-    if (game.EndLevelState == 1) {
+    if (game.EndLevelState == EndTextShown) {
         if (SeatOf(seat).popUp.type != PopUpGameOver) {
             ShowPopUp(seat, PopUpGameOver);
-            PlayCD(30, seat);
+            PlayCD(TrackTimeUp, seat);
         }
         if (since >= 3.0f) HideAllText(seat);
         return;
     }
-    if (game.EndLevelState < 2 || game.EndLevelState > 4) return;
+    if (game.EndLevelState < EndMusicPlayed || game.EndLevelState > EndWinner) return;
     HideAllText(seat);
     HideTextSet(3, -1);
     const INT32 lowest = INT32(std::trunc(FLOAT32(game.ScreenHeight) * 2 / 3));

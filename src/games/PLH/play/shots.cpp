@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/play/hits.h"
@@ -18,8 +19,8 @@ namespace plh {
 namespace {
 
 // As the game has always written them: pi and 2 pi as single floats, and the bearings of the two axes.
-constexpr FLOAT32 kPi = 3.1415927F;
-constexpr FLOAT32 kTwoPi = 6.2831855F;
+constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
+constexpr FLOAT32 kTwoPi = 2 * kPi;
 constexpr FLOAT32 kBearingPlusX = 4.71238898038469F;
 constexpr FLOAT32 kBearingMinusX = 1.570796326794896F;
 
@@ -30,7 +31,6 @@ constexpr INT32 kShotSoundEvent = 75;  // plus the kind
 constexpr FLOAT32 kMarchStep = 100;
 constexpr int kMarchSteps = 75;
 constexpr FLOAT32 kNoStrike = 101010104.0F;
-constexpr FLOAT32 kNoRoof = 1.0e9F;
 constexpr int kTestReach = 5, kCloseReach = 2;
 constexpr INT32 kBlockedLead = 2500;
 constexpr INT8 kWallBlocked = 25, kMostBlocked = 120;
@@ -57,7 +57,7 @@ Span spanOf(INT32 centreX, INT32 centreY) {
     const int gx = centreX / kCellSize, gy = centreY / kCellSize;
     if (CurWorld().sectionAt(gx, gy) == kNoSection) return {false, 0, 0};
     const MapCell& cell = CurWorld().cell(gx, gy);
-    return {true, FLOAT32(cell.Floor), cell.Ceiling == 0 ? kNoRoof : FLOAT32(cell.Ceiling)};
+    return {true, FLOAT32(cell.Floor), cell.roof()};
 }
 
 bool isOwnSource(const HitObject& object) {

@@ -20,12 +20,11 @@ constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
 constexpr int kBackOffSteps = 500;
 constexpr FLOAT32 kBackOffStep = 50;
 constexpr FLOAT32 kFarBelow = -10000, kFarAbove = 20000;  // beyond these a point is taken as it is
-constexpr FLOAT32 kNoRoof = 1.0e9F;                       // of a section whose ceiling is 0: it is open above
 constexpr FLOAT32 kPuffLife = 1.5F;
 constexpr FLOAT32 kPuffRise = 2000;  // a second
 constexpr UINT8 kMovedAndTurned = PIX_MODEL_ROTATION | PIX_MODEL_POSITION;
-constexpr INT32 kLowRoom = 3500, kTallRoom = 7000;
-constexpr FLOAT32 kPartFall = 200;  // off a part's upward speed, each tick
+constexpr INT32 kLowRoom = kStoreyHeight, kTallRoom = 2 * kStoreyHeight;  // ceilings
+constexpr FLOAT32 kPartFall = 200;                                        // off a part's upward speed, each tick
 constexpr FLOAT32 kSpinRate = 0.5F;
 
 // A puff's brightness and size as its life runs out, by the time it has left.
@@ -76,7 +75,7 @@ FlashPoint backOff(QRCVEC at) {
         const INT16 section = world.sectionAt(gridOf(at.x), gridOf(at.y));
         if (section == kNoSection) continue;
         const MapCell& cell = world.MapCells[world.Sections[section].cell];
-        const FLOAT32 floor = cell.Floor, ceiling = cell.Ceiling == 0 ? kNoRoof : FLOAT32(cell.Ceiling);
+        const FLOAT32 floor = cell.Floor, ceiling = cell.roof();
         if ((at.z < floor && at.z > kFarBelow) || (at.z > ceiling && at.z < kFarAbove)) continue;
         at.z = std::fmin(std::fmax(at.z, floor), ceiling);
         return {true, at, section};

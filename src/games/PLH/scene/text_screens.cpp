@@ -142,14 +142,14 @@ void ShowGameMode(int record) {
     const GAMEDATA& game = GameRecords[record];
     const int column = record == 0 ? 12 : 52;
     TXT_PrintAt(column, 11, "%s", std::string_view("                    "));
-    const char* mode = game.GameNumber == kDeadGame ? "DEAD"
-                       : game.Attract               ? "ATTRACT"
-                       : game.LevelInitStep < 128   ? "INITIALISING LEVEL"
-                       : game.Induction             ? "INDUCTION"
-                       : game.EndLevelState >= 1    ? "END OF LEVEL"
-                       : game.GameOver              ? "GAME OVER"
-                       : game.Playing               ? "PLAYING LEVEL"
-                                                    : "";
+    const char* mode = game.GameNumber == kDeadGame         ? "DEAD"
+                       : game.Attract                       ? "ATTRACT"
+                       : game.LevelInitStep < 128           ? "INITIALISING LEVEL"
+                       : game.Induction                     ? "INDUCTION"
+                       : game.EndLevelState >= EndTextShown ? "END OF LEVEL"
+                       : game.GameOver                      ? "GAME OVER"
+                       : game.Playing                       ? "PLAYING LEVEL"
+                                                            : "";
     TXT_PrintAt(column, 11, "%s", mode);
 }
 

@@ -253,7 +253,7 @@ void takeGameData(const GameDataAtom& atom) {
     }
     game->TimeLeft = atom.timeLeft;
     KeepHiscores = atom.keepHiscores;
-    if (game->EndLevelState == 0) game->LevelWinner = atom.levelWinner;
+    if (game->EndLevelState == EndLevelOff) game->LevelWinner = atom.levelWinner;
     std::ranges::copy(atom.bankedScore, game->BankedScore.begin());
     std::ranges::copy(atom.score, game->Score.begin());
     game->KnockedOutSeat = static_cast<INT8>(atom.knockedOutSeat);
@@ -478,6 +478,31 @@ void addBody(const GAMEDATA& game, int index) {
              false);
 }
 
+// The modules below the link send through these; until the link opens they send nothing.
+void fillHooks() {
+    StartLink.sendStart = [](INT32 number, UINT32 playerIn, bool network, bool noticeOnly) {
+        SendAtom(StartAtom{static_cast<UINT8>(number), playerIn, network, noticeOnly}, true);
+    };
+    StartLink.sendAttract = [](const AttractAtom& own) {
+        AttractStateAtom atom{.exitRequested = own.exitRequested,
+                              .netStartTime = own.netStartTime,
+                              .machineBase = static_cast<UINT8>(own.machineBase),
+                              .timeLimitSeconds = static_cast<INT16>(own.timeLimitSeconds)};
+        for (int unit = 0; unit < kUnits; ++unit) {
+            atom.seatBusy[unit] = static_cast<INT8>(own.seatBusy[unit]);
+            atom.seatWaiting[unit] = static_cast<UINT8>(own.seatWaiting[unit] != 0);
+        }
+        SendAtom(atom, true);
+    };
+    TickLinks.sendFrameData = SendFrameData;
+    TickLinks.levelDone = [] { SendMessage(CurGame->GameNumber, CodeGameFinished, true); };
+    LinkOut.sendNow = [](INT32 code) { SendMessage(CurGame->GameNumber, code, true); };
+    LinkOut.queue = [](INT32 code) { SendMessage(CurGame->GameNumber, code, false); };
+    LinkOut.queueAtom = [](INT32 type, std::span<const UINT8> bytes) {
+        SendAtom(static_cast<UINT8>(type), bytes, false);
+    };
+}
+
 }  // namespace
 
 void TakeAtom(const UINT8* from, INT32 type, std::span<const UINT8> data) {
@@ -512,27 +537,7 @@ void InitLink() {
     addHandlers(std::make_index_sequence<kAtomTypes.size()>());
     PacketBytes = 0;
     opened = true;
-    StartLink.sendStart = [](INT32 number, UINT32 playerIn, bool network, bool noticeOnly) {
-        SendAtom(StartAtom{static_cast<UINT8>(number), playerIn, network, noticeOnly}, true);
-    };
-    StartLink.sendAttract = [](const AttractAtom& own) {
-        AttractStateAtom atom{.exitRequested = own.exitRequested,
-                              .netStartTime = own.netStartTime,
-                              .machineBase = static_cast<UINT8>(own.machineBase),
-                              .timeLimitSeconds = static_cast<INT16>(own.timeLimitSeconds)};
-        for (int unit = 0; unit < kUnits; ++unit) {
-            atom.seatBusy[unit] = static_cast<INT8>(own.seatBusy[unit]);
-            atom.seatWaiting[unit] = static_cast<UINT8>(own.seatWaiting[unit] != 0);
-        }
-        SendAtom(atom, true);
-    };
-    TickLinks.sendFrameData = SendFrameData;
-    TickLinks.levelDone = [] { SendMessage(CurGame->GameNumber, CodeGameFinished, true); };
-    LinkOut.sendNow = [](INT32 code) { SendMessage(CurGame->GameNumber, code, true); };
-    LinkOut.queue = [](INT32 code) { SendMessage(CurGame->GameNumber, code, false); };
-    LinkOut.queueAtom = [](INT32 type, std::span<const UINT8> bytes) {
-        SendAtom(static_cast<UINT8>(type), bytes, false);
-    };
+    fillHooks();
     if (CameraMachine || LinkRoleSetting == LinkNone) return;
 
     LogMessage("%s", kStars);
@@ -552,7 +557,7 @@ void SendFrameData() {
     if (!Port.add) return;
     if (NetOutput) DebugPrint("Sending Data \n");
     addTrackers(game);
-    if (game.EndLevelState < 2)
+    if (game.EndLevelState < EndMusicPlayed)
         for (int body = 0; body < std::min<int>(game.BodyCount, kBodies); ++body)
             if (speaksFor(game, body)) addBody(game, body);
     if (!game.NetworkGame || !IsSlave) addGameData(game);

@@ -57,17 +57,6 @@ constexpr FLOAT32 kIgnoredModeSeconds = 23;  // of the 25: a press in the first 
 constexpr INT32 kMarkerBias = 90000;
 constexpr UINT8 kQuietFrame = 13;
 
-// The disc's tracks of the start room.
-enum Track : INT32 {
-    TrackWaiting = 5,
-    TrackSelect = 11,
-    TrackChooseMode = 59,
-    TrackBeginners = 23,
-    TrackWelcome = 24,
-    TrackAimLesson = 25,
-    TrackWalkLesson = 26,
-    TrackWalkNag = 29,
-};
 
 // What decides the start room: a player PC; in a network game only the master.
 bool playerPc() { return !CameraMachine; }
@@ -97,10 +86,10 @@ void enterStage(SeatSelect& select, Stage stage, FLOAT32 time, FLOAT32 deadline)
 
 bool inGame(const GAMEDATA& game, int seat) { return (game.SeatFlags[seat] & SeatInGame) != 0; }
 bool triggerHeld(const GAMEDATA& game, int seat) {
-    return game.Console[seat] != kNoConsole && (game.Buttons[game.Console[seat] & 3] & 1) != 0;
+    return game.Console[seat] != kNoConsole && (game.seatButtons(seat) & TriggerBit) != 0;
 }
 bool eitherButton(const GAMEDATA& game, int seat) {
-    return game.Console[seat] != kNoConsole && (game.Buttons[game.Console[seat] & 3] & 3) != 0;
+    return game.Console[seat] != kNoConsole && (game.seatButtons(seat) & (TriggerBit | MoveBit)) != 0;
 }
 
 void raiseAimMarker(GAMEDATA& game, int seat) {
@@ -137,7 +126,7 @@ void setUp(GAMEDATA& game) {
     game.ChosenBy.fill(0);
     game.SelectRelease = decides(game) ? 1 : 0;
     StartSelectMusic(kEverySeat);
-    PlayCD(TrackWaiting, kEverySeat);
+    PlayCD(HostWelcome, kEverySeat);
     if (const INT32 model = LevelEffects().endGame; model >= 0) {
         Hud.endGame.bitmap = Spare.titleScreen;
         Hud.endGame.update = PIX_UPDATE_ALL;
@@ -154,7 +143,7 @@ void waitForPlayers(GAMEDATA& game, int seat) {
         HideAllText(kEverySeat);
         raiseAimMarkers(game);
         showSigns(true);
-        PlayCD(TrackChooseMode, kEverySeat);
+        PlayCD(HostSigns, kEverySeat);
         for (SeatSelect& select : game.Select) enterStage(select, ChooseMode, Now, Now + kModeSeconds);
         return;
     }
@@ -188,7 +177,7 @@ void modeChosen(GAMEDATA& game, int seat) {
     for (int each = 0; each < kSeats; ++each) {
         if (!playerPc() && each != seat) continue;
         enterStage(game.Select[each], ChooseCharacter, Now, Now + kSelectSeconds);
-        PlayCD(TrackSelect, each);
+        PlayCD(HostChoose, each);
     }
 }
 
@@ -222,7 +211,7 @@ void chooseMode(GAMEDATA& game, int seat) {
     if (CameraMachine && LevelEffects().endGame >= 0 && ModelAt(LevelEffects().endGame).slot[0] != kNotWanted) {
         HideModel(LevelEffects().endGame, kEverySeat);  // it joined after the players had gathered
         showSigns(true);
-        PlayCD(TrackChooseMode, kEverySeat);
+        PlayCD(HostSigns, kEverySeat);
     }
     showSigns(true);
     if (!CameraMachine && decides(game)) game.SignAngle = Now * 2 / 3;
@@ -246,7 +235,7 @@ void chooseCharacter(GAMEDATA& game, int seat) {
 
 void welcome(GAMEDATA& game, int seat) {
     SeatSelect& select = game.Select[seat];
-    hostTrack(game, seat, TrackWelcome);
+    hostTrack(game, seat, HostFindMe);
     game.SeatNoFire[seat] = 0;
     HideAllText(kEverySeat);
     for (const INT16 head : CurWorld().SelectHeads[seat]) HideModel(head, seat);
@@ -259,7 +248,7 @@ void welcome(GAMEDATA& game, int seat) {
 void aimLesson(GAMEDATA& game, int seat) {
     SeatSelect& select = game.Select[seat];
     if (!game.MarkerSeen[seat] && Now > game.HostTalkUntil[seat]) {
-        hostTrack(game, seat, TrackAimLesson);
+        hostTrack(game, seat, HostOverHere);
         select.SelectTime = game.HostTalkUntil[seat];
     } else {
         select.SelectTime = Now;
@@ -307,7 +296,7 @@ void shootHost(GAMEDATA& game, int seat) {
 
 void walkLesson(GAMEDATA& game, int seat) {
     SeatSelect& select = game.Select[seat];
-    hostTrack(game, seat, TrackWalkLesson);
+    hostTrack(game, seat, HostWalk);
     select.SelectTime = game.HostTalkUntil[seat];
     select.SelectStage = Walking;
     game.LastMoveTime[seat] = Now;
@@ -319,7 +308,7 @@ void walking(GAMEDATA& game, int seat) {
     if (sinceMove < 10) {
         select.SelectStage = LessonDone;
     } else if (sinceMove > 15) {
-        hostTrack(game, seat, TrackWalkNag);
+        hostTrack(game, seat, HostNotShy);
         select.SelectTime = game.HostTalkUntil[seat];
         select.SelectStage = LessonDone;
     }
@@ -411,8 +400,8 @@ void lessonStages(GAMEDATA& game, int seat) {
     const auto hostQuiet = [&] { return due() && Now > game.HostTalkUntil[seat]; };
     if (select.SelectStage == Presented && due()) {
         if (game.BeginnerFlag != 0) {
-            PlayCD(TrackBeginners, seat);
-            enterStage(select, Welcome, Now + lengthOf(TrackBeginners), select.SelectDeadline);
+            PlayCD(HostPractice, seat);
+            enterStage(select, Welcome, Now + lengthOf(HostPractice), select.SelectDeadline);
         } else {
             select.SelectStage = WaitForOthers;
         }

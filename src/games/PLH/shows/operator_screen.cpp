@@ -29,20 +29,26 @@ constexpr FLOAT32 kPassPause = 0.2f;
 constexpr int kClosingFrames = 10;
 constexpr int kFirstRoleFrame = 8;
 
+// A row a setting, with an entry for each of its values (kConfigChoices).
 struct MenuRow {
     std::string_view title;
     std::array<std::string_view, 5> entries;
-    int count;
 };
 
 constexpr std::array<MenuRow, kConfigFields> kRows{{
-    {"CONFIGURATION", {"DEFAULT", "CONTINUE"}, 2},
-    {"TIME LIMIT", {"0:45", "1:00", "1:15", "1:30", "1:45"}, 5},
-    {"HISCORE TABLE", {"Reset", "Keep"}, 2},
-    {"4-PLAYER NETWORK", {"None", "Master", "Slave"}, 3},
-    {"CAMERA FITTED", {"No", "Yes"}, 2},
+    {"CONFIGURATION", {"DEFAULT", "CONTINUE"}},
+    {"TIME LIMIT", {"0:45", "1:00", "1:15", "1:30", "1:45"}},
+    {"HISCORE TABLE", {"Reset", "Keep"}},
+    {"4-PLAYER NETWORK", {"None", "Master", "Slave"}},
+    {"CAMERA FITTED", {"No", "Yes"}},
 }};
-static_assert(kRows[ConfigTimeLimit].count == kConfigChoices[ConfigTimeLimit]);
+constexpr bool everyValueHasItsEntry() {
+    for (int row = 0; row < kConfigFields; ++row)
+        for (int column = 0; column < static_cast<int>(kRows[row].entries.size()); ++column)
+            if (kRows[row].entries[column].empty() != (column >= kConfigChoices[row])) return false;
+    return true;
+}
+static_assert(everyValueHasItsEntry());
 
 constexpr PIXCOL kBlack{0, 0, 0, 0};
 constexpr PIXCOL kWhite{255, 255, 255, 0};
@@ -57,7 +63,7 @@ PIXBITMAP background{};  // a colour's cell under it, its black left out
 
 int entryX(int row, int column) {
     if (row == ConfigStart) return 135 + column * 80;
-    return kMiddle - (kRows[row].count - 1) * 32 + column * 64;
+    return kMiddle - (kConfigChoices[row] - 1) * 32 + column * 64;
 }
 
 void DrawConfigText(int x, int y, std::string_view text, MenuColour colour) {
@@ -97,7 +103,7 @@ void DrawConfigMenu(Cursor cursor) {
     int y = kTopRow;
     for (int row = 0; row < kConfigFields; ++row, y += kRowStep) {
         DrawConfigText(kMiddle, y, kRows[row].title, HeadingColour);
-        for (int column = 0; column < kRows[row].count; ++column)
+        for (int column = 0; column < kConfigChoices[row]; ++column)
             DrawConfigText(entryX(row, column), y + 15, kRows[row].entries[column], EntryColour);
         if (row != ConfigStart) boxEntry(row, Config[row], EntryColour);
     }
@@ -162,7 +168,7 @@ UINT32 keyPresses() {
 }
 
 void move(Cursor& cursor) {
-    if (++cursor.column < kRows[cursor.row].count) return;
+    if (++cursor.column < kConfigChoices[cursor.row]) return;
     cursor.column = 0;
     cursor.row = (cursor.row + 1) % kConfigFields;
 }

@@ -10,6 +10,7 @@
 #include "games/PLH/core/bodies.h"
 #include "games/PLH/core/messages.h"
 #include "games/PLH/core/side_table.h"
+#include "games/PLH/defs/models.h"
 #include "games/PLH/defs/sounds.h"
 #include "games/PLH/play/scores.h"
 #include "games/PLH/scene/poses.h"
@@ -37,7 +38,7 @@ constexpr FLOAT32 kWalkSpeed = 3000;            // units a second
 constexpr FLOAT32 kTurnSpeed = 0.8f;            // radians a second
 constexpr FLOAT32 kPointLimit = 0.7834396f;     // just inside pi/4
 constexpr INT32 kTargetPriority = 9999;
-constexpr INT32 kAfterTargetTrack = 28;
+constexpr INT32 kAfterTargetTrack = HostGoodLuck;
 constexpr INT32 kPresentedStage = 6;
 constexpr INT32 kChosenElsewhereStage = 4;
 
@@ -49,23 +50,22 @@ struct PositionLook {
 };
 // HOAGIE and CLAUDIA wear the same heads here as in the levels.
 constexpr std::array<PositionLook, kPositions> kPositionLooks{{
-    {"head01", "pchest01", "JIM", 18},
-    {"head02", "pchest02", "EDDY", 16},
-    {"head03", "pchest03", "HOAGIE", 17},
-    {"head04", "pchest04", "CLAUDIA", 15},
+    {"head01", "pchest01", "JIM", PresentedJim},
+    {"head02", "pchest02", "EDDY", PresentedEddy},
+    {"head03", "pchest03", "HOAGIE", PresentedHoagie},
+    {"head04", "pchest04", "CLAUDIA", PresentedClaudia},
 }};
 
-// By the seat's Console: its target, its track, and the text set its character's name is shown in.
+// By the seat's Console: its track, and the text set its character's name is shown in.
 struct ConsoleLook {
-    std::string_view target;
     INT32 track;
     INT32 nameSet;
 };
 constexpr std::array<ConsoleLook, kSeats> kConsoleLooks{{
-    {"target01", 21, 0},
-    {"target02", 22, 2},
-    {"target03", 19, 1},
-    {"target04", 20, 3},
+    {HostRedTargets, 0},
+    {HostYellowTargets, 2},
+    {HostBlueTargets, 1},
+    {HostGreenTargets, 3},
 }};
 
 struct BodyPart {
@@ -116,7 +116,7 @@ SelectRoom& room() {
 
 bool onSecondUnit(const GAMEDATA& game, int seat) { return unitOfConsole(game.Console[seat]) == 1; }
 int consoleOf(const GAMEDATA& game, int seat) { return game.Console[seat] & 3; }
-bool triggerHeld(const GAMEDATA& game, int seat) { return (game.Buttons[consoleOf(game, seat)] & 1) != 0; }
+bool triggerHeld(const GAMEDATA& game, int seat) { return (game.seatButtons(seat) & TriggerBit) != 0; }
 
 void retype(INT32 model, std::string_view file) {
     if (model < 0 || model >= kModelEntries) return;
@@ -213,7 +213,7 @@ void showTarget(GAMEDATA& game, int seat, const Body& chosen) {
     if (model < 0) return;
     const int console = consoleOf(game, seat);
     ModelEntry& entry = ModelAt(model);
-    entry.model.id = ModelIdentifier(kConsoleLooks[console].target);
+    entry.model.id = ModelIdentifier(kTargetModels[console]);
     MatFromTwoAngles(entry.model.mat, 1.6f, 3.2f);
     entry.model.priority = kTargetPriority;
     const QRCVEC at = chosen.PosePosition;
@@ -298,7 +298,7 @@ void showChoiceHere(GAMEDATA& game, int seat, int character) {
     if (const INT32 target = heads[1]; target >= 0) {
         ModelEntry& entry = ModelAt(target);
         MatSetRotateX(entry.model.mat, -kPi / 2);
-        entry.model.id = ModelIdentifier(kConsoleLooks[seat].target);
+        entry.model.id = ModelIdentifier(kTargetModels[seat]);
         entry.model.mat.setRow(QRCMAT::Position, {at.x, at.y - 1800, -15500});
         SetModelPen(target, 0, colour.red, colour.green, colour.blue);
         game.ModelDirty[target] |= PIX_MODEL_ID | PIX_MODEL_MATRIX | PIX_MODEL_PENS;

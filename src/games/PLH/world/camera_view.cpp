@@ -63,7 +63,7 @@ bool noDoorAround(const World& world, int gx, int gy) {
 
 // A seat in play holding its trigger, or a body that fires on its own.
 bool inAction(const GAMEDATA& game, int b, const Body& body) {
-    if (b < kSeats && game.seatActive(b)) return game.Level > 0 && (game.Buttons[game.Console[b] & 3] & 1);
+    if (b < kSeats && game.seatActive(b)) return game.Level > 0 && (game.seatButtons(b) & TriggerBit);
     return body.Action == Fire;
 }
 

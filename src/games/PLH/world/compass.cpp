@@ -5,6 +5,7 @@
 
 #include "games/PLH/core/messages.h"
 #include "games/PLH/defs/level_files.h"
+#include "games/PLH/defs/models.h"
 #include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
@@ -31,8 +32,8 @@ struct Aim {
 // The nearest unhit target of the seat's colour, by its slot in the seat's list; the vault when none is left.
 Aim chooseTarget(int seat, QRCVEC eye) {
     const World& world = CurWorld();
-    const INT32 own = ModelIdentifier(kModelFiles[modelNumber("target01") + seat].name);
-    const INT32 vault = ModelIdentifier("target05");
+    const INT32 own = ModelIdentifier(kTargetModels[seat]);
+    const INT32 vault = ModelIdentifier(kTargetModels[SpecialTarget]);
     SeatScene& scene = SeatOf(seat);
     Aim best, special;
     FLOAT32 nearest = kFarthest;

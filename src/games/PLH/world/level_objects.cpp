@@ -31,17 +31,18 @@ constexpr INT32 kVaultBias = 5;
 constexpr INT32 kBigDollarBias = 4;
 constexpr INT32 kBodyBias = 5;
 
+// By the target's kind, as kTargetModels lists their models.
 struct TargetLook {
-    std::string_view model, name;
+    std::string_view name;
     Rgb pen;
 };
-constexpr std::array<TargetLook, 6> kTargetLooks{{
-    {"target01", "Target 1", {200, 0, 0}},
-    {"target02", "Target 2", {200, 200, 0}},
-    {"target03", "Target 3", {0, 0, 200}},
-    {"target04", "Target 4", {0, 200, 0}},
-    {"target06", "Target 6", {255, 255, 255}},
-    {"target05", "Target 5", {200, 200, 10}},
+constexpr std::array<TargetLook, kTargetModels.size()> kTargetLooks{{
+    {"Target 1", {200, 0, 0}},
+    {"Target 2", {200, 200, 0}},
+    {"Target 3", {0, 0, 200}},
+    {"Target 4", {0, 200, 0}},
+    {"Target 6", {255, 255, 255}},
+    {"Target 5", {200, 200, 10}},
 }};
 
 FLOAT32 headingOf(int facing) { return -FLOAT32(facing) * std::numbers::pi_v<FLOAT32> * 0.5f; }
@@ -79,7 +80,7 @@ void BuildTarget(ObjectBuild& build) {
     const bool vault = kind == SpecialTarget;
     const QRCVEC centre{build.x(), build.y(), build.storey()};
     const QRCVEC at = vault ? centre : stepped(centre + QRCVEC{0, 0, kTargetHeight}, build.facing(), kAgainstWall);
-    const int model = build.place(look.model, look.name, at, build.facing(), vault ? kVaultBias : kObjectBias);
+    const int model = build.place(kTargetModels[kind], look.name, at, build.facing(), vault ? kVaultBias : kObjectBias);
     if (model == kNoEntry) return;
     SetPlacedPen(build.world, model, look.pen);
     build.hitObject(HitTarget, kind, model);

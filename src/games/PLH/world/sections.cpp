@@ -17,13 +17,7 @@ constexpr INT32 kRailBias = 11;
 constexpr INT32 kLeafBias = 2;
 constexpr INT32 kFrameBias = 1;
 
-// The decorated T-junctions, by the record's height.
-constexpr std::array<std::string_view, kRoomDecorations> kDecoratedRooms{"DECOTJNC", "DEC1TJNC", "DEC2TJNC", "DEC3TJNC",
-                                                                         "DEC4TJNC", "DEC5TJNC", "DEC6TJNC"};
-constexpr std::array<std::string_view, kRoomDecorations> kDecoratedVaults{
-    "ZECOTJNC", "ZEC1TJNC", "ZEC2TJNC", "ZEC3TJNC", "ZEC4TJNC", "ZEC5TJNC", "ZEC6TJNC"};
-constexpr std::array<std::string_view, kTunnelDecorations> kDecoratedTunnels{"FTUNTJN1", "FTUNTJN2", "FTUNTJN3",
-                                                                             "FTUNTJN4", "FTUNTJN5", "FTUNTJN6"};
+// The names the decorated T-junctions' models are given, by their number.
 constexpr std::array<std::string_view, kRoomDecorations> kDecorationNames{
     "Decoration T-Junc Tunnel 0", "Decoration T-Junc Tunnel 1", "Decoration T-Junc Tunnel 2",
     "Decoration T-Junc Tunnel 3", "Decoration T-Junc Tunnel 4", "Decoration T-Junc Tunnel 5",
@@ -83,9 +77,9 @@ void buildDecorated(Build& build, bool inRoom) {
     const int h = build.h();
     const bool variant = takesVariant(build.level, build.record.gx, build.record.gy);
     const int number = inRoom ? h % kRoomDecorations : h % kTunnelDecorations;
-    const std::string_view model = !inRoom   ? kDecoratedTunnels[number]
-                                   : variant ? kDecoratedVaults[number]
-                                             : kDecoratedRooms[number];
+    const std::string_view model = !inRoom   ? kDecoratedTunnelModels[number]
+                                   : variant ? kDecoratedVaultModels[number]
+                                             : kDecoratedRoomModels[number];
     build.cell.Floor = 0;
     build.cell.Ceiling = INT16(inRoom ? kDecoratedRoomCeiling : kDecoratedTunnelCeiling);
     build.place(model, kDecorationNames[number], build.centre(0), build.facing(), 0, true);

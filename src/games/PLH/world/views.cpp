@@ -49,7 +49,7 @@ void countTurns(GAMEDATA& game, int seat, const TRKREC& sensor) {
 void alignBody(const GAMEDATA& game, int seat, SeatScene& scene, const TRKREC& sensor) {
     Body& body = BodyAt(seat);
     const int align = ViewAlign;
-    if (align != 0 && (game.Buttons[game.Console[seat] & 3] & 2)) {
+    if (align != 0 && (game.seatButtons(seat) & MoveBit)) {
         const INT16 turns = game.TurnCount[seat];
         FLOAT32 head = sensor.az;
         if (head > kPi) head -= 2 * kPi;

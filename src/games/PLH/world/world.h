@@ -28,8 +28,11 @@ struct MapCell {
     std::array<UINT8, kUnits> SeenNow{};  // scratch of the visibility update
     std::array<INT16, kStaticSlots> StaticModels{};
     std::array<UINT8, kStaticSlots> StaticKinds{};
-    INT16 Ceiling = 0;
-    INT16 Floor = 0;  // bodies walk only where it is 0
+    INT16 Ceiling = 0;  // 0: open above
+    INT16 Floor = 0;    // bodies walk only where it is 0
+
+    // The ceiling, or a height that nothing reaches where the cell is open above.
+    FLOAT32 roof() const { return Ceiling == 0 ? 1.0e9F : FLOAT32(Ceiling); }
     SectionWalls Walls{};
     INT16 HitList = -1;  // the first hit object standing in the cell
 };

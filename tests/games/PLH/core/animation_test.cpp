@@ -6,10 +6,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "fatal_end.h"
 #include "fresh_records.h"
 #include "games/shared/geometry.h"
 #include "pc/directory.h"
-#include "pc/runtime.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -29,16 +29,8 @@ struct Database : FreshRecords {
     // The reason with which loading ended the program, after the key that the fatal exit waits for.
     std::string fatalOf(const std::string& text) {
         pc.write(kDatabase, text);
-        pc.takeOutput();
-        pc.type("x");
-        try {
-            LoadAnimDatabase(kDatabase);
-        } catch (const pc::ProgramExit& exit) {
-            const std::string shown = pc.takeOutput();
-            const auto from = shown.find("***** ") + 6;
-            return std::to_string(exit.status) + ": " + shown.substr(from, shown.find(" *****", from) - from);
-        }
-        return "went on";
+        const auto end = fatalEndOf(pc, [] { LoadAnimDatabase(kDatabase); });
+        return end ? std::to_string(end->status) + ": " + end->reason() : "went on";
     }
 
     test::Pc pc;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fatal_end.h"
 #include "fresh_records.h"
 #include "games/PLH/core/level_files.h"
-#include "pc/runtime.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -23,16 +23,8 @@ struct LevelFiles : FreshRecords {
 
     // The reason with which the action ended the program, after the key that the fatal exit waits for.
     std::string fatalOf(const auto& action) {
-        pc.takeOutput();
-        pc.type("x");
-        try {
-            action();
-        } catch (const pc::ProgramExit& exit) {
-            const std::string shown = pc.takeOutput();
-            const auto from = shown.find("***** ") + 6;
-            return std::to_string(exit.status) + ": " + shown.substr(from, shown.find(" *****", from) - from);
-        }
-        return "went on";
+        const auto end = fatalEndOf(pc, action);
+        return end ? std::to_string(end->status) + ": " + end->reason() : "went on";
     }
 
     std::array<LevelRecord, kMostLevelRecords> buffer{};

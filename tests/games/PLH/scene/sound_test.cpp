@@ -6,8 +6,8 @@
 
 #include <tuple>
 
+#include "fatal_end.h"
 #include "fresh_records.h"
-#include "pc/runtime.h"
 #include "tests/support/sound/sound_rig.h"
 
 namespace plh {
@@ -73,15 +73,8 @@ TEST_F(Sound, ScriptFaultsAreShownOrEndTheProgram) {
                           {"SOUND 21 tone.wav N", "Early EOF encountered loading a model"},
                           {"SOUND 21", "Early EOF encountered loading a model"}}) {
         rig.write("c:\\runfiles\\sound.dbs", c.text);
-        rig.takeOutput();
-        rig.type("x");
-        std::string shown = "went on";
-        try {
-            LoadSoundScript(kSoundScript);
-        } catch (const pc::ProgramExit&) {
-            shown = rig.takeOutput();
-        }
-        EXPECT_NE(shown.find(c.reason), std::string::npos) << c.text;
+        const auto end = fatalEndOf(rig, [] { LoadSoundScript(kSoundScript); });
+        EXPECT_NE(end ? end->shown.find(c.reason) : std::string::npos, std::string::npos) << c.text;
     }
     rig.write("c:\\runfiles\\sound.dbs", "SOUND 21 tone.wav N 9\n");
     EXPECT_EQ(LoadSoundScript(kSoundScript), 0) << "a last record with nothing after it";

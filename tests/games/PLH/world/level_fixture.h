@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "fatal_end.h"
 #include "fresh_records.h"
 #include "games/PLH/world/level_builder.h"
 #include "games/PLH/world/model_table.h"
 #include "games/PLH/world/world_outside.h"
-#include "pc/runtime.h"
 #include "tests/support/test_pc.h"
 
 namespace plh {
@@ -70,16 +70,8 @@ struct LevelFixture : FreshRecords {
 
     // The reason with which the action ended the program, after the key that the fatal exit waits for.
     std::string fatalOf(const auto& action) {
-        pc.takeOutput();
-        pc.type("x");
-        try {
-            action();
-        } catch (const pc::ProgramExit&) {
-            const std::string shown = pc.takeOutput();
-            const auto from = shown.find("***** ") + 6;
-            return shown.substr(from, shown.find(" *****", from) - from);
-        }
-        return "went on";
+        const auto end = fatalEndOf(pc, action);
+        return end ? end->reason() : "went on";
     }
 
     test::Pc pc;

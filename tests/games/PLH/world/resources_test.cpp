@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "fatal_end.h"
 #include "games/PLH/world/hud_bitmaps.h"
 #include "games/PLH/world/resources.h"
 #include "pc/format.h"
-#include "pc/runtime.h"
 #include "pix.h"
 #include "stage.h"
 #include "tests/support/graphics_files/graphics_files.h"
@@ -37,14 +37,8 @@ struct Resources : Stage {
     }
 
     std::string exitOf(const auto& action) {
-        pc.takeOutput();
-        pc.type("x");  // the key that the exit waits for
-        try {
-            action();
-        } catch (const pc::ProgramExit&) {
-            return pc.takeOutput();
-        }
-        return "did not exit";
+        const auto end = fatalEndOf(pc, action);
+        return end ? end->shown : "did not exit";
     }
 
     static constexpr const char* kSingleBitmaps[] = {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "fatal_end.h"
 #include "games/PLH/world/resources.h"
 #include "pc/directory.h"
-#include "pc/runtime.h"
 #include "pix.h"
 #include "stage.h"
 #include "tests/support/graphics_files/graphics_files.h"
@@ -91,13 +91,8 @@ TEST_F(TextureList, WithoutTheListNoTextureIsDefinedAndStartUpGoesOn) {
 }
 
 std::string exitOf(test::Pc& pc, const auto& action) {
-    pc.type("x");  // the key that the exit waits for
-    try {
-        action();
-    } catch (const pc::ProgramExit&) {
-        return pc.takeOutput();
-    }
-    return "did not exit";
+    const auto end = fatalEndOf(pc, action);
+    return end ? end->shown : "did not exit";
 }
 
 TEST_F(TextureList, ABrokenListEndsTheProgramNamingTheFault) {
