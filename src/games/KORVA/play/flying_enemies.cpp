@@ -6,6 +6,7 @@
 
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/baddy_sounds.h"
+#include "games/KORVA/defs/figures.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/ride_outside.h"
@@ -32,7 +33,8 @@ constexpr FLOAT32 kSpitEvery = 2.0f;  // seconds
 constexpr FLOAT32 kSpitLift = 200;
 constexpr FLOAT32 kFireballSpeed = 6000;
 
-constexpr std::array<INT8, 6> kDragonAttack = {23, 24, 25, 25, 23, 24};
+constexpr std::array<INT8, 6> kDragonAttack = {anim::kDragonBreath, anim::kDragonSnap,   anim::kDragonBlast,
+                                               anim::kDragonBlast,  anim::kDragonBreath, anim::kDragonSnap};
 constexpr FLOAT32 kDragonAttackSpeed = 0.75f;
 constexpr int kDragonHead = 5;
 constexpr FLOAT32 kDragonReach = 50000;
@@ -98,13 +100,13 @@ void flyOn(BADDY& b) {
 
 int makeBat(BADDY& b) {
     if (makeFlier(b, BaddyKind::Bat, "Cannot make bat thing")) return 1;
-    b.anim = 1;
+    b.anim = anim::kBatFlight;
     return 0;
 }
 
 int makeGargoyle(BADDY& b) {
     if (makeFlier(b, BaddyKind::Gargoyle, "Cannot make garg thing")) return 1;
-    b.anim = 2;
+    b.anim = anim::kGargoyleFlight;
     return 0;
 }
 
@@ -141,7 +143,7 @@ int makeDragon(BADDY& b) {
     if (defineParts(b, BaddyKind::Dragon, figurePartsOf(BaddyKind::Dragon), "Cannot make dragon thing")) return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 21;
+    b.anim = anim::kDragonRise;
     b.anim_speed = 0.7f;
     b.mode = 0;
     b.last_mode = 2;
@@ -155,7 +157,15 @@ namespace {
 
 enum DragonMode : INT8 { kRising = 0, kAttacking = 1, kDying = 2, kHit = 3 };
 
-int fireFrameOf(int anim) { return anim == 23 ? 9 : anim == 24 ? 7 : anim == 25 ? 16 : -1; }
+// The frame of an attack at which its fire comes.
+int fireFrameOf(int attack) {
+    switch (attack) {
+        case anim::kDragonBreath: return anim::kDragonBreathFires;
+        case anim::kDragonSnap: return anim::kDragonSnapFires;
+        case anim::kDragonBlast: return anim::kDragonBlastFires;
+        default: return -1;
+    }
+}
 
 void dragonBreathes(BADDY& b) {
     const QRCVEC head = partAt(b, kDragonHead);
@@ -189,7 +199,7 @@ void dragonDies(BADDY& b) {
         b.last_mode = kDying;
         b.anim_frame = 0;
         b.prev_frame = -1;
-        b.anim = 22;
+        b.anim = anim::kDragonDeath;
         b.anim_speed = 1;
         playWhereShown(b, sound::kDragonDies, volume::kDragon, partAt(b, kDragonHead));
     }
@@ -269,7 +279,7 @@ void fallenOutOfSight(BADDY& b) {
 int makeDemon(BADDY& b) {
     if (defineParts(b, BaddyKind::Demon, figurePartsOf(BaddyKind::Demon), "Cannot make demon")) return 1;
     b.speed = 5000;
-    b.anim = 26;
+    b.anim = anim::kDemonHover;
     b.anim_speed = 1.0f;
     b.mode = 0;
     b.param_a = b.param_b = b.damage = 0;
@@ -283,7 +293,7 @@ namespace {
 
 void demonHovers(BADDY& b) {
     if (b.last_mode != kHovering) {
-        b.anim = 26;
+        b.anim = anim::kDemonHover;
         b.anim_frame = 0;
         b.anim_speed = 1;
         b.prev_frame = 0;
@@ -291,7 +301,7 @@ void demonHovers(BADDY& b) {
         b.param_a = 1;
     }
     b.position = hover(b.home, b.timer);
-    if (pose(b) == kPoseWrapped) b.anim = b.anim == 26 ? 27 : 26;
+    if (pose(b) == kPoseWrapped) b.anim = b.anim == anim::kDemonHover ? anim::kDemonSway : anim::kDemonHover;
     startWhereShown(b, sound::kDemonHums, volume::kDemon, partAt(b, kDemonHand));
     const int frame = static_cast<int>(b.anim_frame);
     if (!b.dormant && frame != b.prev_frame && frame % 5 == 0)
@@ -315,7 +325,7 @@ void demonFalls(BADDY& b) {
 }
 
 void demonFires(BADDY& b) {
-    if (b.anim != 27 || !movedInto(b, 15)) return;
+    if (b.anim != anim::kDemonSway || !movedInto(b, 15)) return;
     for (int seat = 0; seat < kSeats; ++seat) {
         const CART* cart = seatCart(seat);
         if (!cart || !concerns(b, *cart) || flat2(b.position, cart->track_pos) >= kDemonFires2) continue;
@@ -348,7 +358,7 @@ int makeGoblin(BADDY& b) {
         b.part[k].model.pen[1] = {60, 0, 120};
     }
     sendAll(b, kSendPriority | kSendPens);
-    b.anim = 32;
+    b.anim = anim::kGoblinDart;
     b.anim_speed = 1.0f;
     b.mode = 0;
     b.param_a = b.param_b = b.damage = 0;
@@ -362,7 +372,7 @@ namespace {
 
 void goblinHovers(BADDY& b) {
     if (b.last_mode != kHovering) {
-        b.anim = 32;
+        b.anim = anim::kGoblinDart;
         b.anim_frame = 0;
         b.anim_speed = 1;
         b.prev_frame = 0;
@@ -371,7 +381,7 @@ void goblinHovers(BADDY& b) {
     }
     if (b.timer < 1.0f) b.home.z -= 5000 * frame_time;
     b.position = hover(b.home, b.timer);
-    if (pose(b) == kPoseWrapped) b.anim = b.anim == 32 ? 31 : 32;
+    if (pose(b) == kPoseWrapped) b.anim = b.anim == anim::kGoblinDart ? anim::kGoblinHover : anim::kGoblinDart;
     startWhereShown(b, sound::kGoblinCackle + games::randomBelow(2), volume::kGoblin, b.position);
 }
 

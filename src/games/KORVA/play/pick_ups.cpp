@@ -7,6 +7,7 @@
 
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/baddy_sounds.h"
+#include "games/KORVA/defs/figures.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/cart.h"
@@ -101,7 +102,7 @@ int makeBonusTime(BADDY& b) {
         return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 19;
+    b.anim = anim::kBonusTime;
     b.anim_speed = 1.0f;
     b.mode = 1;
     b.param_a = b.param_b = b.damage = 0;  // param_a and param_b: seat 0 and seat 1 have collected it

@@ -7,6 +7,7 @@
 
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/defs/baddy_sounds.h"
+#include "games/KORVA/defs/figures.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/ride_outside.h"
@@ -155,7 +156,7 @@ int makeRockPile(BADDY& b) {
     const bool right = b.param_b == baddy_type::kPileRight;
     const BaddyKind kind = right ? BaddyKind::PileRight : BaddyKind::PileLeft;
     if (defineParts(b, kind, figurePartsOf(kind), "Cannot make rock pile")) return 1;
-    b.anim = right ? 8 : 9;
+    b.anim = right ? anim::kRockPileRight : anim::kRockPileLeft;
     b.anim_speed = 1.0f;
     pose(b);
     b.damage = b.position.z - 1500;  // the floor of its debris
@@ -171,7 +172,7 @@ int makeSkeletonBarrier(BADDY& b) {
         return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 18;
+    b.anim = anim::kSkeletonBarrier;
     b.anim_speed = 1.0f;
     b.mode = 1;
     pose(b);
@@ -192,7 +193,7 @@ int makeRockEntry(BADDY& b) {
     if (makeOnePart(b, BaddyKind::RockEntry, piece, pc::format("Cannot make rockentry %d thing", piece))) return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 20;
+    b.anim = anim::kRockEntry;
     b.anim_speed = 1.0f;
     b.mode = 1;
     return 0;
@@ -210,7 +211,7 @@ void processRockEntry(BADDY& b) {
 int makeCobweb(BADDY& b) {
     const BaddyKind kind = b.param_a == baddy_type::kCobwebLeft ? BaddyKind::CobwebLeft : BaddyKind::CobwebRight;
     if (makeOnePart(b, kind, 0, "Cannot make cobweb thing")) return 1;
-    b.anim = 0;
+    b.anim = anim::kSkeletonDance;  // the one pose
     b.anim_speed = 0;
     b.mode = 1;
     return 0;
@@ -237,7 +238,7 @@ void processCobweb(BADDY& b) {
 // The waterfall's figure has one part that counts.
 int makeWaterfall(BADDY& b) {
     if (makeOnePart(b, BaddyKind::Waterfall, 0, "Cannot make waterfall")) return 1;
-    b.anim = 0;
+    b.anim = anim::kSkeletonDance;  // the one pose
     b.anim_speed = 0;
     b.mode = 1;
     return 0;
@@ -257,7 +258,7 @@ void processWaterfall(BADDY& b) {
 
 int makeBuffer(BADDY& b) {
     if (makeOnePart(b, BaddyKind::Buffer, 0, "Cannot make buffer")) return 1;
-    b.anim = 0;
+    b.anim = anim::kSkeletonDance;  // the one pose
     b.anim_speed = 0;
     b.mode = 0;
     return 0;
