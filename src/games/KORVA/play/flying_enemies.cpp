@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "games/KORVA/core/options.h"
-#include "games/KORVA/defs/baddy_sounds.h"
 #include "games/KORVA/defs/figures.h"
+#include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/ride_outside.h"
@@ -17,9 +17,6 @@
 
 namespace korva::baddy {
 namespace {
-
-namespace sound = baddy_sound;
-namespace volume = baddy_volume;
 
 enum : int { kFireball = 5, kFire = 16, kSpark = 18 };
 
@@ -125,9 +122,9 @@ void processFlier(BADDY& b) {
     const bool bat = b.kind() == BaddyKind::Bat;
     if (bat && b.dormant) return;
     if (bat) {
-        loopSound(b, sound::kBatWings, volume::kBat, b.position, true);
+        loopSound(b, sound::kWings, volume::kBat, b.position, true);
     } else {
-        loopSound(b, sound::kGargoyleCry + games::randomBelow(2), volume::kGargoyle, b.position, true);
+        loopSound(b, sound::kGargoyleCall + games::randomBelow(2), volume::kGargoyle, b.position, true);
     }
     b.timer += frame_time;
     if (b.timer <= kSpitEvery) return;
@@ -201,7 +198,7 @@ void dragonDies(BADDY& b) {
         b.prev_frame = -1;
         b.anim = anim::kDragonDeath;
         b.anim_speed = 1;
-        playWhereShown(b, sound::kDragonDies, volume::kDragon, partAt(b, kDragonHead));
+        playWhereShown(b, sound::kDragonDeath, volume::kDragon, partAt(b, kDragonHead));
     }
     if (pose(b) != kPoseWrapped) return;
     damageBarFreeNear(b);
@@ -302,7 +299,7 @@ void demonHovers(BADDY& b) {
     }
     b.position = hover(b.home, b.timer);
     if (pose(b) == kPoseWrapped) b.anim = b.anim == anim::kDemonHover ? anim::kDemonSway : anim::kDemonHover;
-    startWhereShown(b, sound::kDemonHums, volume::kDemon, partAt(b, kDemonHand));
+    startWhereShown(b, sound::kDemonHum, volume::kDemon, partAt(b, kDemonHand));
     const int frame = static_cast<int>(b.anim_frame);
     if (!b.dormant && frame != b.prev_frame && frame % 5 == 0)
         debris(kSpark, placedAt(b.position), {0, 1, 2}, first_game & 1);
@@ -313,7 +310,7 @@ void demonFalls(BADDY& b) {
         b.last_mode = kShotDown;
         b.param_b = b.timer + kFallingFor;
         b.home = b.position - cartPositionOf(b);
-        playWhereShown(b, sound::kDemonFalls, volume::kDemon, partAt(b, kDemonHand));
+        playWhereShown(b, sound::kDemonDeath, volume::kDemon, partAt(b, kDemonHand));
     }
     QRCMAT turned{};
     games::MAT_from_two_angles(turned.m, b.heading, b.param_a);
@@ -391,7 +388,7 @@ void goblinFalls(BADDY& b) {
         b.param_b = b.timer + kFallingFor;
         b.home = b.position - cartPositionOf(b);
         stopSounds(b);
-        startWhereShown(b, sound::kGoblinFalls, volume::kGoblin, b.position);
+        startWhereShown(b, sound::kGoblinDeath, volume::kGoblin, b.position);
     }
     pose(b);
     b.home.z += 5000 * frame_time;

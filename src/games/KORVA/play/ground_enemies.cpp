@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "games/KORVA/core/options.h"
-#include "games/KORVA/defs/baddy_sounds.h"
 #include "games/KORVA/defs/figures.h"
+#include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/ride_outside.h"
@@ -16,9 +16,6 @@
 
 namespace korva::baddy {
 namespace {
-
-namespace sound = baddy_sound;
-namespace volume = baddy_volume;
 
 // Debris types that these kinds throw or leave.
 enum : int {
@@ -163,7 +160,7 @@ void processSkeleton(BADDY& b) {
             b.last_mode = b.mode;
         }
         if (posed == kPoseWrapped) b.mode = 1;
-        if (movedInto(b, 5)) fireWhereShown(b, sound::kSkeletonStep, volume::kSkeleton, partAt(b, 6));
+        if (movedInto(b, 5)) fireWhereShown(b, sound::kBoneClack, volume::kSkeleton, partAt(b, 6));
     }
     if (b.mode != 0) {
         if (posed == kPoseWrapped) b.anim_speed = 0;
@@ -176,7 +173,7 @@ void processSkeleton(BADDY& b) {
             b.mode = 0;
         }
     }
-    loopSound(b, sound::kSkeletonRattle, volume::kSkeleton, partAt(b, 6), false);
+    loopSound(b, sound::kBoneRattle, volume::kSkeleton, partAt(b, 6), false);
     for (int seat = 0; seat < kSeats; ++seat) {
         CART* cart = seatCart(seat);
         if (!cart || !concerns(b, *cart) || !inSquare(b.position, cart->track_pos, kSkeletonReach)) continue;
@@ -243,7 +240,7 @@ void rockWaits(BADDY& b) {
         if (!cart || !concerns(b, *cart) || flat2(b.position, cart->track_pos) >= kRockWakes * kRockWakes) continue;
         if (baddy_outside.weemanLookUp) baddy_outside.weemanLookUp(b.game, seat);
         b.mode = kFalling;
-        startWhereShown(b, sound::kRockLoose, volume::kRock, b.position);
+        startWhereShown(b, sound::kRockRumble, volume::kRubble, b.position);
         for (int k = 0; k < b.part_count; ++k) b.part[k].model.priority = b.priority;
         sendAll(b, kSendPriority);
     }
@@ -256,7 +253,7 @@ void rockFalls(BADDY& b) {
     if (m[QRCMAT::Position][2] < b.damage) {
         m[QRCMAT::Position][2] = b.damage;
         b.mode = kBreaking;
-        playWhereShown(b, sound::kRockLands, volume::kRock, b.position);
+        playWhereShown(b, sound::kRockCrash, volume::kRubble, b.position);
     }
     OBJ_set_model(&b.part[0], kSendPosition);
 }
@@ -358,7 +355,7 @@ void ghoulAttacks(BADDY& b) {
         ghoulAttackStep(b);
         b.param_a = b.param_a + 1 >= FLOAT32(kGhoulAttack.size()) ? 0 : b.param_a + 1;
     }
-    startWhereShown(b, sound::kGhoulGrowl + games::randomBelow(2), volume::kFighter, b.position);
+    startWhereShown(b, sound::kGhoulGroan + games::randomBelow(2), volume::kGhoul, b.position);
 }
 
 void ghoulDies(BADDY& b) {
@@ -370,7 +367,7 @@ void ghoulDies(BADDY& b) {
         b.last_mode = kDying;
         BADDY_add_used(b.game, &b);
         damageBarFreeNear(b);
-        playWhereShown(b, sound::kGhoulDies, volume::kFighter, b.position);
+        playWhereShown(b, sound::kGhoulDeath, volume::kGhoul, b.position);
         return;
     }
     if (pose(b) == kPoseWrapped) {
@@ -582,7 +579,7 @@ void wolfHowls(BADDY& b) {
             BADDY_set_sound_pos(card, b.sound_slot[card], b.position);
             if (soundClock() >= b.sound_end[card]) b.sound_slot[card] = kNoSound;
         } else if (games::percentChance(1)) {
-            startAtLevel(b, card, sound::kWolfHowl, volumeOf(volume::kWolf) + 10, b.position);
+            startAtLevel(b, card, sound::kHowl, volumeOf(volume::kWolf) + 10, b.position);
         }
     }
 }
@@ -635,7 +632,7 @@ void devilDances(BADDY& b) {
         b.anim_speed = 1;
         b.anim_frame = 0;
         b.prev_frame = -1;
-        startWhereShown(b, sound::kDevilLaughs + games::randomBelow(2), volume::kFighter, b.position);
+        startWhereShown(b, sound::kDevilLaugh + games::randomBelow(2), volume::kDevil, b.position);
     }
     const QRCVEC station = b.home + kDevilStations[static_cast<std::size_t>(std::clamp<int>(int(b.param_b), 0, 7))];
     const QRCVEC d = station - b.position;
@@ -654,7 +651,7 @@ void devilDies(BADDY& b) {
     const auto cards = cardsShowing(b);
     if (!b.dormant) hideParts(b);
     b.mode = kGone;
-    playOn(b, cards, sound::kDevilDies, volume::kFighter, b.position);
+    playOn(b, cards, sound::kDevilDeath, volume::kDevil, b.position);
 }
 
 void devilGoes(BADDY& b) {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "games/KORVA/core/options.h"
-#include "games/KORVA/defs/baddy_sounds.h"
 #include "games/KORVA/defs/figures.h"
+#include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/cart.h"
@@ -22,19 +22,18 @@
 namespace korva::baddy {
 namespace {
 
-namespace sound = baddy_sound;
-namespace volume = baddy_volume;
-
 constexpr FLOAT32 kBonusReach2 = 9000000;         // 3000 squared
 constexpr int kBonuses = kMaxBonusTimes + 1;      // a stage's announcements and seconds, by the bonuses collected
 constexpr int kRewardedBonuses = kMaxBonusTimes;  // the stage-time file gives no more; the rest reward nothing
 using Announcements = std::array<int, kBonuses>;
-constexpr Announcements kBonusAt0 = {sound::kBonusStage0, 0, 0, 0};
-constexpr Announcements kBonusAt2 = {sound::kBonusStage2, sound::kBonusStage2Again, 0, 0};
-constexpr Announcements kBonusLater = {sound::kBonus, 0, 0, 0};
-constexpr Announcements kNone = {0, 0, 0, 0};
-constexpr std::array<Announcements, kMaxStages> kBonusSounds = {
-    kBonusAt0, kBonusLater, kBonusAt2, kBonusLater, kBonusLater, kBonusLater, kBonusLater, kNone, kNone, kNone};
+constexpr int kChime = sound::kBonusChime;
+constexpr Announcements kBonusAt0 = {sound::kKeepGoing, kChime, kChime, kChime};
+constexpr Announcements kBonusAt2 = {sound::kWellDone, sound::kOnward, kChime, kChime};
+constexpr Announcements kBonusLater = {sound::kExtraTime, kChime, kChime, kChime};
+constexpr Announcements kChimesOnly = {kChime, kChime, kChime, kChime};
+constexpr std::array<Announcements, kMaxStages> kBonusSounds = {kBonusAt0,   kBonusLater, kBonusAt2,   kBonusLater,
+                                                                kBonusLater, kBonusLater, kBonusLater, kChimesOnly,
+                                                                kChimesOnly, kChimesOnly};
 
 constexpr FLOAT32 kSpriteScale = 16;
 constexpr FLOAT32 kPickUpReach = 1300;
@@ -233,7 +232,7 @@ void processKorva(BADDY& b) {
         if (!cart || !inStage(b, *cart) || !concerns(b, *cart)) continue;
         const FLOAT32 d = space(b.position, cart->track_pos);
         if (d < kKorvaSeen) korvaSeen(b, seat);
-        if (d < kKorvaCalls) startWhereShown(b, sound::kKorvaCalls, volume::kGoblin, b.position);
+        if (d < kKorvaCalls) startWhereShown(b, sound::kKorvaCall, volume::kGoblin, b.position);
         if (d < kKorvaGrows && b.damage == FLOAT32(seat)) korvaNears(b, d);
     }
     const FLOAT32 t = 2 * b.timer;
@@ -295,7 +294,7 @@ void dropRock(const CART& cart, int seat) {
 void crack(const CART& cart, int seat) {
     const QRCVEC rumble = aroundCart(cart);
     if (games::percentChance(5) && ride_outside.soundStartAt)
-        ride_outside.soundStartAt(seat, sound::kQuakeCrack, -1, volumeOf(volume::kRock), rumble, kSoundRange);
+        ride_outside.soundStartAt(seat, sound::kRubble, -1, volumeOf(volume::kRubble), rumble, kSoundRange);
 }
 
 void rumble(BADDY& b, int seat) {
@@ -304,7 +303,7 @@ void rumble(BADDY& b, int seat) {
         return;
     }
     if (!ride_outside.soundStart) return;
-    b.sound_slot[seat] = ride_outside.soundStart(seat, sound::kQuakeRumble, -1, volumeOf(volume::kQuake));
+    b.sound_slot[seat] = ride_outside.soundStart(seat, sound::kQuake, -1, volumeOf(volume::kQuake));
     if (b.sound_slot[seat] >= 0 && ride_outside.soundEnd)
         b.sound_end[seat] = ride_outside.soundEnd(seat, b.sound_slot[seat]);
 }

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "games/KORVA/core/options.h"
-#include "games/KORVA/defs/baddy_sounds.h"
 #include "games/KORVA/defs/figures.h"
+#include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/ride_outside.h"
@@ -18,9 +18,6 @@
 
 namespace korva::baddy {
 namespace {
-
-namespace sound = baddy_sound;
-namespace volume = baddy_volume;
 
 // A switch's arm stands this high over its foot and swings to either side by a 25th of a turn.
 constexpr FLOAT32 kArmHeight = 1500;
@@ -87,10 +84,10 @@ void throwSwitch(BADDY& b) {
     }
     b.timer = 0;
     b.damage = kMoving;
-    constexpr std::array<int, kSeats> kVolumeOfCard = {volume::kSwitchCard0, volume::kSwitchCard1};
+    constexpr std::array<int, kSeats> kVolumeOfCard = {volume::kSwitchFirstCard, volume::kSwitchSecondCard};
     for (int card = 0; card < kSeats; ++card)
         if (shownOn(b, card) && b.sound_slot[card] == kNoSound)
-            startSound(b, card, sound::kSwitchThrown, kVolumeOfCard[card], b.position);
+            startSound(b, card, sound::kSwitch, kVolumeOfCard[card], b.position);
 }
 
 // Swings the arm toward its mode's angle; answers whether it moved, and sets `there` once it has arrived.
@@ -229,7 +226,7 @@ void processCobweb(BADDY& b) {
         b.active = 0;
         for (int card = 0; card < kSeats; ++card) {
             if (!shownOn(b, card) || !ride_outside.soundStartAt) continue;
-            b.sound_slot[card] = ride_outside.soundStartAt(card, sound::kCobwebTears, -1, volumeOf(volume::kRock),
+            b.sound_slot[card] = ride_outside.soundStartAt(card, sound::kCobweb, -1, volumeOf(volume::kRubble),
                                                            cart->track_pos, kSoundRange);
         }
     }
