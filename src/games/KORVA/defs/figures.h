@@ -37,7 +37,8 @@ inline constexpr int kKorva = 33;     // its part names the crest's first pictur
 }  // namespace figure
 
 namespace anim {
-inline constexpr int kSkeletonDance = 0;  // and the still things' one pose
+inline constexpr int kSkeletonDance = 0;
+inline constexpr int kStill = kSkeletonDance;  // a still thing holds its first frame
 inline constexpr int kBatFlight = 1, kGargoyleFlight = 2;
 inline constexpr int kRockBreaking = 3;
 inline constexpr int kGhoulRise = 4, kGhoulSwipe = 5, kGhoulPounce = 6, kGhoulDeath = 7;

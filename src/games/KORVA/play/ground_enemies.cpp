@@ -190,7 +190,7 @@ void processSkeleton(BADDY& b) {
 int makeBarrier(BADDY& b) {
     if (defineParts(b, BaddyKind::Barrier, 1, "Cannot make barrier")) return 1;
     placeFirstPart(b);
-    b.anim = anim::kSkeletonDance;  // the one pose
+    b.anim = anim::kStill;
     b.anim_speed = 0;
     b.mode = 0;
     return 0;

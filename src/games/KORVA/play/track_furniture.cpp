@@ -208,7 +208,7 @@ void processRockEntry(BADDY& b) {
 int makeCobweb(BADDY& b) {
     const BaddyKind kind = b.param_a == baddy_type::kCobwebLeft ? BaddyKind::CobwebLeft : BaddyKind::CobwebRight;
     if (makeOnePart(b, kind, 0, "Cannot make cobweb thing")) return 1;
-    b.anim = anim::kSkeletonDance;  // the one pose
+    b.anim = anim::kStill;
     b.anim_speed = 0;
     b.mode = 1;
     return 0;
@@ -235,7 +235,7 @@ void processCobweb(BADDY& b) {
 // The waterfall's figure has one part that counts.
 int makeWaterfall(BADDY& b) {
     if (makeOnePart(b, BaddyKind::Waterfall, 0, "Cannot make waterfall")) return 1;
-    b.anim = anim::kSkeletonDance;  // the one pose
+    b.anim = anim::kStill;
     b.anim_speed = 0;
     b.mode = 1;
     return 0;
@@ -255,7 +255,7 @@ void processWaterfall(BADDY& b) {
 
 int makeBuffer(BADDY& b) {
     if (makeOnePart(b, BaddyKind::Buffer, 0, "Cannot make buffer")) return 1;
-    b.anim = anim::kSkeletonDance;  // the one pose
+    b.anim = anim::kStill;
     b.anim_speed = 0;
     b.mode = 0;
     return 0;
