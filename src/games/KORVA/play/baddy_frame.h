@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "games/KORVA/core/baddy.h"
@@ -20,7 +21,7 @@ inline constexpr UINT32 kSendPlaced = PIX_MODEL_OTHER | PIX_MODEL_MATRIX;
 inline constexpr UINT32 kSendMoved = PIX_MODEL_MATRIX;
 
 inline constexpr FLOAT32 kSoundRange = 30000;
-inline constexpr FLOAT32 kPi = 3.14159265f;
+inline constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
 
 // Makers and processes, one pair a kind.
 using Maker = int (*)(BADDY& b);

@@ -45,7 +45,7 @@ constexpr FLOAT32 kDemonFires2 = 900000000;     // 30000 squared
 constexpr FLOAT32 kDemonFireSpeed = 12000;
 constexpr FLOAT32 kGoblinNear2 = 100000000;  // 10000 squared
 constexpr FLOAT32 kFallingFor = 5.0f;        // seconds that a shot-down hoverer stays in sight
-constexpr FLOAT32 kTwoPi = 6.2831854820251465f;
+constexpr FLOAT32 kTwoPi = 2 * kPi;
 constexpr FLOAT32 kGoblinSpin = 9.42477796076938f;  // radians a second
 constexpr FLOAT32 kGoblinDrop = 5500;
 

@@ -23,7 +23,7 @@ namespace {
 constexpr FLOAT32 kArmHeight = 1500;
 constexpr FLOAT32 kSwing = 0.2513274f;
 constexpr FLOAT32 kSwingStop = 0.251327f;
-constexpr FLOAT32 kSwingRate = 3.14159265f;  // radians a second
+constexpr FLOAT32 kSwingRate = kPi;          // radians a second
 constexpr FLOAT32 kThrowAgainAfter = 2.0f;   // seconds
 constexpr FLOAT32 kSwitchSeen2 = 225000000;  // 15000 squared: drawn in its own order from here
 constexpr FLOAT32 kSwitchSets2 = 12250000;   // 3500 squared: sets the cart's branch

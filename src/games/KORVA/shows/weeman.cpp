@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/fatal.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr QRCVEC kSeat{0, 0, 650};  // over the cart, along its up
 constexpr PIXCOL kPen{200, 0, 0, 0};
 constexpr FLOAT32 kTurnStarts = 2, kTurnFaster = 3, kTurnFastest = 4;  // of the turn term
-constexpr FLOAT32 kSteep = 0.6283185307179586f;                        // pi / 5, of the forward vector's z
+constexpr FLOAT32 kSteep = std::numbers::pi_v<FLOAT32> / 5;            // of the forward vector's z
 constexpr FLOAT32 kTurnHold = 1, kRockHold = 2, kAttractIdle = 0.9f;   // seconds
 constexpr FLOAT32 kDiveSpeed = 0.5f;
 
