@@ -10,6 +10,7 @@
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/play/baddy_outside.h"
 #include "games/KORVA/scene/display_object.h"
+#include "games/KORVA/scene/sound.h"
 
 namespace korva::baddy {
 
@@ -20,7 +21,7 @@ inline constexpr UINT32 kSendPosition = PIX_MODEL_POSITION;
 inline constexpr UINT32 kSendPlaced = PIX_MODEL_OTHER | PIX_MODEL_MATRIX;
 inline constexpr UINT32 kSendMoved = PIX_MODEL_MATRIX;
 
-inline constexpr FLOAT32 kSoundRange = 30000;
+inline constexpr FLOAT32 kSoundRange = kGameRange;
 inline constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
 
 // Makers and processes, one pair a kind.
