@@ -35,7 +35,6 @@ constexpr FLOAT32 kBarrierReach = 1200;
 constexpr FLOAT32 kRockWakes = 15000;
 constexpr FLOAT32 kRockStrikes2 = 3240000;  // 1800 squared
 constexpr FLOAT32 kFallLimit = -20000;      // units a second
-constexpr FLOAT32 kGravity = 9800;
 constexpr std::array<FLOAT32, 8> kRockPieceFloor = {0, -300, -300, -410, -410, -540, -540, -540};
 constexpr FLOAT32 kGhoulWakes2 = 625000000;   // 25000 squared
 constexpr FLOAT32 kNear2 = 400000000;         // 20000 squared: a fighter is near

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "games/KORVA/core/options.h"
+#include "games/KORVA/defs/bitmaps.h"
 #include "games/KORVA/defs/figures.h"
 #include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/play/baddies.h"
@@ -55,7 +56,6 @@ constexpr UINT16 kFadingBitmap = 8;  // the blit's mode bit that lets its transp
 constexpr FLOAT32 kKorvaSeen = 20000, kKorvaCalls = 13000, kKorvaGrows = 7500;
 constexpr FLOAT32 kKorvaFadeRate = 170;  // of 255 a second
 constexpr FLOAT32 kNoTarget = -1;
-constexpr int kKorvaFrames = 8;
 constexpr FLOAT32 kBob = 300;
 
 constexpr FLOAT32 kQuakeTime = 300;  // seconds left while the earth shakes
