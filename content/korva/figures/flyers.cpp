@@ -70,18 +70,20 @@ void addDragonMotions(Cast& cast) {
     const Pose beat = rear.with(Pose{{"wing.right", {.roll = 40}}}.withMirror());
     cast.motions.push_back({kDragonRise, "drgrise", dragon, Clip::once(20, {{0, crouch}, {14, rear}, {19, rear}}), 10,
                             raised(kDragonHeight)});
-    cast.motions.push_back({kDragonBreath, "drgbrth", dragon,
-                            Clip::once(16, {{0, rear}, {6, beat}, {9, breathe(1)}, {13, breathe(1)}, {15, rear}}), 10,
-                            raised(kDragonHeight)});
+    cast.motions.push_back(
+        {kDragonBreath, "drgbrth", dragon,
+         Clip::once(16, {{0, rear}, {6, beat}, {kDragonBreathFires, breathe(1)}, {13, breathe(1)}, {15, rear}}), 10,
+         raised(kDragonHeight)});
     cast.motions.push_back(
         {kDragonSnap, "drgsnap", dragon,
-         Clip::once(14, {{0, rear}, {4, rear.with({{"neck1", {.pitch = 25}}})}, {7, breathe(2)}, {13, rear}}), 10,
-         raised(kDragonHeight)});
+         Clip::once(
+             14, {{0, rear}, {4, rear.with({{"neck1", {.pitch = 25}}})}, {kDragonSnapFires, breathe(2)}, {13, rear}}),
+         10, raised(kDragonHeight)});
     cast.motions.push_back({kDragonBlast, "drgblast", dragon,
                             Clip::once(24, {{0, rear},
                                             {8, beat},
                                             {12, rear.with({{"body", {.pitch = 45}}})},
-                                            {16, breathe(1.5)},
+                                            {kDragonBlastFires, breathe(1.5)},
                                             {21, breathe(1.5)},
                                             {23, rear}}),
                             10, raised(kDragonHeight)});

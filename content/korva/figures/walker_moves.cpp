@@ -58,14 +58,15 @@ void addGhoul(Cast& cast, int figure, int death, const char* deathName) {
                                         {"forearm.right", {.pitch = 20}},
                                         {"chest", {.turn = -35, .pitch = -35}}});
         cast.motions.push_back({kGhoulSwipe, "ghlswipe", figure,
-                                Clip::once(18, {{0, kStoop}, {7, back}, {12, swipe}, {17, kStoop}}), 12, raised(hip)});
+                                Clip::once(18, {{0, kStoop}, {7, back}, {kGhoulSwipeLands, swipe}, {17, kStoop}}), 12,
+                                raised(hip)});
         const Pose overhead = kStoop.with(
             Pose{{"arm.left", {.pitch = 175}}, {"forearm.left", {.pitch = 30}}, {"chest", {.pitch = 10}}}.withMirror());
         const Pose slam = kStoop.with(
             Pose{{"arm.left", {.pitch = 70}}, {"forearm.left", {.pitch = 0}}, {"chest", {.pitch = -50}}}.withMirror());
         cast.motions.push_back({kGhoulPounce, "ghlpnce", figure,
-                                Clip::once(20, {{0, kStoop}, {9, overhead}, {14, slam}, {19, kStoop}}), 12,
-                                raised(hip)});
+                                Clip::once(20, {{0, kStoop}, {9, overhead}, {kGhoulPounceLands, slam}, {19, kStoop}}),
+                                12, raised(hip)});
     }
     const Pose reel = kStoop.with({{"chest", {.pitch = 35}},
                                    {"head", {.pitch = 40}},
@@ -98,9 +99,10 @@ void addRockman(Cast& cast) {
                                       {"arm.right", {.pitch = 95, .roll = -10}},
                                       {"forearm.right", {.pitch = 5}},
                                       {"thigh.right", {.pitch = -20}}});
-    cast.motions.push_back({korva::anim::kRockmanThrow, "rmthrow", korva::figure::kRockman,
-                            Clip::once(28, {{0, stance}, {9, windUp}, {16, high}, {20, release}, {27, stance}}), 12,
-                            raised(kRockBody.hip)});
+    cast.motions.push_back(
+        {korva::anim::kRockmanThrow, "rmthrow", korva::figure::kRockman,
+         Clip::once(28, {{0, stance}, {9, windUp}, {16, high}, {korva::anim::kRockmanLetsGo, release}, {27, stance}}),
+         12, raised(kRockBody.hip)});
 }
 
 void addDevil(Cast& cast) {
@@ -135,7 +137,8 @@ void addDevil(Cast& cast) {
                                    {"forearm.right", {.pitch = 10}},
                                    {"chest", {.turn = 30, .pitch = -30}}});
     cast.motions.push_back({kDevilSlash, "dvlslash", devil,
-                            Clip::once(16, {{0, taunt}, {6, raise}, {8, slash}, {15, taunt}}), 10, raised(hip)});
+                            Clip::once(16, {{0, taunt}, {6, raise}, {kDevilSlashLands, slash}, {15, taunt}}), 10,
+                            raised(hip)});
     const Pose fallen =
         Pose{{"chest", {.pitch = 75}},      {"head", {.pitch = 40}},       {"arm.left", {.pitch = -40, .roll = -90}},
              {"thigh.left", {.pitch = 80}}, {"shin.left", {.pitch = -20}}, {"tail", {.pitch = -30}}}

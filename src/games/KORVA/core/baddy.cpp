@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace korva {
 namespace {
 
-constexpr FLOAT32 kTwoPi = 6.2831854820251465f;
-constexpr double kPi = 3.141592653589793;
+constexpr FLOAT32 kTwoPi = 2 * std::numbers::pi_v<FLOAT32>;
+constexpr double kPi = std::numbers::pi;
 
 // Once round at most: the angles that come here are near the range already.
 FLOAT32 wrapOnce(FLOAT32 angle) {

@@ -10,7 +10,8 @@
 
 namespace korva {
 
-inline constexpr int kCartParts = 9;  // the cart figure has no more
+inline constexpr int kCartParts = 9;    // the cart figure has no more
+inline constexpr int kDrivenRider = 4;  // a driven cart's rider number is this beyond its slot's
 
 enum class RideState : INT32 {
     Riding = 0,
@@ -25,7 +26,7 @@ enum : INT16 { kSameSection = 0, kNewSection = 1, kEndOfTrack = 2 };
 struct CART {
     UINT8 mantype = 0;     // the figure of its parts
     INT16 track_side = 0;  // the track group, 0 or 1, that its section counts in
-    INT16 rider = 0;       // 0 to 3 a player, the game number; first_game + slot + 4 a driven rider
+    INT16 rider = 0;       // 0 to 3 a player, the game number; first_game + slot + kDrivenRider a driven rider
     INT16 stage = 0;
     INT16 sections_passed = 0;
     INT32 score = 0;

@@ -13,6 +13,8 @@
 
 namespace korva {
 
+inline constexpr FLOAT32 kGravity = 9800;  // units a second, each second: what falls in the world falls by it
+
 // The section word of a record: its number in the low bits, flags in the upper two bytes.
 namespace section_bit {
 inline constexpr INT32 kJump = 0x00800000;  // RJUMP and RLAND sections

@@ -18,8 +18,9 @@ inline constexpr int kBones = 8;  // a rock pile's burst, and what flies from a 
 inline constexpr int kGhoul = 9;
 inline constexpr int kRockPileRight = 10, kRockPileLeft = 11;
 inline constexpr int kRubble = 12, kStoneChips = 13;
-inline constexpr int kRockman = 15;  // part 14 is the rock that he throws
-inline constexpr int kWeeman = 16;   // the rider of a cart that nobody rides
+inline constexpr int kRockman = 15;
+inline constexpr int kRockmanRockPart = 14;  // of his parts, the rock that he throws
+inline constexpr int kWeeman = 16;           // the rider of a cart that nobody rides
 inline constexpr int kSkeletonBarrier = 17, kBonusTime = 18;
 inline constexpr int kRockEntry = 19;                      // three parts, one for each kind of entry
 inline constexpr int kDragon = 20;                         // part 5 is the head
@@ -37,22 +38,30 @@ inline constexpr int kKorva = 33;     // its part names the crest's first pictur
 }  // namespace figure
 
 namespace anim {
-inline constexpr int kSkeletonDance = 0;  // and the still things' one pose
+inline constexpr int kSkeletonDance = 0;
+inline constexpr int kStill = kSkeletonDance;  // a still thing holds its first frame
 inline constexpr int kBatFlight = 1, kGargoyleFlight = 2;
 inline constexpr int kRockBreaking = 3;
-inline constexpr int kGhoulRise = 4, kGhoulSwipe = 5, kGhoulPounce = 6, kGhoulDeath = 7;  // a claw at 12 and 14
+inline constexpr int kGhoulRise = 4, kGhoulSwipe = 5, kGhoulPounce = 6, kGhoulDeath = 7;
 inline constexpr int kRockPileRight = 8, kRockPileLeft = 9;
-inline constexpr int kRockmanThrow = 10;  // the rock leaves the hand at frame 20
+inline constexpr int kRockmanThrow = 10;
 inline constexpr int kWeemanWatch = 12, kWeemanDuck = 13, kWeemanLeanLeft = 14, kWeemanLeanRight = 15;
 inline constexpr int kWeemanLeanBack = 16, kWeemanLeanForward = 17;
 inline constexpr int kSkeletonBarrier = 18, kBonusTime = 19, kRockEntry = 20;
 inline constexpr int kDragonRise = 21, kDragonDeath = 22;
-inline constexpr int kDragonBreath = 23, kDragonSnap = 24, kDragonBlast = 25;  // fire at frames 9, 7 and 16
+inline constexpr int kDragonBreath = 23, kDragonSnap = 24, kDragonBlast = 25;
 inline constexpr int kDemonHover = 26, kDemonSway = 27;
 inline constexpr int kWolfRun = 28;
 inline constexpr int kDevilDance = 29, kDevilHop = 33, kDevilDeath = 34, kDevilSpin = 35, kDevilSlash = 36;
 inline constexpr int kGoblinHover = 31, kGoblinDart = 32;
 inline constexpr int kWraithDeath = 37;
+
+// The frames at which a blow lands, a rock leaves the hand or fire comes: the figures file holds the pose of that
+// moment there, and the game acts on it when the frame is reached.
+inline constexpr int kGhoulSwipeLands = 12, kGhoulPounceLands = 14;
+inline constexpr int kRockmanLetsGo = 20;
+inline constexpr int kDragonBreathFires = 9, kDragonSnapFires = 7, kDragonBlastFires = 16;
+inline constexpr int kDevilSlashLands = 8;
 }  // namespace anim
 
 }  // namespace korva

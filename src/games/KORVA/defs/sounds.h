@@ -8,7 +8,7 @@ inline constexpr int kSoundNumbers = 128;
 inline constexpr int kVolumeEntries = 25;
 
 namespace sound {
-inline constexpr int kBonusChime = 0;  // a third time bonus on the first stage
+inline constexpr int kBonusChime = 0;  // a time bonus that no line announces
 inline constexpr int kTitle = 2;       // the crest comes up
 inline constexpr int kRolling = 3;     // loops while a cart runs
 inline constexpr int kClatter = 4;     // the wheels over a split
@@ -29,7 +29,7 @@ inline constexpr int kWaterfall = 35;
 inline constexpr int kHowl = 38;
 inline constexpr int kCoin = 39;  // and the barrier's splinters
 inline constexpr int kRockRumble = 40, kRockCrash = 41;
-inline constexpr int kRubble = 42;
+inline constexpr int kRubble = 42;  // and the earthquake's crack
 inline constexpr int kStoneChips = 44;
 inline constexpr int kBoneClack = 45, kBoneRattle = 46;
 inline constexpr int kSwitch = 47;
@@ -56,8 +56,9 @@ inline constexpr int kRideDone = 92;  // the last stage reached
 inline constexpr int kInitials = 94;
 inline constexpr int kPowerGunLine = 95;
 inline constexpr int kShield = 96;
-inline constexpr int kStageLineFirst = 97;  // to 102: the stages' and the time bonuses' announcements
-inline constexpr int kStageLineLast = 102;
+// The stages' and the time bonuses' announcements.
+inline constexpr int kExtraTime = 97, kIntoTheCrypt = 98, kWellDone = 99, kKeepGoing = 100, kOnward = 101;
+inline constexpr int kMindTheChasm = 102;
 inline constexpr int kGotOne = 103;
 inline constexpr int kTime = 104;
 }  // namespace sound
@@ -75,8 +76,8 @@ inline constexpr int kSkeleton = 8, kSwitchSecondCard = 8, kSwitchFirstCard = 9;
 inline constexpr int kThrownRock = 10;
 inline constexpr int kDragon = 11, kDemon = 12, kBat = 13, kGargoyle = 14;
 inline constexpr int kWaterfall = 15;
-inline constexpr int kAmbience = 16;  // a game adds up to 19 by chance
-inline constexpr int kSpeech = 17;    // announcements and cries
+inline constexpr int kAmbience = 16, kWolf = 16;  // a game adds up to 19 to the ambience by chance
+inline constexpr int kSpeech = 17;                // announcements and cries
 inline constexpr int kGoblin = 18, kKorva = 18;
 inline constexpr int kBlow = 19, kGhoul = 19, kDevil = 19;
 inline constexpr int kQuake = 21;

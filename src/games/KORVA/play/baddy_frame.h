@@ -3,24 +3,26 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "games/KORVA/core/baddy.h"
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/play/baddy_outside.h"
+#include "games/KORVA/scene/display_object.h"
+#include "games/KORVA/scene/sound.h"
 
 namespace korva::baddy {
 
 // Update bits of the models that the baddies send.
-inline constexpr UINT32 kSendPriority = 16;
-inline constexpr UINT32 kSendPens = 8;
-inline constexpr UINT32 kSendPosition = 4;
-inline constexpr UINT32 kSendPlaced = 22;  // priority, rotation and position
-inline constexpr UINT32 kSendMoved = 6;    // rotation and position
-inline constexpr UINT32 kSendAll = 127;
+inline constexpr UINT32 kSendPriority = PIX_MODEL_OTHER;
+inline constexpr UINT32 kSendPens = PIX_MODEL_PENS;
+inline constexpr UINT32 kSendPosition = PIX_MODEL_POSITION;
+inline constexpr UINT32 kSendPlaced = PIX_MODEL_OTHER | PIX_MODEL_MATRIX;
+inline constexpr UINT32 kSendMoved = PIX_MODEL_MATRIX;
 
-inline constexpr FLOAT32 kSoundRange = 30000;
-inline constexpr FLOAT32 kPi = 3.14159265f;
+inline constexpr FLOAT32 kSoundRange = kGameRange;
+inline constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
 
 // Makers and processes, one pair a kind.
 using Maker = int (*)(BADDY& b);

@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "games/KORVA/core/options.h"
-#include "games/KORVA/defs/baddy_sounds.h"
+#include "games/KORVA/defs/figures.h"
+#include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/ride_outside.h"
@@ -16,9 +17,6 @@
 
 namespace korva::baddy {
 namespace {
-
-namespace sound = baddy_sound;
-namespace volume = baddy_volume;
 
 enum : int { kFireball = 5, kFire = 16, kSpark = 18 };
 
@@ -32,7 +30,8 @@ constexpr FLOAT32 kSpitEvery = 2.0f;  // seconds
 constexpr FLOAT32 kSpitLift = 200;
 constexpr FLOAT32 kFireballSpeed = 6000;
 
-constexpr std::array<INT8, 6> kDragonAttack = {23, 24, 25, 25, 23, 24};
+constexpr std::array<INT8, 6> kDragonAttack = {anim::kDragonBreath, anim::kDragonSnap,   anim::kDragonBlast,
+                                               anim::kDragonBlast,  anim::kDragonBreath, anim::kDragonSnap};
 constexpr FLOAT32 kDragonAttackSpeed = 0.75f;
 constexpr int kDragonHead = 5;
 constexpr FLOAT32 kDragonReach = 50000;
@@ -46,7 +45,7 @@ constexpr FLOAT32 kDemonFires2 = 900000000;     // 30000 squared
 constexpr FLOAT32 kDemonFireSpeed = 12000;
 constexpr FLOAT32 kGoblinNear2 = 100000000;  // 10000 squared
 constexpr FLOAT32 kFallingFor = 5.0f;        // seconds that a shot-down hoverer stays in sight
-constexpr FLOAT32 kTwoPi = 6.2831854820251465f;
+constexpr FLOAT32 kTwoPi = 2 * kPi;
 constexpr FLOAT32 kGoblinSpin = 9.42477796076938f;  // radians a second
 constexpr FLOAT32 kGoblinDrop = 5500;
 
@@ -98,13 +97,13 @@ void flyOn(BADDY& b) {
 
 int makeBat(BADDY& b) {
     if (makeFlier(b, BaddyKind::Bat, "Cannot make bat thing")) return 1;
-    b.anim = 1;
+    b.anim = anim::kBatFlight;
     return 0;
 }
 
 int makeGargoyle(BADDY& b) {
     if (makeFlier(b, BaddyKind::Gargoyle, "Cannot make garg thing")) return 1;
-    b.anim = 2;
+    b.anim = anim::kGargoyleFlight;
     return 0;
 }
 
@@ -123,9 +122,9 @@ void processFlier(BADDY& b) {
     const bool bat = b.kind() == BaddyKind::Bat;
     if (bat && b.dormant) return;
     if (bat) {
-        loopSound(b, sound::kBatWings, volume::kBat, b.position, true);
+        loopSound(b, sound::kWings, volume::kBat, b.position, true);
     } else {
-        loopSound(b, sound::kGargoyleCry + games::randomBelow(2), volume::kGargoyle, b.position, true);
+        loopSound(b, sound::kGargoyleCall + games::randomBelow(2), volume::kGargoyle, b.position, true);
     }
     b.timer += frame_time;
     if (b.timer <= kSpitEvery) return;
@@ -141,7 +140,7 @@ int makeDragon(BADDY& b) {
     if (defineParts(b, BaddyKind::Dragon, figurePartsOf(BaddyKind::Dragon), "Cannot make dragon thing")) return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 21;
+    b.anim = anim::kDragonRise;
     b.anim_speed = 0.7f;
     b.mode = 0;
     b.last_mode = 2;
@@ -155,7 +154,15 @@ namespace {
 
 enum DragonMode : INT8 { kRising = 0, kAttacking = 1, kDying = 2, kHit = 3 };
 
-int fireFrameOf(int anim) { return anim == 23 ? 9 : anim == 24 ? 7 : anim == 25 ? 16 : -1; }
+// The frame of an attack at which its fire comes.
+int fireFrameOf(int attack) {
+    switch (attack) {
+        case anim::kDragonBreath: return anim::kDragonBreathFires;
+        case anim::kDragonSnap: return anim::kDragonSnapFires;
+        case anim::kDragonBlast: return anim::kDragonBlastFires;
+        default: return -1;
+    }
+}
 
 void dragonBreathes(BADDY& b) {
     const QRCVEC head = partAt(b, kDragonHead);
@@ -189,9 +196,9 @@ void dragonDies(BADDY& b) {
         b.last_mode = kDying;
         b.anim_frame = 0;
         b.prev_frame = -1;
-        b.anim = 22;
+        b.anim = anim::kDragonDeath;
         b.anim_speed = 1;
-        playWhereShown(b, sound::kDragonDies, volume::kDragon, partAt(b, kDragonHead));
+        playWhereShown(b, sound::kDragonDeath, volume::kDragon, partAt(b, kDragonHead));
     }
     if (pose(b) != kPoseWrapped) return;
     damageBarFreeNear(b);
@@ -269,7 +276,7 @@ void fallenOutOfSight(BADDY& b) {
 int makeDemon(BADDY& b) {
     if (defineParts(b, BaddyKind::Demon, figurePartsOf(BaddyKind::Demon), "Cannot make demon")) return 1;
     b.speed = 5000;
-    b.anim = 26;
+    b.anim = anim::kDemonHover;
     b.anim_speed = 1.0f;
     b.mode = 0;
     b.param_a = b.param_b = b.damage = 0;
@@ -283,7 +290,7 @@ namespace {
 
 void demonHovers(BADDY& b) {
     if (b.last_mode != kHovering) {
-        b.anim = 26;
+        b.anim = anim::kDemonHover;
         b.anim_frame = 0;
         b.anim_speed = 1;
         b.prev_frame = 0;
@@ -291,8 +298,8 @@ void demonHovers(BADDY& b) {
         b.param_a = 1;
     }
     b.position = hover(b.home, b.timer);
-    if (pose(b) == kPoseWrapped) b.anim = b.anim == 26 ? 27 : 26;
-    startWhereShown(b, sound::kDemonHums, volume::kDemon, partAt(b, kDemonHand));
+    if (pose(b) == kPoseWrapped) b.anim = b.anim == anim::kDemonHover ? anim::kDemonSway : anim::kDemonHover;
+    startWhereShown(b, sound::kDemonHum, volume::kDemon, partAt(b, kDemonHand));
     const int frame = static_cast<int>(b.anim_frame);
     if (!b.dormant && frame != b.prev_frame && frame % 5 == 0)
         debris(kSpark, placedAt(b.position), {0, 1, 2}, first_game & 1);
@@ -303,7 +310,7 @@ void demonFalls(BADDY& b) {
         b.last_mode = kShotDown;
         b.param_b = b.timer + kFallingFor;
         b.home = b.position - cartPositionOf(b);
-        playWhereShown(b, sound::kDemonFalls, volume::kDemon, partAt(b, kDemonHand));
+        playWhereShown(b, sound::kDemonDeath, volume::kDemon, partAt(b, kDemonHand));
     }
     QRCMAT turned{};
     games::MAT_from_two_angles(turned.m, b.heading, b.param_a);
@@ -315,7 +322,7 @@ void demonFalls(BADDY& b) {
 }
 
 void demonFires(BADDY& b) {
-    if (b.anim != 27 || !movedInto(b, 15)) return;
+    if (b.anim != anim::kDemonSway || !movedInto(b, 15)) return;
     for (int seat = 0; seat < kSeats; ++seat) {
         const CART* cart = seatCart(seat);
         if (!cart || !concerns(b, *cart) || flat2(b.position, cart->track_pos) >= kDemonFires2) continue;
@@ -348,7 +355,7 @@ int makeGoblin(BADDY& b) {
         b.part[k].model.pen[1] = {60, 0, 120};
     }
     sendAll(b, kSendPriority | kSendPens);
-    b.anim = 32;
+    b.anim = anim::kGoblinDart;
     b.anim_speed = 1.0f;
     b.mode = 0;
     b.param_a = b.param_b = b.damage = 0;
@@ -362,7 +369,7 @@ namespace {
 
 void goblinHovers(BADDY& b) {
     if (b.last_mode != kHovering) {
-        b.anim = 32;
+        b.anim = anim::kGoblinDart;
         b.anim_frame = 0;
         b.anim_speed = 1;
         b.prev_frame = 0;
@@ -371,7 +378,7 @@ void goblinHovers(BADDY& b) {
     }
     if (b.timer < 1.0f) b.home.z -= 5000 * frame_time;
     b.position = hover(b.home, b.timer);
-    if (pose(b) == kPoseWrapped) b.anim = b.anim == 32 ? 31 : 32;
+    if (pose(b) == kPoseWrapped) b.anim = b.anim == anim::kGoblinDart ? anim::kGoblinHover : anim::kGoblinDart;
     startWhereShown(b, sound::kGoblinCackle + games::randomBelow(2), volume::kGoblin, b.position);
 }
 
@@ -381,7 +388,7 @@ void goblinFalls(BADDY& b) {
         b.param_b = b.timer + kFallingFor;
         b.home = b.position - cartPositionOf(b);
         stopSounds(b);
-        startWhereShown(b, sound::kGoblinFalls, volume::kGoblin, b.position);
+        startWhereShown(b, sound::kGoblinDeath, volume::kGoblin, b.position);
     }
     pose(b);
     b.home.z += 5000 * frame_time;

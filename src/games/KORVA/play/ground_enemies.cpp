@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "games/KORVA/core/options.h"
-#include "games/KORVA/defs/baddy_sounds.h"
+#include "games/KORVA/defs/figures.h"
+#include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/ride_outside.h"
@@ -15,9 +16,6 @@
 
 namespace korva::baddy {
 namespace {
-
-namespace sound = baddy_sound;
-namespace volume = baddy_volume;
 
 // Debris types that these kinds throw or leave.
 enum : int {
@@ -37,15 +35,14 @@ constexpr FLOAT32 kBarrierReach = 1200;
 constexpr FLOAT32 kRockWakes = 15000;
 constexpr FLOAT32 kRockStrikes2 = 3240000;  // 1800 squared
 constexpr FLOAT32 kFallLimit = -20000;      // units a second
-constexpr FLOAT32 kGravity = 9800;
 constexpr std::array<FLOAT32, 8> kRockPieceFloor = {0, -300, -300, -410, -410, -540, -540, -540};
 constexpr FLOAT32 kGhoulWakes2 = 625000000;   // 25000 squared
 constexpr FLOAT32 kNear2 = 400000000;         // 20000 squared: a fighter is near
 constexpr FLOAT32 kGhoulStrikes2 = 25000000;  // 5000 squared
 constexpr FLOAT32 kRockmanStrikes = 1800;
-constexpr FLOAT32 kRockmanTurn = 1.5707964f;  // radians a second
+constexpr FLOAT32 kRockmanTurn = kPi / 2;  // radians a second
 constexpr FLOAT32 kWolfWakes = 3500;
-constexpr FLOAT32 kWolfTurn = 4.712389f;
+constexpr FLOAT32 kWolfTurn = kPi * 1.5f;
 constexpr FLOAT32 kWolfLeast = 8000;
 constexpr FLOAT32 kDevilNear2 = 324000000;    // 18000 squared
 constexpr FLOAT32 kDevilStrikes2 = 42250000;  // 6500 squared
@@ -55,8 +52,15 @@ struct Step {
     INT8 anim;
     FLOAT32 speed;
 };
-constexpr std::array<Step, 6> kGhoulAttack = {{{5, 1.0f}, {5, 3.0f}, {6, 1.6f}, {5, 2.0f}, {6, 1.0f}, {6, 3.0f}}};
-constexpr std::array<INT8, 10> kDevilDance = {29, 36, 29, 36, 35, 36, 29, 35, 29, 33};
+constexpr std::array<Step, 6> kGhoulAttack = {{{anim::kGhoulSwipe, 1.0f},
+                                               {anim::kGhoulSwipe, 3.0f},
+                                               {anim::kGhoulPounce, 1.6f},
+                                               {anim::kGhoulSwipe, 2.0f},
+                                               {anim::kGhoulPounce, 1.0f},
+                                               {anim::kGhoulPounce, 3.0f}}};
+constexpr std::array<INT8, 10> kDevilRoutine = {
+    anim::kDevilDance, anim::kDevilSlash, anim::kDevilDance, anim::kDevilSlash, anim::kDevilSpin,
+    anim::kDevilSlash, anim::kDevilDance, anim::kDevilSpin,  anim::kDevilDance, anim::kDevilHop};
 constexpr std::array<QRCVEC, 8> kDevilStations = {{{5000, -2000, 0},
                                                    {0, 0, 0},
                                                    {-5000, -2000, 0},
@@ -141,7 +145,7 @@ void playOn(BADDY& b, std::array<bool, kSeats> cards, int sound, int volume, QRC
 int makeSkeleton(BADDY& b) {
     if (defineParts(b, BaddyKind::Skeleton, figurePartsOf(BaddyKind::Skeleton), "Cannot make skeleton")) return 1;
     b.position.z += 750;
-    b.anim = 0;
+    b.anim = anim::kSkeletonDance;
     b.anim_speed = 1.8f;
     b.mode = 0;
     return 0;
@@ -155,7 +159,7 @@ void processSkeleton(BADDY& b) {
             b.last_mode = b.mode;
         }
         if (posed == kPoseWrapped) b.mode = 1;
-        if (movedInto(b, 5)) fireWhereShown(b, sound::kSkeletonStep, volume::kSkeleton, partAt(b, 6));
+        if (movedInto(b, 5)) fireWhereShown(b, sound::kBoneClack, volume::kSkeleton, partAt(b, 6));
     }
     if (b.mode != 0) {
         if (posed == kPoseWrapped) b.anim_speed = 0;
@@ -168,7 +172,7 @@ void processSkeleton(BADDY& b) {
             b.mode = 0;
         }
     }
-    loopSound(b, sound::kSkeletonRattle, volume::kSkeleton, partAt(b, 6), false);
+    loopSound(b, sound::kBoneRattle, volume::kSkeleton, partAt(b, 6), false);
     for (int seat = 0; seat < kSeats; ++seat) {
         CART* cart = seatCart(seat);
         if (!cart || !concerns(b, *cart) || !inSquare(b.position, cart->track_pos, kSkeletonReach)) continue;
@@ -185,7 +189,7 @@ void processSkeleton(BADDY& b) {
 int makeBarrier(BADDY& b) {
     if (defineParts(b, BaddyKind::Barrier, 1, "Cannot make barrier")) return 1;
     placeFirstPart(b);
-    b.anim = 0;
+    b.anim = anim::kStill;
     b.anim_speed = 0;
     b.mode = 0;
     return 0;
@@ -235,7 +239,7 @@ void rockWaits(BADDY& b) {
         if (!cart || !concerns(b, *cart) || flat2(b.position, cart->track_pos) >= kRockWakes * kRockWakes) continue;
         if (baddy_outside.weemanLookUp) baddy_outside.weemanLookUp(b.game, seat);
         b.mode = kFalling;
-        startWhereShown(b, sound::kRockLoose, volume::kRock, b.position);
+        startWhereShown(b, sound::kRockRumble, volume::kRubble, b.position);
         for (int k = 0; k < b.part_count; ++k) b.part[k].model.priority = b.priority;
         sendAll(b, kSendPriority);
     }
@@ -248,7 +252,7 @@ void rockFalls(BADDY& b) {
     if (m[QRCMAT::Position][2] < b.damage) {
         m[QRCMAT::Position][2] = b.damage;
         b.mode = kBreaking;
-        playWhereShown(b, sound::kRockLands, volume::kRock, b.position);
+        playWhereShown(b, sound::kRockCrash, volume::kRubble, b.position);
     }
     OBJ_set_model(&b.part[0], kSendPosition);
 }
@@ -257,7 +261,7 @@ void rockBreaks(BADDY& b) {
     b.part_count = static_cast<INT8>(figurePartsOf(BaddyKind::Rock));
     for (int k = 1; k < b.part_count; ++k)
         if (!b.part[k].defined) OBJ_define_model(&b.part[k], ride_outside.figureModel(b.mantype, k));
-    b.anim = 3;
+    b.anim = anim::kRockBreaking;
     b.anim_frame = 0;
     b.anim_speed = 0;
     b.position.z = b.part[0].model.mat[QRCMAT::Position][2];
@@ -310,14 +314,18 @@ void processRock(BADDY& b) {
     }
 }
 
+namespace {
+enum GhoulMode : INT8 { kRising = 0, kAttacking = 1, kStanding = 2, kUnderground = 3, kDying = 4 };
+}  // namespace
+
 int makeGhoul(BADDY& b) {
     const BaddyKind kind = b.param_b == baddy_type::kSecondGhoul ? BaddyKind::SecondGhoul : BaddyKind::Ghoul;
     if (defineParts(b, kind, figurePartsOf(kind), "Cannot make ghoul thing")) return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 4;
+    b.anim = anim::kGhoulRise;
     b.anim_speed = 1.0f;
-    b.mode = 3;
+    b.mode = kUnderground;
     b.param_a = 0;
     b.damage = 0;
     pose(b);
@@ -325,8 +333,6 @@ int makeGhoul(BADDY& b) {
 }
 
 namespace {
-
-enum GhoulMode : INT8 { kRising = 0, kAttacking = 1, kStanding = 2, kUnderground = 3, kDying = 4 };
 
 void ghoulAttackStep(BADDY& b) {
     const auto step = static_cast<std::size_t>(std::clamp<int>(static_cast<int>(b.param_a), 0, 5));
@@ -348,19 +354,19 @@ void ghoulAttacks(BADDY& b) {
         ghoulAttackStep(b);
         b.param_a = b.param_a + 1 >= FLOAT32(kGhoulAttack.size()) ? 0 : b.param_a + 1;
     }
-    startWhereShown(b, sound::kGhoulGrowl + games::randomBelow(2), volume::kFighter, b.position);
+    startWhereShown(b, sound::kGhoulGroan + games::randomBelow(2), volume::kGhoul, b.position);
 }
 
 void ghoulDies(BADDY& b) {
     if (b.last_mode != kDying) {
-        b.anim = b.kind() == BaddyKind::SecondGhoul ? 37 : 7;
+        b.anim = b.kind() == BaddyKind::SecondGhoul ? anim::kWraithDeath : anim::kGhoulDeath;
         b.anim_frame = 0;
         b.anim_speed = 1;
         b.prev_frame = 0;
         b.last_mode = kDying;
         BADDY_add_used(b.game, &b);
         damageBarFreeNear(b);
-        playWhereShown(b, sound::kGhoulDies, volume::kFighter, b.position);
+        playWhereShown(b, sound::kGhoulDeath, volume::kGhoul, b.position);
         return;
     }
     if (pose(b) == kPoseWrapped) {
@@ -385,11 +391,11 @@ void ghoulFights(BADDY& b) {
             post(*cart, kFighterStriking);
         }
         const bool own = seat == b.seat && !b.dormant && !camera_build;
-        if (b.anim == 6 && movedInto(b, 14)) {
+        if (b.anim == anim::kGhoulPounce && movedInto(b, anim::kGhoulPounceLands)) {
             post(*cart, kBlowLanded);
             if (own) debris(kSlash, poseOf(b), cart->velocity, seat);
         }
-        if (b.anim == 5 && movedInto(b, 12)) {
+        if (b.anim == anim::kGhoulSwipe && movedInto(b, anim::kGhoulSwipeLands)) {
             post(*cart, kBlowLanded);
             if (own) debris(kClaw, poseOf(b), cart->velocity, seat);
         }
@@ -422,13 +428,17 @@ void processGhoul(BADDY& b) {
     followSounds(b);
 }
 
+namespace {
+enum RockmanMode : INT8 { kThrowing = 0, kResting = 1 };
+}  // namespace
+
 int makeRockman(BADDY& b) {
     if (defineParts(b, BaddyKind::Rockman, figurePartsOf(BaddyKind::Rockman), "Cannot make rockman thing")) return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 10;
+    b.anim = anim::kRockmanThrow;
     b.anim_speed = 1.0f;
-    b.mode = 1;
+    b.mode = kResting;
     b.param_a = 0;
     b.damage = 0;
     pose(b);
@@ -464,7 +474,7 @@ int rockmanLooks(BADDY& b, FLOAT32& heading) {
 }
 
 void rockmanEnters(BADDY& b, INT8 mode, FLOAT32 speed) {
-    b.anim = 10;
+    b.anim = anim::kRockmanThrow;
     b.anim_speed = speed;
     b.anim_frame = 0;
     b.prev_frame = -1;
@@ -478,19 +488,19 @@ void processRockman(BADDY& b) {
     FLOAT32 towards = 0;
     const int target = rockmanLooks(b, towards);
     b.heading = ANGLE_approach(b.heading, towards, kRockmanTurn);
-    if (b.mode == 1) {
-        if (b.last_mode != 1) {
+    if (b.mode == kResting) {
+        if (b.last_mode != kResting) {
             b.timer = 0;
-            rockmanEnters(b, 1, 0);
+            rockmanEnters(b, kResting, 0);
         }
         pose(b);
-        if (b.timer > 0.5f) b.mode = 0;
-    } else if (b.mode == 0) {
-        if (b.last_mode != 0) rockmanEnters(b, 0, 1.5f);
+        if (b.timer > 0.5f) b.mode = kThrowing;
+    } else if (b.mode == kThrowing) {
+        if (b.last_mode != kThrowing) rockmanEnters(b, kThrowing, 1.5f);
         const INT16 posed = pose(b);
-        if (!b.dormant && target >= 0 && movedInto(b, 20))
-            debris(kThrownRock, poseOf(b, 14), {FLOAT32(b.game), FLOAT32(target), 0}, target);
-        if (posed == kPoseWrapped) b.mode = 1;
+        if (!b.dormant && target >= 0 && movedInto(b, anim::kRockmanLetsGo))
+            debris(kThrownRock, poseOf(b, figure::kRockmanRockPart), {FLOAT32(b.game), FLOAT32(target), 0}, target);
+        if (posed == kPoseWrapped) b.mode = kResting;
     } else {
         MSG_print("Unknown switch in rockman process");
     }
@@ -511,7 +521,7 @@ int makeWolf(BADDY& b) {
     const PIXCOL coat = b.stage == 0 ? PIXCOL{255, 255, 255} : PIXCOL{255, 100, 100};
     for (int k = 0; k < b.part_count; ++k) b.part[k].model.pen[0] = coat;
     sendAll(b, kSendPriority | kSendPens);
-    b.anim = 28;
+    b.anim = anim::kWolfRun;
     b.anim_speed = 0;
     b.mode = 0;
     b.param_a = -1;  // no cart to run beside yet
@@ -535,7 +545,7 @@ void wolfWaits(BADDY& b) {
 void wolfRuns(BADDY& b) {
     if (b.last_mode != 1) {
         b.param_b = 0;
-        b.anim = 28;
+        b.anim = anim::kWolfRun;
         b.anim_frame = 0;
         b.speed = 12000;
         b.anim_speed = 1.2f;
@@ -568,7 +578,7 @@ void wolfHowls(BADDY& b) {
             BADDY_set_sound_pos(card, b.sound_slot[card], b.position);
             if (soundClock() >= b.sound_end[card]) b.sound_slot[card] = kNoSound;
         } else if (games::percentChance(1)) {
-            startAtLevel(b, card, sound::kWolfHowl, volumeOf(volume::kWolf) + 10, b.position);
+            startAtLevel(b, card, sound::kHowl, volumeOf(volume::kWolf) + 10, b.position);
         }
     }
 }
@@ -588,7 +598,7 @@ int makeDevil(BADDY& b) {
     if (defineParts(b, BaddyKind::Devil, figurePartsOf(BaddyKind::Devil), "Cannot make devil thing")) return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 29;
+    b.anim = anim::kDevilDance;
     b.anim_speed = 1.0f;
     b.mode = 0;
     b.param_a = b.param_b = b.damage = 0;
@@ -611,17 +621,17 @@ void devilEnters(BADDY& b, INT8 mode, INT8 anim) {
 
 void devilDances(BADDY& b) {
     if (b.last_mode != kDancing) {
-        devilEnters(b, kDancing, kDevilDance[0]);
+        devilEnters(b, kDancing, kDevilRoutine[0]);
         b.param_a = 1;
     }
     if (pose(b) == kPoseWrapped) {
         b.param_b = b.param_b + 1 >= 8 ? 0 : b.param_b + 1;
         b.param_a = b.param_a + 1 >= 10 ? 0 : b.param_a + 1;
-        b.anim = kDevilDance[static_cast<std::size_t>(std::clamp<int>(int(b.param_a), 0, 9))];
+        b.anim = kDevilRoutine[static_cast<std::size_t>(std::clamp<int>(int(b.param_a), 0, 9))];
         b.anim_speed = 1;
         b.anim_frame = 0;
         b.prev_frame = -1;
-        startWhereShown(b, sound::kDevilLaughs + games::randomBelow(2), volume::kFighter, b.position);
+        startWhereShown(b, sound::kDevilLaugh + games::randomBelow(2), volume::kDevil, b.position);
     }
     const QRCVEC station = b.home + kDevilStations[static_cast<std::size_t>(std::clamp<int>(int(b.param_b), 0, 7))];
     const QRCVEC d = station - b.position;
@@ -640,7 +650,7 @@ void devilDies(BADDY& b) {
     const auto cards = cardsShowing(b);
     if (!b.dormant) hideParts(b);
     b.mode = kGone;
-    playOn(b, cards, sound::kDevilDies, volume::kFighter, b.position);
+    playOn(b, cards, sound::kDevilDeath, volume::kDevil, b.position);
 }
 
 void devilGoes(BADDY& b) {
@@ -655,7 +665,7 @@ void devilGoes(BADDY& b) {
 }
 
 void devilFights(BADDY& b) {
-    if (b.anim == 36 && movedInto(b, 8) && !camera_build) {
+    if (b.anim == anim::kDevilSlash && movedInto(b, anim::kDevilSlashLands) && !camera_build) {
         for (int seat = 0; seat < kSeats; ++seat) {
             const CART* cart = seatCart(seat);
             if (!cart || !inStage(b, *cart) || !concerns(b, *cart) || !ridden(current_game, seat)) continue;

@@ -18,6 +18,8 @@
 namespace korva {
 namespace {
 
+constexpr QRCVEC kFlung{5000, 5000, 5000}, kFlungUp{5000, 5000, 10000};  // times the shot's direction
+
 // Those that take several hits. The higher step counts where the hit lies above the named part.
 struct ManyHits {
     BaddyKind kind;
@@ -33,12 +35,12 @@ struct ManyHits {
 };
 
 constexpr ManyHits kManyHits[] = {
-    {BaddyKind::Ghoul, 500, 1, 2, 1, 10, 4, true, 10, -1, {5000, 5000, 10000}},
-    {BaddyKind::SecondGhoul, 500, 1, 2, 1, 10, 4, true, 10, -1, {5000, 5000, 10000}},
-    {BaddyKind::Dragon, 500, -1, 1, 1, 10, 2, true, 10, 3, {5000, 5000, 10000}},
-    {BaddyKind::Demon, 100, 7, 4, 2, 10, 1, false, 0, -1, {5000, 5000, 5000}},
-    {BaddyKind::Devil, 500, 14, 2, 1, 20, 1, true, 20, -1, {5000, 5000, 10000}},
-    {BaddyKind::Goblin, 100, 1, 4, 2, 10, 1, false, 10, -1, {5000, 5000, 10000}},
+    {BaddyKind::Ghoul, 500, 1, 2, 1, 10, 4, true, 10, -1, kFlungUp},
+    {BaddyKind::SecondGhoul, 500, 1, 2, 1, 10, 4, true, 10, -1, kFlungUp},
+    {BaddyKind::Dragon, 500, -1, 1, 1, 10, 2, true, 10, 3, kFlungUp},
+    {BaddyKind::Demon, 100, 7, 4, 2, 10, 1, false, 0, -1, kFlung},
+    {BaddyKind::Devil, 500, 14, 2, 1, 20, 1, true, 20, -1, kFlungUp},
+    {BaddyKind::Goblin, 100, 1, 4, 2, 10, 1, false, 10, -1, kFlungUp},
 };
 
 constexpr FLOAT32 kScoresWhileBelow = 10;  // a baddy of several hits scores only until its damage reaches this
@@ -148,35 +150,35 @@ void furFlies(const Hit& hit) {
         shrap_list[hit.list] = SHRAP_create(INT16(hit.game), shrap_list[hit.list], &record, fur, kShrapDrops);
 }
 
-constexpr QRCVEC kFlung{5000, 5000, 5000}, kFlungUp{5000, 5000, 10000};
+// Those that burst at one hit into pieces of their figure.
+struct Burst {
+    BaddyKind kind;
+    INT32 points;
+    QRCVEC flung;  // zero: the pieces fly their own ways
+    INT16 shrap;
+    bool sparks;
+};
+
+constexpr Burst kBursts[] = {
+    {BaddyKind::Skeleton, 100, kFlung, kShrapSkeleton, false},
+    {BaddyKind::Bat, 100, kFlungUp, kShrapBat, true},
+    {BaddyKind::Barrier, 50, kFlung, kShrapBarrier, true},
+    {BaddyKind::Gargoyle, 100, kFlungUp, kShrapGargoyle, true},
+    {BaddyKind::Rockman, 200, {}, kShrapRockman, false},
+};
 
 // The kinds that fall at one hit, and those that only show it.
 bool singleHit(const Hit& hit) {
     BADDY& baddy = hit.baddy;
+    for (const Burst& rule : kBursts) {
+        if (rule.kind != baddy.kind()) continue;
+        score(hit, rule.points);
+        burst(hit, rule.flung, rule.shrap);
+        kill(hit);
+        if (rule.sparks) spark(hit, rule.flung);
+        return true;
+    }
     switch (baddy.kind()) {
-        case BaddyKind::Skeleton:
-            score(hit, 100);
-            burst(hit, kFlung, kShrapSkeleton);
-            kill(hit);
-            return true;
-        case BaddyKind::Bat:
-            score(hit, 100);
-            burst(hit, kFlungUp, kShrapBat);
-            kill(hit);
-            spark(hit, kFlungUp);
-            return true;
-        case BaddyKind::Barrier:
-            score(hit, 50);
-            burst(hit, kFlung, kShrapBarrier);
-            kill(hit);
-            spark(hit, kFlung);
-            return true;
-        case BaddyKind::Gargoyle:
-            score(hit, 100);
-            burst(hit, kFlungUp, kShrapGargoyle);
-            kill(hit);
-            spark(hit, kFlungUp);
-            return true;
         case BaddyKind::Rock:
             score(hit, 50);
             baddy.param_b = 0;
@@ -192,11 +194,6 @@ bool singleHit(const Hit& hit) {
         case BaddyKind::PileLeft:
             score(hit, 50);
             at(hit, hit.at, {1, 1000, 2500}, kShrapPile, {baddy.damage, 1, 0});
-            return true;
-        case BaddyKind::Rockman:
-            score(hit, 200);
-            burst(hit, {}, kShrapRockman);  // its pieces fly their own ways
-            kill(hit);
             return true;
         case BaddyKind::Wolf: furFlies(hit); return true;
         default: return false;

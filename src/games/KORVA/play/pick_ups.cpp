@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "games/KORVA/core/options.h"
-#include "games/KORVA/defs/baddy_sounds.h"
+#include "games/KORVA/defs/bitmaps.h"
+#include "games/KORVA/defs/figures.h"
+#include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/cart.h"
@@ -21,19 +23,18 @@
 namespace korva::baddy {
 namespace {
 
-namespace sound = baddy_sound;
-namespace volume = baddy_volume;
-
 constexpr FLOAT32 kBonusReach2 = 9000000;         // 3000 squared
 constexpr int kBonuses = kMaxBonusTimes + 1;      // a stage's announcements and seconds, by the bonuses collected
 constexpr int kRewardedBonuses = kMaxBonusTimes;  // the stage-time file gives no more; the rest reward nothing
 using Announcements = std::array<int, kBonuses>;
-constexpr Announcements kBonusAt0 = {sound::kBonusStage0, 0, 0, 0};
-constexpr Announcements kBonusAt2 = {sound::kBonusStage2, sound::kBonusStage2Again, 0, 0};
-constexpr Announcements kBonusLater = {sound::kBonus, 0, 0, 0};
-constexpr Announcements kNone = {0, 0, 0, 0};
-constexpr std::array<Announcements, kMaxStages> kBonusSounds = {
-    kBonusAt0, kBonusLater, kBonusAt2, kBonusLater, kBonusLater, kBonusLater, kBonusLater, kNone, kNone, kNone};
+constexpr int kChime = sound::kBonusChime;
+constexpr Announcements kBonusAt0 = {sound::kKeepGoing, kChime, kChime, kChime};
+constexpr Announcements kBonusAt2 = {sound::kWellDone, sound::kOnward, kChime, kChime};
+constexpr Announcements kBonusLater = {sound::kExtraTime, kChime, kChime, kChime};
+constexpr Announcements kChimesOnly = {kChime, kChime, kChime, kChime};
+constexpr std::array<Announcements, kMaxStages> kBonusSounds = {kBonusAt0,   kBonusLater, kBonusAt2,   kBonusLater,
+                                                                kBonusLater, kBonusLater, kBonusLater, kChimesOnly,
+                                                                kChimesOnly, kChimesOnly};
 
 constexpr FLOAT32 kSpriteScale = 16;
 constexpr FLOAT32 kPickUpReach = 1300;
@@ -55,7 +56,6 @@ constexpr UINT16 kFadingBitmap = 8;  // the blit's mode bit that lets its transp
 constexpr FLOAT32 kKorvaSeen = 20000, kKorvaCalls = 13000, kKorvaGrows = 7500;
 constexpr FLOAT32 kKorvaFadeRate = 170;  // of 255 a second
 constexpr FLOAT32 kNoTarget = -1;
-constexpr int kKorvaFrames = 8;
 constexpr FLOAT32 kBob = 300;
 
 constexpr FLOAT32 kQuakeTime = 300;  // seconds left while the earth shakes
@@ -101,7 +101,7 @@ int makeBonusTime(BADDY& b) {
         return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 19;
+    b.anim = anim::kBonusTime;
     b.anim_speed = 1.0f;
     b.mode = 1;
     b.param_a = b.param_b = b.damage = 0;  // param_a and param_b: seat 0 and seat 1 have collected it
@@ -232,7 +232,7 @@ void processKorva(BADDY& b) {
         if (!cart || !inStage(b, *cart) || !concerns(b, *cart)) continue;
         const FLOAT32 d = space(b.position, cart->track_pos);
         if (d < kKorvaSeen) korvaSeen(b, seat);
-        if (d < kKorvaCalls) startWhereShown(b, sound::kKorvaCalls, volume::kGoblin, b.position);
+        if (d < kKorvaCalls) startWhereShown(b, sound::kKorvaCall, volume::kGoblin, b.position);
         if (d < kKorvaGrows && b.damage == FLOAT32(seat)) korvaNears(b, d);
     }
     const FLOAT32 t = 2 * b.timer;
@@ -294,7 +294,7 @@ void dropRock(const CART& cart, int seat) {
 void crack(const CART& cart, int seat) {
     const QRCVEC rumble = aroundCart(cart);
     if (games::percentChance(5) && ride_outside.soundStartAt)
-        ride_outside.soundStartAt(seat, sound::kQuakeCrack, -1, volumeOf(volume::kRock), rumble, kSoundRange);
+        ride_outside.soundStartAt(seat, sound::kRubble, -1, volumeOf(volume::kRubble), rumble, kSoundRange);
 }
 
 void rumble(BADDY& b, int seat) {
@@ -303,7 +303,7 @@ void rumble(BADDY& b, int seat) {
         return;
     }
     if (!ride_outside.soundStart) return;
-    b.sound_slot[seat] = ride_outside.soundStart(seat, sound::kQuakeRumble, -1, volumeOf(volume::kQuake));
+    b.sound_slot[seat] = ride_outside.soundStart(seat, sound::kQuake, -1, volumeOf(volume::kQuake));
     if (b.sound_slot[seat] >= 0 && ride_outside.soundEnd)
         b.sound_end[seat] = ride_outside.soundEnd(seat, b.sound_slot[seat]);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "games/KORVA/defs/bitmaps.h"
+#include "games/KORVA/defs/figures.h"
 #include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/play/shrapnel_pieces.h"
 #include "games/KORVA/scene/animation.h"
@@ -24,14 +25,6 @@ using games::randomBelow;
 constexpr FLOAT32 kBurstLife = 2, kLongLife = 4, kMissileLife = 3;  // seconds
 constexpr FLOAT32 kFloorBelow = 500;                                // of the rubble's floor under the height given
 constexpr FLOAT32 kRockmanFloor = 1200;
-constexpr int kMissilePart = 14;
-
-// The figures whose parts the bursts are made of.
-namespace figure {
-constexpr int kSkeleton = 1, kBat = 2, kBarrier = 3, kGargoyle = 4, kRock = 5, kPile = 8, kPileChips = 12, kChips = 13,
-              kRockman = 15, kBurst = 26, kFur = 29, kSplash = 30;
-}
-constexpr int kBurstAnimation = 34;
 
 // How a burst's parts are placed, and from which of them.
 enum class Placed { Parts, FirstPosed };
@@ -98,7 +91,7 @@ SHRAP* rubble(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
     const FLOAT32 p0 = record[0][0], p1 = record[0][1], p2 = record[0][2];
     const bool chips = p1 != 0;
     const QRCMAT plain = withoutRotation(record);
-    burstOf(maker, chips ? figure::kChips : figure::kRock, 1, [&](SHRAP& piece, const MANTYPE& type, int k) {
+    burstOf(maker, chips ? figure::kStoneChips : figure::kRock, 1, [&](SHRAP& piece, const MANTYPE& type, int k) {
         placePart(piece, plain, type, k, Placed::Parts);
         piece.velocity = chips ? v : randomSpread(v);
         piece.vector.z = p0 - kFloorBelow;
@@ -114,7 +107,7 @@ SHRAP* rubble(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
 SHRAP* pile(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
     const FLOAT32 floor = record[0][0] - kFloorBelow;
     const QRCMAT plain = withoutRotation(record);
-    burstOf(maker, record[0][1] == 0 ? figure::kPile : figure::kPileChips, 0,
+    burstOf(maker, record[0][1] == 0 ? figure::kBones : figure::kRubble, 0,
             [&](SHRAP& piece, const MANTYPE& type, int k) {
                 placePart(piece, plain, type, k, Placed::FirstPosed);
                 piece.velocity = {FLOAT32(randomBelow(3000)) + v.x - 1500, FLOAT32(randomBelow(3000)) + v.y - 1500,
@@ -135,7 +128,7 @@ SHRAP* drops(ShrapMaker& maker, QRCMAT& record, QRCVEC v) {
             QRCVEC{FLOAT32(randomBelow(1000) - 500), FLOAT32(randomBelow(1000) - 500), FLOAT32(randomBelow(500) - 250)};
     }
     return burstOf(
-        maker, figure::kFur, 0,
+        maker, figure::kWolfBits, 0,
         [&](SHRAP& piece, const MANTYPE& type, int k) {
             piece.object.model.mat = MAT_IDENTITY;
             piece.object.model.mat.setRow(QRCMAT::Position, at + type.part[k].offset);
@@ -149,7 +142,7 @@ SHRAP* drops(ShrapMaker& maker, QRCMAT& record, QRCVEC v) {
 SHRAP* splash(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
     const int s = spreadOf(v);
     burstOf(
-        maker, figure::kSplash, 0,
+        maker, figure::kSparks, 0,
         [&](SHRAP& piece, const MANTYPE& type, int k) {
             piece.object.model.mat = MAT_IDENTITY;
             piece.object.model.mat.setRow(QRCMAT::Position, hung(record, type.part[k].offset));
@@ -165,7 +158,7 @@ SHRAP* splash(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
 SHRAP* fall(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
     const FLOAT32 floor = record[0][0] - kFloorBelow;
     const QRCVEC from = record.row(QRCMAT::Position);
-    return burstOf(maker, figure::kChips, 0, [&](SHRAP& piece, const MANTYPE&, int) {
+    return burstOf(maker, figure::kStoneChips, 0, [&](SHRAP& piece, const MANTYPE&, int) {
         const QRCVEC off{FLOAT32(randomBelow(20000) - 10000), FLOAT32(randomBelow(10000)),
                          FLOAT32(randomBelow(2000) - 1000)};
         piece.object.model.mat.setRow(QRCMAT::Position, from + off);
@@ -175,14 +168,14 @@ SHRAP* fall(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
     });
 }
 
-// The big burst: each part turned as in a frame of its animation and hung from its parent's piece.
-SHRAP* bigBurst(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
+// The devil's burst: each part turned as in a frame of its death and hung from its parent's piece.
+SHRAP* devilBurst(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
     maker.playBefore(sound::kGargoyleDeath, sound_volume[volume::kGargoyle], record.row(QRCMAT::Position));
     std::array<SHRAP*, kFigureParts> made{};
-    const ANIMATION* animation = anim_table[kBurstAnimation].get();
+    const ANIMATION* animation = anim_table[anim::kDevilDeath].get();
     const int frame = static_cast<int>(v.x);
     const FLOAT32 s = std::sin(v.y), c = std::cos(v.y);
-    return burstOf(maker, figure::kBurst, 0, [&](SHRAP& piece, const MANTYPE& type, int k) {
+    return burstOf(maker, figure::kDevil, 0, [&](SHRAP& piece, const MANTYPE& type, int k) {
         made[k] = &piece;
         piece.velocity = {0, 0, 4000};
         piece.timer = kLongLife;
@@ -200,8 +193,8 @@ SHRAP* bigBurst(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
 
 SHRAP* missile(ShrapMaker& maker, const QRCMAT& record, QRCVEC v) {
     const MANTYPE* type = ANIM_mantype(figure::kRockman);
-    if (!type || type->part_count <= kMissilePart) return maker.head;
-    SHRAP* piece = maker.modelPiece(type->part[kMissilePart].model);
+    if (!type || type->part_count <= figure::kRockmanRockPart) return maker.head;
+    SHRAP* piece = maker.modelPiece(type->part[figure::kRockmanRockPart].model);
     if (!piece) return maker.head;
     piece->object.model.mat = record;
     piece->timer = kMissileLife;
@@ -236,7 +229,7 @@ SHRAP* burst(ShrapMaker& maker, QRCMAT& record, QRCVEC v, INT16 type) {
         case kShrapDrops: return drops(maker, record, v);
         case kShrapSplash: return splash(maker, record, v);
         case kShrapFall: return fall(maker, record, v);
-        case kShrapBurst: return bigBurst(maker, record, v);
+        case kShrapBurst: return devilBurst(maker, record, v);
         case kShrapMissile: return missile(maker, record, v);
         default: return singlePiece(maker, record, v, type);
     }

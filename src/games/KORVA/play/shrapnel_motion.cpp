@@ -14,7 +14,6 @@ namespace korva {
 namespace {
 
 constexpr FLOAT32 kPi = std::numbers::pi_v<FLOAT32>;
-constexpr FLOAT32 kGravity = 9800;  // units a second, each second
 constexpr FLOAT32 kFallsNoFaster = -5000, kStonesFallNoFaster = -20000;
 constexpr QRCVEC kTumble{3 * kPi, 2 * kPi, kPi}, kRoll{kPi, kPi, kPi};  // radians a second
 constexpr FLOAT32 kMissileSpeed = 20000;

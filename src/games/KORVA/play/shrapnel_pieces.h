@@ -2,10 +2,11 @@
 #pragma once
 
 #include "games/KORVA/play/shrapnel.h"
+#include "games/KORVA/scene/sound.h"
 
 namespace korva {
 
-inline constexpr FLOAT32 kShrapSoundRange = 30000;
+inline constexpr FLOAT32 kShrapSoundRange = kGameRange;
 inline constexpr UINT32 kSendMatrix = PIX_MODEL_MATRIX;
 inline constexpr UINT32 kSendColoured = PIX_MODEL_MATRIX | PIX_MODEL_PENS;
 inline constexpr UINT32 kSendGrown = PIX_MODEL_MATRIX | PIX_MODEL_DATA;

@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "games/KORVA/core/options.h"
-#include "games/KORVA/defs/baddy_sounds.h"
+#include "games/KORVA/defs/figures.h"
+#include "games/KORVA/defs/sounds.h"
 #include "games/KORVA/play/baddies.h"
 #include "games/KORVA/play/baddy_frame.h"
 #include "games/KORVA/play/ride_outside.h"
@@ -18,14 +19,11 @@
 namespace korva::baddy {
 namespace {
 
-namespace sound = baddy_sound;
-namespace volume = baddy_volume;
-
 // A switch's arm stands this high over its foot and swings to either side by a 25th of a turn.
 constexpr FLOAT32 kArmHeight = 1500;
 constexpr FLOAT32 kSwing = 0.2513274f;
 constexpr FLOAT32 kSwingStop = 0.251327f;
-constexpr FLOAT32 kSwingRate = 3.14159265f;  // radians a second
+constexpr FLOAT32 kSwingRate = kPi;          // radians a second
 constexpr FLOAT32 kThrowAgainAfter = 2.0f;   // seconds
 constexpr FLOAT32 kSwitchSeen2 = 225000000;  // 15000 squared: drawn in its own order from here
 constexpr FLOAT32 kSwitchSets2 = 12250000;   // 3500 squared: sets the cart's branch
@@ -86,10 +84,10 @@ void throwSwitch(BADDY& b) {
     }
     b.timer = 0;
     b.damage = kMoving;
-    constexpr std::array<int, kSeats> kVolumeOfCard = {volume::kSwitchCard0, volume::kSwitchCard1};
+    constexpr std::array<int, kSeats> kVolumeOfCard = {volume::kSwitchFirstCard, volume::kSwitchSecondCard};
     for (int card = 0; card < kSeats; ++card)
         if (shownOn(b, card) && b.sound_slot[card] == kNoSound)
-            startSound(b, card, sound::kSwitchThrown, kVolumeOfCard[card], b.position);
+            startSound(b, card, sound::kSwitch, kVolumeOfCard[card], b.position);
 }
 
 // Swings the arm toward its mode's angle; answers whether it moved, and sets `there` once it has arrived.
@@ -155,7 +153,7 @@ int makeRockPile(BADDY& b) {
     const bool right = b.param_b == baddy_type::kPileRight;
     const BaddyKind kind = right ? BaddyKind::PileRight : BaddyKind::PileLeft;
     if (defineParts(b, kind, figurePartsOf(kind), "Cannot make rock pile")) return 1;
-    b.anim = right ? 8 : 9;
+    b.anim = right ? anim::kRockPileRight : anim::kRockPileLeft;
     b.anim_speed = 1.0f;
     pose(b);
     b.damage = b.position.z - 1500;  // the floor of its debris
@@ -171,7 +169,7 @@ int makeSkeletonBarrier(BADDY& b) {
         return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 18;
+    b.anim = anim::kSkeletonBarrier;
     b.anim_speed = 1.0f;
     b.mode = 1;
     pose(b);
@@ -192,7 +190,7 @@ int makeRockEntry(BADDY& b) {
     if (makeOnePart(b, BaddyKind::RockEntry, piece, pc::format("Cannot make rockentry %d thing", piece))) return 1;
     b.route = 0;
     b.waypoint = 1;
-    b.anim = 20;
+    b.anim = anim::kRockEntry;
     b.anim_speed = 1.0f;
     b.mode = 1;
     return 0;
@@ -210,7 +208,7 @@ void processRockEntry(BADDY& b) {
 int makeCobweb(BADDY& b) {
     const BaddyKind kind = b.param_a == baddy_type::kCobwebLeft ? BaddyKind::CobwebLeft : BaddyKind::CobwebRight;
     if (makeOnePart(b, kind, 0, "Cannot make cobweb thing")) return 1;
-    b.anim = 0;
+    b.anim = anim::kStill;
     b.anim_speed = 0;
     b.mode = 1;
     return 0;
@@ -228,7 +226,7 @@ void processCobweb(BADDY& b) {
         b.active = 0;
         for (int card = 0; card < kSeats; ++card) {
             if (!shownOn(b, card) || !ride_outside.soundStartAt) continue;
-            b.sound_slot[card] = ride_outside.soundStartAt(card, sound::kCobwebTears, -1, volumeOf(volume::kRock),
+            b.sound_slot[card] = ride_outside.soundStartAt(card, sound::kCobweb, -1, volumeOf(volume::kRubble),
                                                            cart->track_pos, kSoundRange);
         }
     }
@@ -237,7 +235,7 @@ void processCobweb(BADDY& b) {
 // The waterfall's figure has one part that counts.
 int makeWaterfall(BADDY& b) {
     if (makeOnePart(b, BaddyKind::Waterfall, 0, "Cannot make waterfall")) return 1;
-    b.anim = 0;
+    b.anim = anim::kStill;
     b.anim_speed = 0;
     b.mode = 1;
     return 0;
@@ -257,7 +255,7 @@ void processWaterfall(BADDY& b) {
 
 int makeBuffer(BADDY& b) {
     if (makeOnePart(b, BaddyKind::Buffer, 0, "Cannot make buffer")) return 1;
-    b.anim = 0;
+    b.anim = anim::kStill;
     b.anim_speed = 0;
     b.mode = 0;
     return 0;

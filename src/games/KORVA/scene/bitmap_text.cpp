@@ -18,16 +18,16 @@ constexpr int kBlankWidth = 10;
 constexpr int kLetterGap = 2;
 constexpr FLOAT32 kWheelRadius = 50;
 constexpr FLOAT32 kWheelStartX = -50;
-constexpr FLOAT32 kWheelRise = 50;                  // above the screen's centre
-constexpr FLOAT32 kWheelTurn = 2.638937829015426f;  // radians a second
-constexpr int kRollSpeed = 960;                     // pixels a second, divided by the number of letters
+constexpr FLOAT32 kWheelRise = 50;                                   // above the screen's centre
+constexpr FLOAT32 kWheelTurn = 0.84f * std::numbers::pi_v<FLOAT32>;  // radians a second
+constexpr int kRollSpeed = 960;  // pixels a second, divided by the number of letters
 constexpr FLOAT32 kFlyInSpeed = 255;
 constexpr FLOAT32 kFlyOutSpeed = 500;
 constexpr FLOAT32 kHoldTime = 3;
 constexpr FLOAT32 kShadowOffset = 2;
 constexpr FLOAT32 kOffScreen = 30;
-constexpr FLOAT32 kLeavesWheel = -1.570796326794896f;
-constexpr FLOAT32 kFullTurn = 6.283185307f;  // radians
+constexpr FLOAT32 kLeavesWheel = -std::numbers::pi_v<FLOAT32> / 2;
+constexpr FLOAT32 kFullTurn = 2 * std::numbers::pi_v<FLOAT32>;
 constexpr PIXCOL kYellow{255, 255, 0, 0};
 constexpr PIXCOL kBlack{0, 0, 0, 0};
 

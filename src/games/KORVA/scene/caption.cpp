@@ -14,13 +14,12 @@ constexpr int kCaptionLetters = 7;         // the blank takes no slot
 constexpr int kNumberSlot = kCaptionLetters - 1;
 constexpr INT16 kShadowOffset = 2;
 constexpr FLOAT32 kBlinkPeriod = 0.75f;  // seconds
-constexpr UINT32 kWholeBitmap = 127;
 
 void place(GAMEOBJ& object, INT32 x, INT32 y, INT32 game) {
     if (!object.defined) return;
     object.bitmap->dstx = INT16(x);
     object.bitmap->dsty = INT16(y);
-    OBJ_send_bitmap(&object, kWholeBitmap);
+    OBJ_send_bitmap(&object, kSendAll);
     OBJ_show(&object, game);
 }
 
@@ -30,7 +29,7 @@ void becomeDigit(GAMEOBJ& object, int glyph) {
     OBJ_set_bitmap(&object, glyph);
     object.bitmap->dstdx *= 0.5f;
     object.bitmap->dstdy *= 0.5f;
-    OBJ_send_bitmap(&object, kWholeBitmap);
+    OBJ_send_bitmap(&object, kSendAll);
 }
 
 void showOrHide(GAMEOBJ& object, INT32 game, bool shown) {

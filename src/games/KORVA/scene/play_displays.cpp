@@ -12,7 +12,6 @@
 namespace korva {
 namespace {
 
-constexpr UINT32 kWholeBitmap = 127;
 constexpr PIXCOL kTop{255, 200, 200, 0};  // shading down to red
 constexpr PIXCOL kFoot{255, 0, 0, 0};
 constexpr int kScoreY = 10;
@@ -30,7 +29,7 @@ bool showDigit(GAMEOBJ& digit, int bitmap, int x, int y, int seat) {
     digit.bitmap->mode = PIX_BLIT_RAMP;
     digit.bitmap->startcolor = kTop;
     digit.bitmap->endcolor = kFoot;
-    OBJ_send_bitmap(&digit, kWholeBitmap);
+    OBJ_send_bitmap(&digit, kSendAll);
     OBJ_show(&digit, seat);
     return true;
 }
@@ -38,7 +37,7 @@ bool showDigit(GAMEOBJ& digit, int bitmap, int x, int y, int seat) {
 void setDigit(GAMEOBJ& digit, int value) {
     if (!digit.defined) return;
     OBJ_set_bitmap(&digit, Glyph::Digit0 + value);
-    OBJ_send_bitmap(&digit, kWholeBitmap);
+    OBJ_send_bitmap(&digit, kSendAll);
 }
 
 void freeAll(std::span<GAMEOBJ> objects) {

@@ -5,6 +5,7 @@
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/scene/dbs_reader.h"
 #include "games/KORVA/scene/messages.h"
+#include "games/KORVA/scene/resources.h"
 #include "games/KORVA/scene/sound.h"
 #include "misc_file.h"
 #include "pc/console.h"
@@ -13,7 +14,6 @@
 namespace korva {
 namespace {
 
-constexpr std::size_t kLongestFileName = 79;
 constexpr std::size_t kLongestDisplayName = 19;
 constexpr INT32 kCantOpen = -1;
 constexpr INT32 kStrayWord = -2;

@@ -40,7 +40,6 @@ std::optional<Address> partner;
 std::array<std::optional<Address>, 2> followed_pods;
 std::optional<Address> followed_sender;  // of the game the camera follows now
 
-constexpr FLOAT32 kHitSoundRange = 30000;
 constexpr FLOAT32 kWaitUnitsASecond = 10000;  // a join answer's countdown goes in ten-thousandths of a second
 constexpr int kGameEndRepeats = 10;           // extra packets, each with the game end again
 
@@ -245,7 +244,7 @@ void takeFollowedHit(int slot, const HitAtom& atom) {
     if (followed && shooter->stage == followed->stage) {
         const QRCVEC gun = shooter->part[1].model.mat.row(QRCMAT::Position);
         SOUND_start_at(0, shooter->power_time > 0 ? sound::kPowerGun : sound::kGun, kAnyVoice, kLoudest, &gun,
-                       kHitSoundRange);
+                       gun::kSoundRange);
     }
     showShot(0, slot, atom.point, gun::kBeamHit);
     COLL_do_hits(0, INT16(slot), atom.kind, atom.id, &atom.point, 0);

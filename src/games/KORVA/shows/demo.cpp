@@ -30,7 +30,6 @@ constexpr INT8 kSlowStick = 60;  // on the third stage the cart starts gently
 constexpr INT8 kFullStick = 120;
 constexpr int kSlowStage = 2;
 constexpr FLOAT32 kSlowSeconds = 1;
-constexpr int kDrivenRider = 4;  // a driven cart's rider number is this beyond its slot's
 constexpr UINT32 kRideRow = 13;  // of the operator's screen, where the ride tells its stages
 constexpr FLOAT32 kFarthest = 1000000;
 constexpr FLOAT32 kFlyersFirst = 50000;  // a dragon or goblin nearer than this is counted as

@@ -26,7 +26,7 @@ constexpr FLOAT32 kFlySpeed = 320;                    // pixels a second
 constexpr FLOAT32 kStartFade = 512, kEndFade = 1024;  // colour steps a second
 constexpr FLOAT32 kStandSeconds = 2, kLastStageSeconds = 6;
 constexpr UINT16 kSeeThrough = 100;
-constexpr UINT32 kWholeBitmap = 127, kColours = 8;
+constexpr UINT32 kColours = PIX_MODEL_PENS;
 constexpr UINT8 kBeamFreed = 2;
 enum Colour { kStartRed, kStartGreen, kStartBlue, kEndRed, kEndGreen, kEndBlue };
 
@@ -61,7 +61,7 @@ void showLetters(int seat) {
         letter.bitmap->mode = PIX_BLIT_RAMP;
         letter.bitmap->transparency = kSeeThrough;
         letter.bitmap->startcolor = letter.bitmap->endcolor = {255, 255, 255, 0};
-        OBJ_send_bitmap(&letter, kWholeBitmap);
+        OBJ_send_bitmap(&letter, kSendAll);
         OBJ_show(&letter, seat);
         letter.spare = 0;
     }
@@ -91,7 +91,7 @@ bool flyIn(int seat) {
             moveTo(letter, target);
             letter.spare = 1;
         }
-        OBJ_send_bitmap(&letter, kWholeBitmap);
+        OBJ_send_bitmap(&letter, kSendAll);
     }
     return false;
 }

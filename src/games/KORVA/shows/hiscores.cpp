@@ -39,7 +39,7 @@ constexpr FLOAT32 kInitialsY = -4000, kInitialSpeed = 6000;
 constexpr std::array<FLOAT32, kInitials> kInitialX{-1200, 0, 1200};
 constexpr QRCVEC kShadowOffset{100, 100, -100};
 constexpr INT16 kTitleSlot = 30;
-constexpr UINT32 kSendColour = 0x40, kSendPlace = 0x44;
+constexpr UINT32 kSendColour = PIX_MODEL_DATA, kSendPlace = PIX_MODEL_DATA | PIX_MODEL_POSITION;  // of a bitmap
 constexpr int kWordLongest = 7;   // of an initials word in a table file
 constexpr FLOAT32 kFadeOut = -2;  // a second, over the closing half second
 constexpr PIXCOL kWhite{255, 255, 255, 0}, kBlack{0, 0, 0, 0}, kYellow{255, 255, 0, 0}, kRed{255, 0, 0, 0};

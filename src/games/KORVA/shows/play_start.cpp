@@ -37,7 +37,6 @@ constexpr FLOAT32 kMusicAfter = 5;      // seconds before the ride's music
 constexpr FLOAT32 kPlainDepth = 10000;  // the depth cue, and the far clip, that the last stage pushed out
 constexpr FLOAT32 kPlainFarClip = 50000;
 constexpr UINT32 kFirstRideRow = 13;
-constexpr int kDrivenRider = 4;  // a driven cart's rider number is this beyond its slot's
 constexpr int kRiderVoices = 3;  // of the rider's card, which the sound module leaves to the ride's own sounds
 
 CartMode modeOf(int game, int slot) { return game_setup[game].slot[slot].mode; }

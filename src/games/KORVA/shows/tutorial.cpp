@@ -95,7 +95,7 @@ void showTarget(INT32 game) {
     target.model.pen[1] = {90, 90, 90, 0};
     target.model.pen[2] = {255, 0, 0, 0};
     target.model.priority = kTargetPriority;
-    OBJ_set_model(&target, 24);
+    OBJ_set_model(&target, PIX_MODEL_PENS | PIX_MODEL_OTHER);  // its pens and priority
     OBJ_show(&target, game);
 }
 
@@ -115,7 +115,7 @@ void placeTarget(INT32 game) {
     at[QRCMAT::Position][0] = where.x;
     at[QRCMAT::Position][1] = where.y;
     at[QRCMAT::Position][2] = where.z;
-    OBJ_set_model(&local.target, 6);
+    OBJ_set_model(&local.target, PIX_MODEL_MATRIX);
 }
 
 void stand(CART& cart) {

@@ -23,9 +23,8 @@ constexpr int kLetterGap = 2;
 constexpr int kTensDx = -22, kUnitsDx = 0, kAloneDx = -11, kDigitsDy = -60;
 constexpr PIXCOL kDigitColour{170, 170, 200, 0};
 constexpr PIXCOL kWhite{255, 255, 255, 0};
-constexpr UINT32 kSendAllOfBitmap = 127;
-constexpr UINT32 kSendPulse = 64;
-constexpr INT32 kPanelPriority = 999;  // behind the letters and digits, which keep the bitmaps' 1000
+constexpr UINT32 kSendPulse = PIX_MODEL_DATA;  // a bitmap's colour
+constexpr INT32 kPanelPriority = 999;          // behind the letters and digits, which keep the bitmaps' 1000
 
 // A pulse: the start colour's green and blue fall, then the end colour's, then each rises again.
 enum class Pulse : UINT8 { StartFalls, EndFalls, StartRises, EndRises };
@@ -170,7 +169,7 @@ void WAITSHOW_count(int game) {
     OBJ_hide(&tens, game);
     if (!digits[1].defined) return;
     digits[1].bitmap->dstx = static_cast<INT16>(digitX(1, true));
-    OBJ_send_bitmap(&digits[1], kSendAllOfBitmap);
+    OBJ_send_bitmap(&digits[1], kSendAll);
 }
 
 void WAITSHOW_free(int game) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/fatal.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr QRCVEC kSeat{0, 0, 650};  // over the cart, along its up
 constexpr PIXCOL kPen{200, 0, 0, 0};
 constexpr FLOAT32 kTurnStarts = 2, kTurnFaster = 3, kTurnFastest = 4;  // of the turn term
-constexpr FLOAT32 kSteep = 0.6283185307179586f;                        // pi / 5, of the forward vector's z
+constexpr FLOAT32 kSteep = std::numbers::pi_v<FLOAT32> / 5;            // of the forward vector's z
 constexpr FLOAT32 kTurnHold = 1, kRockHold = 2, kAttractIdle = 0.9f;   // seconds
 constexpr FLOAT32 kDiveSpeed = 0.5f;
 
@@ -168,6 +169,23 @@ void step(WEEMAN& w, INT16 game, const CART& cart) {
     }
 }
 
+// Each part takes a model slot, with the weeman's pen and priority. Answers false when any found none.
+bool defineParts(WEEMAN& w, const MANTYPE* type) {
+    bool defined = true;
+    for (int i = 0; i < w.part_count; ++i) {
+        GAMEOBJ& part = w.figure.part[i];
+        part.defined = 0;
+        if (OBJ_define_model(&part, type->part[i].model) != 0) {
+            defined = false;
+            continue;
+        }
+        part.model.pen[0] = kPen;
+        part.model.priority = w.priority;
+        OBJ_set_model(&part, PIX_MODEL_PENS | PIX_MODEL_OTHER);
+    }
+    return defined;
+}
+
 }  // namespace
 
 void WEEMAN_make(INT16 game, INT16 slot) {
@@ -180,26 +198,13 @@ void WEEMAN_make(INT16 game, INT16 slot) {
     f.prev_anim = -1;
     f.anim_frame = 0;
     f.prev_frame = 0;
-    w.mode = kWeemanWatching;
     const CART* cart = cartOf(game & 3, slot & 1);
     f.position = cart ? cart->part[0].model.mat.row(QRCMAT::Position) : QRCVEC{};
     f.frame_offset = f.prev_frame_offset = {};
     f.heading = 0;
     w.active = 1;
     w.priority = 0;
-    bool failed = false;
-    for (int i = 0; i < w.part_count; ++i) {
-        GAMEOBJ& part = f.part[i];
-        part.defined = 0;
-        if (OBJ_define_model(&part, type->part[i].model) != 0) {
-            failed = true;
-            continue;
-        }
-        part.model.pen[0] = kPen;
-        part.model.priority = w.priority;
-        OBJ_set_model(&part, PIX_MODEL_PENS | PIX_MODEL_OTHER);
-    }
-    if (failed) GAME_exit_error("Cannot make weeman");
+    if (!defineParts(w, type)) GAME_exit_error("Cannot make weeman");
     f.anim = kWeemanWatch;
     f.anim_speed = 1;
     const bool playing = game_mode[game & 3] == GameMode::Play;

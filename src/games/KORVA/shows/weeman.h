@@ -6,19 +6,20 @@
 
 #include "games/KORVA/core/figure.h"
 #include "games/KORVA/core/game.h"
+#include "games/KORVA/defs/figures.h"
 
 namespace korva {
 
-inline constexpr UINT8 kWeemanFigure = 16;
+inline constexpr UINT8 kWeemanFigure = figure::kWeeman;
 
-// The animations of the weeman's figure.
+// The animations of the weeman's figure, by what they show in the ride.
 enum WeemanAnim : INT8 {
-    kWeemanWatch = 12,
-    kWeemanStartled = 13,  // also where the attract ride's weeman ends up
-    kWeemanLeanLeft = 14,
-    kWeemanLeanRight = 15,
-    kWeemanDive = 16,
-    kWeemanClimb = 17,
+    kWeemanWatch = anim::kWeemanWatch,
+    kWeemanStartled = anim::kWeemanDuck,  // also where the attract ride's weeman ends up
+    kWeemanLeanLeft = anim::kWeemanLeanLeft,
+    kWeemanLeanRight = anim::kWeemanLeanRight,
+    kWeemanDive = anim::kWeemanLeanBack,
+    kWeemanClimb = anim::kWeemanLeanForward,
 };
 
 enum WeemanMode : INT8 {
