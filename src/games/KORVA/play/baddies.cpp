@@ -17,7 +17,6 @@ using baddy::Maker;
 using baddy::Process;
 namespace type = baddy_type;
 
-
 // What a placement's type makes, and what it tells the maker: which of its kind's variants it is.
 enum class Variant { None, TypeInB, TypeInA, RockEntry0, RockEntry1, RockEntry2 };
 struct TypeEntry {

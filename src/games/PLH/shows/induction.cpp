@@ -57,7 +57,6 @@ constexpr FLOAT32 kIgnoredModeSeconds = 23;  // of the 25: a press in the first 
 constexpr INT32 kMarkerBias = 90000;
 constexpr UINT8 kQuietFrame = 13;
 
-
 // What decides the start room: a player PC; in a network game only the master.
 bool playerPc() { return !CameraMachine; }
 bool decides(const GAMEDATA& game) { return !game.NetworkGame || !IsSlave; }
