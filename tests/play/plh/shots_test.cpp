@@ -52,22 +52,30 @@ int dollarPixels(const pc::Image& image, int y) {
 }
 
 TEST_F(Shots, EveryKindOfTargetAndTwoEnemiesScoreAndTheFinalTargetEndsTheLevel) {
+    // A walk's length varies by a frame or two (120 units each) with where its press falls between frames. So the
+    // walks that place a shot end against walls wherever one stands in the way, and each shot aims at the middle
+    // of its target, which leaves it a few frames' walk either way.
     const Script firstTarget = aim(180) + walkFor(0.6) + wait(3) + "record 1 \"shots.wav\"\n" + shot(1, "before") +
                                wait(0.5) + fire() + wait(0.05) + shot(1, "flash") + wait(0.25) + shot(1, "puffs") +
                                wait(0.5) + screen("first");
-    const Script alongTheCorridor =
-        aim(0) + walkFor(5.8) + screen("coin") + aim(270) + walkFor(3) + aim(180) + walkFor(1.6);
-    const Script acrossTheRoom = aim(159.2) + wait(0.5) + fire() + wait(0.4) + screen("second");
+    // Down the duct to the middle of the crossing, against its east wall, west along the short duct to the room
+    // and against its north wall.
+    const Script alongTheCorridor = aim(0) + walkFor(5.65) + screen("coin") + aim(270) + walkFor(3.33) + aim(0) +
+                                    walkFor(0.4) + aim(180) + walkFor(1.92) + aim(90) + walkFor(0.4);
+    const Script acrossTheRoom = aim(155.9) + wait(0.5) + fire() + wait(0.4) + screen("second");
     // The flyer in the room takes two shots of one press; then one step into the room, the common target.
     const Script theFlyer = aim(184) + wait(0.5) + "press 1 fire\n" + wait(0.05) + screen("flyer_hit") + wait(0.25) +
                             "release 1 fire\n" + wait(0.05) + shot(1, "explosion") + wait(1) + screen("flyer");
     const Script commonTarget =
-        aim(180) + walkFor(1) + wait(0.5) + aim(105) + wait(0.5) + fire() + wait(0.5) + screen("common") + wait(3);
-    // Down the duct, where a bat hangs low, into the hall of the vault: the third red target, then the final one.
+        aim(180) + walkFor(0.69) + wait(0.5) + aim(100.9) + wait(0.5) + fire() + wait(0.5) + screen("common") + wait(3);
+    // Back against the crossing's east wall and down the duct, where a bat hangs low, into the hall of the vault:
+    // against the pillar north-west of the vault and the hall's west wall, then down the pillar's west side, the
+    // third red target, then the final one.
     const Script theVault = aim(0) + walkFor(3) + aim(270, -10) + wait(0.5) + fire() + wait(1) + screen("bat") +
-                            aim(270) + walkFor(3.5) + aim(180) + walkFor(1.6) + aim(270) + walkFor(1.5) + aim(238) +
-                            wait(0.6) + fire() + wait(0.5) + screen("third") + aim(345, -10) + wait(0.6) + fire() +
-                            wait(0.3) + screen("final");
+                            aim(270) + walkFor(3.5) + aim(180) + walkFor(0.8) + aim(270) + walkFor(0.6) + aim(180) +
+                            walkFor(2.3) + aim(0) + walkFor(1.29) + aim(270) + walkFor(1.14) + aim(236.5) + wait(0.6) +
+                            fire() + wait(0.5) + screen("third") + aim(345, -10) + wait(0.6) + fire() + wait(0.3) +
+                            screen("final");
     const Script levelEnd = wait(6) + shot(1, "positions") + until("Initialising Level (Game 0, Level 4)", 20) +
                             until("Models used in level", 20) + wait(1) + screen("next");
     run("fault disc-removed 1\n" + kToLevelThree + firstTarget + alongTheCorridor + acrossTheRoom + theFlyer +
