@@ -37,9 +37,10 @@ public:
         std::fill_n(owners_.begin(), area.height() * stride_, kNoOwner);
     }
 
-    // Indexed by x.
+    // Indexed by x. A row is `stride()` entries after the one above it.
     Depth* depths(int y) { return &depths_[(y - top_) * stride_]; }
     Owner* owners(int y) { return &owners_[(y - top_) * stride_]; }
+    int stride() const { return stride_; }
 
 private:
     // A positive float's bits are in the order of its value. Those of the 32 octaves from 2^-26 up, less the lowest

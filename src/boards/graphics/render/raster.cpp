@@ -32,9 +32,12 @@ inline std::pair<int, int> Raster::rowsOf(const Polygon& polygon) const {
 
 LANES_FUNCTION void Raster::claimPixels(const Polygon& original, Owner owner) {
     const Polygon polygon = original;  // the compiler can tell that no store changes a copy
-    for (auto [y, bottom] = rowsOf(polygon); y < bottom; ++y) {
-        Depth* const depths = buffer_.depths(y);
-        Owner* const owners = buffer_.owners(y);
+    const auto [top, bottom] = rowsOf(polygon);
+    if (top >= bottom) return;
+    const int stride = buffer_.stride();  // read once, since the stores below could change an int
+    Depth* depths = buffer_.depths(top);
+    Owner* owners = buffer_.owners(top);
+    for (int y = top; y < bottom; ++y, depths += stride, owners += stride) {
         const Span span = spans_.at(polygon.coverage, y);
         inLanes(span.left, span.right, [=, depthAt = depthsAlong(polygon, y)](int x) {
             const Depth depth = depthAt(x);
@@ -80,7 +83,7 @@ LANES_FUNCTION void Raster::paintRuns(const Polygon& polygon, int last) {
         for (int number = last; number != kNoRun; number = runs_[number].previous) {
             const Run run = runs_[number].run;
             std::uint32_t* const pixels = strip_.row(run.y);
-            inLanes(run.left, run.right, [=](int x) { pixels[x] = choose(x < run.right, colour, pixels[x]); });
+            inLanes(run.left, run.right, [=](int x) { pixels[x] = x < run.right ? colour : pixels[x]; });
         }
         return;
     }
@@ -102,8 +105,8 @@ LANES_FUNCTION void Raster::overlayBatch(const Polygon& polygon) {
             const std::uint32_t colour = colours[x - run.left];
             const Depth depth = depthAt(x);
             const bool shows = (x < run.right) & (colour < Shader::kLeftOut) & (depth + DepthBuffer::kTie >= depths[x]);
-            depths[x] = choose(shows, choose(opaque, depth, depths[x]), depths[x]);
-            pixels[x] = choose(shows, blend(pixels[x], colour, opacity), pixels[x]);
+            depths[x] = shows & opaque ? depth : depths[x];
+            pixels[x] = shows ? blend(pixels[x], colour, opacity) : pixels[x];
         });
         colours += run.right - run.left;
     }

@@ -138,16 +138,48 @@ inline void Shader::lightSmooth(const Polygon& polygon) {
     });
 }
 
+// Without a texture a face is white under its light, and each pixel is worked out in one go.
+template <bool Cued>
+inline void Shader::lightWhiteSmooth(const Polygon& polygon) {
+    inLanes(0, count_,
+            [this, nearness = polygon.nearness, distance = polygon.depthCue, x = polygon.originX, y = polygon.originY,
+             red = polygon.red, green = polygon.green, blue = polygon.blue](int i) {
+                const float column = xOf(i) - x, row = yOf(i) - y;
+                const float depth = 1 / nearness.at(column, row);
+                const float cue = Cued ? heldWithin(nearness.at(column, row) * distance, 0, 1) : 1;
+                const auto share = [&](const Gradient& gradient) {
+                    return heldWithin(gradient.at(column, row) * (depth * cue), 0, 1);
+                };
+                colours_[i] = dimmed(kWhite, {share(red), share(green), share(blue)}, dither(xOf(i), yOf(i)));
+            });
+}
+
+inline void Shader::lightWhiteFlat(const Polygon& polygon) {
+    const Vec3 shade = polygon.shade;
+    if (polygon.depthCue <= 0) {
+        const std::uint32_t colour =
+            shade.x == 1 && shade.y == 1 && shade.z == 1 ? kWhite : dimmed(kWhite, shade, 0.5f);
+        inLanes(0, count_, [=, this](int i) { colours_[i] = colour; });
+        return;
+    }
+    inLanes(0, count_,
+            [=, this, nearness = polygon.nearness, distance = polygon.depthCue, x = polygon.originX,
+             y = polygon.originY](int i) {
+                const float column = xOf(i) - x, row = yOf(i) - y;
+                colours_[i] = dimmed(kWhite, shade * heldWithin(nearness.at(column, row) * distance, 0, 1), 0.5f);
+            });
+}
+
 LANES_FUNCTION void Shader::runStages(const Polygon& polygon) {
     const Paint& paint = polygon.paint;
-    locate(polygon);
-    if (paint.texture) {
-        findTexels(polygon);
-        fetchTexels(*paint.texture);
-        paint.masked ? filterMasked(paint.maskColour) : filter();
-    } else {
-        inLanes(0, count_, [this](int i) { colours_[i] = kWhite; });
+    if (!paint.texture) {
+        if (!polygon.smooth) return lightWhiteFlat(polygon);
+        return polygon.depthCue > 0 ? lightWhiteSmooth<true>(polygon) : lightWhiteSmooth<false>(polygon);
     }
+    locate(polygon);
+    findTexels(polygon);
+    fetchTexels(*paint.texture);
+    paint.masked ? filterMasked(paint.maskColour) : filter();
     polygon.smooth ? lightSmooth(polygon) : lightFlat(polygon);
 }
 

@@ -57,6 +57,9 @@ private:
     void filterMasked(std::uint32_t maskColour);
     void lightFlat(const Polygon& polygon);
     void lightSmooth(const Polygon& polygon);
+    template <bool Cued>
+    void lightWhiteSmooth(const Polygon& polygon);
+    void lightWhiteFlat(const Polygon& polygon);
 
     alignas(kLanes * sizeof(int)) PerPixel<int> places_{};
     PerPixel<float> columns_, rows_;  // from the polygon's origin
