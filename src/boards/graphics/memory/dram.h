@@ -32,12 +32,14 @@ public:
     // Bytes that the caller is about to write; they must be inside.
     std::span<std::uint8_t> modify(std::uint32_t address, std::uint32_t size);
 
+    // Writes are remembered by the page: true if any page that the bytes touch has been written since.
     std::uint64_t writeCount() const { return writeCount_; }
     bool writtenSince(std::uint64_t writeCount, std::uint32_t address, std::uint32_t size) const;
 
-private:
     static constexpr std::uint32_t kPageSize = 0x1000;
+    static constexpr std::uint32_t pageEnd(std::uint32_t address) { return (address / kPageSize + 1) * kPageSize; }
 
+private:
     ZeroedArray<std::uint8_t> bytes_ = makeZeroedArray<std::uint8_t>(kSize);
     std::vector<std::uint64_t> lastWrites_ = std::vector<std::uint64_t>(kSize / kPageSize);
     std::uint64_t writeCount_ = 0;

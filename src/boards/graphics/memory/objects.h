@@ -2,8 +2,10 @@
 // whenever its memory has been written.
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "boards/graphics/memory/bitmap.h"
 #include "boards/graphics/memory/model.h"
@@ -25,18 +27,36 @@ public:
         }
         auto object = Object::read(dram_, address);
         if (!object) return nullptr;
-        return &entries_.emplace(address, Entry{std::move(*object), dram_.writeCount()}).first->second.object;
+        const pc::ByteSpan head = firstPage(address, object->blockSize);
+        return &entries_.emplace(address, Entry{std::move(*object), dram_.writeCount(), {head.begin(), head.end()}})
+                    .first->second.object;
     }
 
 private:
     struct Entry {
         Object object;
         std::uint64_t checkedAt;
+        std::vector<std::uint8_t> head;  // the block's bytes in its first page, as they were decoded
     };
 
+    // A block's bytes from its address to the end of that page, if the block goes on past it; otherwise none.
+    pc::ByteSpan firstPage(std::uint32_t address, std::uint32_t blockSize) const {
+        const std::uint32_t headEnd = Dram::pageEnd(address);
+        if (address + std::uint64_t{blockSize} <= headEnd || headEnd > Dram::kSize) return {};
+        return dram_.from(address).first(headEnd - address);
+    }
+
+    // Blocks lie end to end, so the page where one begins is often the page where the one before it ends, and a
+    // write to that one must not throw this one away. A block that runs on past its first page therefore has that
+    // page compared byte for byte; the rest, and a block within one page, go by the pages written.
     bool stillTrue(Entry& entry, std::uint32_t address) const {
         const std::uint64_t before = std::exchange(entry.checkedAt, dram_.writeCount());
-        return before == entry.checkedAt || !dram_.writtenSince(before, address, entry.object.blockSize);
+        if (before == entry.checkedAt) return true;
+        if (entry.head.empty()) return !dram_.writtenSince(before, address, entry.object.blockSize);
+        const std::uint32_t headEnd = Dram::pageEnd(address);
+        return !dram_.writtenSince(before, headEnd, address + entry.object.blockSize - headEnd) &&
+               (!dram_.writtenSince(before, address, 1) ||
+                std::ranges::equal(entry.head, firstPage(address, entry.object.blockSize)));
     }
 
     const Dram& dram_;
