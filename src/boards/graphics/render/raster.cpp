@@ -105,7 +105,7 @@ LANES_FUNCTION void Raster::overlayBatch(const Polygon& polygon) {
             const std::uint32_t colour = colours[x - run.left];
             const Depth depth = depthAt(x);
             const bool shows = (x < run.right) & (colour < Shader::kLeftOut) & (depth + DepthBuffer::kTie >= depths[x]);
-            depths[x] = shows & opaque ? depth : depths[x];
+            depths[x] = (shows & opaque) ? depth : depths[x];
             pixels[x] = shows ? blend(pixels[x], colour, opacity) : pixels[x];
         });
         colours += run.right - run.left;
