@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 // For a function that works in lanes. On x86 GCC builds it three times, together with all that it calls, and the
 // processor's abilities choose among them when the program starts; all give the same pixels.
@@ -15,7 +16,28 @@
 
 namespace boards::graphics {
 
+// The most lanes that a loop works in: arrays keep this much slack.
 constexpr int kLanes = 16;
+
+// Whether the processor's vectors hold 16 numbers. A processor whose vectors hold 8 keeps all that a step of a long
+// loop needs in its registers only when it works in 8 lanes.
+inline bool hasWideLanes() {
+#if defined(__x86_64__) && defined(__gnu_linux__) && !defined(__clang__)
+    static const bool wide = __builtin_cpu_supports("avx512f");
+    return wide;
+#else
+    return true;
+#endif
+}
+
+// Calls `work` with the number of lanes that suits the processor, as a constant that it can pass to `inLanes`.
+template <typename Work>
+void inSuitableLanes(Work work) {
+    if (hasWideLanes())
+        work(std::integral_constant<int, kLanes>{});
+    else
+        work(std::integral_constant<int, kLanes / 2>{});
+}
 
 // Calls `step` for each number from `first` up to `last`, and on to the end of a whole group of lanes: its arrays need
 // that much slack. No step may depend on another. To be fast, it should capture by value and choose without branching.

@@ -30,7 +30,8 @@ inline std::pair<int, int> Raster::rowsOf(const Polygon& polygon) const {
     return {std::max(polygon.coverage.top, strip_.clip.top), std::min(polygon.coverage.bottom, strip_.clip.bottom)};
 }
 
-LANES_FUNCTION void Raster::claimPixels(const Polygon& original, Owner owner) {
+template <int Lanes>
+inline void Raster::claimPixelsIn(const Polygon& original, Owner owner) {
     const Polygon polygon = original;  // the compiler can tell that no store changes a copy
     const auto [top, bottom] = rowsOf(polygon);
     if (top >= bottom) return;
@@ -39,13 +40,17 @@ LANES_FUNCTION void Raster::claimPixels(const Polygon& original, Owner owner) {
     Owner* owners = buffer_.owners(top);
     for (int y = top; y < bottom; ++y, depths += stride, owners += stride) {
         const Span span = spans_.at(polygon.coverage, y);
-        inLanes(span.left, span.right, [=, depthAt = depthsAlong(polygon, y)](int x) {
+        inLanes<Lanes>(span.left, span.right, [=, depthAt = depthsAlong(polygon, y)](int x) {
             const Depth depth = depthAt(x);
             const bool wins = (x < span.right) & (depth + DepthBuffer::kTie >= depths[x]);
             depths[x] = choose(wins, depth, depths[x]);
             owners[x] = choose(wins, owner, owners[x]);
         });
     }
+}
+
+LANES_FUNCTION void Raster::claimPixels(const Polygon& polygon, Owner owner) {
+    inSuitableLanes([&](auto lanes) { claimPixelsIn<lanes>(polygon, owner); });
 }
 
 // A run that is owned always ends within its row, since nothing owns the slack.
@@ -65,43 +70,50 @@ LANES_FUNCTION void Raster::listRuns() {
     }
 }
 
+template <int Lanes>
 inline void Raster::paintBatch(const Polygon& polygon) {
     const std::uint32_t* colours = shader_.shade(polygon);
     for (const Run run : shader_.runs()) {
         std::uint32_t* const pixels = strip_.row(run.y) + run.left;
         const int length = run.right - run.left;
-        inLanes(0, length, [=](int i) { pixels[i] = choose(i < length, colours[i], pixels[i]); });
+        inLanes<Lanes>(0, length, [=](int i) { pixels[i] = choose(i < length, colours[i], pixels[i]); });
         colours += length;
     }
     shader_.clear();
 }
 
-LANES_FUNCTION void Raster::paintRuns(const Polygon& polygon, int last) {
+template <int Lanes>
+inline void Raster::paintRunsIn(const Polygon& polygon, int last) {
     if (polygon.plain()) {
         const Vec3 levels = polygon.shade * 255 + Vec3{0.5f, 0.5f, 0.5f};
         const std::uint32_t colour = pc::rgb(levels.x, levels.y, levels.z);
         for (int number = last; number != kNoRun; number = runs_[number].previous) {
             const Run run = runs_[number].run;
             std::uint32_t* const pixels = strip_.row(run.y);
-            inLanes(run.left, run.right, [=](int x) { pixels[x] = x < run.right ? colour : pixels[x]; });
+            inLanes<Lanes>(run.left, run.right, [=](int x) { pixels[x] = x < run.right ? colour : pixels[x]; });
         }
         return;
     }
     for (int number = last; number != kNoRun;) {
         shader_.add(runs_[number].run);
         number = runs_[number].previous;
-        if (shader_.full() || number == kNoRun) paintBatch(polygon);
+        if (shader_.full() || number == kNoRun) paintBatch<Lanes>(polygon);
     }
 }
 
-LANES_FUNCTION void Raster::overlayBatch(const Polygon& polygon) {
+LANES_FUNCTION void Raster::paintRuns(const Polygon& polygon, int last) {
+    inSuitableLanes([&](auto lanes) { paintRunsIn<lanes>(polygon, last); });
+}
+
+template <int Lanes>
+inline void Raster::overlayBatchIn(const Polygon& polygon) {
     const unsigned opacity = polygon.paint.opacity;
     const bool opaque = opacity == kOpaque;
     const std::uint32_t* colours = shader_.shade(polygon);
     for (const Run run : shader_.runs()) {
         Depth* const depths = buffer_.depths(run.y);
         std::uint32_t* const pixels = strip_.row(run.y);
-        inLanes(run.left, run.right, [=, depthAt = depthsAlong(polygon, run.y)](int x) {
+        inLanes<Lanes>(run.left, run.right, [=, depthAt = depthsAlong(polygon, run.y)](int x) {
             const std::uint32_t colour = colours[x - run.left];
             const Depth depth = depthAt(x);
             const bool shows = (x < run.right) & (colour < Shader::kLeftOut) & (depth + DepthBuffer::kTie >= depths[x]);
@@ -111,6 +123,10 @@ LANES_FUNCTION void Raster::overlayBatch(const Polygon& polygon) {
         colours += run.right - run.left;
     }
     shader_.clear();
+}
+
+LANES_FUNCTION void Raster::overlayBatch(const Polygon& polygon) {
+    inSuitableLanes([&](auto lanes) { overlayBatchIn<lanes>(polygon); });
 }
 
 void Raster::begin(const Canvas& strip) {

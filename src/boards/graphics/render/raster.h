@@ -35,11 +35,20 @@ private:
     };
 
     std::pair<int, int> rowsOf(const Polygon& polygon) const;
+    // Each of these works in the lanes that suit the processor, and the one after it in `Lanes` lanes.
     void claimPixels(const Polygon& polygon, DepthBuffer::Owner owner);
-    void listRuns();
+    template <int Lanes>
+    void claimPixelsIn(const Polygon& polygon, DepthBuffer::Owner owner);
     void paintRuns(const Polygon& polygon, int last);
-    void paintBatch(const Polygon& polygon);
+    template <int Lanes>
+    void paintRunsIn(const Polygon& polygon, int last);
     void overlayBatch(const Polygon& polygon);
+    template <int Lanes>
+    void overlayBatchIn(const Polygon& polygon);
+
+    void listRuns();
+    template <int Lanes>
+    void paintBatch(const Polygon& polygon);
 
     const SpanStore& spans_;
     Canvas strip_{};

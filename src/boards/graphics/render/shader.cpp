@@ -55,26 +55,28 @@ std::uint32_t dimmed(std::uint32_t colour, Vec3 shares, float rounding) {
 
 }  // namespace
 
+template <int Lanes>
 inline void Shader::locate(const Polygon& polygon) {
-    inLanes(0, count_, [this, nearness = polygon.nearness, x = polygon.originX, y = polygon.originY](int i) {
+    inLanes<Lanes>(0, count_, [this, nearness = polygon.nearness, x = polygon.originX, y = polygon.originY](int i) {
         columns_[i] = xOf(i) - x;
         rows_[i] = yOf(i) - y;
         depths_[i] = 1 / nearness.at(columns_[i], rows_[i]);
         cues_[i] = 1;
     });
     if (polygon.depthCue <= 0) return;
-    inLanes(0, count_, [this, nearness = polygon.nearness, distance = polygon.depthCue](int i) {
+    inLanes<Lanes>(0, count_, [this, nearness = polygon.nearness, distance = polygon.depthCue](int i) {
         cues_[i] = heldWithin(nearness.at(columns_[i], rows_[i]) * distance, 0, 1);
     });
 }
 
 // Each pixel takes the map in which a step of one pixel crosses between one texel and two. The smaller maps of a
 // masked texture have the mask colour averaged into them, so only its largest will do.
+template <int Lanes>
 inline void Shader::findTexels(const Polygon& polygon) {
     const TextureShape shape = *polygon.paint.texture;
     const int lastLevel = polygon.paint.masked ? 0 : shape.lastLevel;
     const Gradient nearness = polygon.nearness, ofU = polygon.u, ofV = polygon.v;
-    inLanes(0, count_, [=, this](int i) {
+    inLanes<Lanes>(0, count_, [=, this](int i) {
         const float u = ofU.at(columns_[i], rows_[i]) * depths_[i], v = ofV.at(columns_[i], rows_[i]) * depths_[i];
         const float perColumn = larger(ofU.perColumn - u * nearness.perColumn, ofV.perColumn - v * nearness.perColumn);
         const float perRow = larger(ofU.perRow - u * nearness.perRow, ofV.perRow - v * nearness.perRow);
@@ -89,11 +91,12 @@ inline void Shader::findTexels(const Polygon& polygon) {
     });
 }
 
+template <int Lanes>
 inline void Shader::fetchTexels(const Texture& texture) {
     const std::uint32_t *const upper = texture.texels.data(), *const lower = upper + texture.stride();
-    for (std::ptrdiff_t group = 0, count = count_; group < count; group += kLanes) {
+    for (std::ptrdiff_t group = 0, count = count_; group < count; group += Lanes) {
 #pragma GCC unroll kLanes
-        for (std::ptrdiff_t i = group; i < group + kLanes; ++i) {
+        for (std::ptrdiff_t i = group; i < group + Lanes; ++i) {
             const std::uint32_t number = texelNumbers_[i];
             std::memcpy(&upper_[2 * i], upper + number, 2 * sizeof *upper);
             std::memcpy(&lower_[2 * i], lower + number, 2 * sizeof *lower);
@@ -101,16 +104,18 @@ inline void Shader::fetchTexels(const Texture& texture) {
     }
 }
 
+template <int Lanes>
 inline void Shader::filter() {
-    inLanes(0, count_, [this](int i) {
+    inLanes<Lanes>(0, count_, [this](int i) {
         colours_[i] = mix(mix(upper_[2 * i], upper_[2 * i + 1], across_[i]),
                           mix(lower_[2 * i], lower_[2 * i + 1], across_[i]), down_[i]);
     });
 }
 
 // The nearest texel says whether a pixel shows, and stands in for any of the others that has the mask colour.
+template <int Lanes>
 inline void Shader::filterMasked(std::uint32_t maskColour) {
-    inLanes(0, count_, [=, this](int i) {
+    inLanes<Lanes>(0, count_, [=, this](int i) {
         const std::uint32_t topLeft = upper_[2 * i], topRight = upper_[2 * i + 1];
         const std::uint32_t bottomLeft = lower_[2 * i], bottomRight = lower_[2 * i + 1];
         const std::uint32_t across = across_[i], down = down_[i];
@@ -123,14 +128,16 @@ inline void Shader::filterMasked(std::uint32_t maskColour) {
     });
 }
 
+template <int Lanes>
 inline void Shader::lightFlat(const Polygon& polygon) {
     const Vec3 shade = polygon.shade;
     if (polygon.depthCue <= 0 && shade.x == 1 && shade.y == 1 && shade.z == 1) return;
-    inLanes(0, count_, [=, this](int i) { colours_[i] = dimmed(colours_[i], shade * cues_[i], 0.5f); });
+    inLanes<Lanes>(0, count_, [=, this](int i) { colours_[i] = dimmed(colours_[i], shade * cues_[i], 0.5f); });
 }
 
+template <int Lanes>
 inline void Shader::lightSmooth(const Polygon& polygon) {
-    inLanes(0, count_, [this, red = polygon.red, green = polygon.green, blue = polygon.blue](int i) {
+    inLanes<Lanes>(0, count_, [this, red = polygon.red, green = polygon.green, blue = polygon.blue](int i) {
         const auto share = [&](const Gradient& gradient) {
             return heldWithin(gradient.at(columns_[i], rows_[i]) * (depths_[i] * cues_[i]), 0, 1);
         };
@@ -139,48 +146,55 @@ inline void Shader::lightSmooth(const Polygon& polygon) {
 }
 
 // Without a texture a face is white under its light, and each pixel is worked out in one go.
-template <bool Cued>
+template <int Lanes, bool Cued>
 inline void Shader::lightWhiteSmooth(const Polygon& polygon) {
-    inLanes(0, count_,
-            [this, nearness = polygon.nearness, distance = polygon.depthCue, x = polygon.originX, y = polygon.originY,
-             red = polygon.red, green = polygon.green, blue = polygon.blue](int i) {
-                const float column = xOf(i) - x, row = yOf(i) - y;
-                const float depth = 1 / nearness.at(column, row);
-                const float cue = Cued ? heldWithin(nearness.at(column, row) * distance, 0, 1) : 1;
-                const auto share = [&](const Gradient& gradient) {
-                    return heldWithin(gradient.at(column, row) * (depth * cue), 0, 1);
-                };
-                colours_[i] = dimmed(kWhite, {share(red), share(green), share(blue)}, dither(xOf(i), yOf(i)));
-            });
+    inLanes<Lanes>(0, count_,
+                   [this, nearness = polygon.nearness, distance = polygon.depthCue, x = polygon.originX,
+                    y = polygon.originY, red = polygon.red, green = polygon.green, blue = polygon.blue](int i) {
+                       const float column = xOf(i) - x, row = yOf(i) - y;
+                       const float depth = 1 / nearness.at(column, row);
+                       const float cue = Cued ? heldWithin(nearness.at(column, row) * distance, 0, 1) : 1;
+                       const auto share = [&](const Gradient& gradient) {
+                           return heldWithin(gradient.at(column, row) * (depth * cue), 0, 1);
+                       };
+                       colours_[i] = dimmed(kWhite, {share(red), share(green), share(blue)}, dither(xOf(i), yOf(i)));
+                   });
 }
 
+template <int Lanes>
 inline void Shader::lightWhiteFlat(const Polygon& polygon) {
     const Vec3 shade = polygon.shade;
     if (polygon.depthCue <= 0) {
         const std::uint32_t colour =
             shade.x == 1 && shade.y == 1 && shade.z == 1 ? kWhite : dimmed(kWhite, shade, 0.5f);
-        inLanes(0, count_, [=, this](int i) { colours_[i] = colour; });
+        inLanes<Lanes>(0, count_, [=, this](int i) { colours_[i] = colour; });
         return;
     }
-    inLanes(0, count_,
-            [=, this, nearness = polygon.nearness, distance = polygon.depthCue, x = polygon.originX,
-             y = polygon.originY](int i) {
-                const float column = xOf(i) - x, row = yOf(i) - y;
-                colours_[i] = dimmed(kWhite, shade * heldWithin(nearness.at(column, row) * distance, 0, 1), 0.5f);
-            });
+    inLanes<Lanes>(0, count_,
+                   [=, this, nearness = polygon.nearness, distance = polygon.depthCue, x = polygon.originX,
+                    y = polygon.originY](int i) {
+                       const float column = xOf(i) - x, row = yOf(i) - y;
+                       colours_[i] =
+                           dimmed(kWhite, shade * heldWithin(nearness.at(column, row) * distance, 0, 1), 0.5f);
+                   });
+}
+
+template <int Lanes>
+inline void Shader::runStagesIn(const Polygon& polygon) {
+    const Paint& paint = polygon.paint;
+    if (!paint.texture) {
+        if (!polygon.smooth) return lightWhiteFlat<Lanes>(polygon);
+        return polygon.depthCue > 0 ? lightWhiteSmooth<Lanes, true>(polygon) : lightWhiteSmooth<Lanes, false>(polygon);
+    }
+    locate<Lanes>(polygon);
+    findTexels<Lanes>(polygon);
+    fetchTexels<Lanes>(*paint.texture);
+    paint.masked ? filterMasked<Lanes>(paint.maskColour) : filter<Lanes>();
+    polygon.smooth ? lightSmooth<Lanes>(polygon) : lightFlat<Lanes>(polygon);
 }
 
 LANES_FUNCTION void Shader::runStages(const Polygon& polygon) {
-    const Paint& paint = polygon.paint;
-    if (!paint.texture) {
-        if (!polygon.smooth) return lightWhiteFlat(polygon);
-        return polygon.depthCue > 0 ? lightWhiteSmooth<true>(polygon) : lightWhiteSmooth<false>(polygon);
-    }
-    locate(polygon);
-    findTexels(polygon);
-    fetchTexels(*paint.texture);
-    paint.masked ? filterMasked(paint.maskColour) : filter();
-    polygon.smooth ? lightSmooth(polygon) : lightFlat(polygon);
+    inSuitableLanes([&](auto lanes) { runStagesIn<lanes>(polygon); });
 }
 
 const std::uint32_t* Shader::shade(const Polygon& polygon) {

@@ -49,16 +49,27 @@ private:
     int xOf(int i) const { return places_[i] & ((1 << kRowShift) - 1); }
     int yOf(int i) const { return places_[i] >> kRowShift; }
 
+    // The stages, in groups of `Lanes` pixels.
     void runStages(const Polygon& polygon);
+    template <int Lanes>
+    void runStagesIn(const Polygon& polygon);
+    template <int Lanes>
     void locate(const Polygon& polygon);
+    template <int Lanes>
     void findTexels(const Polygon& polygon);
+    template <int Lanes>
     void fetchTexels(const Texture& texture);
+    template <int Lanes>
     void filter();
+    template <int Lanes>
     void filterMasked(std::uint32_t maskColour);
+    template <int Lanes>
     void lightFlat(const Polygon& polygon);
+    template <int Lanes>
     void lightSmooth(const Polygon& polygon);
-    template <bool Cued>
+    template <int Lanes, bool Cued>
     void lightWhiteSmooth(const Polygon& polygon);
+    template <int Lanes>
     void lightWhiteFlat(const Polygon& polygon);
 
     alignas(kLanes * sizeof(int)) PerPixel<int> places_{};
