@@ -49,18 +49,80 @@ Span mapColumns(const Stretch& across, const Rect& area, int bitmapWidth, Row& c
     return span;
 }
 
-LANES_FUNCTION void leaveOut(std::uint32_t maskColour, Span span, Row& colours) {
-    for (int x = span.left; x < span.right; ++x) colours[x] = choose(colours[x] == maskColour, kNoColour, colours[x]);
+// What the rows of one blit share.
+struct BlitRows {
+    const Blit& blit;
+    const Scene& scene;
+    const Bitmap& bitmap;
+    const Texture* texture;
+    Stretch down;
+    Rect area;
+    BlitDepth placed;
+};
+
+// An indexed bitmap's pixel is a number below four, and is looked up without a branch.
+std::uint32_t inkOf(const Palette& inks, std::uint32_t number) {
+    return choose(number < 2, choose(number == 0, inks[0], inks[1]), choose(number == 2, inks[2], inks[3]));
 }
 
-LANES_FUNCTION void hideBehind(const DepthBuffer::Depth* depths, DepthBuffer::Depth depth, Span span, Row& colours) {
+// The colours of one row, kNoColour where it is clear. `shown` gives the pixel of the bitmap's row that column x shows.
+void lookUp(const BlitRows& rows, double down, Span span, auto shown, Row& colours) {
+    const auto [left, right] = span;
+    if (rows.bitmap.indexed()) {
+        Palette inks = inksFor(rows.blit, rows.bitmap, rows.scene, down);
+        inks[0] = kNoColour;
+        for (int x = left; x < right; ++x) colours[x] = inkOf(inks, shown(x));
+    } else if (rows.blit.mode & (BlitMasked | BlitMaskedTransparent)) {
+        const std::uint32_t maskColour = rows.blit.maskColour;
+        for (int x = left; x < right; ++x) colours[x] = choose(shown(x) == maskColour, kNoColour, shown(x));
+    } else {
+        for (int x = left; x < right; ++x) colours[x] = shown(x);
+    }
+}
+
+// Whether the columns show the bitmap's pixels one after the other, as an unscaled blit does.
+bool sideBySide(const Row& columns, Span span) {
+    bool stepsOfOne = true;
+    for (int x = span.left + 1; x < span.right; ++x) stepsOfOne &= columns[x] == columns[x - 1] + 1;
+    return stepsOfOne;
+}
+
+void hideBehind(const DepthBuffer::Depth* depths, DepthBuffer::Depth depth, Span span, Row& colours) {
     for (int x = span.left; x < span.right; ++x)
         colours[x] = choose(depth + DepthBuffer::kTie < depths[x], kNoColour, colours[x]);
 }
 
-LANES_FUNCTION void layOver(std::uint32_t* pixels, Span span, const Row& colours, unsigned opacity) {
+// At full opacity a blend gives the colour itself.
+void layOver(std::uint32_t* pixels, Span span, const Row& colours, unsigned opacity) {
+    if (opacity == kOpaque) {
+        for (int x = span.left; x < span.right; ++x)
+            pixels[x] = choose(colours[x] == kNoColour, pixels[x], colours[x] & kWhite);
+        return;
+    }
     for (int x = span.left; x < span.right; ++x)
         pixels[x] = choose(colours[x] == kNoColour, pixels[x], blend(pixels[x], colours[x], opacity));
+}
+
+// All the rows in one call, so that a narrow blit, such as a letter, costs little more than its pixels.
+LANES_FUNCTION void drawRows(const Canvas& canvas, const Stretch& across, const BlitRows& rows) {
+    const pc::Image& image = rows.bitmap.image;
+    Row columns, colours;
+    const Span span = mapColumns(across, rows.area, image.width, columns);
+    if (span.left >= span.right) return;
+    const bool unscaled = sideBySide(columns, span);
+    for (int y = rows.area.top; y < rows.area.bottom; ++y) {
+        const int sourceY = rows.down.source(y);
+        if (sourceY < 0 || sourceY >= image.height) continue;
+        const std::uint32_t* const source = &image.pixels[sourceY * image.width];
+        const auto alongRow = [row = source + columns[span.left], left = span.left](int x) { return row[x - left]; };
+        const auto byColumn = [=, &columns](int x) { return source[columns[x]]; };
+        unscaled ? lookUp(rows, rows.down.along(y), span, alongRow, colours)
+                 : lookUp(rows, rows.down.along(y), span, byColumn, colours);
+        for (int x = span.left; rows.texture && x < span.right; ++x)
+            if (colours[x] != kNoColour) colours[x] = rows.texture->at(columns[x], sourceY);
+        if (rows.placed.buffer) hideBehind(rows.placed.buffer->depths(y), rows.placed.depth, span, colours);
+        layOver(canvas.row(y), span, colours, rows.blit.opacity);
+    }
 }
 
 }  // namespace
@@ -77,29 +139,8 @@ int drawBlit(const Canvas& canvas, const Blit& blit, const Scene& scene, Objects
     const Bitmap* bitmap = area.empty() ? nullptr : objects.bitmaps.at(blit.bitmap);
     if (!bitmap) return 0;
 
-    Row columns, colours;
-    const Span span = mapColumns(across, area, bitmap->image.width, columns);
-
     const Texture* texture = blit.mode & BlitTextured ? objects.textures.at(blit.texture) : nullptr;
-    const bool indexed = bitmap->indexed(), masked = blit.mode & (BlitMasked | BlitMaskedTransparent);
-
-    for (int y = area.top; y < area.bottom; ++y) {
-        const int sourceY = down.source(y);
-        if (sourceY < 0 || sourceY >= bitmap->image.height) continue;
-        const std::uint32_t* const source = &bitmap->image.pixels[sourceY * bitmap->image.width];
-        if (indexed) {
-            Palette inks = inksFor(blit, *bitmap, scene, down.along(y));
-            inks[0] = kNoColour;
-            for (int x = span.left; x < span.right; ++x) colours[x] = inks[source[columns[x]]];
-        } else {
-            for (int x = span.left; x < span.right; ++x) colours[x] = source[columns[x]];
-            if (masked) leaveOut(blit.maskColour, span, colours);
-        }
-        for (int x = span.left; texture && x < span.right; ++x)
-            if (colours[x] != kNoColour) colours[x] = texture->at(columns[x], sourceY);
-        if (placed.buffer) hideBehind(placed.buffer->depths(y), placed.depth, span, colours);
-        layOver(canvas.row(y), span, colours, blit.opacity);
-    }
+    drawRows(canvas, across, {blit, scene, *bitmap, texture, down, area, placed});
     return area.width() * area.height();
 }
 
