@@ -55,18 +55,18 @@ std::uint32_t dimmed(std::uint32_t colour, Vec3 shares, float rounding) {
 
 }  // namespace
 
-template <int Lanes>
+// Without a depth cue, `cues_` is left alone and each cue is taken as 1.
+template <int Lanes, bool Cued>
 inline void Shader::locate(const Polygon& polygon) {
-    inLanes<Lanes>(0, count_, [this, nearness = polygon.nearness, x = polygon.originX, y = polygon.originY](int i) {
-        columns_[i] = xOf(i) - x;
-        rows_[i] = yOf(i) - y;
-        depths_[i] = 1 / nearness.at(columns_[i], rows_[i]);
-        cues_[i] = 1;
-    });
-    if (polygon.depthCue <= 0) return;
-    inLanes<Lanes>(0, count_, [this, nearness = polygon.nearness, distance = polygon.depthCue](int i) {
-        cues_[i] = heldWithin(nearness.at(columns_[i], rows_[i]) * distance, 0, 1);
-    });
+    inLanes<Lanes>(0, count_,
+                   [this, nearness = polygon.nearness, distance = polygon.depthCue, x = polygon.originX,
+                    y = polygon.originY](int i) {
+                       columns_[i] = xOf(i) - x;
+                       rows_[i] = yOf(i) - y;
+                       const float near = nearness.at(columns_[i], rows_[i]);
+                       depths_[i] = 1 / near;
+                       if (Cued) cues_[i] = heldWithin(near * distance, 0, 1);
+                   });
 }
 
 // Each pixel takes the map in which a step of one pixel crosses between one texel and two. The smaller maps of a
@@ -128,18 +128,20 @@ inline void Shader::filterMasked(std::uint32_t maskColour) {
     });
 }
 
-template <int Lanes>
+template <int Lanes, bool Cued>
 inline void Shader::lightFlat(const Polygon& polygon) {
     const Vec3 shade = polygon.shade;
-    if (polygon.depthCue <= 0 && shade.x == 1 && shade.y == 1 && shade.z == 1) return;
-    inLanes<Lanes>(0, count_, [=, this](int i) { colours_[i] = dimmed(colours_[i], shade * cues_[i], 0.5f); });
+    if (!Cued && shade.x == 1 && shade.y == 1 && shade.z == 1) return;
+    inLanes<Lanes>(0, count_,
+                   [=, this](int i) { colours_[i] = dimmed(colours_[i], Cued ? shade * cues_[i] : shade, 0.5f); });
 }
 
-template <int Lanes>
+template <int Lanes, bool Cued>
 inline void Shader::lightSmooth(const Polygon& polygon) {
     inLanes<Lanes>(0, count_, [this, red = polygon.red, green = polygon.green, blue = polygon.blue](int i) {
+        const float scale = Cued ? depths_[i] * cues_[i] : depths_[i];
         const auto share = [&](const Gradient& gradient) {
-            return heldWithin(gradient.at(columns_[i], rows_[i]) * (depths_[i] * cues_[i]), 0, 1);
+            return heldWithin(gradient.at(columns_[i], rows_[i]) * scale, 0, 1);
         };
         colours_[i] = dimmed(colours_[i], {share(red), share(green), share(blue)}, dither(xOf(i), yOf(i)));
     });
@@ -179,18 +181,24 @@ inline void Shader::lightWhiteFlat(const Polygon& polygon) {
                    });
 }
 
-template <int Lanes>
-inline void Shader::runStagesIn(const Polygon& polygon) {
+template <int Lanes, bool Cued>
+inline void Shader::runTexturedStages(const Polygon& polygon) {
     const Paint& paint = polygon.paint;
-    if (!paint.texture) {
-        if (!polygon.smooth) return lightWhiteFlat<Lanes>(polygon);
-        return polygon.depthCue > 0 ? lightWhiteSmooth<Lanes, true>(polygon) : lightWhiteSmooth<Lanes, false>(polygon);
-    }
-    locate<Lanes>(polygon);
+    locate<Lanes, Cued>(polygon);
     findTexels<Lanes>(polygon);
     fetchTexels<Lanes>(*paint.texture);
     paint.masked ? filterMasked<Lanes>(paint.maskColour) : filter<Lanes>();
-    polygon.smooth ? lightSmooth<Lanes>(polygon) : lightFlat<Lanes>(polygon);
+    polygon.smooth ? lightSmooth<Lanes, Cued>(polygon) : lightFlat<Lanes, Cued>(polygon);
+}
+
+template <int Lanes>
+inline void Shader::runStagesIn(const Polygon& polygon) {
+    const bool cued = polygon.depthCue > 0;
+    if (!polygon.paint.texture) {
+        if (!polygon.smooth) return lightWhiteFlat<Lanes>(polygon);
+        return cued ? lightWhiteSmooth<Lanes, true>(polygon) : lightWhiteSmooth<Lanes, false>(polygon);
+    }
+    cued ? runTexturedStages<Lanes, true>(polygon) : runTexturedStages<Lanes, false>(polygon);
 }
 
 LANES_FUNCTION void Shader::runStages(const Polygon& polygon) {
