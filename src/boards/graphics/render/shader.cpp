@@ -22,10 +22,13 @@ int octaveOf(float value) {
     return (std::bit_cast<int>(value) >> kMantissaBits) - kExponentBias;
 }
 
-// A coordinate in texels of the largest map, as steps from the first texel's centre in the map of a level.
+// A coordinate in texels of the largest map, as steps from the first texel's centre in the map of a level. The
+// magnitude's bits are held within those of 2 to the 30th, where what is no number ends up too; having no sign bit,
+// it takes the coordinate's with an or.
 std::uint32_t stepsOf(float texels, std::uint32_t level) {
-    constexpr float kMost = 0x1p30f;
-    const float steps = std::copysign(heldWithin(std::abs(texels * kSteps), 0, kMost), texels);
+    constexpr int kMost = std::bit_cast<int>(0x1p30f);
+    const int magnitude = std::min(std::bit_cast<int>(std::abs(texels * kSteps)), kMost);
+    const float steps = std::bit_cast<float>(magnitude | (std::bit_cast<int>(texels) & INT32_MIN));
     return (static_cast<std::uint32_t>(static_cast<int>(steps)) >> level) - kHalfway;
 }
 
