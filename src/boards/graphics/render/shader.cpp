@@ -73,17 +73,22 @@ inline void Shader::locate(const Polygon& polygon) {
 }
 
 // Each pixel takes the map in which a step of one pixel crosses between one texel and two. The smaller maps of a
-// masked texture have the mask colour averaged into them, so only its largest will do.
-template <int Lanes>
+// masked texture have the mask colour averaged into them, so only its largest will do. Where that is the only map
+// there is no choosing: `OneMap` says so.
+template <int Lanes, bool OneMap>
 inline void Shader::findTexels(const Polygon& polygon) {
     const TextureShape shape = *polygon.paint.texture;
     const int lastLevel = polygon.paint.masked ? 0 : shape.lastLevel;
     const Gradient nearness = polygon.nearness, ofU = polygon.u, ofV = polygon.v;
     inLanes<Lanes>(0, count_, [=, this](int i) {
         const float u = ofU.at(columns_[i], rows_[i]) * depths_[i], v = ofV.at(columns_[i], rows_[i]) * depths_[i];
-        const float perColumn = larger(ofU.perColumn - u * nearness.perColumn, ofV.perColumn - v * nearness.perColumn);
-        const float perRow = larger(ofU.perRow - u * nearness.perRow, ofV.perRow - v * nearness.perRow);
-        const std::uint32_t level = std::min(std::max(octaveOf(larger(perColumn, perRow) * depths_[i]), 0), lastLevel);
+        const auto levelOf = [&] {
+            const float perColumn =
+                larger(ofU.perColumn - u * nearness.perColumn, ofV.perColumn - v * nearness.perColumn);
+            const float perRow = larger(ofU.perRow - u * nearness.perRow, ofV.perRow - v * nearness.perRow);
+            return std::min(std::max(octaveOf(larger(perColumn, perRow) * depths_[i]), 0), lastLevel);
+        };
+        const std::uint32_t level = OneMap ? 0 : levelOf();
 
         const std::uint32_t stepsU = stepsOf(u, level), stepsV = stepsOf(v, level);
         const std::uint32_t column = stepsU / kSteps & (shape.width - 1) >> level;
@@ -188,7 +193,8 @@ template <int Lanes, bool Cued>
 inline void Shader::runTexturedStages(const Polygon& polygon) {
     const Paint& paint = polygon.paint;
     locate<Lanes, Cued>(polygon);
-    findTexels<Lanes>(polygon);
+    paint.masked || paint.texture->lastLevel == 0 ? findTexels<Lanes, true>(polygon)
+                                                  : findTexels<Lanes, false>(polygon);
     fetchTexels<Lanes>(*paint.texture);
     paint.masked ? filterMasked<Lanes>(paint.maskColour) : filter<Lanes>();
     polygon.smooth ? lightSmooth<Lanes, Cued>(polygon) : lightFlat<Lanes, Cued>(polygon);

@@ -57,7 +57,7 @@ private:
     void runTexturedStages(const Polygon& polygon);
     template <int Lanes, bool Cued>
     void locate(const Polygon& polygon);
-    template <int Lanes>
+    template <int Lanes, bool OneMap>
     void findTexels(const Polygon& polygon);
     template <int Lanes>
     void fetchTexels(const Texture& texture);
