@@ -22,10 +22,13 @@ int octaveOf(float value) {
     return (std::bit_cast<int>(value) >> kMantissaBits) - kExponentBias;
 }
 
-// A coordinate in texels of the largest map, as steps from the first texel's centre in the map of a level.
+// A coordinate in texels of the largest map, as steps from the first texel's centre in the map of a level. The
+// magnitude's bits are held within those of 2 to the 30th, where what is no number ends up too; having no sign bit,
+// it takes the coordinate's with an or.
 std::uint32_t stepsOf(float texels, std::uint32_t level) {
-    constexpr float kMost = 0x1p30f;
-    const float steps = std::copysign(heldWithin(std::abs(texels * kSteps), 0, kMost), texels);
+    constexpr int kMost = std::bit_cast<int>(0x1p30f);
+    const int magnitude = std::min(std::bit_cast<int>(std::abs(texels * kSteps)), kMost);
+    const float steps = std::bit_cast<float>(magnitude | (std::bit_cast<int>(texels) & INT32_MIN));
     return (static_cast<std::uint32_t>(static_cast<int>(steps)) >> level) - kHalfway;
 }
 
@@ -55,32 +58,37 @@ std::uint32_t dimmed(std::uint32_t colour, Vec3 shares, float rounding) {
 
 }  // namespace
 
-template <int Lanes>
+// Without a depth cue, `cues_` is left alone and each cue is taken as 1.
+template <int Lanes, bool Cued>
 inline void Shader::locate(const Polygon& polygon) {
-    inLanes<Lanes>(0, count_, [this, nearness = polygon.nearness, x = polygon.originX, y = polygon.originY](int i) {
-        columns_[i] = xOf(i) - x;
-        rows_[i] = yOf(i) - y;
-        depths_[i] = 1 / nearness.at(columns_[i], rows_[i]);
-        cues_[i] = 1;
-    });
-    if (polygon.depthCue <= 0) return;
-    inLanes<Lanes>(0, count_, [this, nearness = polygon.nearness, distance = polygon.depthCue](int i) {
-        cues_[i] = heldWithin(nearness.at(columns_[i], rows_[i]) * distance, 0, 1);
-    });
+    inLanes<Lanes>(0, count_,
+                   [this, nearness = polygon.nearness, distance = polygon.depthCue, x = polygon.originX,
+                    y = polygon.originY](int i) {
+                       columns_[i] = xOf(i) - x;
+                       rows_[i] = yOf(i) - y;
+                       const float near = nearness.at(columns_[i], rows_[i]);
+                       depths_[i] = 1 / near;
+                       if (Cued) cues_[i] = heldWithin(near * distance, 0, 1);
+                   });
 }
 
 // Each pixel takes the map in which a step of one pixel crosses between one texel and two. The smaller maps of a
-// masked texture have the mask colour averaged into them, so only its largest will do.
-template <int Lanes>
+// masked texture have the mask colour averaged into them, so only its largest will do. Where that is the only map
+// there is no choosing: `OneMap` says so.
+template <int Lanes, bool OneMap>
 inline void Shader::findTexels(const Polygon& polygon) {
     const TextureShape shape = *polygon.paint.texture;
     const int lastLevel = polygon.paint.masked ? 0 : shape.lastLevel;
     const Gradient nearness = polygon.nearness, ofU = polygon.u, ofV = polygon.v;
     inLanes<Lanes>(0, count_, [=, this](int i) {
         const float u = ofU.at(columns_[i], rows_[i]) * depths_[i], v = ofV.at(columns_[i], rows_[i]) * depths_[i];
-        const float perColumn = larger(ofU.perColumn - u * nearness.perColumn, ofV.perColumn - v * nearness.perColumn);
-        const float perRow = larger(ofU.perRow - u * nearness.perRow, ofV.perRow - v * nearness.perRow);
-        const std::uint32_t level = std::min(std::max(octaveOf(larger(perColumn, perRow) * depths_[i]), 0), lastLevel);
+        const auto levelOf = [&] {
+            const float perColumn =
+                larger(ofU.perColumn - u * nearness.perColumn, ofV.perColumn - v * nearness.perColumn);
+            const float perRow = larger(ofU.perRow - u * nearness.perRow, ofV.perRow - v * nearness.perRow);
+            return std::min(std::max(octaveOf(larger(perColumn, perRow) * depths_[i]), 0), lastLevel);
+        };
+        const std::uint32_t level = OneMap ? 0 : levelOf();
 
         const std::uint32_t stepsU = stepsOf(u, level), stepsV = stepsOf(v, level);
         const std::uint32_t column = stepsU / kSteps & (shape.width - 1) >> level;
@@ -128,18 +136,20 @@ inline void Shader::filterMasked(std::uint32_t maskColour) {
     });
 }
 
-template <int Lanes>
+template <int Lanes, bool Cued>
 inline void Shader::lightFlat(const Polygon& polygon) {
     const Vec3 shade = polygon.shade;
-    if (polygon.depthCue <= 0 && shade.x == 1 && shade.y == 1 && shade.z == 1) return;
-    inLanes<Lanes>(0, count_, [=, this](int i) { colours_[i] = dimmed(colours_[i], shade * cues_[i], 0.5f); });
+    if (!Cued && shade.x == 1 && shade.y == 1 && shade.z == 1) return;
+    inLanes<Lanes>(0, count_,
+                   [=, this](int i) { colours_[i] = dimmed(colours_[i], Cued ? shade * cues_[i] : shade, 0.5f); });
 }
 
-template <int Lanes>
+template <int Lanes, bool Cued>
 inline void Shader::lightSmooth(const Polygon& polygon) {
     inLanes<Lanes>(0, count_, [this, red = polygon.red, green = polygon.green, blue = polygon.blue](int i) {
+        const float scale = Cued ? depths_[i] * cues_[i] : depths_[i];
         const auto share = [&](const Gradient& gradient) {
-            return heldWithin(gradient.at(columns_[i], rows_[i]) * (depths_[i] * cues_[i]), 0, 1);
+            return heldWithin(gradient.at(columns_[i], rows_[i]) * scale, 0, 1);
         };
         colours_[i] = dimmed(colours_[i], {share(red), share(green), share(blue)}, dither(xOf(i), yOf(i)));
     });
@@ -179,18 +189,25 @@ inline void Shader::lightWhiteFlat(const Polygon& polygon) {
                    });
 }
 
-template <int Lanes>
-inline void Shader::runStagesIn(const Polygon& polygon) {
+template <int Lanes, bool Cued>
+inline void Shader::runTexturedStages(const Polygon& polygon) {
     const Paint& paint = polygon.paint;
-    if (!paint.texture) {
-        if (!polygon.smooth) return lightWhiteFlat<Lanes>(polygon);
-        return polygon.depthCue > 0 ? lightWhiteSmooth<Lanes, true>(polygon) : lightWhiteSmooth<Lanes, false>(polygon);
-    }
-    locate<Lanes>(polygon);
-    findTexels<Lanes>(polygon);
+    locate<Lanes, Cued>(polygon);
+    paint.masked || paint.texture->lastLevel == 0 ? findTexels<Lanes, true>(polygon)
+                                                  : findTexels<Lanes, false>(polygon);
     fetchTexels<Lanes>(*paint.texture);
     paint.masked ? filterMasked<Lanes>(paint.maskColour) : filter<Lanes>();
-    polygon.smooth ? lightSmooth<Lanes>(polygon) : lightFlat<Lanes>(polygon);
+    polygon.smooth ? lightSmooth<Lanes, Cued>(polygon) : lightFlat<Lanes, Cued>(polygon);
+}
+
+template <int Lanes>
+inline void Shader::runStagesIn(const Polygon& polygon) {
+    const bool cued = polygon.depthCue > 0;
+    if (!polygon.paint.texture) {
+        if (!polygon.smooth) return lightWhiteFlat<Lanes>(polygon);
+        return cued ? lightWhiteSmooth<Lanes, true>(polygon) : lightWhiteSmooth<Lanes, false>(polygon);
+    }
+    cued ? runTexturedStages<Lanes, true>(polygon) : runTexturedStages<Lanes, false>(polygon);
 }
 
 LANES_FUNCTION void Shader::runStages(const Polygon& polygon) {

@@ -53,9 +53,11 @@ private:
     void runStages(const Polygon& polygon);
     template <int Lanes>
     void runStagesIn(const Polygon& polygon);
-    template <int Lanes>
+    template <int Lanes, bool Cued>
+    void runTexturedStages(const Polygon& polygon);
+    template <int Lanes, bool Cued>
     void locate(const Polygon& polygon);
-    template <int Lanes>
+    template <int Lanes, bool OneMap>
     void findTexels(const Polygon& polygon);
     template <int Lanes>
     void fetchTexels(const Texture& texture);
@@ -63,9 +65,9 @@ private:
     void filter();
     template <int Lanes>
     void filterMasked(std::uint32_t maskColour);
-    template <int Lanes>
+    template <int Lanes, bool Cued>
     void lightFlat(const Polygon& polygon);
-    template <int Lanes>
+    template <int Lanes, bool Cued>
     void lightSmooth(const Polygon& polygon);
     template <int Lanes, bool Cued>
     void lightWhiteSmooth(const Polygon& polygon);
@@ -75,7 +77,7 @@ private:
     alignas(kLanes * sizeof(int)) PerPixel<int> places_{};
     PerPixel<float> columns_, rows_;  // from the polygon's origin
     PerPixel<float> depths_;
-    PerPixel<float> cues_;
+    PerPixel<float> cues_;                   // with a depth cue only
     PerPixel<std::uint32_t> texelNumbers_;   // of the top left of the four around the pixel
     PerPixel<std::uint32_t> across_, down_;  // from there, in 256ths
     Pairs upper_, lower_;
