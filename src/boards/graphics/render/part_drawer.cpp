@@ -45,7 +45,7 @@ bool PartDrawer::draw() {
     lens_.view(part_.vertices, toView_, origin_, pass_.scratch.points);
     std::fill_n(pass_.scratch.brightness.begin(), part_.normals.size(), -1);
     for (const Face* face : likelyFaces()) drawFace(*face);
-    for (const Star& star : part_.stars) drawStar(star);
+    drawStars();
 
     pass_.work.vertices += part_.vertexCount + part_.stars.size();
     pass_.work.normals += part_.normals.size();
@@ -157,11 +157,22 @@ void PartDrawer::mapTexture(Polygon& polygon, const GradientBasis& basis, const 
     polygon.v = gradientAlong(mapping.axisV(), polygon.paint.texture->height);
 }
 
-void PartDrawer::drawStar(const Star& star) {
-    constexpr float kTwinkle[] = {1, 0.6f, 0.25f, 0.6f};
-    const ViewedPoint point = lens_.view(star.position * toView_ + origin_);
-    if (point.outside) return;
+// Most stars are out of sight: they are viewed in lanes, a batch at a time, like the vertices.
+void PartDrawer::drawStars() {
+    const std::span stars = part_.stars;
+    auto& [points, brightness, faces, positions] = pass_.scratch;
+    for (std::size_t first = 0; first < stars.size(); first += PartScratch::kMostVertices) {
+        const std::span batch = stars.subspan(first, std::min(stars.size() - first, PartScratch::kMostVertices));
+        for (std::size_t i = 0; i < batch.size(); ++i) positions[i] = batch[i].position;
+        const std::size_t viewed = inWholeGroups(batch.size());
+        lens_.view(std::span(positions).first(viewed), toView_, origin_, std::span(points).first(viewed));
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            if (!points[i].outside) drawStar(batch[i], points[i]);
+    }
+}
 
+void PartDrawer::drawStar(const Star& star, const ViewedPoint& point) {
+    constexpr float kTwinkle[] = {1, 0.6f, 0.25f, 0.6f};
     const float glow = star.phase ? kTwinkle[(star.phase + pass_.scene.twinkleFrame) % std::size(kTwinkle)] : 1;
     const ScreenPoint onScreen = lens_.project(precise(point.position));
     const Polygon polygon{.coverage = pass_.compositor.dot(onScreen),
