@@ -58,7 +58,8 @@ std::span<const Face* const> PartDrawer::likelyFaces() const {
     const Vec3 eye = origin_ * toView_.cofactors().transposed() * -side;  // in the model's space, times eyeScale
     const float eyeScale = volume * side;
 
-    auto& [points, brightness, faces] = pass_.scratch;
+    const auto& points = pass_.scratch.points;
+    auto& faces = pass_.scratch.faces;
     faces.resize(std::max(faces.size(), part_.faces.size()));
     const Face** next = faces.data();
     for (const Face& face : part_.faces) {
@@ -160,7 +161,8 @@ void PartDrawer::mapTexture(Polygon& polygon, const GradientBasis& basis, const 
 // Most stars are out of sight: they are viewed in lanes, a batch at a time, like the vertices.
 void PartDrawer::drawStars() {
     const std::span stars = part_.stars;
-    auto& [points, brightness, faces, positions] = pass_.scratch;
+    auto& positions = pass_.scratch.starPositions;
+    auto& points = pass_.scratch.points;
     for (std::size_t first = 0; first < stars.size(); first += PartScratch::kMostVertices) {
         const std::span batch = stars.subspan(first, std::min(stars.size() - first, PartScratch::kMostVertices));
         for (std::size_t i = 0; i < batch.size(); ++i) positions[i] = batch[i].position;
