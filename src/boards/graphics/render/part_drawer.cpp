@@ -78,7 +78,9 @@ float PartDrawer::brightnessOn(std::size_t normal) const {
     return brightness;
 }
 
-void PartDrawer::drawFace(const Face& face) {
+// Built like the loops in lanes, so that what it calls from this file is inlined and its sums of doubles get the
+// processor's widest registers and instructions.
+LANES_FUNCTION void PartDrawer::drawFace(const Face& face) {
     const Corner* const corners = &part_.corners[face.firstCorner];
     const ViewedPoint* storage[kMaxCorners];
     const std::span points(storage, face.cornerCount);
