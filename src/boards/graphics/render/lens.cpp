@@ -125,7 +125,7 @@ LANES_FUNCTION GradientBasis Lens::basis(Vec3 first, Vec3 second, Vec3 third, in
     GradientBasis basis;
     for (std::size_t i = 0; i < 3; ++i) {
         const PreciseVec3 opposite = opposites[i] * scale;
-        basis.weights_[i] = {opposite.x, -opposite.z, dot(opposite, originRay)};
+        basis.weights_[i] = {opposite.x, -opposite.z, dot(opposite, originRay), 0};
     }
     return basis;
 }
