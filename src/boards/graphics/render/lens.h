@@ -18,13 +18,16 @@ class GradientBasis {
 public:
     // The gradient of nearness times the quantity that has these values at the corners.
     Gradient of(double first, double second, double third) const {
-        const PreciseVec3 sum = weights_[0] * first + weights_[1] * second + weights_[2] * third;
-        return {float(sum.z), float(sum.x), float(sum.y)};
+        std::array<double, 4> sum;
+        for (std::size_t i = 0; i < sum.size(); ++i)
+            sum[i] = weights_[0][i] * first + weights_[1][i] * second + weights_[2][i] * third;
+        return {float(sum[2]), float(sum[0]), float(sum[1])};
     }
 
 private:
     friend class Lens;
-    std::array<PreciseVec3, 3> weights_;  // each corner's, as x per column, y per row and z at the origin
+    // Each corner's, per column, per row and at the origin, and a fourth so that the sums fill the processor's vectors.
+    alignas(32) std::array<std::array<double, 4>, 3> weights_;
 };
 
 class Lens {

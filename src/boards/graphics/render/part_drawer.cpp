@@ -45,7 +45,7 @@ bool PartDrawer::draw() {
     lens_.view(part_.vertices, toView_, origin_, pass_.scratch.points);
     std::fill_n(pass_.scratch.brightness.begin(), part_.normals.size(), -1);
     for (const Face* face : likelyFaces()) drawFace(*face);
-    for (const Star& star : part_.stars) drawStar(star);
+    drawStars();
 
     pass_.work.vertices += part_.vertexCount + part_.stars.size();
     pass_.work.normals += part_.normals.size();
@@ -58,7 +58,8 @@ std::span<const Face* const> PartDrawer::likelyFaces() const {
     const Vec3 eye = origin_ * toView_.cofactors().transposed() * -side;  // in the model's space, times eyeScale
     const float eyeScale = volume * side;
 
-    auto& [points, brightness, faces] = pass_.scratch;
+    const auto& points = pass_.scratch.points;
+    auto& faces = pass_.scratch.faces;
     faces.resize(std::max(faces.size(), part_.faces.size()));
     const Face** next = faces.data();
     for (const Face& face : part_.faces) {
@@ -77,7 +78,9 @@ float PartDrawer::brightnessOn(std::size_t normal) const {
     return brightness;
 }
 
-void PartDrawer::drawFace(const Face& face) {
+// Built like the loops in lanes, so that what it calls from this file is inlined and its sums of doubles get the
+// processor's widest registers and instructions.
+LANES_FUNCTION void PartDrawer::drawFace(const Face& face) {
     const Corner* const corners = &part_.corners[face.firstCorner];
     const ViewedPoint* storage[kMaxCorners];
     const std::span points(storage, face.cornerCount);
@@ -157,11 +160,23 @@ void PartDrawer::mapTexture(Polygon& polygon, const GradientBasis& basis, const 
     polygon.v = gradientAlong(mapping.axisV(), polygon.paint.texture->height);
 }
 
-void PartDrawer::drawStar(const Star& star) {
-    constexpr float kTwinkle[] = {1, 0.6f, 0.25f, 0.6f};
-    const ViewedPoint point = lens_.view(star.position * toView_ + origin_);
-    if (point.outside) return;
+// Most stars are out of sight: they are viewed in lanes, a batch at a time, like the vertices.
+void PartDrawer::drawStars() {
+    const std::span stars = part_.stars;
+    auto& positions = pass_.scratch.starPositions;
+    auto& points = pass_.scratch.points;
+    for (std::size_t first = 0; first < stars.size(); first += PartScratch::kMostVertices) {
+        const std::span batch = stars.subspan(first, std::min(stars.size() - first, PartScratch::kMostVertices));
+        for (std::size_t i = 0; i < batch.size(); ++i) positions[i] = batch[i].position;
+        const std::size_t viewed = inWholeGroups(batch.size());
+        lens_.view(std::span(positions).first(viewed), toView_, origin_, std::span(points).first(viewed));
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            if (!points[i].outside) drawStar(batch[i], points[i]);
+    }
+}
 
+void PartDrawer::drawStar(const Star& star, const ViewedPoint& point) {
+    constexpr float kTwinkle[] = {1, 0.6f, 0.25f, 0.6f};
     const float glow = star.phase ? kTwinkle[(star.phase + pass_.scene.twinkleFrame) % std::size(kTwinkle)] : 1;
     const ScreenPoint onScreen = lens_.project(precise(point.position));
     const Polygon polygon{.coverage = pass_.compositor.dot(onScreen),

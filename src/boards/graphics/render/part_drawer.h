@@ -23,6 +23,7 @@ struct PartScratch {
     std::array<ViewedPoint, kMostVertices + kLanes> points;
     std::array<float, kMostVertices> brightness;  // on each normal; negative until first wanted
     std::vector<const Face*> faces;
+    std::array<Vec3, kMostVertices + kLanes> starPositions;  // of a batch of stars, viewed into `points`
 };
 
 // What all that is drawn in one window shares.
@@ -47,7 +48,8 @@ private:
     std::span<const Face* const> likelyFaces() const;
     float brightnessOn(std::size_t normal) const;
     void drawFace(const Face& face);
-    void drawStar(const Star& star);
+    void drawStars();
+    void drawStar(const Star& star, const ViewedPoint& point);
     const Surface& surfaceFor(const Face& face);
     void shade(Polygon& polygon, const GradientBasis& basis, const Face& face, const Surface& surface,
                bool fromBehind) const;
