@@ -69,7 +69,7 @@ inline void Raster::listRuns() {
 template <int Lanes>
 inline void Raster::paintBatch(const Polygon& polygon) {
     const std::uint32_t* colours = shader_.shade(polygon);
-    for (const Run run : shader_.runs()) {
+    for (const Run& run : shader_.runs()) {
         std::uint32_t* const pixels = strip_.row(run.y) + run.left;
         const int length = run.right - run.left;
         inLanes<Lanes>(0, length, [=](int i) { pixels[i] = choose(i < length, colours[i], pixels[i]); });
@@ -90,10 +90,11 @@ inline void Raster::paintRuns(const Polygon& polygon, int last) {
         }
         return;
     }
-    for (int number = last; number != kNoRun;) {
-        shader_.add(runs_[number].run);
-        number = runs_[number].previous;
-        if (shader_.full() || number == kNoRun) paintBatch<Lanes>(polygon);
+    for (int number = last; number != kNoRun; paintBatch<Lanes>(polygon)) {
+        do {
+            shader_.add(runs_[number].run);
+            number = runs_[number].previous;
+        } while (number != kNoRun && !shader_.full());
     }
 }
 
