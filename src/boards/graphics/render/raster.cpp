@@ -17,10 +17,17 @@ auto depthsAlong(const Polygon& polygon, int y) {
     };
 }
 
+// The bit of each of the next pixels in a mask, from a table: shifting each lane by its own count takes longer.
+constexpr auto kBits = [] {
+    std::array<std::uint32_t, DepthBuffer::kSlack> bits{};
+    for (int i = 0; i < DepthBuffer::kSlack; ++i) bits[i] = 1u << i;
+    return bits;
+}();
+
 // A bit for each of the next pixels that has another owner than the one after it.
 std::uint32_t runEnds(const Owner* owners) {
     std::uint32_t ends = 0;
-    for (int i = 0; i < DepthBuffer::kSlack; ++i) ends |= std::uint32_t{owners[i] != owners[i + 1]} << i;
+    for (int i = 0; i < DepthBuffer::kSlack; ++i) ends |= choose(owners[i] != owners[i + 1], kBits[i], 0);
     return ends;
 }
 
