@@ -17,10 +17,17 @@ auto depthsAlong(const Polygon& polygon, int y) {
     };
 }
 
+// The bit of each of the next pixels in a mask, from a table: shifting each lane by its own count takes longer.
+constexpr auto kBits = [] {
+    std::array<std::uint32_t, DepthBuffer::kSlack> bits{};
+    for (int i = 0; i < DepthBuffer::kSlack; ++i) bits[i] = 1u << i;
+    return bits;
+}();
+
 // A bit for each of the next pixels that has another owner than the one after it.
 std::uint32_t runEnds(const Owner* owners) {
     std::uint32_t ends = 0;
-    for (int i = 0; i < DepthBuffer::kSlack; ++i) ends |= std::uint32_t{owners[i] != owners[i + 1]} << i;
+    for (int i = 0; i < DepthBuffer::kSlack; ++i) ends |= choose(owners[i] != owners[i + 1], kBits[i], 0);
     return ends;
 }
 
@@ -31,7 +38,7 @@ inline std::pair<int, int> Raster::rowsOf(const Polygon& polygon) const {
 }
 
 template <int Lanes>
-inline void Raster::claimPixelsIn(const Polygon& original, Owner owner) {
+inline void Raster::claimPixels(const Polygon& original, Owner owner) {
     const Polygon polygon = original;  // the compiler can tell that no store changes a copy
     const auto [top, bottom] = rowsOf(polygon);
     if (top >= bottom) return;
@@ -49,12 +56,8 @@ inline void Raster::claimPixelsIn(const Polygon& original, Owner owner) {
     }
 }
 
-LANES_FUNCTION void Raster::claimPixels(const Polygon& polygon, Owner owner) {
-    inSuitableLanes([&](auto lanes) { claimPixelsIn<lanes>(polygon, owner); });
-}
-
 // A run that is owned always ends within its row, since nothing owns the slack.
-LANES_FUNCTION void Raster::listRuns() {
+inline void Raster::listRuns() {
     const Rect area = strip_.clip;
     int count = 0;
     for (int y = area.top; y < area.bottom; ++y) {
@@ -73,7 +76,7 @@ LANES_FUNCTION void Raster::listRuns() {
 template <int Lanes>
 inline void Raster::paintBatch(const Polygon& polygon) {
     const std::uint32_t* colours = shader_.shade(polygon);
-    for (const Run run : shader_.runs()) {
+    for (const Run& run : shader_.runs()) {
         std::uint32_t* const pixels = strip_.row(run.y) + run.left;
         const int length = run.right - run.left;
         inLanes<Lanes>(0, length, [=](int i) { pixels[i] = choose(i < length, colours[i], pixels[i]); });
@@ -83,7 +86,7 @@ inline void Raster::paintBatch(const Polygon& polygon) {
 }
 
 template <int Lanes>
-inline void Raster::paintRunsIn(const Polygon& polygon, int last) {
+inline void Raster::paintRuns(const Polygon& polygon, int last) {
     if (polygon.plain()) {
         const Vec3 levels = polygon.shade * 255 + Vec3{0.5f, 0.5f, 0.5f};
         const std::uint32_t colour = pc::rgb(levels.x, levels.y, levels.z);
@@ -94,15 +97,12 @@ inline void Raster::paintRunsIn(const Polygon& polygon, int last) {
         }
         return;
     }
-    for (int number = last; number != kNoRun;) {
-        shader_.add(runs_[number].run);
-        number = runs_[number].previous;
-        if (shader_.full() || number == kNoRun) paintBatch<Lanes>(polygon);
+    for (int number = last; number != kNoRun; paintBatch<Lanes>(polygon)) {
+        do {
+            shader_.add(runs_[number].run);
+            number = runs_[number].previous;
+        } while (number != kNoRun && !shader_.full());
     }
-}
-
-LANES_FUNCTION void Raster::paintRuns(const Polygon& polygon, int last) {
-    inSuitableLanes([&](auto lanes) { paintRunsIn<lanes>(polygon, last); });
 }
 
 template <int Lanes>
@@ -137,17 +137,22 @@ void Raster::begin(const Canvas& strip) {
     runs_.resize(std::max<std::size_t>(runs_.size(), strip.clip.width() * strip.clip.height()));
 }
 
-void Raster::drawOpaque(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen) {
-    if (chosen.empty()) return;
+template <int Lanes>
+inline void Raster::drawOpaqueIn(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen) {
     Owner owner = DepthBuffer::kNoOwner;
-    for (const std::int32_t number : chosen) claimPixels(polygons[number], ++owner);
+    for (const std::int32_t number : chosen) claimPixels<Lanes>(polygons[number], ++owner);
 
     lastRuns_.assign(owner + 1, kNoRun);
     listRuns();
 
     owner = DepthBuffer::kNoOwner;
     for (const std::int32_t number : chosen)
-        if (const int last = lastRuns_[++owner]; last != kNoRun) paintRuns(polygons[number], last);
+        if (const int last = lastRuns_[++owner]; last != kNoRun) paintRuns<Lanes>(polygons[number], last);
+}
+
+LANES_FUNCTION void Raster::drawOpaque(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen) {
+    if (chosen.empty()) return;
+    inSuitableLanes([&](auto lanes) { drawOpaqueIn<lanes>(polygons, chosen); });
 }
 
 void Raster::overlay(const Polygon& polygon) {

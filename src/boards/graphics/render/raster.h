@@ -35,18 +35,19 @@ private:
     };
 
     std::pair<int, int> rowsOf(const Polygon& polygon) const;
-    // Each of these works in the lanes that suit the processor, and the one after it in `Lanes` lanes.
-    void claimPixels(const Polygon& polygon, DepthBuffer::Owner owner);
+    // The opaque pass and each batch of an overlay work in the lanes that suit the processor, and the function after
+    // each in `Lanes` lanes.
     template <int Lanes>
-    void claimPixelsIn(const Polygon& polygon, DepthBuffer::Owner owner);
-    void paintRuns(const Polygon& polygon, int last);
-    template <int Lanes>
-    void paintRunsIn(const Polygon& polygon, int last);
+    void drawOpaqueIn(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen);
     void overlayBatch(const Polygon& polygon);
     template <int Lanes>
     void overlayBatchIn(const Polygon& polygon);
 
+    template <int Lanes>
+    void claimPixels(const Polygon& polygon, DepthBuffer::Owner owner);
     void listRuns();
+    template <int Lanes>
+    void paintRuns(const Polygon& polygon, int last);
     template <int Lanes>
     void paintBatch(const Polygon& polygon);
 
