@@ -7,6 +7,7 @@ namespace boards::graphics {
 namespace {
 
 constexpr int kRowsAtOnce = 8;
+constexpr int kCornersAtOnce = 4;
 
 using Rows = std::array<int, Outline::kMaxPoints>;
 
@@ -29,22 +30,34 @@ void followSide(const Outline& outline, const Rows& rows, std::size_t upper, std
 
 }  // namespace
 
-LANES_FUNCTION Coverage SpanStore::trace(const Outline& outline, const Rect& clip) {
+// The first corners' rows are worked out together; an outline of fewer corners repeats its first one in the lanes left
+// over, which changes neither its top nor its bottom.
+Coverage SpanStore::trace(const Outline& outline, const Rect& clip) {
+    if (outline.count == 0) return {};
+    const int count = static_cast<int>(outline.count);
     Rows rows;
+    inLanes<kCornersAtOnce>(0, kCornersAtOnce, [&](int i) {
+        rows[i] = firstPixel(outline.points[i < count ? i : 0].y, clip.top, clip.bottom);
+    });
     int top = clip.bottom, bottom = clip.top;
-    std::size_t highest = 0;
-    for (std::size_t i = 0; i < outline.count; ++i) {
+    for (int i = 0; i < kCornersAtOnce; ++i) {
+        top = std::min(top, rows[i]);
+        bottom = std::max(bottom, rows[i]);
+    }
+    for (int i = kCornersAtOnce; i < count; ++i) {
         rows[i] = firstPixel(outline.points[i].y, clip.top, clip.bottom);
-        highest = rows[i] < top ? i : highest;
         top = std::min(top, rows[i]);
         bottom = std::max(bottom, rows[i]);
     }
     const int height = bottom - top;
     if (height <= 0) return {};
 
+    std::size_t highest = 0;  // the first corner in the top row
+    for (std::size_t i = outline.count; i-- > 0;) highest = rows[i] == top ? i : highest;
     int *const lefts = &lefts_[used_], *const rights = &rights_[used_];
-    followSide(outline, rows, highest, 1, bottom, clip, lefts);
-    followSide(outline, rows, highest, outline.count - 1, bottom, clip, rights);
+#pragma GCC unroll 1  // the two sides share one copy of the loop
+    for (const bool left : {true, false})
+        followSide(outline, rows, highest, left ? 1 : outline.count - 1, bottom, clip, left ? lefts : rights);
 
     std::array<int, kRowsAtOnce> sums{};
     for (int row = 0; row < height; row += kRowsAtOnce)
@@ -58,7 +71,10 @@ LANES_FUNCTION Coverage SpanStore::trace(const Outline& outline, const Rect& cli
 
 void SpanStore::makeRoom(int rows) {
     const std::size_t needed = used_ + rows + kRowsAtOnce;
-    if (lefts_.size() >= needed) return;
+    if (lefts_.size() < needed) grow(needed);
+}
+
+void SpanStore::grow(std::size_t needed) {
     lefts_.resize(2 * needed);
     rights_.resize(2 * needed);
 }
@@ -72,7 +88,7 @@ Coverage SpanStore::dot(ScreenPoint point, const Rect& clip) {
     return {y, y + 1, used_++, 1};
 }
 
-Coverage SpanStore::scan(const Outline& outline, const Rect& clip) {
+LANES_FUNCTION Coverage SpanStore::scan(const Outline& outline, const Rect& clip) {
     makeRoom(clip.height());
     const Coverage coverage = trace(outline, clip);
     if (coverage.pixels > 0) used_ += coverage.bottom - coverage.top;
