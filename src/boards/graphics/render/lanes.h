@@ -30,6 +30,17 @@ inline bool hasWideLanes() {
 #endif
 }
 
+// Whether the processor's vectors hold 256 bits. Where they don't, the compiler keeps vectors of that size that C++
+// code declares in memory.
+inline bool hasVectorsOf256Bits() {
+#if defined(__x86_64__) && defined(__gnu_linux__) && !defined(__clang__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+#else
+    return true;
+#endif
+}
+
 // Calls `work` with the number of lanes that suits the processor, as a constant that it can pass to `inLanes`.
 template <typename Work>
 void inSuitableLanes(Work work) {

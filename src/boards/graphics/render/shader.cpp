@@ -41,6 +41,79 @@ std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t share
     return (of(kRedAndBlue) | of(kGreen)) / kSteps;
 }
 
+// `Count` colours, their channels in 16 bits each, their texels in pairs, in one of the processor's vectors: 8 where
+// it has 256 bits, else 4. GCC loses a vector's size where it depends on a template's parameter, so each is spelt out.
+// What works on them is built into the stages alone, so how a call would pass them does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+template <int Count>
+struct VectorsOf;
+
+template <>
+struct VectorsOf<4> {
+    using Colours = std::uint32_t __attribute__((vector_size(16)));
+    using Channels = std::uint16_t __attribute__((vector_size(16)));
+    using Pairs = std::uint64_t __attribute__((vector_size(16)));
+    using Floats = float __attribute__((vector_size(16)));
+};
+
+template <>
+struct VectorsOf<8> {
+    using Colours = std::uint32_t __attribute__((vector_size(32)));
+    using Channels = std::uint16_t __attribute__((vector_size(32)));
+    using Pairs = std::uint64_t __attribute__((vector_size(32)));
+    using Floats = float __attribute__((vector_size(32)));
+};
+
+// The steps of the filter, for `Count` pixels at once.
+template <int Count>
+struct InVectors {
+    using Colours = VectorsOf<Count>::Colours;
+    using Channels = VectorsOf<Count>::Channels;
+
+    // `mix` for all the channels at once. Neither product nor sum reaches 16 bits, so no channel carries into the next.
+    static Channels mix(Channels first, Channels second, Channels share) {
+        return (first * (kSteps - share) + second * share) / kSteps;
+    }
+
+    // A colour's red and blue, and its green: each channel in 16 bits of its own, the one above green left empty.
+    static Channels redAndBlueOf(Colours colours) { return std::bit_cast<Channels>(colours & 0xFF00FF); }
+    static Channels greenOf(Colours colours) { return std::bit_cast<Channels>(colours >> 8 & 0xFF); }
+    static Colours coloursOf(Channels redAndBlue, Channels green) {
+        return std::bit_cast<Colours>(redAndBlue) | std::bit_cast<Colours>(green) << 8;
+    }
+
+    // Each share, as much as there are channels in a colour.
+    static Channels sharesOf(const std::uint32_t* shares) {
+        Colours each;
+        std::memcpy(&each, shares, sizeof each);
+        return std::bit_cast<Channels>(each | each << 16);
+    }
+
+    // Of the texels at `row` plus each number and their right-hand neighbours, the left ones and the right ones. Each
+    // 128 bits of the vectors take two pairs of one and two of the other, in the order in which a shuffle of floats,
+    // one instruction, sorts them.
+    static std::pair<Colours, Colours> texelPairs(const std::uint32_t* row, const std::uint32_t* numbers) {
+        using Pairs = VectorsOf<Count>::Pairs;
+        using Floats = VectorsOf<Count>::Floats;
+        const auto pair = [=](int i) {
+            std::uint64_t both;
+            std::memcpy(&both, row + numbers[i], sizeof both);
+            return both;
+        };
+        if constexpr (Count == 4) {
+            const auto one = std::bit_cast<Floats>(Pairs{pair(0), pair(1)});
+            const auto other = std::bit_cast<Floats>(Pairs{pair(2), pair(3)});
+            return {std::bit_cast<Colours>(__builtin_shufflevector(one, other, 0, 2, 4, 6)),
+                    std::bit_cast<Colours>(__builtin_shufflevector(one, other, 1, 3, 5, 7))};
+        } else {
+            const auto one = std::bit_cast<Floats>(Pairs{pair(0), pair(1), pair(4), pair(5)});
+            const auto other = std::bit_cast<Floats>(Pairs{pair(2), pair(3), pair(6), pair(7)});
+            return {std::bit_cast<Colours>(__builtin_shufflevector(one, other, 0, 2, 8, 10, 4, 6, 12, 14)),
+                    std::bit_cast<Colours>(__builtin_shufflevector(one, other, 1, 3, 9, 11, 5, 7, 13, 15))};
+        }
+    }
+};
+
 // What is added to a level before its fraction is dropped. The gamma spreads the darkest levels far apart, so smooth
 // shading is dithered, in the usual order of four by four.
 float dither(int x, int y) {
@@ -112,12 +185,24 @@ inline void Shader::fetchTexels(const Texture& texture) {
     }
 }
 
-template <int Lanes>
-inline void Shader::filter() {
-    inLanes<Lanes>(0, count_, [this](int i) {
-        colours_[i] = mix(mix(upper_[2 * i], upper_[2 * i + 1], across_[i]),
-                          mix(lower_[2 * i], lower_[2 * i + 1], across_[i]), down_[i]);
-    });
+// The texels go straight from the texture into vectors, `Count` pixels at a time, whatever the lanes.
+template <int Count>
+inline void Shader::filter(const Texture& texture) {
+    using Vectors = InVectors<Count>;
+    const std::uint32_t *const upper = texture.texels.data(), *lower = upper + texture.stride();
+    asm("" : "+r"(lower));  // else the compiler works out each lower address from the upper one, an instruction a pixel
+    for (int group = 0; group < count_; group += Count) {
+        const std::uint32_t* const numbers = &texelNumbers_[group];
+        const auto [topLeft, topRight] = Vectors::texelPairs(upper, numbers);
+        const auto [bottomLeft, bottomRight] = Vectors::texelPairs(lower, numbers);
+        const auto across = Vectors::sharesOf(&across_[group]), down = Vectors::sharesOf(&down_[group]);
+        const auto of = [=](auto channels) {
+            return Vectors::mix(Vectors::mix(channels(topLeft), channels(topRight), across),
+                                Vectors::mix(channels(bottomLeft), channels(bottomRight), across), down);
+        };
+        const auto colours = Vectors::coloursOf(of(Vectors::redAndBlueOf), of(Vectors::greenOf));
+        std::memcpy(&colours_[group], &colours, sizeof colours);
+    }
 }
 
 // The nearest texel says whether a pixel shows, and stands in for any of the others that has the mask colour.
@@ -195,8 +280,12 @@ inline void Shader::runTexturedStages(const Polygon& polygon) {
     locate<Lanes, Cued>(polygon);
     paint.masked || paint.texture->lastLevel == 0 ? findTexels<Lanes, true>(polygon)
                                                   : findTexels<Lanes, false>(polygon);
-    fetchTexels<Lanes>(*paint.texture);
-    paint.masked ? filterMasked<Lanes>(paint.maskColour) : filter<Lanes>();
+    if (paint.masked) {
+        fetchTexels<Lanes>(*paint.texture);
+        filterMasked<Lanes>(paint.maskColour);
+    } else {
+        hasVectorsOf256Bits() ? filter<8>(*paint.texture) : filter<4>(*paint.texture);
+    }
     polygon.smooth ? lightSmooth<Lanes, Cued>(polygon) : lightFlat<Lanes, Cued>(polygon);
 }
 

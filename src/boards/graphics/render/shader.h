@@ -61,8 +61,8 @@ private:
     void findTexels(const Polygon& polygon);
     template <int Lanes>
     void fetchTexels(const Texture& texture);
-    template <int Lanes>
-    void filter();
+    template <int Count>
+    void filter(const Texture& texture);
     template <int Lanes>
     void filterMasked(std::uint32_t maskColour);
     template <int Lanes, bool Cued>
@@ -80,7 +80,7 @@ private:
     PerPixel<float> cues_;                   // with a depth cue only
     PerPixel<std::uint32_t> texelNumbers_;   // of the top left of the four around the pixel
     PerPixel<std::uint32_t> across_, down_;  // from there, in 256ths
-    Pairs upper_, lower_;
+    Pairs upper_, lower_;                    // of a masked texture only
     PerPixel<std::uint32_t> colours_;
     std::array<Run, kBatch> runs_;
     int count_ = 0;
