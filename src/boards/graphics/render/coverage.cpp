@@ -11,28 +11,80 @@ constexpr int kCornersAtOnce = 4;
 
 using Rows = std::array<int, Outline::kMaxPoints>;
 
+// Writes the columns of an edge's rows from `first` up to `last`, counted from the row `top`. An edge is worked out
+// afresh for every row: its pixels depend neither on which outline it belongs to nor on where a card's band begins.
+void followEdge(ScreenPoint start, ScreenPoint end, int first, int last, int top, Rect clip, int* columns) {
+    const double slope = (end.x - start.x) / (end.y - start.y);
+    inLanes<kRowsAtOnce>(first, last, [=](int y) {
+        columns[y - top] = firstPixel(start.x + (y + 0.5 - start.y) * slope, clip.left, clip.right);
+    });
+}
+
 // Follows one side of an outline down from its highest point, so that each edge writes over what the one before wrote
-// beyond its end. An edge is worked out afresh for every row: its pixels depend neither on which outline it belongs to
-// nor on where a card's band begins.
+// beyond its end.
 void followSide(const Outline& outline, const Rows& rows, std::size_t upper, std::size_t step, int bottom, Rect clip,
                 int* columns) {
     const int top = rows[upper];
     while (rows[upper] < bottom) {
         const std::size_t lower = upper + step - (upper + step < outline.count ? 0 : outline.count);
-        const ScreenPoint start = outline.points[upper], end = outline.points[lower];
-        const double slope = (end.x - start.x) / (end.y - start.y);
-        inLanes<kRowsAtOnce>(rows[upper], rows[lower], [=](int y) {
-            columns[y - top] = firstPixel(start.x + (y + 0.5 - start.y) * slope, clip.left, clip.right);
-        });
+        followEdge(outline.points[upper], outline.points[lower], rows[upper], rows[lower], top, clip, columns);
         upper = lower;
     }
 }
 
+// Writes the columns of the two edges that leave a triangle's highest corner, row by row together, from its top row
+// down to its bottom. The edge that ends higher writes rows beyond its end, which the third edge then writes over, as a
+// side's next edge does.
+void followFirstEdges(ScreenPoint start, ScreenPoint leftEnd, ScreenPoint rightEnd, int top, int bottom, Rect clip,
+                      int* lefts, int* rights) {
+    const double leftSlope = (leftEnd.x - start.x) / (leftEnd.y - start.y);
+    const double rightSlope = (rightEnd.x - start.x) / (rightEnd.y - start.y);
+    inLanes<kRowsAtOnce>(top, bottom, [=](int y) {
+        const double down = y + 0.5 - start.y;
+        lefts[y - top] = firstPixel(start.x + down * leftSlope, clip.left, clip.right);
+        rights[y - top] = firstPixel(start.x + down * rightSlope, clip.left, clip.right);
+    });
+}
+
+int pixelsIn(const int* lefts, const int* rights, int height) {
+    std::array<int, kRowsAtOnce> sums{};
+    for (int row = 0; row < height; row += kRowsAtOnce)
+        inLanes<kRowsAtOnce>(0, kRowsAtOnce, [=, &sums](int i) {
+            sums[i] += std::max(0, rights[row + i] - lefts[row + i]) * (row + i < height);
+        });
+    int pixels = 0;
+    for (const int sum : sums) pixels += sum;
+    return pixels;
+}
+
 }  // namespace
+
+// A triangle's sides are known from its highest corner: the left one runs to the corner after it, the right one to the
+// corner before it, and the one that ends higher goes on along the third edge to the other's end. So it needs neither
+// the search for each side's end nor a loop over its edges.
+Coverage SpanStore::traceTriangle(const Outline& outline, const Rect& clip) {
+    const auto& points = outline.points;
+    std::array<int, kCornersAtOnce> rows;
+    inLanes<kCornersAtOnce>(0, kCornersAtOnce,
+                            [&](int i) { rows[i] = firstPixel(points[i % 3].y, clip.top, clip.bottom); });
+    const int top = std::min({rows[0], rows[1], rows[2]}), bottom = std::max({rows[0], rows[1], rows[2]});
+    const int height = bottom - top;
+    if (height <= 0) return {};
+
+    const int highest = rows[0] == top ? 0 : rows[1] == top ? 1 : 2;
+    const int next = highest == 2 ? 0 : highest + 1, before = next == 2 ? 0 : next + 1;
+    int *const lefts = &lefts_[used_], *const rights = &rights_[used_];
+    followFirstEdges(points[highest], points[next], points[before], top, bottom, clip, lefts, rights);
+    const bool leftTurns = rows[next] < rows[before];
+    const int upper = leftTurns ? next : before, lower = leftTurns ? before : next;
+    followEdge(points[upper], points[lower], rows[upper], rows[lower], top, clip, leftTurns ? lefts : rights);
+    return {top, bottom, used_, pixelsIn(lefts, rights, height)};
+}
 
 // The first corners' rows are worked out together; an outline of fewer corners repeats its first one in the lanes left
 // over, which changes neither its top nor its bottom.
 Coverage SpanStore::trace(const Outline& outline, const Rect& clip) {
+    if (outline.count == 3) return traceTriangle(outline, clip);
     if (outline.count == 0) return {};
     const int count = static_cast<int>(outline.count);
     Rows rows;
@@ -58,15 +110,7 @@ Coverage SpanStore::trace(const Outline& outline, const Rect& clip) {
 #pragma GCC unroll 1  // the two sides share one copy of the loop
     for (const bool left : {true, false})
         followSide(outline, rows, highest, left ? 1 : outline.count - 1, bottom, clip, left ? lefts : rights);
-
-    std::array<int, kRowsAtOnce> sums{};
-    for (int row = 0; row < height; row += kRowsAtOnce)
-        inLanes<kRowsAtOnce>(0, kRowsAtOnce, [=, &sums](int i) {
-            sums[i] += std::max(0, rights[row + i] - lefts[row + i]) * (row + i < height);
-        });
-    int pixels = 0;
-    for (const int sum : sums) pixels += sum;
-    return {top, bottom, used_, pixels};
+    return {top, bottom, used_, pixelsIn(lefts, rights, height)};
 }
 
 void SpanStore::makeRoom(int rows) {

@@ -41,6 +41,7 @@ private:
     void makeRoom(int rows);
     [[gnu::noinline]] void grow(std::size_t needed);  // seldom: kept out of `scan`, which is built for each processor
     Coverage trace(const Outline& outline, const Rect& clip);
+    Coverage traceTriangle(const Outline& outline, const Rect& clip);
 
     std::vector<int> lefts_;
     std::vector<int> rights_;
