@@ -15,17 +15,16 @@ void Compositor::begin(const Canvas& canvas) {
     pixels_ = 0;
 }
 
-void Compositor::add(const Polygon& polygon, float depth) {
-    const bool translucent = polygon.paint.opacity < kOpaque;
-    if (translucent || polygon.paint.masked) {
-        turns_.push_back(
-            {.translucent = translucent, .layer = polygon.layer, .depth = depth, .index = polygons_.size()});
+Polygon& Compositor::add(const Coverage& coverage, const Paint& paint, unsigned layer, float depth) {
+    const bool translucent = paint.opacity < kOpaque;
+    if (translucent || paint.masked) {
+        turns_.push_back({.translucent = translucent, .layer = layer, .depth = depth, .index = polygons_.size()});
     } else {
-        for (int strip = polygon.coverage.top / kStripRows; strip * kStripRows < polygon.coverage.bottom; ++strip)
+        for (int strip = coverage.top / kStripRows; strip * kStripRows < coverage.bottom; ++strip)
             opaqueByStrip_[strip].push_back(polygons_.size());
     }
-    polygons_.push_back(polygon);
-    pixels_ += polygon.coverage.pixels;
+    pixels_ += coverage.pixels;
+    return polygons_.emplace_back(coverage, paint, layer);
 }
 
 void Compositor::add(const Blit& blit, unsigned layer, float depth) {

@@ -18,7 +18,12 @@ public:
     Coverage dot(ScreenPoint point) { return spans_.dot(point, canvas_.clip); }
 
     // `depth` places the polygon among the translucent things of its layer.
-    void add(const Polygon& polygon, float depth);
+    void add(const Polygon& polygon, float depth) {
+        add(polygon.coverage, polygon.paint, polygon.layer, depth) = polygon;
+    }
+
+    // A polygon of this coverage, paint and layer, for the caller to finish where it is kept.
+    Polygon& add(const Coverage& coverage, const Paint& paint, unsigned layer, float depth);
 
     // A depth of 0 is on the screen, before everything else in the layer.
     void add(const Blit& blit, unsigned layer, float depth);

@@ -113,21 +113,4 @@ Outline Lens::outline(std::span<const ViewedPoint* const> corners) const {
     return outline;
 }
 
-// The ray through a pixel is a weighted sum of the three corners, and the weights, which change evenly over the screen,
-// add up to the nearness of the point that it meets. No corner need be in front of the eye for this. Like drawing a
-// face, this is built for the processor's widest registers.
-LANES_FUNCTION GradientBasis Lens::basis(Vec3 first, Vec3 second, Vec3 third, int originX, int originY) const {
-    const PreciseVec3 a = precise(first), b = precise(second), c = precise(third);
-    const PreciseVec3 opposites[] = {cross(b, c), cross(c, a), cross(a, b)};
-    const PreciseVec3 originRay{originX + 0.5 - centreX_, distance_, centreY_ - originY - 0.5};
-    const double scale = 1 / (dot(a, opposites[0]) * distance_);
-
-    GradientBasis basis;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const PreciseVec3 opposite = opposites[i] * scale;
-        basis.weights_[i] = {opposite.x, -opposite.z, dot(opposite, originRay), 0};
-    }
-    return basis;
-}
-
 }  // namespace boards::graphics

@@ -53,6 +53,7 @@ public:
     // Cuts a face to the clip distances. Its corners must run anticlockwise as seen.
     Outline outline(std::span<const ViewedPoint* const> corners) const;
 
+    // Inline, so that drawing a face builds it into its own code for the processor's widest registers.
     GradientBasis basis(Vec3 first, Vec3 second, Vec3 third, int originX, int originY) const;
 
 private:
@@ -66,5 +67,21 @@ private:
     float far_;
     std::array<Vec3, 4> sides_;  // unit normals, pointing out, of the planes through the eye and the clip's edges
 };
+
+// The ray through a pixel is a weighted sum of the three corners, and the weights, which change evenly over the screen,
+// add up to the nearness of the point that it meets. No corner need be in front of the eye for this.
+inline GradientBasis Lens::basis(Vec3 first, Vec3 second, Vec3 third, int originX, int originY) const {
+    const PreciseVec3 a = precise(first), b = precise(second), c = precise(third);
+    const PreciseVec3 opposites[] = {cross(b, c), cross(c, a), cross(a, b)};
+    const PreciseVec3 originRay{originX + 0.5 - centreX_, distance_, centreY_ - originY - 0.5};
+    const double scale = 1 / (dot(a, opposites[0]) * distance_);
+
+    GradientBasis basis;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const PreciseVec3 opposite = opposites[i] * scale;
+        basis.weights_[i] = {opposite.x, -opposite.z, dot(opposite, originRay), 0};
+    }
+    return basis;
+}
 
 }  // namespace boards::graphics

@@ -106,14 +106,13 @@ LANES_FUNCTION void PartDrawer::drawFace(const Face& face) {
     const Surface& surface = surfaceFor(face);
     if (surface.paint.opacity == 0) return;
 
-    Polygon polygon{coverage, surface.paint, layer_, backdrop_ ? 0 : pass_.scene.depthCue.value_or(0)};
+    Polygon& polygon = pass_.compositor.add(coverage, surface.paint, layer_, std::max(depth / points.size(), 0.0f));
+    polygon.depthCue = backdrop_ ? 0 : pass_.scene.depthCue.value_or(0);
     placeOrigin(polygon, outline);
     const GradientBasis basis = lens_.basis(first, second, third, polygon.originX, polygon.originY);
     polygon.nearness = basis.of(1, 1, 1);
     shade(polygon, basis, face, surface, fromBehind);
     if (surface.mapping) mapTexture(polygon, basis, corners, *surface.mapping);
-
-    pass_.compositor.add(polygon, std::max(depth / points.size(), 0.0f));
     ++pass_.work.polygons;
 }
 
