@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace audio {
 
@@ -27,11 +28,15 @@ inline constexpr auto kCurveWeights = [] {
     return weights;
 }();
 
-// `padded` begins kSamplesBefore ahead of sample 0.
+// `padded` begins kSamplesBefore ahead of sample 0. The four products are made in one vector.
 inline float interpolate(const float* padded, Position position) {
-    const float* near = padded + (position >> kFractionBits);
-    const auto& weight = kCurveWeights[position % kOneSample >> (kFractionBits - kPhaseBits)];
-    return (near[0] * weight[0] + near[2] * weight[2]) + (near[1] * weight[1] + near[3] * weight[3]);
+    using Four = float __attribute__((vector_size(4 * sizeof(float))));
+    Four near, weight;
+    std::memcpy(&near, padded + (position >> kFractionBits), sizeof near);
+    std::memcpy(&weight, &kCurveWeights[position % kOneSample >> (kFractionBits - kPhaseBits)], sizeof weight);
+    const Four products = near * weight;
+    const Four pairs = products + __builtin_shufflevector(products, products, 2, 3, 0, 1);  // 0 + 2, 1 + 3
+    return pairs[0] + pairs[1];
 }
 
 }  // namespace audio

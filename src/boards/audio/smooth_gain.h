@@ -11,11 +11,11 @@ public:
         if (gain_ == 0 && target == 0) return;
         const float from = gain_;
         const float slope = (target - from) / kBlockFrames;
-        Channel sum;  // apart from both arguments, which lets the loop be vectorised
+        // Each frame reads both arguments before it writes, so the loop may be vectorised even if they are one.
+#pragma GCC ivdep
         for (int i = 0; i < static_cast<int>(kBlockFrames); ++i) {
-            sum[i] = out[i] + in[i] * (from + slope * static_cast<float>(i + 1));
+            out[i] = out[i] + in[i] * (from + slope * static_cast<float>(i + 1));
         }
-        out = sum;
         gain_ = target;
     }
 

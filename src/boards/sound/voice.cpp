@@ -13,12 +13,14 @@ constexpr double kSemitonesPerOctave = 12;
 void Voice::addBlockTo(audio::Block& out, double semitones, Gains gains) {
     const audio::Position stride = step(semitones);
     const float* samples = sample_->padded.data();
-    audio::Channel mono{};
-    for (std::size_t frame = 0; frame < mono.size() && wrap();) {
+    audio::Channel mono;
+    std::size_t frame = 0;
+    while (frame < mono.size() && wrap()) {
         const std::size_t untilEnd = (sample_->end - position_ + stride - 1) / stride;
         const std::size_t last = std::min(mono.size(), frame + untilEnd);
         for (; frame < last; ++frame, position_ += stride) mono[frame] = audio::interpolate(samples, position_);
     }
+    std::fill(mono.begin() + frame, mono.end(), 0.0F);  // after the end of a sample that doesn't loop
     for (const auto side : audio::kSides) gains_[side].add(mono, released_ ? 0 : gains[side], out[side]);
     finished_ = released_ || !wrap();
 }

@@ -80,6 +80,18 @@ void lookUp(const BlitRows& rows, double down, Span span, auto shown, Row& colou
     }
 }
 
+// The colours that row y shows of the bitmap's row sourceY.
+void lookUpRow(const BlitRows& rows, int y, int sourceY, const Row& columns, Span span, bool unscaled, Row& colours) {
+    const pc::Image& image = rows.bitmap.image;
+    const std::uint32_t* const source = &image.pixels[sourceY * image.width];
+    const auto alongRow = [row = source + columns[span.left], left = span.left](int x) { return row[x - left]; };
+    const auto byColumn = [=, &columns](int x) { return source[columns[x]]; };
+    unscaled ? lookUp(rows, rows.down.along(y), span, alongRow, colours)
+             : lookUp(rows, rows.down.along(y), span, byColumn, colours);
+    for (int x = span.left; rows.texture && x < span.right; ++x)
+        if (colours[x] != kNoColour) colours[x] = rows.texture->at(columns[x], sourceY);
+}
+
 // Whether the columns show the bitmap's pixels one after the other, as an unscaled blit does.
 bool sideBySide(const Row& columns, Span span) {
     bool stepsOfOne = true;
@@ -87,41 +99,41 @@ bool sideBySide(const Row& columns, Span span) {
     return stepsOfOne;
 }
 
-void hideBehind(const DepthBuffer::Depth* depths, DepthBuffer::Depth depth, Span span, Row& colours) {
-    for (int x = span.left; x < span.right; ++x)
-        colours[x] = choose(depth + DepthBuffer::kTie < depths[x], kNoColour, colours[x]);
-}
-
-// At full opacity a blend gives the colour itself.
-void layOver(std::uint32_t* pixels, Span span, const Row& colours, unsigned opacity) {
+// At full opacity a blend gives the colour itself. `hidden` says whether what is in front hides column x.
+void layOver(std::uint32_t* pixels, Span span, const Row& colours, unsigned opacity, auto hidden) {
     if (opacity == kOpaque) {
         for (int x = span.left; x < span.right; ++x)
-            pixels[x] = choose(colours[x] == kNoColour, pixels[x], colours[x] & kWhite);
+            pixels[x] = choose(colours[x] == kNoColour || hidden(x), pixels[x], colours[x] & kWhite);
         return;
     }
     for (int x = span.left; x < span.right; ++x)
-        pixels[x] = choose(colours[x] == kNoColour, pixels[x], blend(pixels[x], colours[x], opacity));
+        pixels[x] = choose(colours[x] == kNoColour || hidden(x), pixels[x], blend(pixels[x], colours[x], opacity));
 }
 
-// All the rows in one call, so that a narrow blit, such as a letter, costs little more than its pixels.
+void layOver(std::uint32_t* pixels, Span span, const Row& colours, const BlitRows& rows, int y) {
+    const auto [buffer, depth] = rows.placed;
+    if (!buffer) return layOver(pixels, span, colours, rows.blit.opacity, [](int) { return false; });
+    const DepthBuffer::Depth* const depths = buffer->depths(y);
+    layOver(pixels, span, colours, rows.blit.opacity, [=](int x) { return depth + DepthBuffer::kTie < depths[x]; });
+}
+
+// All the rows in one call, so that a narrow blit, such as a letter, costs little more than its pixels. A blit scaled
+// up shows each of the bitmap's rows on several rows in turn, and looks its colours up once for all of them, unless a
+// ramp gives each row inks of its own.
 LANES_FUNCTION void drawRows(const Canvas& canvas, const Stretch& across, const BlitRows& rows) {
     const pc::Image& image = rows.bitmap.image;
     Row columns, colours;
     const Span span = mapColumns(across, rows.area, image.width, columns);
     if (span.left >= span.right) return;
     const bool unscaled = sideBySide(columns, span);
+    const bool inksByRow = rows.bitmap.indexed() && (rows.blit.mode & BlitRamp);
+    int looked = -1;  // the bitmap's row whose colours `colours` holds
     for (int y = rows.area.top; y < rows.area.bottom; ++y) {
         const int sourceY = rows.down.source(y);
         if (sourceY < 0 || sourceY >= image.height) continue;
-        const std::uint32_t* const source = &image.pixels[sourceY * image.width];
-        const auto alongRow = [row = source + columns[span.left], left = span.left](int x) { return row[x - left]; };
-        const auto byColumn = [=, &columns](int x) { return source[columns[x]]; };
-        unscaled ? lookUp(rows, rows.down.along(y), span, alongRow, colours)
-                 : lookUp(rows, rows.down.along(y), span, byColumn, colours);
-        for (int x = span.left; rows.texture && x < span.right; ++x)
-            if (colours[x] != kNoColour) colours[x] = rows.texture->at(columns[x], sourceY);
-        if (rows.placed.buffer) hideBehind(rows.placed.buffer->depths(y), rows.placed.depth, span, colours);
-        layOver(canvas.row(y), span, colours, rows.blit.opacity);
+        if (sourceY != looked || inksByRow) lookUpRow(rows, y, sourceY, columns, span, unscaled, colours);
+        looked = sourceY;
+        layOver(canvas.row(y), span, colours, rows, y);
     }
 }
 
