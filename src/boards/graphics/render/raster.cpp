@@ -1,5 +1,7 @@
 #include "boards/graphics/render/raster.h"
 
+#include <cstring>
+
 namespace boards::graphics {
 
 namespace {
@@ -29,6 +31,25 @@ std::uint32_t runEnds(const Owner* owners) {
     std::uint32_t ends = 0;
     for (int i = 0; i < DepthBuffer::kSlack; ++i) ends |= choose(owners[i] != owners[i + 1], kBits[i], 0);
     return ends;
+}
+
+// Writes `length` pixels, at least one and at most twice `Count`, as two writes of `Count` that overlap as far as they
+// must. A shorter run takes half as many at a time.
+template <int Count, typename Write>
+void writeShort(int length, Write write) {
+    if constexpr (Count > 1)
+        if (length < Count) return writeShort<Count / 2>(length, write);
+    write(0, std::integral_constant<int, Count>{});
+    write(length - Count, std::integral_constant<int, Count>{});
+}
+
+// Writes a run of `length` pixels, `Lanes` at a time, where `write(i, count)` writes `count` pixels from the i-th. The
+// last writes overlap instead of reaching past the run, so no pixel beside it has to be read to be kept.
+template <int Lanes, typename Write>
+void writeRun(int length, Write write) {
+    int i = 0;
+    for (; length - i > 2 * Lanes; i += Lanes) write(i, std::integral_constant<int, Lanes>{});
+    writeShort<Lanes>(length - i, [=](int at, auto count) { write(i + at, count); });
 }
 
 }  // namespace
@@ -79,7 +100,8 @@ inline void Raster::paintBatch(const Polygon& polygon) {
     for (const Run& run : shader_.runs()) {
         std::uint32_t* const pixels = strip_.row(run.y) + run.left;
         const int length = run.right - run.left;
-        inLanes<Lanes>(0, length, [=](int i) { pixels[i] = choose(i < length, colours[i], pixels[i]); });
+        writeRun<Lanes>(length,
+                        [=](int i, auto count) { std::memcpy(pixels + i, colours + i, count * sizeof *pixels); });
         colours += length;
     }
     shader_.clear();
@@ -89,11 +111,14 @@ template <int Lanes>
 inline void Raster::paintRuns(const Polygon& polygon, int last) {
     if (polygon.plain()) {
         const Vec3 levels = polygon.shade * 255 + Vec3{0.5f, 0.5f, 0.5f};
-        const std::uint32_t colour = pc::rgb(levels.x, levels.y, levels.z);
+        std::array<std::uint32_t, kLanes> colours;
+        colours.fill(pc::rgb(levels.x, levels.y, levels.z));
         for (int number = last; number != kNoRun; number = runs_[number].previous) {
             const Run run = runs_[number].run;
             std::uint32_t* const pixels = strip_.row(run.y);
-            inLanes<Lanes>(run.left, run.right, [=](int x) { pixels[x] = x < run.right ? colour : pixels[x]; });
+            writeRun<Lanes>(run.right - run.left, [=, &colours](int i, auto count) {
+                std::memcpy(pixels + run.left + i, colours.data(), count * sizeof *pixels);
+            });
         }
         return;
     }
