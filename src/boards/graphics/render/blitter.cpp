@@ -99,15 +99,19 @@ bool sideBySide(const Row& columns, Span span) {
     return stepsOfOne;
 }
 
-// At full opacity a blend gives the colour itself. `hidden` says whether what is in front hides column x.
+// At full opacity a blend gives the colour itself. `hidden` says whether what is in front hides column x; it is asked
+// of clear pixels too, since reading all the depths costs less than reading only some.
 void layOver(std::uint32_t* pixels, Span span, const Row& colours, unsigned opacity, auto hidden) {
+    const auto leftAlone = [&](int x) {
+        const bool behind = hidden(x);
+        return colours[x] == kNoColour || behind;
+    };
     if (opacity == kOpaque) {
-        for (int x = span.left; x < span.right; ++x)
-            pixels[x] = choose(colours[x] == kNoColour || hidden(x), pixels[x], colours[x] & kWhite);
+        for (int x = span.left; x < span.right; ++x) pixels[x] = choose(leftAlone(x), pixels[x], colours[x] & kWhite);
         return;
     }
     for (int x = span.left; x < span.right; ++x)
-        pixels[x] = choose(colours[x] == kNoColour || hidden(x), pixels[x], blend(pixels[x], colours[x], opacity));
+        pixels[x] = choose(leftAlone(x), pixels[x], blend(pixels[x], colours[x], opacity));
 }
 
 void layOver(std::uint32_t* pixels, Span span, const Row& colours, const BlitRows& rows, int y) {

@@ -53,8 +53,12 @@ public:
     // Cuts a face to the clip distances. Its corners must run anticlockwise as seen.
     Outline outline(std::span<const ViewedPoint* const> corners) const;
 
+    // What a basis is scaled by, from the winding of its three corners: the triple product of their positions. It is
+    // apart from the basis so that the slow division can start as soon as the winding is known.
+    double basisScale(double winding) const { return 1 / (winding * distance_); }
+
     // Inline, so that drawing a face builds it into its own code for the processor's widest registers.
-    GradientBasis basis(Vec3 first, Vec3 second, Vec3 third, int originX, int originY) const;
+    GradientBasis basis(Vec3 first, Vec3 second, Vec3 third, double scale, int originX, int originY) const;
 
 private:
     void viewInLanes(std::span<const Vec3> vertices, Mat3 toView, Vec3 origin, ViewedPoint* points) const;
@@ -70,17 +74,18 @@ private:
 
 // The ray through a pixel is a weighted sum of the three corners, and the weights, which change evenly over the screen,
 // add up to the nearness of the point that it meets. No corner need be in front of the eye for this.
-inline GradientBasis Lens::basis(Vec3 first, Vec3 second, Vec3 third, int originX, int originY) const {
+inline GradientBasis Lens::basis(Vec3 first, Vec3 second, Vec3 third, double scale, int originX, int originY) const {
     const PreciseVec3 a = precise(first), b = precise(second), c = precise(third);
-    const PreciseVec3 opposites[] = {cross(b, c), cross(c, a), cross(a, b)};
     const PreciseVec3 originRay{originX + 0.5 - centreX_, distance_, centreY_ - originY - 0.5};
-    const double scale = 1 / (dot(a, opposites[0]) * distance_);
+    // Each corner's weights come from the two others, straight into the basis: kept in an array on the way, the
+    // products would be stored one by one and read back in pairs, which the processor can't pass on from its stores.
+    const auto weightsOf = [&](PreciseVec3 opposite) {
+        opposite = opposite * scale;
+        return std::array<double, 4>{opposite.x, -opposite.z, dot(opposite, originRay), 0};
+    };
 
     GradientBasis basis;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const PreciseVec3 opposite = opposites[i] * scale;
-        basis.weights_[i] = {opposite.x, -opposite.z, dot(opposite, originRay), 0};
-    }
+    basis.weights_ = {weightsOf(cross(b, c)), weightsOf(cross(c, a)), weightsOf(cross(a, b))};
     return basis;
 }
 

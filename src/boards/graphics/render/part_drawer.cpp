@@ -1,5 +1,7 @@
 #include "boards/graphics/render/part_drawer.h"
 
+#include "boards/graphics/render/figures.h"
+
 namespace boards::graphics {
 
 using namespace reg::model_file;
@@ -17,10 +19,9 @@ float stretchOf(const Mat3& m) {
 }
 
 // A pixel near the outline. It must not depend on the card's band, or two cards would round differently.
-void placeOrigin(Polygon& polygon, const Outline& outline) {
+Point originNear(const Outline& outline) {
     constexpr int kMaxSide = reg::processor_card::kWideStride;
-    polygon.originX = firstPixel(outline.points[0].x, 0, kMaxSide);
-    polygon.originY = firstPixel(outline.points[0].y, 0, kMaxSide);
+    return {firstPixel(outline.points[0].x, 0, kMaxSide), firstPixel(outline.points[0].y, 0, kMaxSide)};
 }
 
 }  // namespace
@@ -96,7 +97,10 @@ LANES_FUNCTION void PartDrawer::drawFace(const Face& face) {
 
     const Vec3 first = points[0]->position, second = points[1]->position, third = points[2]->position;
     const double winding = dot(precise(first), cross(precise(second), precise(third)));
-    const bool clockwise = winding > 0, fromBehind = clockwise != mirrored_;
+    // The basis's scale has the winding's sign. Telling the side by it keeps the slow division ahead of the outline;
+    // else it would be left until the basis, which would then wait for it.
+    const double scale = lens_.basisScale(winding);
+    const bool clockwise = scale > 0, fromBehind = clockwise != mirrored_;
     if (winding == 0 || (fromBehind && !(face.flags & TwoSided))) return;
     if (clockwise) std::ranges::reverse(points);
 
@@ -106,10 +110,14 @@ LANES_FUNCTION void PartDrawer::drawFace(const Face& face) {
     const Surface& surface = surfaceFor(face);
     if (surface.paint.opacity == 0) return;
 
+    // The basis is built before the polygon is added, so that its rows have reached the cache, and are no longer on
+    // their way there, by the time the gradients read them whole.
+    const Point origin = originNear(outline);
+    const GradientBasis basis = lens_.basis(first, second, third, scale, origin.x, origin.y);
     Polygon& polygon = pass_.compositor.add(coverage, surface.paint, layer_, std::max(depth / points.size(), 0.0f));
     polygon.depthCue = backdrop_ ? 0 : pass_.scene.depthCue.value_or(0);
-    placeOrigin(polygon, outline);
-    const GradientBasis basis = lens_.basis(first, second, third, polygon.originX, polygon.originY);
+    polygon.originX = origin.x;
+    polygon.originY = origin.y;
     polygon.nearness = basis.of(1, 1, 1);
     shade(polygon, basis, face, surface, fromBehind);
     if (surface.mapping) mapTexture(polygon, basis, corners, *surface.mapping);
