@@ -5,9 +5,8 @@
 namespace korva {
 
 void GAME_exit(std::string_view reason) {
-    static int entries = 0;
-    ++entries;
-    if (shutDown && entries <= 2) shutDown(reason, entries == 1);
+    ++exit_entries;
+    if (shutDown && exit_entries <= 2) shutDown(reason, exit_entries == 1);
     pc::exit(reason == kUserBreak ? 0 : 1);
 }
 

@@ -20,5 +20,6 @@ template <class... Args>
 // The program's closing. GAME_exit runs it with `save` set; a fatal fault of that save enters GAME_exit again,
 // which runs it once more without the save, and any later fault ends the process where it stands.
 inline void (*shutDown)(std::string_view reason, bool save) = nullptr;
+inline int exit_entries = 0;  // how often GAME_exit has been entered
 
 }  // namespace korva

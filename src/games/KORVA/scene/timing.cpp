@@ -68,7 +68,8 @@ constexpr FLOAT32 kSteadyRate = 50;  // a clip that starts slower than this keep
 
 Ring passes;
 Ring renders;
-FLOAT32 saved_frame_time = 0.01f;
+constexpr FLOAT32 kFrameTimeAtStart = 0.01f;  // as frame_time has it
+FLOAT32 saved_frame_time = kFrameTimeAtStart;
 
 // True if the channel's colour moved.
 bool fade(std::array<FLOAT32, 3>& colour, const std::array<INT16, 3>& target) {
@@ -125,6 +126,12 @@ void TIME_restore_frame() {
 void TIME_skip_pause() {
     passes.skip();
     renders.skip();
+}
+
+void TIME_restart() {
+    passes.restart();
+    renders.restart();
+    saved_frame_time = kFrameTimeAtStart;
 }
 
 }  // namespace korva

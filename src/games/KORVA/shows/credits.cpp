@@ -22,13 +22,6 @@ constexpr FLOAT32 kStartLockSeconds = 1;
 constexpr UINT32 kFreePlayModes = ~UINT32{EXP_CREDIT_DEVICE | EXP_CREDIT_KEYBOARD};
 constexpr UINT32 kRow = 24;
 
-PerSeat<INT32> credits_saved{};  // while the seat is in free play
-PerSeat<INT32> credits_shown{};
-PerSeat<FLOAT32> credit_shown_time{};
-PerSeat<INT16> free_play_shown{};
-FLOAT32 credit_take_time = 0;
-std::array<UINT32, 4> start_light{};  // the state last sent to each light
-
 FLOAT32 now() { return run_timer().time(); }
 
 // The other pod follows this pod's seats into free play and out of it.

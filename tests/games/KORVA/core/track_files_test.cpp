@@ -4,6 +4,7 @@
 #include "games/KORVA/core/track_files.h"
 #include "games/KORVA/defs/baddies.h"
 #include "pc/directory.h"
+#include "tests/games/KORVA/core/fresh_game.h"
 #include "tests/games/KORVA/core/world_fixture.h"
 
 namespace korva {
@@ -32,7 +33,7 @@ WORLDNODE& node(std::string_view name) {
     return *found;
 }
 
-class TrackFiles : public testing::Test {
+class TrackFiles : public FreshGame {
 protected:
     LoadFault load(std::initializer_list<std::string_view> stages, std::string_view aimPoints = kAimPoints) {
         writeWorld(pc, aimPoints, stages);

@@ -57,17 +57,9 @@ Baddies::Baddies() {
     figure_parts = 5;
     sound_clock_now = 0;
     next_slot = 0;
-    frame_time = 0.01f;
-    carts = {};
-    game_setup = {};
     game_setup[0].slot[0] = {CartMode::Rider, 0};
     game_setup[0].slot[1] = {CartMode::Driven, kNoOwner};
     game_setup[0].view = 1;
-    first_game = 0;
-    current_game = 0;
-    camera_build = 0;
-    baddy_list = {};
-    used_baddy_count = {};
     player_sound_slot = {kNoSound, kNoSound};
     msg_window = {31, 48, 31};
     cartOf(0, 0) = &carts[0];

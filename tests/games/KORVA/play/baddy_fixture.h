@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/fresh_game.h"
 #include "games/KORVA/core/baddy.h"
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/play/baddies.h"
@@ -20,7 +21,7 @@ inline std::vector<std::string> baddy_calls;
 inline int figure_parts = 5;
 inline FLOAT32 sound_clock_now = 0;
 
-class Baddies : public testing::Test {
+class Baddies : public FreshGame {
 protected:
     Baddies();
     ~Baddies() override;

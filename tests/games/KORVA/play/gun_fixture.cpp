@@ -16,16 +16,8 @@ namespace korva {
 
 Guns::Guns() {
     OBJ_reset_ids();
-    frame_time = 0.01f;
-    carts = {};
-    game_setup = {};
     game_setup[0].view = 1;
-    game_mode = {};
     game_mode[0] = GameMode::Play;
-    current_game = 0;
-    first_game = 0;
-    networked = camera_build = 0;
-    baddy_list = {};
     shrap_list = {};
     aim_kind = {};
     aim_id = {};
@@ -41,7 +33,6 @@ Guns::Guns() {
     cartOf(0, 1) = &carts[1];
     carts[1].part[0].model.mat = MAT_IDENTITY;
     carts[1].part[0].model.mat.setRow(QRCMAT::Position, {0, 50000, 0});
-    used_baddy_count = {};
     gun_outside = {};
     for (VIEWREC& view : view_rec) view.view.mat = MAT_IDENTITY;  // at the origin, looking along +y
 }

@@ -6,13 +6,14 @@
 
 #include <deque>
 
+#include "../core/fresh_game.h"
 #include "games/KORVA/core/baddy.h"
 #include "games/KORVA/core/cart.h"
 #include "tests/support/test_pc.h"
 
 namespace korva {
 
-class Guns : public testing::Test {
+class Guns : public FreshGame {
 protected:
     Guns();
     ~Guns() override;

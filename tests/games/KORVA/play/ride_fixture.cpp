@@ -83,15 +83,7 @@ std::string straightStage(std::string_view world, int count, int split) {
 Ride::Ride() {
     ride_calls.clear();
     OBJ_reset_ids();
-    frame_time = 0.01f;
-    carts = {};
-    game_setup = {};
-    game_mode = {};
-    joy_input = {};
-    first_game = 0;
-    console_type = 0;
-    camera_build = 0;
-    networked = 0;
+    for (SceneList& list : scene_lists) list.reset();
     player_sound_slot = {kNoSound, kNoSound};
     ride_outside = {};
     ride_outside.soundStartAt = soundStartAt;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/fresh_game.h"
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/ride_outside.h"
@@ -21,7 +22,7 @@ std::string straightStage(std::string_view world, int count, int split = 0);
 // The ride's calls on the modules around it, one line each.
 inline std::vector<std::string> ride_calls;
 
-class Ride : public testing::Test {
+class Ride : public FreshGame {
 protected:
     Ride();
     ~Ride() override;

@@ -38,11 +38,6 @@ Stage::Stage() {
     load_spin_step = 1;
     load_bar_back = load_bar_front = {};
     title_logo = {};
-    pod_games = 1;
-    channel_mask = PIX_CHANNEL1;
-    frame_time = 0.01f;
-    networked = camera_build = 0;
-    is_master = 1;
 
     pc.install("system");
     TXT_SetMode(TXT_MODE_80X50);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../core/fresh_game.h"
 #include "boards/graphics/graphics_boards.h"
 #include "pc/runtime.h"
 #include "tests/support/test_pc.h"
@@ -14,7 +15,7 @@ namespace korva {
 
 inline constexpr std::uint32_t kNothing = 0, kRed = 0xFF0000, kGreen = 0x00FF00, kYellow = 0xFFFF00, kWhite = 0xFFFFFF;
 
-class Stage : public testing::Test {
+class Stage : public FreshGame {
 protected:
     Stage();
     ~Stage() override;

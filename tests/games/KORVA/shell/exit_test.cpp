@@ -25,7 +25,9 @@ int statusOf(void (*what)()) {
     return -1;
 }
 
-using Exit = Pod;
+struct Exit : Pod {
+    Exit() { closings.clear(); }
+};
 
 TEST_F(Exit, AUserBreakEndsWithStatus0) {
     shutDown = [](std::string_view reason, bool save) { closings.push_back({std::string(reason), save}); };

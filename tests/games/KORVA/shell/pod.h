@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "../core/fresh_game.h"
 #include "boards/format/format_card.h"
 #include "boards/graphics/graphics_boards.h"
 #include "games/KORVA/core/game.h"
@@ -16,7 +17,7 @@ namespace korva {
 using Button = boards::FormatCard::Button;
 using Light = boards::FormatCard::Light;
 
-class Pod : public testing::Test {
+class Pod : public FreshGame {
 protected:
     Pod();
     ~Pod() override;

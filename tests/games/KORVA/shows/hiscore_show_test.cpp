@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../core/fresh_game.h"
 #include "games/KORVA/defs/bitmaps.h"
 #include "games/KORVA/scene/bitmap_text.h"
 #include "games/KORVA/scene/display_object.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kR = Glyph::CapitalA + ('R' - 'A');
 
-class HiScoreShow : public testing::Test {
+class HiScoreShow : public FreshGame {
 protected:
     HiScoreShow() {
         OBJ_reset_ids();

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "../core/fresh_game.h"
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/figure.h"
 #include "games/KORVA/scene/display_object.h"
@@ -15,18 +16,15 @@ namespace {
 
 constexpr int kFrames = 4;  // of each animation, at 10 a second: one a pass at the speed of 1
 
-class Weeman : public testing::Test {
+class Weeman : public FreshGame {
 protected:
     Weeman() {
         OBJ_reset_ids();
         frame_time = 0.1f;
-        carts = {};
-        game_mode = {};
         game_mode[0] = GameMode::Play;
         attract_mode = {};
         weeman = {};
         weeman_pose = {};
-        first_game = 0;
         priority_count = 0;
         msg_window = {31, 48, 31};
         cartOf(0, 0) = &carts[0];
