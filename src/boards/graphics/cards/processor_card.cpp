@@ -59,8 +59,12 @@ void ProcessorCard::startKernel() {
 void ProcessorCard::accept(std::uint16_t word) {
     if (kernel_)
         kernel_->take(word);
-    else if (fifo_.size() < kFifoWords)
-        fifo_.push_back(word);
+    else
+        hold(word);
+}
+
+void ProcessorCard::hold(std::uint16_t word) {
+    if (fifo_.size() < kFifoWords) fifo_.push_back(word);
 }
 
 std::uint16_t ProcessorCard::popFifo() {

@@ -41,6 +41,7 @@ private:
     void setControl(std::uint8_t control);
     void startKernel();
     void accept(std::uint16_t word);
+    void hold(std::uint16_t word);  // until a kernel runs
     std::uint16_t popFifo();
     std::uint8_t fifoStatus() const;
     std::uint32_t boardAddress(std::uint32_t offset) const;
