@@ -1,7 +1,5 @@
 #include "boards/graphics/cards/processor_card.h"
 
-#include "boards/graphics/kernel/kernel.h"
-
 namespace boards::graphics {
 
 using namespace reg::processor_card;
@@ -54,13 +52,6 @@ void ProcessorCard::setControl(std::uint8_t control) {
 void ProcessorCard::startKernel() {
     kernel_ = std::make_unique<Kernel>(dram_, frames_, faults, clock_, fieldsPerFrame_);
     for (const std::uint16_t word : std::exchange(fifo_, {})) kernel_->take(word);
-}
-
-void ProcessorCard::accept(std::uint16_t word) {
-    if (kernel_)
-        kernel_->take(word);
-    else
-        hold(word);
 }
 
 void ProcessorCard::hold(std::uint16_t word) {
