@@ -1,7 +1,5 @@
 #include "boards/graphics/cards/processor_card.h"
 
-#include "boards/graphics/kernel/kernel.h"
-
 namespace boards::graphics {
 
 using namespace reg::processor_card;
@@ -56,11 +54,8 @@ void ProcessorCard::startKernel() {
     for (const std::uint16_t word : std::exchange(fifo_, {})) kernel_->take(word);
 }
 
-void ProcessorCard::accept(std::uint16_t word) {
-    if (kernel_)
-        kernel_->take(word);
-    else if (fifo_.size() < kFifoWords)
-        fifo_.push_back(word);
+void ProcessorCard::hold(std::uint16_t word) {
+    if (fifo_.size() < kFifoWords) fifo_.push_back(word);
 }
 
 std::uint16_t ProcessorCard::popFifo() {

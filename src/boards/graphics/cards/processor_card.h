@@ -6,14 +6,13 @@
 #include <memory>
 
 #include "boards/graphics/faults.h"
+#include "boards/graphics/kernel/kernel.h"
 #include "boards/graphics/memory/dram.h"
 #include "boards/graphics/memory/frame_store.h"
 #include "pc/machine/clock.h"
 #include "pc/machine/port_bus.h"
 
 namespace boards::graphics {
-
-class Kernel;
 
 class ProcessorCard final : pc::PortDevice {
 public:
@@ -24,8 +23,13 @@ public:
     std::uint16_t readWindow(std::uint32_t offset);
     void writeWindow(std::uint32_t offset, std::uint16_t value);
 
+    // Inline, since every word of the broadcast FIFO comes this way to each card.
     void pushFifo(std::uint16_t word) {
-        if (control_ & reg::processor_card::EnableFifo) accept(word);
+        if (!(control_ & reg::processor_card::EnableFifo)) return;
+        if (kernel_)
+            kernel_->take(word);
+        else
+            hold(word);
     }
 
     bool running() const { return kernel_ != nullptr; }
@@ -40,7 +44,7 @@ private:
 
     void setControl(std::uint8_t control);
     void startKernel();
-    void accept(std::uint16_t word);
+    void hold(std::uint16_t word);  // until a kernel runs
     std::uint16_t popFifo();
     std::uint8_t fifoStatus() const;
     std::uint32_t boardAddress(std::uint32_t offset) const;

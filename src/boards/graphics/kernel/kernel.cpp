@@ -44,14 +44,14 @@ void Kernel::readParameterBlock() {
                            dram.read32(VideoFlags) & kFlipVertically);
 }
 
-void Kernel::take(std::uint16_t word) {
+void Kernel::takeAndAct(std::uint16_t word) {
     if (stopped_) return;
     try {
         if (command_)
-            words_.push_back(word);
+            gather(word);
         else
             begin(word);
-        if (words_.size() == wordsWanted_) proceed();
+        if (gathered_ == wordsWanted_) proceed();
     } catch (const ProcessorException& exception) {
         stop(exception);
     }
@@ -60,19 +60,27 @@ void Kernel::take(std::uint16_t word) {
 void Kernel::begin(std::uint16_t opcode) {
     command_ = findCommand(opcode);
     if (!command_) throw ProcessorException{UnknownOpcode, opcode};
-    words_.clear();
+    gathered_ = 0;
     wordsWanted_ = maskWords() + command_->words;
+}
+
+void Kernel::gather(std::uint16_t word) {
+    if (gathered_ == words_.size())
+        words_.push_back(word);
+    else
+        words_[gathered_] = word;
+    ++gathered_;
 }
 
 std::size_t Kernel::maskWords() const { return command_->audience == Audience::Channels ? kLongWords : 0; }
 
 void Kernel::proceed() {
-    const Words parameters = Words(words_).subspan(maskWords());
+    const Words parameters = gathered().subspan(maskWords());
     if (command_->length) wordsWanted_ = maskWords() + command_->length(parameters);
-    if (words_.size() < wordsWanted_) return;
+    if (gathered_ < wordsWanted_) return;
 
     const Command& command = *std::exchange(command_, nullptr);
-    if (command.audience == Audience::Channels && !(longAt(words_, 0) & channelBit_)) return;
+    if (command.audience == Audience::Channels && !(longAt(gathered(), 0) & channelBit_)) return;
     tablesStale_ = true;
     Parameters in(parameters);
     command.run(work_, in);
