@@ -1,4 +1,5 @@
 // The frame cycle, from the render to what the outputs show.
+#include "boards/graphics/memory/frame_store.h"
 #include "tests/boards/graphics/looks_like.h"
 #include "tests/boards/graphics/stage/stage.h"
 #include "tests/support/fresh_process.h"
@@ -174,6 +175,40 @@ TEST(Outputs, TwoCardsGiveThePictureOfOneWhileTheirBandsMove) {
         PIX_ReadPixel(5, y, &read);
         EXPECT_THAT(pc::rgb(read.red, read.green, read.blue), LooksLike(stage.at(5, y)));
     }
+}
+
+// A card lays a clear's rows only when something looks at them, and whatever looks must find them cleared.
+TEST(FrameStore, AClearReachesEveryRowThatIsLookedAt) {
+    constexpr std::uint32_t kMode = reg::video_mode::MidRes;  // 351 x 287 in buffers of 384 x 288
+    constexpr int kOutside = 200, kInside = 50, kColumn = 7;
+    boards::graphics::FrameStore store;
+    store.configure(kMode, 0, 99, false);
+    const auto shown = [&store](int y) {
+        pc::Image picture(store.width(), store.height());
+        store.scanOut(picture);
+        return picture.at(kColumn, y);
+    };
+
+    store.fill(kRed);
+    store.fill(kGreen);
+    EXPECT_EQ(store.bandCanvas().row(kInside)[kColumn], kGreen);
+    EXPECT_EQ(store.canvas().row(kOutside)[kColumn], kGreen) << "a capture reads outside the band";
+
+    store.fill(kBlue);
+    store.swap();
+    store.configure(kMode, 100, 286, false);
+    store.display(1);
+    EXPECT_EQ(shown(kOutside), kBlue) << "the band has moved";
+
+    store.drawInto(1);
+    store.fill(kRed);
+    EXPECT_EQ(shown(kOutside), kRed) << "the buffer on show";
+
+    store.drawInto(7);  // the first backdrop slot
+    store.fill(kWhite);
+    store.drawInto(0);
+    store.copyBackdrop(0);
+    EXPECT_EQ(store.canvas().row(kOutside)[kColumn], kWhite);
 }
 
 }  // namespace

@@ -28,12 +28,11 @@ void drawScene(Workspace& work, const Canvas& canvas) {
 }
 
 void clear(Workspace& work) {
-    const Canvas canvas = work.frames.canvas();
     const unsigned backdrop = work.clearMode - ClearToBackdrop;
     if (backdrop < kBackdropSlots)
         work.frames.copyBackdrop(backdrop);
     else if (work.clearMode != ClearNothing)
-        fillRectangle(canvas, canvas.clip, work.clearColour);
+        work.frames.fill(work.clearColour);
 }
 
 void swap(Workspace& work, Parameters&) {
@@ -52,9 +51,13 @@ void synchronise(Workspace& work, Parameters& in) {
     if (work.swapPending) swapAndClear(work, in);
 }
 
+// A FLIC image goes beneath the scene, on a clear that is laid already; else the render lays the clear as it goes.
 void render(Workspace& work, Parameters& in) {
     synchronise(work, in);
-    if (!work.faults.drawsNoScene) drawScene(work, work.frames.canvas().clippedTo(work.frames.band()));
+    if (work.faults.drawsNoScene) return;
+    if (!work.flic.onScreen.pixels.empty()) return drawScene(work, work.frames.bandCanvas());
+    work.renderer.layFirst(work.frames.owedFill());
+    drawScene(work, work.frames.bandCanvasOwingFill());
 }
 
 // The swap waits for the synchronise, so that the host can still draw over the scene.

@@ -1,5 +1,6 @@
 #include "boards/graphics/memory/frame_store.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "registers/processor_card.h"
@@ -20,6 +21,7 @@ constexpr std::uint32_t kWidePixels = kTotalPixels / 2;
 FrameStore::FrameStore() : pixels_(makeZeroedArray<std::uint32_t>(kTotalPixels + kCanvasSlack)) {}
 
 void FrameStore::configure(std::uint32_t mode, std::uint32_t topLine, std::uint32_t bottomLine, bool flipped) {
+    settleAll();  // the owed rows lie where the old mode put them
     mode_ = mode;
     size_ = reg::video_mode::pictureSize(mode);
     flipped_ = flipped;
@@ -39,6 +41,7 @@ std::uint32_t* FrameStore::buffer(unsigned number) const {
 void FrameStore::display(unsigned buffer) {
     displayed_ = buffer;
     displayedBand_ = band_;
+    settle(this->buffer(buffer), displayedBand_.top, displayedBand_.bottom);
     noteChange();
 }
 
@@ -48,12 +51,51 @@ void FrameStore::swap() {
 }
 
 Canvas FrameStore::canvas() {
+    settle(buffer(drawn_), 0, height());
+    return drawBuffer();
+}
+
+Canvas FrameStore::bandCanvas() {
+    settle(buffer(drawn_), band_.top, band_.bottom);
+    return bandCanvasOwingFill();
+}
+
+Canvas FrameStore::bandCanvasOwingFill() { return drawBuffer().clippedTo(band_); }
+
+Canvas FrameStore::drawBuffer() {
     if (buffer(drawn_) == buffer(displayed_)) noteChange();
     return {buffer(drawn_), stride(), {0, 0, width(), height()}};
 }
 
+void FrameStore::fill(std::uint32_t colour) {
+    std::uint32_t* const pixels = buffer(drawn_);
+    OwedFill fill{{pixels, stride(), {0, 0, width(), height()}}, colour, std::vector<bool>(height(), true)};
+    if (OwedFill* const earlier = owedBy(pixels))
+        *earlier = std::move(fill);
+    else
+        owed_.push_back(std::move(fill));
+    if (pixels != buffer(displayed_)) return;
+    settle(pixels, displayedBand_.top, displayedBand_.bottom);
+    noteChange();
+}
+
+OwedFill* FrameStore::owedBy(const std::uint32_t* pixels) const {
+    const auto found = std::ranges::find(owed_, pixels, [](const OwedFill& fill) { return fill.canvas.pixels; });
+    return found == owed_.end() ? nullptr : &*found;
+}
+
+void FrameStore::settle(const std::uint32_t* pixels, int top, int bottom) const {
+    if (OwedFill* const fill = owedBy(pixels)) fill->lay(top, bottom);
+}
+
+void FrameStore::settleAll() const {
+    for (OwedFill& fill : owed_) fill.lay(0, height());
+    owed_.clear();
+}
+
 // A backdrop is as wide as its picture needs: the narrow stride, or half of it at the lowest resolution.
 void FrameStore::copyBackdrop(unsigned slot) {
+    settleAll();  // the backdrop slots are buffers too
     const int backdropWidth = width() <= int{kNarrowStride / 2} ? kNarrowStride / 2 : kNarrowStride;
     const std::uint32_t* backdrop = &pixels_[(backdropAddress(slot) - kFrameMemory) / kCellBytes];
     const Canvas target = canvas();
@@ -76,6 +118,7 @@ FrameStore::Place FrameStore::locate(std::uint32_t offset) const {
 
 // Outside its band a card answers 0, so that a channel's cards, read together, give the whole picture.
 std::uint16_t FrameStore::hostRead(std::uint32_t offset) const {
+    settleAll();  // the host may read any buffer
     const Place place = locate(offset);
     if (!place.pixel || !place.inBand) return 0;
     std::uint8_t bytes[kCellBytes]{};
@@ -84,6 +127,7 @@ std::uint16_t FrameStore::hostRead(std::uint32_t offset) const {
 }
 
 void FrameStore::hostWrite(std::uint32_t offset, std::uint16_t value) {
+    settleAll();
     const Place place = locate(offset);
     if (!place.pixel) return;
     std::uint8_t bytes[kCellBytes]{};

@@ -2,9 +2,11 @@
 // last four are the backdrop slots, or two wide ones. Pixels are kept at full depth whatever the mode's pixel size.
 #pragma once
 
+#include <vector>
+
 #include "boards/graphics/memory/pixel_format.h"
 #include "boards/graphics/memory/zeroed_array.h"
-#include "boards/graphics/render/canvas.h"
+#include "boards/graphics/render/figures.h"
 #include "registers/video_card.h"
 
 namespace boards::graphics {
@@ -26,7 +28,16 @@ public:
 
     // The whole of the draw buffer.
     Canvas canvas();
+    // The band of the draw buffer.
+    Canvas bandCanvas();
+    // The same, but with the rows that a fill still owes left for the caller to lay through `owedFill`.
+    Canvas bandCanvasOwingFill();
+    OwedFill* owedFill() { return owedBy(buffer(drawn_)); }
     void copyBackdrop(unsigned slot);
+
+    // Fills the draw buffer with one colour. A row is filled when something first looks at it, so a row outside the
+    // band that nothing reads before the buffer's next fill costs nothing.
+    void fill(std::uint32_t colour);
 
     // Offsets are even, and count from the start of frame memory.
     std::uint16_t hostRead(std::uint32_t offset) const;
@@ -50,8 +61,16 @@ private:
     std::uint32_t bufferPixels() const;
     std::uint32_t* buffer(unsigned number) const;
     Place locate(std::uint32_t offset) const;
+    Canvas drawBuffer();
+
+    OwedFill* owedBy(const std::uint32_t* pixels) const;
+    void settle(const std::uint32_t* pixels, int top, int bottom) const;
+    void settleAll() const;
 
     ZeroedArray<std::uint32_t> pixels_;
+    // Laying a fill changes no pixel that anyone could have seen, so even a read may do it. The displayed buffer owes
+    // no row of its band.
+    mutable std::vector<OwedFill> owed_;
     std::uint32_t mode_ = 0;
     reg::video_mode::PictureSize size_;
     Rect band_;

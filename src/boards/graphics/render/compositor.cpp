@@ -4,8 +4,9 @@
 
 namespace boards::graphics {
 
-void Compositor::begin(const Canvas& canvas) {
+void Compositor::begin(const Canvas& canvas, OwedFill* owed) {
     canvas_ = canvas;
+    owed_ = owed;
     spans_.clear();
     polygons_.clear();
     opaqueByStrip_.resize((canvas.clip.bottom + kStripRows - 1) / kStripRows);
@@ -38,6 +39,7 @@ std::uint64_t Compositor::finish(const Scene& scene, Objects& objects) {
     });
     for (int number = canvas_.clip.top / kStripRows; number < std::ssize(opaqueByStrip_); ++number) {
         const Canvas strip = canvas_.clippedTo({0, number * kStripRows, canvas_.clip.right, (number + 1) * kStripRows});
+        if (owed_) owed_->lay(strip.clip.top, strip.clip.bottom);
         raster_.begin(strip);
         raster_.drawOpaque(polygons_, opaqueByStrip_[number]);
         for (const Turn& turn : turns_) takeTurn(turn, strip, scene, objects);

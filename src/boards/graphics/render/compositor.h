@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "boards/graphics/render/blitter.h"
+#include "boards/graphics/render/figures.h"
 #include "boards/graphics/render/raster.h"
 
 namespace boards::graphics {
 
 class Compositor {
 public:
-    void begin(const Canvas& canvas);
+    // `owed`, if any, is a fill of the picture that the strips lay first, each its own rows while they are in cache.
+    void begin(const Canvas& canvas, OwedFill* owed);
 
     // A polygon gets its coverage from here.
     Coverage scan(const Outline& outline) { return spans_.scan(outline, canvas_.clip); }
@@ -44,6 +46,7 @@ private:
     void takeTurn(const Turn& turn, const Canvas& strip, const Scene& scene, Objects& objects);
 
     Canvas canvas_{};
+    OwedFill* owed_ = nullptr;
     SpanStore spans_;
     Raster raster_{spans_};
     std::vector<Polygon> polygons_;

@@ -105,6 +105,18 @@ void fillTrapezoid(const Canvas& canvas, const Trapezoid& shape, std::uint32_t c
     }
 }
 
+// Each run of owed rows is filled as one rectangle, which copies its first row to the others: faster than filling
+// each row.
+void OwedFill::lay(int top, int bottom) {
+    const int end = std::min(bottom, static_cast<int>(rows.size()));
+    for (int y = std::max(top, 0); y < end; ++y) {
+        if (!rows[y]) continue;
+        const int first = y;
+        for (; y < end && rows[y]; ++y) rows[y] = false;
+        fillRectangle(canvas, {canvas.clip.left, first, canvas.clip.right, y}, colour);
+    }
+}
+
 pc::Image copyOf(const Canvas& canvas, const Rect& area) {
     const Rect inside = canvas.clip & area;
     if (inside.empty()) return {};

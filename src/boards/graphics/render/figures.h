@@ -1,6 +1,8 @@
 // Points, lines and filled shapes.
 #pragma once
 
+#include <vector>
+
 #include "boards/graphics/render/canvas.h"
 
 namespace boards::graphics {
@@ -39,6 +41,15 @@ void drawImage(const Canvas& canvas, const pc::Image& image, Point topLeft);
 void fillRectangle(const Canvas& canvas, const Rect& area, std::uint32_t colour, unsigned opacity = kOpaque);
 void fillCircle(const Canvas& canvas, Point centre, int radius, std::uint32_t colour);
 void fillTrapezoid(const Canvas& canvas, const Trapezoid& shape, std::uint32_t colour);
+
+// A fill of a whole canvas in one colour that is laid a row at a time, when something first needs that row.
+struct OwedFill {
+    Canvas canvas;
+    std::uint32_t colour = kBlack;
+    std::vector<bool> rows;  // true where the fill is still owed
+
+    void lay(int top, int bottom);
+};
 
 // The pixels of as much of the area as lies on the canvas.
 pc::Image copyOf(const Canvas& canvas, const Rect& area);

@@ -43,9 +43,11 @@ bool drawScreenBlit(WindowPass& pass, const ModelSlot& slot, unsigned layer, Poi
 }  // namespace
 
 WorkDone Renderer::render(const Canvas& canvas, Point offset) {
+    OwedFill* const owed = std::exchange(owed_, nullptr);  // for this render alone, even one that a fault cuts short
     WorkDone work;
     for (unsigned number = 0; number < kWindows; ++number)
-        if (scene_.shownWindows >> number & 1) drawWindow(scene_.windows[number], canvas, offset, work);
+        if (scene_.shownWindows >> number & 1) drawWindow(scene_.windows[number], canvas, offset, owed, work);
+    if (owed) owed->lay(canvas.clip.top, canvas.clip.bottom);
     return work;
 }
 
@@ -61,12 +63,12 @@ void Renderer::listSlots(const Window& window) {
     std::ranges::stable_sort(entries_, {}, [](const Entry& entry) { return entry.slot->priority; });
 }
 
-void Renderer::drawWindow(const Window& window, const Canvas& canvas, Point offset, WorkDone& work) {
+void Renderer::drawWindow(const Window& window, const Canvas& canvas, Point offset, OwedFill* owed, WorkDone& work) {
     WindowPass pass{scene_, objects_, Lens(window, canvas.clip, offset.x, offset.y), compositor_, scratch_, work};
     listSlots(window);
     if (pass.lens.clip().empty() || entries_.empty()) return;
 
-    compositor_.begin(canvas.clippedTo(pass.lens.clip()));
+    compositor_.begin(canvas.clippedTo(pass.lens.clip()), owed);
     unsigned layer = 0;
     std::int32_t priority = entries_.front().slot->priority;
     for (const auto& [slot, view] : entries_) {
