@@ -30,12 +30,21 @@ public:
         return (std::bit_cast<Depth>(heldWithin(nearness, kFarthest, kNearest)) >> kDroppedBits) + offsetOf(layer);
     }
 
+    // Clears as much as the area needs, unless nothing has been written since a clear of at least that much: many
+    // strips hold no opaque polygon.
     void clear(const Rect& area) {
         top_ = area.top;
         stride_ = inWholeGroups(area.right) + kSlack;
-        std::fill_n(depths_.begin(), area.height() * stride_, 0);
-        std::fill_n(owners_.begin(), area.height() * stride_, kNoOwner);
+        const int entries = area.height() * stride_;
+        if (!written_ && entries <= clearEntries_) return;
+        std::fill_n(depths_.begin(), entries, 0);
+        std::fill_n(owners_.begin(), entries, kNoOwner);
+        clearEntries_ = entries;
+        written_ = false;
     }
+
+    // To be called before anything writes a depth or an owner.
+    void willWrite() { written_ = true; }
 
     // Indexed by x. A row is `stride()` entries after the one above it.
     Depth* depths(int y) { return &depths_[(y - top_) * stride_]; }
@@ -55,6 +64,8 @@ private:
 
     int top_ = 0;
     int stride_ = 0;
+    int clearEntries_ = 0;  // from the first, that hold nothing
+    bool written_ = true;
     alignas(kLanes * sizeof(Depth)) std::array<Depth, kRoom> depths_;
     alignas(kLanes * sizeof(Owner)) std::array<Owner, kRoom> owners_;
 };

@@ -177,10 +177,12 @@ inline void Raster::drawOpaqueIn(std::span<const Polygon> polygons, std::span<co
 
 LANES_FUNCTION void Raster::drawOpaque(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen) {
     if (chosen.empty()) return;
+    buffer_.willWrite();
     inSuitableLanes([&](auto lanes) { drawOpaqueIn<lanes>(polygons, chosen); });
 }
 
 void Raster::overlay(const Polygon& polygon) {
+    if (polygon.paint.opacity == kOpaque) buffer_.willWrite();  // a masked polygon leaves its depth
     for (auto [y, bottom] = rowsOf(polygon); y < bottom; ++y) {
         if (const auto [left, right] = spans_.at(polygon.coverage, y); left < right) shader_.add({y, left, right});
         if (shader_.full() || y + 1 == bottom) overlayBatch(polygon);
