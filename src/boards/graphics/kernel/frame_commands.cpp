@@ -51,7 +51,8 @@ void synchronise(Workspace& work, Parameters& in) {
     if (work.swapPending) swapAndClear(work, in);
 }
 
-// A FLIC image goes beneath the scene, on a clear that is laid already; else the render lays the clear as it goes.
+// A FLIC image goes beneath the scene, so the clear of the whole band is laid before it; else the render lays the
+// clear strip by strip as it goes.
 void render(Workspace& work, Parameters& in) {
     synchronise(work, in);
     if (work.faults.drawsNoScene) return;

@@ -9,7 +9,7 @@ namespace boards::graphics {
 
 // For a blit that is part of the scene, and hidden by what is in front of it.
 struct BlitDepth {
-    DepthBuffer* buffer = nullptr;
+    const DepthBuffer* buffer = nullptr;
     DepthBuffer::Depth depth = 0;
 };
 

@@ -48,6 +48,7 @@ public:
 
     // Indexed by x. A row is `stride()` entries after the one above it.
     Depth* depths(int y) { return &depths_[(y - top_) * stride_]; }
+    const Depth* depths(int y) const { return &depths_[(y - top_) * stride_]; }
     Owner* owners(int y) { return &owners_[(y - top_) * stride_]; }
     int stride() const { return stride_; }
 
@@ -64,8 +65,8 @@ private:
 
     int top_ = 0;
     int stride_ = 0;
-    int clearEntries_ = 0;  // from the first, that hold nothing
-    bool written_ = true;
+    int clearEntries_ = 0;  // how many entries, from the first, are known to be clear
+    bool written_ = true;   // what the arrays hold at first is not known
     alignas(kLanes * sizeof(Depth)) std::array<Depth, kRoom> depths_;
     alignas(kLanes * sizeof(Owner)) std::array<Owner, kRoom> owners_;
 };

@@ -54,10 +54,12 @@ public:
     Outline outline(std::span<const ViewedPoint* const> corners) const;
 
     // What a basis is scaled by, from the winding of its three corners: the triple product of their positions. It is
-    // apart from the basis so that the slow division can start as soon as the winding is known.
+    // apart from the basis so that the slow division can start as soon as the winding is known. The distance to the
+    // screen is held positive, so the scale has the winding's sign.
     double basisScale(double winding) const { return 1 / (winding * distance_); }
 
-    // Inline, so that drawing a face builds it into its own code for the processor's widest registers.
+    // `scale` is `basisScale` of the same three corners. Inline, so that drawing a face builds it into its own code
+    // for the processor's widest registers.
     GradientBasis basis(Vec3 first, Vec3 second, Vec3 third, double scale, int originX, int originY) const;
 
 private:

@@ -98,7 +98,8 @@ inline INT8 pending_game_end = 0;  // a game just ended on a linked pod, plus 1
 inline INT16 hiscore_rows_to_send = 0;
 
 // The main loop.
-inline FLOAT32 frame_time = 0.01f;  // seconds a pass, averaged: every timer counts with it
+inline constexpr FLOAT32 kFrameTimeAtStart = 0.01f;
+inline FLOAT32 frame_time = kFrameTimeAtStart;  // seconds a pass, averaged: every timer counts with it
 inline INT16 paused = 0;
 inline INT16 frame_rendered = 0;    // a frame has gone to the boards in this pass
 inline FLOAT32 auto_play_time = 0;  // seconds of unattended play since the last game

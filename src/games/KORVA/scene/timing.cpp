@@ -68,7 +68,6 @@ constexpr FLOAT32 kSteadyRate = 50;  // a clip that starts slower than this keep
 
 Ring passes;
 Ring renders;
-constexpr FLOAT32 kFrameTimeAtStart = 0.01f;  // as frame_time has it
 FLOAT32 saved_frame_time = kFrameTimeAtStart;
 
 // True if the channel's colour moved.
@@ -129,8 +128,8 @@ void TIME_skip_pause() {
 }
 
 void TIME_restart() {
-    passes.restart();
-    renders.restart();
+    passes = {};
+    renders = {};
     saved_frame_time = kFrameTimeAtStart;
 }
 

@@ -23,7 +23,7 @@ void TIME_restore_frame();
 // At the end of a pause, which is to count as no time.
 void TIME_skip_pause();
 
-// Forgets what the means were taken from, as at start-up: the next reading of each only marks the time.
+// Forgets the means and their clocks, as at start-up: the next reading of each only marks the time.
 void TIME_restart();
 
 }  // namespace korva

@@ -22,7 +22,7 @@ inline void clearPod() {
     channel_mask = 1;
     single_channel = 0;
     console_type = 0;
-    frame_time = 0.01f;
+    frame_time = kFrameTimeAtStart;
     paused = frame_rendered = 0;
     auto_play_time = start_lock = 0;
     net_bytes = 0;
