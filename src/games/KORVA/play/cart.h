@@ -4,6 +4,7 @@
 #pragma once
 
 #include "games/KORVA/core/cart.h"
+#include "games/KORVA/play/ride_outside.h"
 
 namespace korva {
 
@@ -89,7 +90,7 @@ void TRACK_remove_stage(INT32 game);
 // Per seat.
 inline PerSeat<INT16> hit_cry{};
 inline PerSeat<FLOAT32> idle_time{};
-inline PerSeat<INT8> player_sound_slot{-1, -1};
+inline PerSeat<INT8> player_sound_slot{kNoSound, kNoSound};
 inline PerSeat<FLOAT32> player_sound_end{};
 inline PerSeat<GAMEOBJ> first_stage_obj{};
 

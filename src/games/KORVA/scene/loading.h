@@ -14,7 +14,8 @@ inline INT16 last_load_known = 0;
 inline INT32 load_spin_pos = 0;  // 0 to 5, down the status box's sides
 inline INT32 load_spin_step = 1;
 
-inline PerSeat<GAMEOBJ> title_logo{};  // the attract title shows it too
+// The logo, which the attract title shows too, and the hi-score table as its backdrop when it is free.
+inline PerSeat<GAMEOBJ> title_logo{};
 inline GAMEOBJ load_bar_back{};
 inline GAMEOBJ load_bar_front{};
 

@@ -131,6 +131,7 @@ void TIME_restart() {
     passes = {};
     renders = {};
     saved_frame_time = kFrameTimeAtStart;
+    render_rate = kRenderRateAtStart;
 }
 
 }  // namespace korva

@@ -8,9 +8,11 @@
 
 namespace korva {
 
-inline FLOAT32 render_rate = 10;  // renders a second
+inline constexpr FLOAT32 kRenderRateAtStart = 10;  // renders a second, until renders are counted
+inline FLOAT32 render_rate = kRenderRateAtStart;
 
-inline PerSeat<std::array<FLOAT32, 3>> background_colour{{{10, 10, 10}, {10, 10, 10}}};  // red, green, blue
+inline constexpr std::array<FLOAT32, 3> kClearColourAtStart{10, 10, 10};  // red, green, blue
+inline PerSeat<std::array<FLOAT32, 3>> background_colour{kClearColourAtStart, kClearColourAtStart};
 inline PerSeat<std::array<INT16, 3>> background_target{};
 
 void TIME_frame();   // the last step of every pass: sets frame_time
@@ -23,7 +25,8 @@ void TIME_restore_frame();
 // At the end of a pause, which is to count as no time.
 void TIME_skip_pause();
 
-// Forgets the means and their clocks, as at start-up: the next reading of each only marks the time.
+// Forgets the means and their clocks, as at start-up: the next reading of each only marks the time, and the rates
+// are the starting ones.
 void TIME_restart();
 
 }  // namespace korva

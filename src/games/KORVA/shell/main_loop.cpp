@@ -223,7 +223,7 @@ void runMode(int game) {
 void forgetEndedAnnouncement(int game) {
     const int seat = game - first_game;
     if (seat < 0 || seat >= kSeats) return;
-    if (sound_clock().time() >= player_sound_end[seat]) player_sound_slot[seat] = -1;
+    if (sound_clock().time() >= player_sound_end[seat]) player_sound_slot[seat] = kNoSound;
 }
 
 // Only a followed game in play has two carts to turn between.

@@ -33,7 +33,6 @@ constexpr FLOAT32 kShadowOffset = 3;   // pixels right and down
 constexpr FLOAT32 kAboveScreen = -40;  // where a page flies off to
 constexpr FLOAT32 kHoldSeconds = 5.25f, kFadeSeconds = 1;
 constexpr FLOAT32 kMusicIn = 2, kMusicOut = -1;
-constexpr INT16 kShowingsBetweenCredits = 5;
 constexpr INT32 kBackdropBelow = 2;  // priority steps under the glyphs
 constexpr PIXCOL kWhite{255, 255, 255, 0}, kBlack{0, 0, 0, 0};
 

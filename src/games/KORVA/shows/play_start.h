@@ -28,7 +28,8 @@ inline PerSeat<std::array<FLOAT32, 6>> end_colour{};  // start red, green, blue;
 
 // The hi-score showings left before attract runs the credits roll first; a rider who reaches the last stage
 // brings it on at once.
-inline PerSeat<INT16> roll_countdown{5, 5};
+inline constexpr INT16 kShowingsBetweenCredits = 5;
+inline PerSeat<INT16> roll_countdown{kShowingsBetweenCredits, kShowingsBetweenCredits};
 
 void GAME_init_play(INT32 game);  // the entry of PLAY_GAME
 // The rider's cart has come to the end of the last stage's track, where it stops for good.

@@ -4,6 +4,7 @@
 
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/game_object.h"
+#include "games/KORVA/scene/loading.h"  // title_logo: the loading picture and the hi-score table use it too
 
 namespace korva {
 
@@ -22,8 +23,6 @@ inline PerGame<INT16> title_waypoint{};
 PerGame<QrcTimer>& title_timers();
 
 inline PerSeat<GAMEOBJ> title_model{};
-// The logo here; the loading picture and the hi-score table's backdrop use it too, when it is free.
-inline PerSeat<GAMEOBJ> title_logo{};
 
 void TITLE_init(int game);
 void TITLE_process(int game);

@@ -43,11 +43,10 @@ void clearScene() {
     OBJ_reset_ids();
     priority_count = 0;
     texanim_active_count = light2_active_count = 0;
-    msg_window = {31, 48, 31};
-    startup_msg_window = {40, 48, 40};
+    for (MessageWindow* window : {&msg_window, &startup_msg_window})
+        *window = {window->firstRow, window->lastRow, window->firstRow};
     status_screen_on = 0;
-    render_rate = 10;
-    background_colour = {{{10, 10, 10}, {10, 10, 10}}};
+    background_colour.fill(kClearColourAtStart);
     background_target = {};
     TIME_restart();
     view_rec = {};
@@ -75,7 +74,7 @@ void clearScene() {
 void clearPlay() {
     hit_cry = {};
     idle_time = player_sound_end = {};
-    player_sound_slot = {-1, -1};
+    player_sound_slot.fill(kNoSound);
     first_stage_obj = {};
     for (SceneList& list : scene_lists) list.reset();
     damage_bar = {};
@@ -130,7 +129,7 @@ void clearShows() {
     end_state = {};
     end_timer = {};
     end_colour = {};
-    roll_countdown = {5, 5};
+    roll_countdown.fill(kShowingsBetweenCredits);
 }
 
 // The stopwatches read the master clock, which is the format card's once CTRL is open.
