@@ -1,5 +1,6 @@
 #include "baddy_fixture.h"
 
+#include "../scene/fresh_messages.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/play/cart.h"
 #include "games/KORVA/play/ride_outside.h"
@@ -61,7 +62,7 @@ Baddies::Baddies() {
     game_setup[0].slot[1] = {CartMode::Driven, kNoOwner};
     game_setup[0].view = 1;
     player_sound_slot = {kNoSound, kNoSound};
-    msg_window = {31, 48, 31};
+    clearMessageWindows();
     cartOf(0, 0) = &carts[0];
     cartOf(0, 1) = &carts[1];
     carts[1].track_side = 1;

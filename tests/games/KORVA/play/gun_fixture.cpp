@@ -1,5 +1,6 @@
 #include "gun_fixture.h"
 
+#include "../scene/fresh_messages.h"
 #include "games/KORVA/core/figure.h"
 #include "games/KORVA/core/options.h"
 #include "games/KORVA/play/cart.h"
@@ -26,9 +27,9 @@ Guns::Guns() {
     damage_bar_owner = {};
     shield_icon = {};
     power_icon = {};
-    player_sound_slot = {-1, -1};
+    player_sound_slot.fill(kNoSound);
     bitmap_table = {};
-    msg_window = {31, 48, 31};
+    clearMessageWindows();
     cartOf(0, 0) = &carts[0];
     cartOf(0, 1) = &carts[1];
     carts[1].part[0].model.mat = MAT_IDENTITY;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ctrl.h"
+#include "fresh_messages.h"
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/options.h"
@@ -53,7 +54,7 @@ struct Sound : testing::Test {
                       "[CTRL]\nFORMAT1 FORMAT_CARD IO_ADDRESS 0x300 MEM_ADDRESS 0xC8000\n"
                       "FORMAT2 FORMAT_CARD IO_ADDRESS 0x308 MEM_ADDRESS 0xC8800\n");
         TXT_SetMode(TXT_MODE_80X50);
-        msg_window = {31, 48, 31};
+        clearMessageWindows();
         rig.write("c:\\tone.wav", test::wavOf({}));
         rig.write("c:\\runfiles\\sound.dbs", "sv.dbs br.dbs\n");
         rig.write("c:\\sv.dbs", "SOUND 21 tone.wav N sv\n");

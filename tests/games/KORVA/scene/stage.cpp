@@ -1,5 +1,6 @@
 #include "stage.h"
 
+#include "fresh_messages.h"
 #include "games/KORVA/core/fatal.h"
 #include "games/KORVA/core/game.h"
 #include "games/KORVA/core/options.h"
@@ -30,8 +31,7 @@ Stage::Stage() {
     texanim_active_count = light2_active_count = 0;
     text_slot = {};
     text_speed.fill(1);
-    msg_window = {31, 48, 31};
-    startup_msg_window = {40, 48, 40};
+    clearMessageWindows();
     status_screen_on = 0;
     last_load_known = 0;
     load_spin_pos = 0;

@@ -1,5 +1,6 @@
 #include "pod.h"
 
+#include "../scene/fresh_messages.h"
 #include "ctrl.h"
 #include "exp.h"
 #include "games/KORVA/play/cart.h"
@@ -43,8 +44,7 @@ void clearScene() {
     OBJ_reset_ids();
     priority_count = 0;
     texanim_active_count = light2_active_count = 0;
-    for (MessageWindow* window : {&msg_window, &startup_msg_window})
-        *window = {window->firstRow, window->lastRow, window->firstRow};
+    clearMessageWindows();
     status_screen_on = 0;
     background_colour.fill(kClearColourAtStart);
     background_target = {};

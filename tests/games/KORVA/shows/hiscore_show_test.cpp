@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/fresh_game.h"
+#include "../scene/fresh_messages.h"
 #include "games/KORVA/defs/bitmaps.h"
 #include "games/KORVA/scene/bitmap_text.h"
 #include "games/KORVA/scene/display_object.h"
@@ -24,7 +25,7 @@ protected:
         frame_time = 0.1f;
         screen_size = {351, 248};
         screen_centre = {175, 124};
-        msg_window = {31, 48, 31};
+        clearMessageWindows();
         for (int n = 0; n < kBitmapNumbers; ++n) bitmap_table[n] = {.handle = n, .width = 16, .height = 20};
         bitmap_table[kR].width = bitmap_table[Glyph::Blank].width = 20;
         for (HISCOREROW& row : hiscore_table) row = {1000, {0, 1, 2}};

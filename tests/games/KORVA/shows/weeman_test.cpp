@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "../core/fresh_game.h"
+#include "../scene/fresh_messages.h"
 #include "games/KORVA/core/cart.h"
 #include "games/KORVA/core/figure.h"
 #include "games/KORVA/scene/display_object.h"
@@ -26,7 +27,7 @@ protected:
         weeman = {};
         weeman_pose = {};
         priority_count = 0;
-        msg_window = {31, 48, 31};
+        clearMessageWindows();
         cartOf(0, 0) = &carts[0];
         cart().part[0].model.mat = MAT_IDENTITY;
         cart().dir_forward = {0, 1, 0};
