@@ -39,9 +39,13 @@ std::uint64_t Compositor::finish(const Scene& scene, Objects& objects) {
     });
     for (int number = canvas_.clip.top / kStripRows; number < std::ssize(opaqueByStrip_); ++number) {
         const Canvas strip = canvas_.clippedTo({0, number * kStripRows, canvas_.clip.right, (number + 1) * kStripRows});
-        if (owed_) owed_->lay(strip.clip.top, strip.clip.bottom);
+        const std::span<const std::int32_t> opaque = opaqueByStrip_[number];
+        // Where opaque polygons are, the owed rows are laid only where none of them is, as they are drawn.
+        UnownedFill owedHere;
+        if (owed_ && opaque.empty()) owed_->lay(strip.clip.top, strip.clip.bottom);
+        if (owed_ && !opaque.empty()) owedHere = {owed_->layBeside(strip.clip), owed_->colour};
         raster_.begin(strip);
-        raster_.drawOpaque(polygons_, opaqueByStrip_[number]);
+        raster_.drawOpaque(polygons_, opaque, owedHere);
         for (const Turn& turn : turns_) takeTurn(turn, strip, scene, objects);
     }
     return pixels_;

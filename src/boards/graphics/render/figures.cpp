@@ -105,16 +105,32 @@ void fillTrapezoid(const Canvas& canvas, const Trapezoid& shape, std::uint32_t c
     }
 }
 
-// Each run of owed rows is filled as one rectangle, which copies its first row to the others: faster than filling
-// each row.
-void OwedFill::lay(int top, int bottom) {
+void OwedFill::takeRows(int top, int bottom, auto lay) {
     const int end = std::min(bottom, static_cast<int>(rows.size()));
     for (int y = std::max(top, 0); y < end; ++y) {
         if (!rows[y]) continue;
         const int first = y;
         for (; y < end && rows[y]; ++y) rows[y] = false;
-        fillRectangle(canvas, {canvas.clip.left, first, canvas.clip.right, y}, colour);
+        lay(first, y);
     }
+}
+
+// Each run of owed rows is filled as one rectangle, which copies its first row to the others: faster than filling
+// each row.
+void OwedFill::lay(int top, int bottom) {
+    takeRows(top, bottom, [&](int first, int last) {
+        fillRectangle(canvas, {canvas.clip.left, first, canvas.clip.right, last}, colour);
+    });
+}
+
+std::uint32_t OwedFill::layBeside(const Rect& area) {
+    std::uint32_t owed = 0;
+    takeRows(area.top, area.bottom, [&](int first, int last) {
+        owed |= static_cast<std::uint32_t>(((std::uint64_t{1} << (last - first)) - 1) << (first - area.top));
+        fillRectangle(canvas, {canvas.clip.left, first, area.left, last}, colour);
+        fillRectangle(canvas, {area.right, first, canvas.clip.right, last}, colour);
+    });
+    return owed;
 }
 
 pc::Image copyOf(const Canvas& canvas, const Rect& area) {

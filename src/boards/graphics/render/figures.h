@@ -49,6 +49,14 @@ struct OwedFill {
     std::vector<bool> rows;  // true where the fill is still owed
 
     void lay(int top, int bottom);
+
+    // Lays the owed rows of `area`, at most 32 high, only outside its columns, and returns which of them were owed, a
+    // bit a row from its top. They are owed no longer: the caller lays them within `area`.
+    std::uint32_t layBeside(const Rect& area);
+
+private:
+    // Calls `lay(first, last)` for each run of owed rows between `top` and `bottom`, once they are no longer owed.
+    void takeRows(int top, int bottom, auto lay);
 };
 
 // The pixels of as much of the area as lies on the canvas.

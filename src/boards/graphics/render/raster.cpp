@@ -77,13 +77,15 @@ inline void Raster::claimPixels(const Polygon& original, Owner owner) {
     }
 }
 
-// A run that is owned always ends within its row, since nothing owns the slack.
+// A run that is owned always ends within its row, since nothing owns the slack; the run at the end of a row that no
+// polygon owns is not listed.
 inline void Raster::listRuns() {
     const Rect area = strip_.clip;
     int count = 0;
     for (int y = area.top; y < area.bottom; ++y) {
         const Owner* const owners = buffer_.owners(y);
-        for (int left = area.left, x = left; x < area.right; x += DepthBuffer::kSlack) {
+        int left = area.left;
+        for (int x = left; x < area.right; x += DepthBuffer::kSlack) {
             for (std::uint32_t ends = runEnds(owners + x); ends; ends &= ends - 1) {
                 const int right = x + std::countr_zero(ends) + 1;
                 runs_[count] = {{y, left, right}, std::exchange(lastRuns_[owners[left]], count)};
@@ -91,7 +93,28 @@ inline void Raster::listRuns() {
                 left = right;
             }
         }
+        unownedFrom_[y - area.top] = left;
     }
+}
+
+template <int Lanes>
+inline void Raster::fillRun(const Run& run, const std::array<std::uint32_t, kLanes>& colours) {
+    std::uint32_t* const pixels = strip_.row(run.y) + run.left;
+    writeRun<Lanes>(run.right - run.left,
+                    [=, &colours](int i, auto count) { std::memcpy(pixels + i, colours.data(), count * sizeof *pixels); });
+}
+
+template <int Lanes>
+inline void Raster::fillUnowned(const UnownedFill& fill) {
+    std::array<std::uint32_t, kLanes> colours;
+    colours.fill(fill.colour);
+    const Rect area = strip_.clip;
+    const auto fills = [&](int y) { return fill.rows >> (y - area.top) & 1; };
+    for (int number = lastRuns_[DepthBuffer::kNoOwner]; number != kNoRun; number = runs_[number].previous)
+        if (const Run run = runs_[number].run; fills(run.y)) fillRun<Lanes>(run, colours);
+    for (int y = area.top; y < area.bottom; ++y)
+        if (const int left = unownedFrom_[y - area.top]; fills(y) && left < area.right)
+            fillRun<Lanes>({y, left, area.right}, colours);
 }
 
 template <int Lanes>
@@ -113,13 +136,8 @@ inline void Raster::paintRuns(const Polygon& polygon, int last) {
         const Vec3 levels = polygon.shade * 255 + Vec3{0.5f, 0.5f, 0.5f};
         std::array<std::uint32_t, kLanes> colours;
         colours.fill(pc::rgb(levels.x, levels.y, levels.z));
-        for (int number = last; number != kNoRun; number = runs_[number].previous) {
-            const Run run = runs_[number].run;
-            std::uint32_t* const pixels = strip_.row(run.y);
-            writeRun<Lanes>(run.right - run.left, [=, &colours](int i, auto count) {
-                std::memcpy(pixels + run.left + i, colours.data(), count * sizeof *pixels);
-            });
-        }
+        for (int number = last; number != kNoRun; number = runs_[number].previous)
+            fillRun<Lanes>(runs_[number].run, colours);
         return;
     }
     for (int number = last; number != kNoRun; paintBatch<Lanes>(polygon)) {
@@ -163,22 +181,25 @@ void Raster::begin(const Canvas& strip) {
 }
 
 template <int Lanes>
-inline void Raster::drawOpaqueIn(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen) {
+inline void Raster::drawOpaqueIn(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen,
+                                 const UnownedFill& fill) {
     Owner owner = DepthBuffer::kNoOwner;
     for (const std::int32_t number : chosen) claimPixels<Lanes>(polygons[number], ++owner);
 
     lastRuns_.assign(owner + 1, kNoRun);
     listRuns();
+    if (fill.rows) fillUnowned<Lanes>(fill);
 
     owner = DepthBuffer::kNoOwner;
     for (const std::int32_t number : chosen)
         if (const int last = lastRuns_[++owner]; last != kNoRun) paintRuns<Lanes>(polygons[number], last);
 }
 
-LANES_FUNCTION void Raster::drawOpaque(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen) {
+LANES_FUNCTION void Raster::drawOpaque(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen,
+                                       const UnownedFill& fill) {
     if (chosen.empty()) return;
     buffer_.willWrite();
-    inSuitableLanes([&](auto lanes) { drawOpaqueIn<lanes>(polygons, chosen); });
+    inSuitableLanes([&](auto lanes) { drawOpaqueIn<lanes>(polygons, chosen, fill); });
 }
 
 void Raster::overlay(const Polygon& polygon) {
