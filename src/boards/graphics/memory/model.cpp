@@ -37,25 +37,40 @@ bool flatAndConvex(const ModelPart& part, std::span<const Corner> corners) {
     return true;
 }
 
-FaceHull hullOf(const ModelPart& part, const Face& face, std::span<const Corner> corners) {
-    FaceHull hull{};
-    for (std::size_t i = 0; i < hull.vertices.size(); ++i)
-        hull.vertices[i] = corners[std::min(i, corners.size() - 1)].vertex;
-    if (face.flags & TwoSided) return hull;
+void addHull(ModelPart& part, const Face& face, std::span<const Corner> corners) {
+    FaceHulls& hulls = part.hulls;
+    for (std::size_t i = 0; i < FaceHulls::kVertices; ++i)
+        hulls.vertices[i].push_back(corners[std::min(i, corners.size() - 1)].vertex);
+    hulls.whole.push_back(corners.size() <= FaceHulls::kVertices);
 
-    const auto at = [&](int i) { return precise(part.vertices[corners[i].vertex]); };
-    const PreciseVec3 front = cross(at(1) - at(0), at(2) - at(0));
-    hull.front = {float(front.x), float(front.y), float(front.z)};
-    hull.offset = dot(front, at(0));
-    return hull;
+    PreciseVec3 front{};
+    double offset = 0;
+    if (!(face.flags & TwoSided)) {
+        const auto at = [&](int i) { return precise(part.vertices[corners[i].vertex]); };
+        front = cross(at(1) - at(0), at(2) - at(0));
+        offset = dot(front, at(0));
+    }
+    hulls.front[0].push_back(float(front.x));
+    hulls.front[1].push_back(float(front.y));
+    hulls.front[2].push_back(float(front.z));
+    hulls.offset.push_back(float(offset));
 }
 
 void addFace(ModelPart& part, Face face, std::span<const Corner> corners) {
     face.cornerCount = corners.size();
     face.firstCorner = part.corners.size();
-    face.hull = hullOf(part, face, corners);
+    addHull(part, face, corners);
     part.faces.push_back(face);
     part.corners.insert(part.corners.end(), corners.begin(), corners.end());
+}
+
+// The lanes that run past the last face read vertex 0 and are never looked at.
+void fillUpHulls(FaceHulls& hulls, std::size_t faces) {
+    const std::size_t filled = inWholeGroups(faces);
+    for (auto& list : hulls.vertices) list.resize(filled);
+    for (auto& list : hulls.front) list.resize(filled);
+    hulls.offset.resize(filled);
+    hulls.whole.resize(filled);
 }
 
 class BlockReader {
@@ -96,6 +111,7 @@ private:
         readList(start, kStarListOffset, kMaxStars, [&] { part.stars.push_back(star()); });
         part.vertexCount = part.vertices.size();
         part.vertices.resize(inWholeGroups(part.vertexCount));
+        fillUpHulls(part.hulls, part.faces.size());
         return part;
     }
 

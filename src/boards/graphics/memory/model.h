@@ -17,13 +17,6 @@ struct Corner {
     std::uint32_t colour;
 };
 
-// Enough of a face to tell at a glance that it can't be seen.
-struct FaceHull {
-    std::array<std::uint16_t, 4> vertices;  // the first four; a triangle's last comes twice
-    Vec3 front;                             // the normal of its plane; 0 if both sides show
-    float offset;                           // of the plane, along `front`
-};
-
 // A triangle, or a flat convex polygon of one colour: faces of any other sort have been cut into triangles.
 struct Face {
     reg::model_file::FaceKind kind;
@@ -31,7 +24,17 @@ struct Face {
     std::uint8_t index;
     std::uint8_t cornerCount;
     std::uint32_t firstCorner;
-    FaceHull hull;
+};
+
+// Enough of each face to tell at a glance that it can't be seen, a list to each number so that the faces can be sifted
+// in lanes. The lists are filled up to whole groups of lanes.
+struct FaceHulls {
+    static constexpr std::size_t kVertices = 4;
+
+    std::array<std::vector<std::uint16_t>, kVertices> vertices;  // the first four; a triangle's last comes twice
+    std::array<std::vector<float>, 3> front;  // the normal of its plane, by axis; 0 if both sides show
+    std::vector<float> offset;                // of the plane, along `front`
+    std::vector<std::uint8_t> whole;          // whether the four vertices are all its corners
 };
 
 struct Star {
@@ -50,6 +53,7 @@ struct ModelPart {
     std::vector<Vec3> normals;
     std::vector<Corner> corners;
     std::vector<Face> faces;
+    FaceHulls hulls;
     std::vector<Star> stars;
 };
 

@@ -24,6 +24,31 @@ Point originNear(const Outline& outline) {
     return {firstPixel(outline.points[0].x, 0, kMaxSide), firstPixel(outline.points[0].y, 0, kMaxSide)};
 }
 
+// Marks each face that is neither turned away from the eye nor wholly beyond one side of the view. `eye` is in the
+// model's space, times `eyeScale`. While no vertex lies outside, no face can lie beyond a side, and the vertices
+// need not be looked up.
+LANES_FUNCTION void markLikely(const FaceHulls& hulls, std::size_t count, const ViewedPoint* points, bool anyOutside,
+                               Vec3 eye, float eyeScale, std::uint8_t* likely) {
+    const auto [a, b, c, d] = std::array{hulls.vertices[0].data(), hulls.vertices[1].data(), hulls.vertices[2].data(),
+                                         hulls.vertices[3].data()};
+    const auto [x, y, z] = std::array{hulls.front[0].data(), hulls.front[1].data(), hulls.front[2].data()};
+    const float* offset = hulls.offset.data();
+    const std::uint8_t* whole = hulls.whole.data();
+    const auto facing = [=](int i) { return !(dot(Vec3{x[i], y[i], z[i]}, eye) < offset[i] * eyeScale); };
+    if (!anyOutside) return inLanes(0, count, [=](int i) { likely[i] = facing(i); });
+    inLanes(0, count, [=](int i) {
+        const bool aside = points[a[i]].outside & points[b[i]].outside & points[c[i]].outside & points[d[i]].outside;
+        likely[i] = facing(i) & !(aside & whole[i]);
+    });
+}
+
+// Whether any of the first `count` points lies outside the view.
+LANES_FUNCTION bool anyOutside(const ViewedPoint* points, std::size_t count) {
+    unsigned outside = 0;
+    for (std::size_t i = 0; i < count; ++i) outside |= points[i].outside;
+    return outside != 0;
+}
+
 }  // namespace
 
 PartDrawer::PartDrawer(WindowPass& pass, const View& view, const ModelSlot& slot, unsigned layer, const Model& model,
@@ -59,16 +84,17 @@ std::span<const Face* const> PartDrawer::likelyFaces() const {
     const Vec3 eye = origin_ * toView_.cofactors().transposed() * -side;  // in the model's space, times eyeScale
     const float eyeScale = volume * side;
 
-    const auto& points = pass_.scratch.points;
     auto& faces = pass_.scratch.faces;
-    faces.resize(std::max(faces.size(), part_.faces.size()));
+    auto& likely = pass_.scratch.likely;
+    const std::span all = part_.faces;
+    likely.resize(std::max<std::size_t>(likely.size(), inWholeGroups(all.size())));
+    const ViewedPoint* points = pass_.scratch.points.data();
+    markLikely(part_.hulls, all.size(), points, anyOutside(points, part_.vertexCount), eye, eyeScale, likely.data());
+    faces.resize(std::max(faces.size(), all.size()));
     const Face** next = faces.data();
-    for (const Face& face : part_.faces) {
-        const auto [a, b, c, d] = face.hull.vertices;
-        const bool turnedAway = dot(face.hull.front, eye) < face.hull.offset * eyeScale;
-        const bool aside = points[a].outside & points[b].outside & points[c].outside & points[d].outside;
-        *next = &face;
-        next += !(turnedAway | (aside & (face.cornerCount <= face.hull.vertices.size())));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        *next = &all[i];
+        next += likely[i];
     }
     return {faces.data(), next};
 }
