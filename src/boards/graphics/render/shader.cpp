@@ -75,11 +75,33 @@ struct InVectors {
         return (first * (kSteps - share) + second * share) / kSteps;
     }
 
-    // A colour's red and blue, and its green: each channel in 16 bits of its own, the one above green left empty.
+    // A colour's red and blue, each in 16 bits of its own.
     static Channels redAndBlueOf(Colours colours) { return std::bit_cast<Channels>(colours & 0xFF00FF); }
-    static Channels greenOf(Colours colours) { return std::bit_cast<Channels>(colours >> 8 & 0xFF); }
-    static Colours coloursOf(Channels redAndBlue, Channels green) {
-        return std::bit_cast<Colours>(redAndBlue) | std::bit_cast<Colours>(green) << 8;
+
+    // Of each colour's 32 bits, the lower half from `lower` and the upper half from `upper`.
+    static Channels halvesOf(Channels lower, Channels upper) {
+        if constexpr (Count == 4)
+            return __builtin_shufflevector(lower, upper, 0, 9, 2, 11, 4, 13, 6, 15);
+        else
+            return __builtin_shufflevector(lower, upper, 0, 17, 2, 19, 4, 21, 6, 23, 8, 25, 10, 27, 12, 29, 14, 31);
+    }
+
+    // The greens of an upper and a lower texel side by side in 16 bits each: one vector does the work of two.
+    static Channels greensOf(Colours upper, Colours lower) {
+        const auto both = halvesOf(std::bit_cast<Channels>(upper >> 8), std::bit_cast<Channels>(lower << 8));
+        return std::bit_cast<Channels>(std::bit_cast<Colours>(both) & 0xFF00FF);
+    }
+
+    // Of an upper green and a lower, `share` 256ths of the lower, in its place in a colour. The two products and
+    // their sum all stay within 16 bits, so the sum's upper byte is the quotient.
+    static Colours greenBetween(Channels greens, Channels share) {
+        const auto products = std::bit_cast<Colours>(greens * halvesOf(kSteps - share, share));
+        return (products + (products >> 16)) & 0xFF00;
+    }
+
+    // The red and blue of colours, their greens as `greensOf` has them and the shares down from the upper greens.
+    static Colours coloursOf(Channels redAndBlue, Channels greens, Channels down) {
+        return std::bit_cast<Colours>(redAndBlue) | greenBetween(greens, down);
     }
 
     // Each share, as much as there are channels in a colour.
@@ -196,11 +218,13 @@ inline void Shader::filter(const Texture& texture) {
         const auto [topLeft, topRight] = Vectors::texelPairs(upper, numbers);
         const auto [bottomLeft, bottomRight] = Vectors::texelPairs(lower, numbers);
         const auto across = Vectors::sharesOf(&across_[group]), down = Vectors::sharesOf(&down_[group]);
-        const auto of = [=](auto channels) {
-            return Vectors::mix(Vectors::mix(channels(topLeft), channels(topRight), across),
-                                Vectors::mix(channels(bottomLeft), channels(bottomRight), across), down);
+        const auto redAndBlue = [=](auto left, auto right) {
+            return Vectors::mix(Vectors::redAndBlueOf(left), Vectors::redAndBlueOf(right), across);
         };
-        const auto colours = Vectors::coloursOf(of(Vectors::redAndBlueOf), of(Vectors::greenOf));
+        const auto colours = Vectors::coloursOf(
+            Vectors::mix(redAndBlue(topLeft, topRight), redAndBlue(bottomLeft, bottomRight), down),
+            Vectors::mix(Vectors::greensOf(topLeft, bottomLeft), Vectors::greensOf(topRight, bottomRight), across),
+            down);
         std::memcpy(&colours_[group], &colours, sizeof colours);
     }
 }
