@@ -18,7 +18,9 @@ void Voice::addBlockTo(audio::Block& out, double semitones, Gains gains) {
     while (frame < mono.size() && wrap()) {
         const std::size_t untilEnd = (sample_->end - position_ + stride - 1) / stride;
         const std::size_t last = std::min(mono.size(), frame + untilEnd);
-        for (; frame < last; ++frame, position_ += stride) mono[frame] = audio::interpolate(samples, position_);
+        audio::Position position = position_;  // kept in a register, which the member is not
+        for (; frame < last; ++frame, position += stride) mono[frame] = audio::interpolate(samples, position);
+        position_ = position;
     }
     std::fill(mono.begin() + frame, mono.end(), 0.0F);  // after the end of a sample that doesn't loop
     for (const auto side : audio::kSides) gains_[side].add(mono, released_ ? 0 : gains[side], out[side]);

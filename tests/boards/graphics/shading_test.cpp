@@ -186,6 +186,16 @@ TEST_F(Shading, NoiseFillsATextureAfreshEachTime) {
     EXPECT_FALSE(picture() == first);
 }
 
+TEST_F(Shading, NoiseSmallerThanItsTextureLeavesTheRestOfThePicture) {
+    const INT32 texture = setTexture(230, PIX_TEXTURE_XZ, textureFile({{16, 16, kRed}, {8, 8, kRed}}), 1);
+    show({.corners = panel(0, 16, -16, 0, 100), .kind = Kind::Texture, .index = 230});
+    PIX_GenerateNoiseTexture(PIX_NOISE_PLAIN, texture, 8, 8);
+    frame();
+    const pc::Image shown = picture();
+    EXPECT_GT(count(kRed), 0);
+    EXPECT_GT(std::set(shown.pixels.begin(), shown.pixels.end()).size(), 20u);
+}
+
 TEST_F(Shading, AModelLoadedOverADeletedOneIsTheOneDrawn) {
     PIXMODEL old = model({{{{tile(0), {kRed}}}}});
     show(old);

@@ -44,7 +44,10 @@ void fillWithNoise(Workspace& work, Parameters& in) {
     in.u16();  // there is only one type
     const std::uint32_t address = in.u32(), width = in.u16(), height = in.u16();
 
-    pc::Image noise(std::min(width, Texture::kMaxSide), std::min(height, Texture::kMaxSide));
+    pc::Image& noise = work.noise;
+    noise.width = std::min(width, Texture::kMaxSide);
+    noise.height = std::min(height, Texture::kMaxSide);
+    noise.pixels.resize(std::size_t(noise.width) * noise.height);  // every pixel is made anew
     makeStatic(noise.pixels, in.u32());
     Texture::paste(work.dram, address, noise, 0, 0);
 }

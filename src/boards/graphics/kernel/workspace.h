@@ -35,6 +35,7 @@ struct Workspace {
     Scene scene;
     Renderer renderer{scene, objects};
     Flic flic;
+    pc::Image noise;  // kept from one noise command to the next, so that its memory is reused
 
     Pen pen;
     std::optional<Rect> clippingWindow;

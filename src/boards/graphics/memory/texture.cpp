@@ -58,6 +58,14 @@ LANES_FUNCTION pc::Image halved(const pc::Image& image) {
     return half;
 }
 
+// The largest map with the picture drawn on it.
+pc::Image drawnOver(const Dram& dram, const Layout& layout, const pc::Image& picture, Point at) {
+    pc::Image map(layout.width, layout.height);
+    unpackPixels(layout.format, dram.from(layout.maps[0]).data(), map.pixels);
+    drawImage(canvasOf(map), picture, at);
+    return map;
+}
+
 }  // namespace
 
 std::optional<Texture> Texture::read(const Dram& dram, std::uint32_t address) {
@@ -85,12 +93,15 @@ void Texture::paste(Dram& dram, std::uint32_t address, const pc::Image& picture,
     const auto layout = readLayout(dram, address);
     if (!layout) return;
 
-    pc::Image map(layout->width, layout->height);
-    unpackPixels(layout->format, dram.from(layout->maps[0]).data(), map.pixels);
-    drawImage(canvasOf(map), picture, {x, y});
+    // A picture that is the whole map, as noise is, leaves nothing of the old one to read.
+    const bool whole = x == 0 && y == 0 && std::uint32_t(picture.width) == layout->width &&
+                       std::uint32_t(picture.height) == layout->height;
+    pc::Image drawn, smaller;
+    if (!whole) drawn = drawnOver(dram, *layout, picture, {x, y});
+    const pc::Image* map = whole ? &picture : &drawn;
     for (std::uint32_t level = 0; level < layout->maps.size(); ++level) {
-        if (level > 0) map = halved(map);
-        packPixels(layout->format, map.pixels, dram.modify(layout->maps[level], layout->mapBytes(level)).data());
+        if (level > 0) map = &(smaller = halved(*map));
+        packPixels(layout->format, map->pixels, dram.modify(layout->maps[level], layout->mapBytes(level)).data());
     }
 }
 

@@ -65,12 +65,18 @@ std::uint32_t inkOf(const Palette& inks, std::uint32_t number) {
     return choose(number < 2, choose(number == 0, inks[0], inks[1]), choose(number == 2, inks[2], inks[3]));
 }
 
-// The colours of one row, kNoColour where it is clear. `shown` gives the pixel of the bitmap's row that column x shows.
-void lookUp(const BlitRows& rows, double down, Span span, auto shown, Row& colours) {
+// The colours of an indexed bitmap's row, `down` of the way from the blit's top to its bottom, with its 0 clear.
+Palette inksAt(const BlitRows& rows, double down) {
+    Palette inks = inksFor(rows.blit, rows.bitmap, rows.scene, down);
+    inks[0] = kNoColour;
+    return inks;
+}
+
+// The colours of one row, kNoColour where it is clear. `shown` gives the pixel of the bitmap's row that column x shows,
+// and an indexed bitmap's pixel picks one of the inks.
+void lookUp(const BlitRows& rows, const Palette& inks, Span span, auto shown, Row& colours) {
     const auto [left, right] = span;
     if (rows.bitmap.indexed()) {
-        Palette inks = inksFor(rows.blit, rows.bitmap, rows.scene, down);
-        inks[0] = kNoColour;
         for (int x = left; x < right; ++x) colours[x] = inkOf(inks, shown(x));
     } else if (rows.blit.mode & (BlitMasked | BlitMaskedTransparent)) {
         const std::uint32_t maskColour = rows.blit.maskColour;
@@ -80,23 +86,23 @@ void lookUp(const BlitRows& rows, double down, Span span, auto shown, Row& colou
     }
 }
 
-// The colours that row y shows of the bitmap's row sourceY.
-void lookUpRow(const BlitRows& rows, int y, int sourceY, const Row& columns, Span span, bool unscaled, Row& colours) {
+// The colours that the bitmap's row sourceY shows.
+void lookUpRow(const BlitRows& rows, const Palette& inks, int sourceY, const Row& columns, Span span, bool unscaled,
+               Row& colours) {
     const pc::Image& image = rows.bitmap.image;
     const std::uint32_t* const source = &image.pixels[sourceY * image.width];
     const auto alongRow = [row = source + columns[span.left], left = span.left](int x) { return row[x - left]; };
     const auto byColumn = [=, &columns](int x) { return source[columns[x]]; };
-    unscaled ? lookUp(rows, rows.down.along(y), span, alongRow, colours)
-             : lookUp(rows, rows.down.along(y), span, byColumn, colours);
+    unscaled ? lookUp(rows, inks, span, alongRow, colours) : lookUp(rows, inks, span, byColumn, colours);
     for (int x = span.left; rows.texture && x < span.right; ++x)
         if (colours[x] != kNoColour) colours[x] = rows.texture->at(columns[x], sourceY);
 }
 
 // Whether the columns show the bitmap's pixels one after the other, as an unscaled blit does.
 bool sideBySide(const Row& columns, Span span) {
-    bool stepsOfOne = true;
-    for (int x = span.left + 1; x < span.right; ++x) stepsOfOne &= columns[x] == columns[x - 1] + 1;
-    return stepsOfOne;
+    std::uint32_t missteps = 0;  // stays 0 while each column shows the pixel after the one before
+    for (int x = span.left + 1; x < span.right; ++x) missteps |= columns[x] - columns[x - 1] - 1;
+    return missteps == 0;
 }
 
 // At full opacity a blend gives the colour itself. `hidden` says whether what is in front hides column x; it is asked
@@ -123,19 +129,21 @@ void layOver(std::uint32_t* pixels, Span span, const Row& colours, const BlitRow
 
 // All the rows in one call, so that a narrow blit, such as a letter, costs little more than its pixels. A blit scaled
 // up shows each of the bitmap's rows on several rows in turn, and looks its colours up once for all of them, unless a
-// ramp gives each row inks of its own.
+// ramp gives each row inks of its own; without a ramp, an indexed bitmap's inks are the same for every row.
 LANES_FUNCTION void drawRows(const Canvas& canvas, const Stretch& across, const BlitRows& rows) {
     const pc::Image& image = rows.bitmap.image;
     Row columns, colours;
     const Span span = mapColumns(across, rows.area, image.width, columns);
     if (span.left >= span.right) return;
     const bool unscaled = sideBySide(columns, span);
-    const bool inksByRow = rows.bitmap.indexed() && (rows.blit.mode & BlitRamp);
+    const bool indexed = rows.bitmap.indexed(), inksByRow = indexed && (rows.blit.mode & BlitRamp);
+    Palette inks = indexed && !inksByRow ? inksAt(rows, 0) : Palette{};
     int looked = -1;  // the bitmap's row whose colours `colours` holds
     for (int y = rows.area.top; y < rows.area.bottom; ++y) {
         const int sourceY = rows.down.source(y);
         if (sourceY < 0 || sourceY >= image.height) continue;
-        if (sourceY != looked || inksByRow) lookUpRow(rows, y, sourceY, columns, span, unscaled, colours);
+        if (inksByRow) inks = inksAt(rows, rows.down.along(y));
+        if (sourceY != looked || inksByRow) lookUpRow(rows, inks, sourceY, columns, span, unscaled, colours);
         looked = sourceY;
         layOver(canvas.row(y), span, colours, rows, y);
     }
