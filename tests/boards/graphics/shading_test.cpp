@@ -1,4 +1,5 @@
 // What colour a face comes out: lights, pens, materials and textures.
+#include <algorithm>
 #include <set>
 
 #include "tests/boards/graphics/looks_like.h"
@@ -50,6 +51,28 @@ TEST_F(Shading, NormalsTurnWithTheModelAndReverseOnABack) {
     show(turnedAbout);
     frame();
     EXPECT_THAT(tileColour(0), LooksLike(0x808080));
+}
+
+TEST_F(Shading, AFaceSeenFromBehindIsLitApartFromTheFrontOfTheSameNormal) {
+    setLight(PIX_LIGHT1, 0, 0.5f, {0, -1, 0});
+    const auto back = [](int place) {
+        std::vector<QRCVEC> corners = tile(place);
+        std::ranges::reverse(corners);
+        return corners;
+    };
+    // The first part's faces share one normal, which the light falls on from the front; the next part's points away.
+    PIXMODEL shared = model({{{{.corners = tile(0), .flags = kTwoSided},
+                               {.corners = back(1), .flags = kTwoSided},
+                               {.corners = tile(2), .flags = kTwoSided}}}});
+    PIXMODEL away = model({{{{.corners = back(3), .flags = kTwoSided, .normals = {{0, 1, 0}}}}}});
+    for (PIXMODEL* one : {&shared, &away}) {
+        one->lights = 1;
+        show(*one);
+    }
+    frame();
+    const std::uint32_t expected[] = {0x808080, kBlack, 0x808080, 0x808080};
+    for (int place = 0; place < std::ssize(expected); ++place)
+        EXPECT_THAT(tileColour(place), LooksLike(expected[place])) << place;
 }
 
 TEST_F(Shading, GouraudBlendsColoursInPerspectiveAndFlatTakesTheFirstCorner) {

@@ -105,6 +105,15 @@ float PartDrawer::brightnessOn(std::size_t normal) const {
     return brightness;
 }
 
+// Only two-sided faces are seen from behind, and few parts have them, so only those parts clear this store.
+float PartDrawer::brightnessFromBehind(std::size_t normal) {
+    auto& known = pass_.scratch.brightnessBehind;
+    if (!std::exchange(behindCleared_, true)) std::fill_n(known.begin(), part_.normals.size(), -1);
+    float& brightness = known[normal];
+    if (brightness < 0) brightness = lighting_.on(part_.normals[normal] * -1);
+    return brightness;
+}
+
 // Built like the loops in lanes, so that what it calls from this file is inlined and its sums of doubles get the
 // processor's widest registers and instructions.
 LANES_FUNCTION void PartDrawer::drawFace(const Face& face) {
@@ -159,14 +168,12 @@ const Surface& PartDrawer::surfaceFor(const Face& face) {
 }
 
 void PartDrawer::shade(Polygon& polygon, const GradientBasis& basis, const Face& face, const Surface& surface,
-                       bool fromBehind) const {
+                       bool fromBehind) {
     const Vec3 source = sharesOf(surface.colour);
     const bool lit = surface.lit && !(face.flags & Unlit);
     const auto at = [&](int number) {
         const Corner& corner = part_.corners[face.firstCorner + number];
-        const float light = !lit         ? 1
-                            : fromBehind ? lighting_.on(part_.normals[corner.normal] * -1)
-                                         : brightnessOn(corner.normal);
+        const float light = !lit ? 1 : fromBehind ? brightnessFromBehind(corner.normal) : brightnessOn(corner.normal);
         return sharesOf(corner.colour) * source * light;
     };
 

@@ -21,7 +21,8 @@ struct PartScratch {
     static constexpr std::size_t kMostVertices = reg::model_file::maxVertices(reg::model_file::LargePart);
 
     std::array<ViewedPoint, kMostVertices + kLanes> points;
-    std::array<float, kMostVertices> brightness;  // on each normal; negative until first wanted
+    std::array<float, kMostVertices> brightness;        // on each normal; negative until first wanted
+    std::array<float, kMostVertices> brightnessBehind;  // the same, on each normal turned round
     std::vector<const Face*> faces;
     std::vector<std::uint8_t> likely;                        // of each face, whether it is among `faces`
     std::array<Vec3, kMostVertices + kLanes> starPositions;  // of a batch of stars, viewed into `points`
@@ -48,12 +49,12 @@ public:
 private:
     std::span<const Face* const> likelyFaces() const;
     float brightnessOn(std::size_t normal) const;
+    float brightnessFromBehind(std::size_t normal);
     void drawFace(const Face& face);
     void drawStars();
     void drawStar(const Star& star, const ViewedPoint& point);
     const Surface& surfaceFor(const Face& face);
-    void shade(Polygon& polygon, const GradientBasis& basis, const Face& face, const Surface& surface,
-               bool fromBehind) const;
+    void shade(Polygon& polygon, const GradientBasis& basis, const Face& face, const Surface& surface, bool fromBehind);
     void mapTexture(Polygon& polygon, const GradientBasis& basis, const Corner* corners,
                     const TextureSlot& mapping) const;
 
@@ -70,6 +71,7 @@ private:
     bool mirrored_;
     const Face* surfaceFace_ = nullptr;  // neighbouring faces mostly share a surface
     Surface surface_;
+    bool behindCleared_ = false;  // once a face is seen from behind
 };
 
 }  // namespace boards::graphics
