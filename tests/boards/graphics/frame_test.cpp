@@ -59,6 +59,19 @@ TEST_F(Frames, ClearModes) {
     EXPECT_EQ(count(kGreen), 351 * 247 - 1);
 }
 
+// Where opaque faces are, the clear is laid only around them: beside them, in the gap between them, on the rows that
+// they miss and outside the window.
+TEST_F(Frames, TheClearFillsWhatNoOpaqueFaceCovers) {
+    const PIXCOL blue = colourOf(kBlue);
+    PIX_SetBufferClearMode(PIX_CLEAR_COLOUR, &blue);
+    show({panel(-20, -10, 0, 10, 100), {kRed}});
+    show({panel(10, 20, 0, 10, 100), {kRed}});
+    frame();
+    frame();
+    EXPECT_EQ(count(kRed), 200);
+    EXPECT_EQ(count(kBlue), 351 * 247 - 200);
+}
+
 TEST(FramePace, SwapsLandOnFieldBoundaries) {
     const struct {
         const char* mode;

@@ -40,7 +40,7 @@ std::uint64_t Compositor::finish(const Scene& scene, Objects& objects) {
     for (int number = canvas_.clip.top / kStripRows; number < std::ssize(opaqueByStrip_); ++number) {
         const Canvas strip = canvas_.clippedTo({0, number * kStripRows, canvas_.clip.right, (number + 1) * kStripRows});
         const std::span<const std::int32_t> opaque = opaqueByStrip_[number];
-        // Where opaque polygons are, the owed rows are laid only where none of them is, as they are drawn.
+        // Under opaque polygons the owed rows are laid only beside the strip and where none of them is.
         UnownedFill owedHere;
         if (owed_ && opaque.empty()) owed_->lay(strip.clip.top, strip.clip.bottom);
         if (owed_ && !opaque.empty()) owedHere = {owed_->layBeside(strip.clip), owed_->colour};

@@ -30,20 +30,19 @@ public:
         return (std::bit_cast<Depth>(heldWithin(nearness, kFarthest, kNearest)) >> kDroppedBits) + offsetOf(layer);
     }
 
-    // Clears as much as the area needs, unless nothing has been written since a clear of at least that much: many
-    // strips hold no opaque polygon.
+    // Clears as many depths as the area needs, unless nothing has been written since a clear of at least that much:
+    // many strips hold no opaque polygon. Whatever writes owners clears them again.
     void clear(const Rect& area) {
         top_ = area.top;
         stride_ = inWholeGroups(area.right) + kSlack;
         const int entries = area.height() * stride_;
         if (!written_ && entries <= clearEntries_) return;
         std::fill_n(depths_.begin(), entries, 0);
-        std::fill_n(owners_.begin(), entries, kNoOwner);
         clearEntries_ = entries;
         written_ = false;
     }
 
-    // To be called before anything writes a depth or an owner.
+    // To be called before anything writes a depth.
     void willWrite() { written_ = true; }
 
     // Indexed by x. A row is `stride()` entries after the one above it.
@@ -66,9 +65,9 @@ private:
     int top_ = 0;
     int stride_ = 0;
     int clearEntries_ = 0;  // how many entries, from the first, are known to be clear
-    bool written_ = true;   // what the arrays hold at first is not known
+    bool written_ = true;   // what the depths hold at first is not known
     alignas(kLanes * sizeof(Depth)) std::array<Depth, kRoom> depths_;
-    alignas(kLanes * sizeof(Owner)) std::array<Owner, kRoom> owners_;
+    alignas(kLanes * sizeof(Owner)) std::array<Owner, kRoom> owners_{};
 };
 
 }  // namespace boards::graphics

@@ -26,6 +26,8 @@ constexpr auto kBits = [] {
     return bits;
 }();
 
+constexpr std::array<Owner, DepthBuffer::kSlack> kNoOwners{};
+
 // A bit for each of the next pixels that has another owner than the one after it.
 std::uint32_t runEnds(const Owner* owners) {
     std::uint32_t ends = 0;
@@ -78,20 +80,22 @@ inline void Raster::claimPixels(const Polygon& original, Owner owner) {
 }
 
 // A run that is owned always ends within its row, since nothing owns the slack; the run at the end of a row that no
-// polygon owns is not listed.
+// polygon owns is not listed. The owners are cleared as they are read, while they are in the cache, which leaves the
+// whole buffer's owners clear for the next strip: nothing else writes them.
 inline void Raster::listRuns() {
     const Rect area = strip_.clip;
     int count = 0;
     for (int y = area.top; y < area.bottom; ++y) {
-        const Owner* const owners = buffer_.owners(y);
+        Owner* const owners = buffer_.owners(y);
         int left = area.left;
         for (int x = left; x < area.right; x += DepthBuffer::kSlack) {
             for (std::uint32_t ends = runEnds(owners + x); ends; ends &= ends - 1) {
-                const int right = x + std::countr_zero(ends) + 1;
-                runs_[count] = {{y, left, right}, std::exchange(lastRuns_[owners[left]], count)};
+                const int last = x + std::countr_zero(ends);
+                runs_[count] = {{y, left, last + 1}, std::exchange(lastRuns_[owners[last]], count)};
                 ++count;
-                left = right;
+                left = last + 1;
             }
+            std::memcpy(owners + x, kNoOwners.data(), sizeof kNoOwners);  // a fill here would start a slow string store
         }
         unownedFrom_[y - area.top] = left;
     }
@@ -100,8 +104,9 @@ inline void Raster::listRuns() {
 template <int Lanes>
 inline void Raster::fillRun(const Run& run, const std::array<std::uint32_t, kLanes>& colours) {
     std::uint32_t* const pixels = strip_.row(run.y) + run.left;
-    writeRun<Lanes>(run.right - run.left,
-                    [=, &colours](int i, auto count) { std::memcpy(pixels + i, colours.data(), count * sizeof *pixels); });
+    writeRun<Lanes>(run.right - run.left, [=, &colours](int i, auto count) {
+        std::memcpy(pixels + i, colours.data(), count * sizeof *pixels);
+    });
 }
 
 template <int Lanes>

@@ -46,8 +46,7 @@ private:
     // The opaque pass and each batch of an overlay work in the lanes that suit the processor, and the function after
     // each in `Lanes` lanes.
     template <int Lanes>
-    void drawOpaqueIn(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen,
-                      const UnownedFill& fill);
+    void drawOpaqueIn(std::span<const Polygon> polygons, std::span<const std::int32_t> chosen, const UnownedFill& fill);
     void overlayBatch(const Polygon& polygon);
     template <int Lanes>
     void overlayBatchIn(const Polygon& polygon);
@@ -70,7 +69,8 @@ private:
     Shader shader_;
     std::vector<OwnedRun> runs_;
     std::vector<int> lastRuns_;  // by owner
-    std::array<int, kStripRows> unownedFrom_{};  // by row, where the run that no polygon owns at its end starts
+    // By row, where the run that no polygon owns at its end starts.
+    std::array<int, kStripRows> unownedFrom_{};
 };
 
 }  // namespace boards::graphics
