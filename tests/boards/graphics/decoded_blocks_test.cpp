@@ -24,9 +24,11 @@ protected:
     }
 
     // A texel's bytes are 0, blue, green, red.
-    void setTexel(std::uint32_t texel, std::uint32_t colour) {
-        dram.write32(kTexels + 4 * texel, (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF));
+    static std::uint32_t texelWord(std::uint32_t colour) {
+        return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
     }
+
+    void setTexel(std::uint32_t texel, std::uint32_t colour) { dram.write32(kTexels + 4 * texel, texelWord(colour)); }
 
     std::uint32_t texel(std::uint32_t index) {
         const Texture* texture = textures.at(kAddress);
@@ -61,6 +63,31 @@ TEST_F(DecodedTextures, AWriteIsSeenWhereverItLandsInTheBlockAndOnlyThere) {
     // A header changed in the first page: the texture is gone.
     dram.write32(kAddress + kFormat, 0);
     EXPECT_EQ(texel(0), 0xDEADu);
+}
+
+// More blocks than a frame mostly uses, so that some of them are sure to share a place in any table of those found
+// lately: each must still decode to its own texel, and a change to one must leave the others as they are.
+TEST_F(DecodedTextures, ManyBlocksEachKeepTheirOwnTexels) {
+    constexpr std::uint32_t kBlocks = 1000, kSpacing = 64, kFirst = reg::processor_card::kHeapStart + 0x10000;
+    const auto address = [&](std::uint32_t block) { return kFirst + block * kSpacing; };
+    for (std::uint32_t block = 0; block < kBlocks; ++block) {
+        const std::uint32_t header[] = {Texels32, 0 - 1u, 0, 0, kMapOffsets + sizeof(std::uint32_t)};
+        for (std::size_t i = 0; i < std::size(header); ++i) dram.write32(address(block) + 4 * i, header[i]);
+        dram.write32(address(block) + kMapOffsets + sizeof(std::uint32_t) + kMapHeaderSize, texelWord(block));
+    }
+    const auto texelOf = [&](std::uint32_t block) {
+        const Texture* texture = textures.at(address(block));
+        return texture ? texture->at(0, 0) : 0xDEAD;
+    };
+
+    for (int round = 0; round < 2; ++round)
+        for (std::uint32_t block = 0; block < kBlocks; ++block) ASSERT_EQ(texelOf(block), block);
+
+    constexpr std::uint32_t kChanged = 77;
+    dram.write32(address(kChanged) + kFormat, 0);
+    for (int round = 0; round < 2; ++round)
+        for (std::uint32_t block = 0; block < kBlocks; ++block)
+            ASSERT_EQ(texelOf(block), block == kChanged ? 0xDEADu : block);
 }
 
 }  // namespace

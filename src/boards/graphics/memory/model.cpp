@@ -108,10 +108,11 @@ private:
         readList(start, kVertexListOffset, limit, [&] { part.vertices.push_back(vector()); });
         readList(start, kNormalListOffset, limit, [&] { part.normals.push_back(vector()); });
         readList(start, kFaceListOffset, kMaxFaces, [&] { readFace(part); });
-        readList(start, kStarListOffset, kMaxStars, [&] { part.stars.push_back(star()); });
+        readList(start, kStarListOffset, kMaxStars, [&] { readStar(part); });
         part.vertexCount = part.vertices.size();
         part.vertices.resize(inWholeGroups(part.vertexCount));
         fillUpHulls(part.hulls, part.faces.size());
+        part.starPositions.resize(inWholeGroups(part.stars.size()));
         return part;
     }
 
@@ -140,10 +141,10 @@ private:
             addFace(part, face, {{corners[0], corners[i - 1], corners[i]}});
     }
 
-    Star star() {
-        const Vec3 position = vector();
+    void readStar(ModelPart& part) {
+        part.starPositions.push_back(vector());
         const std::uint32_t look = in_.u32();
-        return {position, look & kWhite, static_cast<std::uint8_t>(look >> 24)};
+        part.stars.push_back({look & kWhite, static_cast<std::uint8_t>(look >> 24)});
     }
 
     Vec3 vector() { return {in_.f32(), in_.f32(), in_.f32()}; }

@@ -38,7 +38,6 @@ struct FaceHulls {
 };
 
 struct Star {
-    Vec3 position;
     std::uint32_t colour;
     std::uint8_t phase;
 };
@@ -55,6 +54,7 @@ struct ModelPart {
     std::vector<Face> faces;
     FaceHulls hulls;
     std::vector<Star> stars;
+    std::vector<Vec3> starPositions;  // apart from the stars, to be viewed like the vertices; filled up to whole groups
 };
 
 struct Model {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,16 +21,23 @@ public:
 
     // Null if there is no such object. The pointer holds until board memory is next written.
     const Object* at(std::uint32_t address) {
-        if (const auto found = entries_.find(address); found != entries_.end()) {
-            Entry& entry = found->second;
-            if (stillTrue(entry, address)) return &entry.object;
-            entries_.erase(found);
+        Recent& recent = recent_[recentPlace(address)];
+        Entry* const known = recent.entry && recent.address == address ? recent.entry : find(address);
+        if (known && stillTrue(*known, address)) {
+            recent = {address, known};
+            return &known->object;
         }
+        if (known) entries_.erase(address);
+        if (recent.entry == known) recent = {};
+
         auto object = Object::read(dram_, address);
         if (!object) return nullptr;
         const pc::ByteSpan head = firstPage(address, object->blockSize);
-        return &entries_.emplace(address, Entry{std::move(*object), dram_.writeCount(), {head.begin(), head.end()}})
-                    .first->second.object;
+        Entry& entry =
+            entries_.emplace(address, Entry{std::move(*object), dram_.writeCount(), {head.begin(), head.end()}})
+                .first->second;
+        recent = {address, &entry};
+        return &entry.object;
     }
 
 private:
@@ -38,6 +46,27 @@ private:
         std::uint64_t checkedAt;
         std::vector<std::uint8_t> head;  // the block's bytes in its first page, as they were decoded
     };
+
+    // The entry last found at an address, kept in a small table of its own: the map's own search waits on loads from
+    // all over the heap. The map's entries stay where they are until erased, and an address has one place here, so
+    // erasing an entry need only clear that place.
+    struct Recent {
+        std::uint32_t address = 0;
+        Entry* entry = nullptr;
+    };
+    static constexpr int kRecentBits = 8;  // more places than the blocks that a frame mostly uses
+
+    // Multiplying by 2^32 over the golden ratio spreads addresses that lie close together, or a power of two apart,
+    // across the top bits.
+    static std::size_t recentPlace(std::uint32_t address) {
+        constexpr std::uint32_t kSpreader = 0x9E3779B9;
+        return std::uint32_t(address * kSpreader) >> (32 - kRecentBits);
+    }
+
+    Entry* find(std::uint32_t address) {
+        const auto found = entries_.find(address);
+        return found == entries_.end() ? nullptr : &found->second;
+    }
 
     // A block's bytes from its address to the end of that page, if the block goes on past it; otherwise none.
     pc::ByteSpan firstPage(std::uint32_t address, std::uint32_t blockSize) const {
@@ -61,6 +90,7 @@ private:
 
     const Dram& dram_;
     std::unordered_map<std::uint32_t, Entry> entries_;
+    std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
 
 struct Objects {

@@ -202,14 +202,14 @@ void PartDrawer::mapTexture(Polygon& polygon, const GradientBasis& basis, const 
 
 // Most stars are out of sight: they are viewed in lanes, a batch at a time, like the vertices.
 void PartDrawer::drawStars() {
+    static_assert(PartScratch::kMostVertices % kLanes == 0, "a batch's positions must not run past the part's");
     const std::span stars = part_.stars;
-    auto& positions = pass_.scratch.starPositions;
+    const std::span positions = part_.starPositions;
     auto& points = pass_.scratch.points;
     for (std::size_t first = 0; first < stars.size(); first += PartScratch::kMostVertices) {
         const std::span batch = stars.subspan(first, std::min(stars.size() - first, PartScratch::kMostVertices));
-        for (std::size_t i = 0; i < batch.size(); ++i) positions[i] = batch[i].position;
         const std::size_t viewed = inWholeGroups(batch.size());
-        lens_.view(std::span(positions).first(viewed), toView_, origin_, std::span(points).first(viewed));
+        lens_.view(positions.subspan(first, viewed), toView_, origin_, std::span(points).first(viewed));
         for (std::size_t i = 0; i < batch.size(); ++i)
             if (!points[i].outside) drawStar(batch[i], points[i]);
     }

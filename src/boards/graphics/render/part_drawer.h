@@ -24,8 +24,7 @@ struct PartScratch {
     std::array<float, kMostVertices> brightness;        // on each normal; negative until first wanted
     std::array<float, kMostVertices> brightnessBehind;  // the same, on each normal turned round
     std::vector<const Face*> faces;
-    std::vector<std::uint8_t> likely;                        // of each face, whether it is among `faces`
-    std::array<Vec3, kMostVertices + kLanes> starPositions;  // of a batch of stars, viewed into `points`
+    std::vector<std::uint8_t> likely;  // of each face, whether it is among `faces`
 };
 
 // What all that is drawn in one window shares.
