@@ -11,12 +11,22 @@ constexpr int kCornersAtOnce = 4;
 
 using Rows = std::array<int, Outline::kMaxPoints>;
 
+// Calls `step` for each row from `first` up to `last`, and on to the end of a whole group of lanes, with the row and
+// the height of its middle. The middles are counted on from each group's first row, which gives the same numbers as
+// converting every row and costs less.
+void forRows(int first, int last, auto step) {
+    for (int group = first; group < last; group += kRowsAtOnce) {
+        const double middle = group + 0.5;
+        inLanes<kRowsAtOnce>(0, kRowsAtOnce, [=](int lane) { step(group + lane, middle + lane); });
+    }
+}
+
 // Writes the columns of an edge's rows from `first` up to `last`, counted from the row `top`. An edge is worked out
 // afresh for every row: its pixels depend neither on which outline it belongs to nor on where a card's band begins.
 void followEdge(ScreenPoint start, ScreenPoint end, int first, int last, int top, Rect clip, int* columns) {
     const double slope = (end.x - start.x) / (end.y - start.y);
-    inLanes<kRowsAtOnce>(first, last, [=](int y) {
-        columns[y - top] = firstPixel(start.x + (y + 0.5 - start.y) * slope, clip.left, clip.right);
+    forRows(first, last, [=](int y, double middle) {
+        columns[y - top] = firstPixel(start.x + (middle - start.y) * slope, clip.left, clip.right);
     });
 }
 
@@ -39,8 +49,8 @@ void followFirstEdges(ScreenPoint start, ScreenPoint leftEnd, ScreenPoint rightE
                       int* lefts, int* rights) {
     const double leftSlope = (leftEnd.x - start.x) / (leftEnd.y - start.y);
     const double rightSlope = (rightEnd.x - start.x) / (rightEnd.y - start.y);
-    inLanes<kRowsAtOnce>(top, bottom, [=](int y) {
-        const double down = y + 0.5 - start.y;
+    forRows(top, bottom, [=](int y, double middle) {
+        const double down = middle - start.y;
         lefts[y - top] = firstPixel(start.x + down * leftSlope, clip.left, clip.right);
         rights[y - top] = firstPixel(start.x + down * rightSlope, clip.left, clip.right);
     });
