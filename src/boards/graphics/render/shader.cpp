@@ -1,5 +1,7 @@
 #include "boards/graphics/render/shader.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -136,6 +138,16 @@ struct InVectors {
     }
 };
 
+// How much more than a bound below can be what the pixels work out in floats: each of the few roundings between adds
+// less than a part in 2 to the 24th of the magnitudes involved, and this allows for far more.
+constexpr double kRoundingRoom = 1 + 0x1p-16;
+
+// The greatest magnitude that a gradient can be worked out to have within so many columns and rows of its origin.
+double mostOf(const Gradient& gradient, double columns, double rows) {
+    return (std::abs(gradient.perColumn) * columns + std::abs(gradient.atOrigin) + std::abs(gradient.perRow) * rows) *
+           kRoundingRoom;
+}
+
 // What is added to a level before its fraction is dropped. The gamma spreads the darkest levels far apart, so smooth
 // shading is dithered, in the usual order of four by four.
 float dither(int x, int y) {
@@ -165,6 +177,40 @@ inline void Shader::locate(const Polygon& polygon) {
                        depths_[i] = 1 / near;
                        if (Cued) cues_[i] = heldWithin(near * distance, 0, 1);
                    });
+}
+
+// Whether a step of one pixel provably crosses fewer than two texels of the largest map at every pixel of the batch,
+// so that each takes that map. The bounds hold for what `locate` and `findTexels` work out, roundings and all; where
+// anything is no number or nearness may come near nought, the answer is no.
+bool Shader::magnifiedThroughout(const Polygon& polygon) const {
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (const Run& run : runs()) {
+        left = std::min(left, run.left), right = std::max(right, run.right);
+        top = std::min(top, run.y), bottom = std::max(bottom, run.y + 1);
+    }
+    const double firstColumn = left - polygon.originX, lastColumn = right - 1 - polygon.originX;
+    const double firstRow = top - polygon.originY, lastRow = bottom - 1 - polygon.originY;
+    const double columns = std::max(std::abs(firstColumn), std::abs(lastColumn));
+    const double rows = std::max(std::abs(firstRow), std::abs(lastRow));
+
+    // Nearness changes evenly, so it is least at a corner.
+    const Gradient nearness = polygon.nearness;
+    const auto nearnessAt = [&](double column, double row) {
+        return column * nearness.perColumn + nearness.atOrigin + row * nearness.perRow;
+    };
+    const double leastNearness = std::min({nearnessAt(firstColumn, firstRow), nearnessAt(lastColumn, firstRow),
+                                           nearnessAt(firstColumn, lastRow), nearnessAt(lastColumn, lastRow)}) -
+                                 (kRoundingRoom - 1) * mostOf(nearness, columns, rows);
+    if (!(leastNearness > 0)) return false;
+    const double mostDepth = kRoundingRoom / leastNearness;
+
+    const auto mostStep = [&](const Gradient& coordinate) {
+        const double most = mostOf(coordinate, columns, rows) * mostDepth * kRoundingRoom;
+        return std::max(std::abs(coordinate.perColumn) + most * std::abs(nearness.perColumn),
+                        std::abs(coordinate.perRow) + most * std::abs(nearness.perRow)) *
+               kRoundingRoom;
+    };
+    return std::max(mostStep(polygon.u), mostStep(polygon.v)) * mostDepth * kRoundingRoom < 2;
 }
 
 // Each pixel takes the map in which a step of one pixel crosses between one texel and two. The smaller maps of a
@@ -302,8 +348,8 @@ template <int Lanes, bool Cued>
 inline void Shader::runTexturedStages(const Polygon& polygon) {
     const Paint& paint = polygon.paint;
     locate<Lanes, Cued>(polygon);
-    paint.masked || paint.texture->lastLevel == 0 ? findTexels<Lanes, true>(polygon)
-                                                  : findTexels<Lanes, false>(polygon);
+    paint.masked || paint.texture->lastLevel == 0 || magnifiedThroughout(polygon) ? findTexels<Lanes, true>(polygon)
+                                                                                  : findTexels<Lanes, false>(polygon);
     if (paint.masked) {
         fetchTexels<Lanes>(*paint.texture);
         filterMasked<Lanes>(paint.maskColour);
