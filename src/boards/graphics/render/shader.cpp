@@ -183,6 +183,15 @@ inline void Shader::locate(const Polygon& polygon) {
 // so that each takes that map. The bounds hold for what `locate` and `findTexels` work out, roundings and all; where
 // anything is no number or nearness may come near nought, the answer is no.
 bool Shader::magnifiedThroughout(const Polygon& polygon) const {
+    // Most batches are not, and the first pixel's step mostly says so sooner than the bounds would.
+    const Gradient nearness = polygon.nearness;
+    const auto firstStep = [&](const Gradient& coordinate) {
+        const float at = coordinate.at(columns_[0], rows_[0]) * depths_[0];
+        return std::max(std::abs(coordinate.perColumn - at * nearness.perColumn),
+                        std::abs(coordinate.perRow - at * nearness.perRow));
+    };
+    if (!(std::max(firstStep(polygon.u), firstStep(polygon.v)) * depths_[0] < 2)) return false;
+
     int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
     for (const Run& run : runs()) {
         left = std::min(left, run.left), right = std::max(right, run.right);
@@ -194,7 +203,6 @@ bool Shader::magnifiedThroughout(const Polygon& polygon) const {
     const double rows = std::max(std::abs(firstRow), std::abs(lastRow));
 
     // Nearness changes evenly, so it is least at a corner.
-    const Gradient nearness = polygon.nearness;
     const auto nearnessAt = [&](double column, double row) {
         return column * nearness.perColumn + nearness.atOrigin + row * nearness.perRow;
     };
