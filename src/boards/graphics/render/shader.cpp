@@ -142,6 +142,27 @@ struct InVectors {
 // less than a part in 2 to the 24th of the magnitudes involved, and this allows for far more.
 constexpr double kRoundingRoom = 1 + 0x1p-16;
 
+// A map serves a pixel until its step crosses this many of the map's texels.
+constexpr float kStepsWithinAMap = 2;
+
+// The columns and rows that a batch's runs cover, counted from a polygon's origin.
+struct Extent {
+    double firstColumn, lastColumn, firstRow, lastRow;
+
+    double columns() const { return std::max(std::abs(firstColumn), std::abs(lastColumn)); }
+    double rows() const { return std::max(std::abs(firstRow), std::abs(lastRow)); }
+};
+
+Extent extentOf(std::span<const Run> runs, const Polygon& polygon) {
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (const Run& run : runs) {
+        left = std::min(left, run.left), right = std::max(right, run.right);
+        top = std::min(top, run.y), bottom = std::max(bottom, run.y + 1);
+    }
+    return {double(left - polygon.originX), double(right - 1 - polygon.originX), double(top - polygon.originY),
+            double(bottom - 1 - polygon.originY)};
+}
+
 // The greatest magnitude that a gradient can be worked out to have within so many columns and rows of its origin.
 double mostOf(const Gradient& gradient, double columns, double rows) {
     return (std::abs(gradient.perColumn) * columns + std::abs(gradient.atOrigin) + std::abs(gradient.perRow) * rows) *
@@ -190,25 +211,19 @@ bool Shader::magnifiedThroughout(const Polygon& polygon) const {
         return std::max(std::abs(coordinate.perColumn - at * nearness.perColumn),
                         std::abs(coordinate.perRow - at * nearness.perRow));
     };
-    if (!(std::max(firstStep(polygon.u), firstStep(polygon.v)) * depths_[0] < 2)) return false;
+    if (!(std::max(firstStep(polygon.u), firstStep(polygon.v)) * depths_[0] < kStepsWithinAMap)) return false;
 
-    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-    for (const Run& run : runs()) {
-        left = std::min(left, run.left), right = std::max(right, run.right);
-        top = std::min(top, run.y), bottom = std::max(bottom, run.y + 1);
-    }
-    const double firstColumn = left - polygon.originX, lastColumn = right - 1 - polygon.originX;
-    const double firstRow = top - polygon.originY, lastRow = bottom - 1 - polygon.originY;
-    const double columns = std::max(std::abs(firstColumn), std::abs(lastColumn));
-    const double rows = std::max(std::abs(firstRow), std::abs(lastRow));
+    const Extent extent = extentOf(runs(), polygon);
+    const double columns = extent.columns(), rows = extent.rows();
 
     // Nearness changes evenly, so it is least at a corner.
     const auto nearnessAt = [&](double column, double row) {
         return column * nearness.perColumn + nearness.atOrigin + row * nearness.perRow;
     };
-    const double leastNearness = std::min({nearnessAt(firstColumn, firstRow), nearnessAt(lastColumn, firstRow),
-                                           nearnessAt(firstColumn, lastRow), nearnessAt(lastColumn, lastRow)}) -
-                                 (kRoundingRoom - 1) * mostOf(nearness, columns, rows);
+    const double leastNearness =
+        std::min({nearnessAt(extent.firstColumn, extent.firstRow), nearnessAt(extent.lastColumn, extent.firstRow),
+                  nearnessAt(extent.firstColumn, extent.lastRow), nearnessAt(extent.lastColumn, extent.lastRow)}) -
+        (kRoundingRoom - 1) * mostOf(nearness, columns, rows);
     if (!(leastNearness > 0)) return false;
     const double mostDepth = kRoundingRoom / leastNearness;
 
@@ -218,7 +233,7 @@ bool Shader::magnifiedThroughout(const Polygon& polygon) const {
                         std::abs(coordinate.perRow) + most * std::abs(nearness.perRow)) *
                kRoundingRoom;
     };
-    return std::max(mostStep(polygon.u), mostStep(polygon.v)) * mostDepth * kRoundingRoom < 2;
+    return std::max(mostStep(polygon.u), mostStep(polygon.v)) * mostDepth * kRoundingRoom < kStepsWithinAMap;
 }
 
 // Each pixel takes the map in which a step of one pixel crosses between one texel and two. The smaller maps of a
