@@ -178,6 +178,17 @@ TEST_F(Shading, SmallerMapsTakeOverWithDistance) {
         EXPECT_EQ(tileColour(place++), expected) << place;
 }
 
+TEST_F(Shading, AFloorTakesTheSmallerMapWhereItsStepsGrowWithinOneStrip) {
+    setTexture(1, PIX_TEXTURE_XY, textureFile({{8, 4, kRed}, {4, 2, kGreen}, {2, 1, kBlue}, {1, 1, kBlue}}), 1);
+    show({.corners = {{-5, 100, -90}, {5, 100, -90}, {5, 1000, -90}, {-5, 1000, -90}},
+          .kind = Kind::Texture,
+          .index = 1});
+    frame();
+    // A row's step is its depth squared over 9000 texels: two at row 167, four at row 147.
+    for (const auto& [row, expected] : {std::pair{185, kRed}, {170, kRed}, {163, kGreen}, {150, kGreen}, {140, kBlue}})
+        EXPECT_EQ(at(100, row), expected) << row;
+}
+
 TEST_F(Shading, MaskedTexelsShowWhatIsBehindWithoutAFringeAndOnlyShadedTexturesAreLit) {
     const pc::Bytes stripes = textureFile({imageOf(2, {kRed, kBlack})});
     setTexture(1, PIX_TEXTURE_XZ | PIX_TEXTURE_MASKED, stripes, 0.1f);

@@ -1,5 +1,7 @@
 #include "boards/graphics/render/shader.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -136,6 +138,37 @@ struct InVectors {
     }
 };
 
+// How much more than a bound below can be what the pixels work out in floats: each of the few roundings between adds
+// less than a part in 2 to the 24th of the magnitudes involved, and this allows for far more.
+constexpr double kRoundingRoom = 1 + 0x1p-16;
+
+// A map serves a pixel until its step crosses this many of the map's texels.
+constexpr float kStepsWithinAMap = 2;
+
+// The columns and rows that a batch's runs cover, counted from a polygon's origin.
+struct Extent {
+    double firstColumn, lastColumn, firstRow, lastRow;
+
+    double columns() const { return std::max(std::abs(firstColumn), std::abs(lastColumn)); }
+    double rows() const { return std::max(std::abs(firstRow), std::abs(lastRow)); }
+};
+
+Extent extentOf(std::span<const Run> runs, const Polygon& polygon) {
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (const Run& run : runs) {
+        left = std::min(left, run.left), right = std::max(right, run.right);
+        top = std::min(top, run.y), bottom = std::max(bottom, run.y + 1);
+    }
+    return {double(left - polygon.originX), double(right - 1 - polygon.originX), double(top - polygon.originY),
+            double(bottom - 1 - polygon.originY)};
+}
+
+// The greatest magnitude that a gradient can be worked out to have within so many columns and rows of its origin.
+double mostOf(const Gradient& gradient, double columns, double rows) {
+    return (std::abs(gradient.perColumn) * columns + std::abs(gradient.atOrigin) + std::abs(gradient.perRow) * rows) *
+           kRoundingRoom;
+}
+
 // What is added to a level before its fraction is dropped. The gamma spreads the darkest levels far apart, so smooth
 // shading is dithered, in the usual order of four by four.
 float dither(int x, int y) {
@@ -165,6 +198,42 @@ inline void Shader::locate(const Polygon& polygon) {
                        depths_[i] = 1 / near;
                        if (Cued) cues_[i] = heldWithin(near * distance, 0, 1);
                    });
+}
+
+// Whether a step of one pixel provably crosses fewer than two texels of the largest map at every pixel of the batch,
+// so that each takes that map. The bounds hold for what `locate` and `findTexels` work out, roundings and all; where
+// anything is no number or nearness may come near nought, the answer is no.
+bool Shader::magnifiedThroughout(const Polygon& polygon) const {
+    // Most batches are not, and the first pixel's step mostly says so sooner than the bounds would.
+    const Gradient nearness = polygon.nearness;
+    const auto firstStep = [&](const Gradient& coordinate) {
+        const float at = coordinate.at(columns_[0], rows_[0]) * depths_[0];
+        return std::max(std::abs(coordinate.perColumn - at * nearness.perColumn),
+                        std::abs(coordinate.perRow - at * nearness.perRow));
+    };
+    if (!(std::max(firstStep(polygon.u), firstStep(polygon.v)) * depths_[0] < kStepsWithinAMap)) return false;
+
+    const Extent extent = extentOf(runs(), polygon);
+    const double columns = extent.columns(), rows = extent.rows();
+
+    // Nearness changes evenly, so it is least at a corner.
+    const auto nearnessAt = [&](double column, double row) {
+        return column * nearness.perColumn + nearness.atOrigin + row * nearness.perRow;
+    };
+    const double leastNearness =
+        std::min({nearnessAt(extent.firstColumn, extent.firstRow), nearnessAt(extent.lastColumn, extent.firstRow),
+                  nearnessAt(extent.firstColumn, extent.lastRow), nearnessAt(extent.lastColumn, extent.lastRow)}) -
+        (kRoundingRoom - 1) * mostOf(nearness, columns, rows);
+    if (!(leastNearness > 0)) return false;
+    const double mostDepth = kRoundingRoom / leastNearness;
+
+    const auto mostStep = [&](const Gradient& coordinate) {
+        const double most = mostOf(coordinate, columns, rows) * mostDepth * kRoundingRoom;
+        return std::max(std::abs(coordinate.perColumn) + most * std::abs(nearness.perColumn),
+                        std::abs(coordinate.perRow) + most * std::abs(nearness.perRow)) *
+               kRoundingRoom;
+    };
+    return std::max(mostStep(polygon.u), mostStep(polygon.v)) * mostDepth * kRoundingRoom < kStepsWithinAMap;
 }
 
 // Each pixel takes the map in which a step of one pixel crosses between one texel and two. The smaller maps of a
@@ -302,8 +371,8 @@ template <int Lanes, bool Cued>
 inline void Shader::runTexturedStages(const Polygon& polygon) {
     const Paint& paint = polygon.paint;
     locate<Lanes, Cued>(polygon);
-    paint.masked || paint.texture->lastLevel == 0 ? findTexels<Lanes, true>(polygon)
-                                                  : findTexels<Lanes, false>(polygon);
+    paint.masked || paint.texture->lastLevel == 0 || magnifiedThroughout(polygon) ? findTexels<Lanes, true>(polygon)
+                                                                                  : findTexels<Lanes, false>(polygon);
     if (paint.masked) {
         fetchTexels<Lanes>(*paint.texture);
         filterMasked<Lanes>(paint.maskColour);

@@ -57,6 +57,7 @@ private:
     void runTexturedStages(const Polygon& polygon);
     template <int Lanes, bool Cued>
     void locate(const Polygon& polygon);
+    bool magnifiedThroughout(const Polygon& polygon) const;
     template <int Lanes, bool OneMap>
     void findTexels(const Polygon& polygon);
     template <int Lanes>
