@@ -18,6 +18,9 @@ template <typename Object>
 class DecodedBlocks {
 public:
     explicit DecodedBlocks(const Dram& dram) : dram_(dram) {}
+    // A copy's table of recent finds would point into the other's entries.
+    DecodedBlocks(const DecodedBlocks&) = delete;
+    DecodedBlocks& operator=(const DecodedBlocks&) = delete;
 
     // Null if there is no such object. The pointer holds until board memory is next written.
     const Object* at(std::uint32_t address) {
