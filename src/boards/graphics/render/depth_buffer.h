@@ -4,21 +4,31 @@
 
 #include <array>
 #include <bit>
+#include <limits>
 
 #include "boards/graphics/render/canvas.h"
 #include "boards/graphics/render/lanes.h"
+#include "registers/kernel.h"
 #include "registers/processor_card.h"
 
 namespace boards::graphics {
 
 constexpr int kStripRows = 32;
 
+// The numbers of one lane, as a group that holds vectors of them has them.
+struct OneLane {
+    using Floats = float;
+    using Ints = std::int32_t;
+    using Words = std::uint32_t;
+};
+
 class DepthBuffer {
 public:
-    using Depth = std::uint32_t;  // greater is in front
+    using Depth = std::int32_t;  // greater is in front
     using Owner = std::uint32_t;  // counts the strip's opaque polygons from 1
 
     static constexpr Owner kNoOwner = 0;
+    static constexpr Depth kFarthestDepth = std::numeric_limits<Depth>::min();  // behind all that is drawn
     static constexpr int kSlack = 32;               // entries after each row
     static constexpr float kFarthest = 0x1.1p-26f;  // the range of nearness that can be told apart
     static constexpr float kNearest = 0x1.Fp5f;
@@ -26,9 +36,23 @@ public:
     // Of two faces this close the later one wins, so that rounding can't make a decal flicker.
     static constexpr Depth kTie = 2;
 
-    static Depth depthOf(unsigned layer, float nearness) {
-        return (std::bit_cast<Depth>(heldWithin(nearness, kFarthest, kNearest)) >> kDroppedBits) + offsetOf(layer);
+    static Depth depthOf(unsigned layer, float nearness) { return depthsOf<OneLane>(layer, nearness); }
+
+    // The depths of a group of nearnesses, in `Group`'s vectors: `Floats`, and `Ints` and `Words` of as many numbers,
+    // signed and not. The nearness is held within its range as `heldWithin` holds it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"  // built into the loops that call it, so how a call passes vectors is moot
+    template <typename Group>
+    static Group::Ints depthsOf(unsigned layer, typename Group::Floats nearness) {
+        using Ints = Group::Ints;
+        const auto bits = std::bit_cast<Ints>(nearness);
+        const Ints least = Ints{} + std::bit_cast<std::int32_t>(kFarthest);
+        const Ints most = Ints{} + std::bit_cast<std::int32_t>(kNearest);
+        const Ints above = bits > least ? bits : least;
+        const Ints held = most < above ? most : above;
+        return std::bit_cast<Ints>((std::bit_cast<typename Group::Words>(held) >> kDroppedBits) + offsetOf(layer));
     }
+#pragma GCC diagnostic pop
 
     // Clears as many depths as the area needs, unless nothing has been written since a clear of at least that much:
     // many strips hold no opaque polygon. Whatever writes owners clears them again.
@@ -37,7 +61,7 @@ public:
         stride_ = inWholeGroups(area.right) + kSlack;
         const int entries = area.height() * stride_;
         if (!written_ && entries <= clearEntries_) return;
-        std::fill_n(depths_.begin(), entries, 0);
+        std::fill_n(depths_.begin(), entries, kFarthestDepth);
         clearEntries_ = entries;
         written_ = false;
     }
@@ -53,11 +77,14 @@ public:
 
 private:
     // A positive float's bits are in the order of its value. Those of the 32 octaves from 2^-26 up, less the lowest
-    // five, fit in 23, which leaves nine for the layer.
+    // five, fit in 23, which leaves nine for the layer. The depths count up from the least signed number, so that
+    // one signed comparison, a single instruction in the processor's vectors, orders two of them.
     static constexpr unsigned kDroppedBits = 5;
     static constexpr unsigned kLayerShift = 23;
+    static_assert(reg::kernel::kModels <= 1u << (32 - kLayerShift), "a window has a layer for each model at most");
     static constexpr std::uint32_t offsetOf(unsigned layer) {
-        return (layer << kLayerShift) - (std::bit_cast<std::uint32_t>(0x1p-26f) >> kDroppedBits);
+        return (layer << kLayerShift) - (std::bit_cast<std::uint32_t>(0x1p-26f) >> kDroppedBits) +
+               std::bit_cast<std::uint32_t>(kFarthestDepth);
     }
 
     static constexpr int kRoom = kStripRows * (reg::processor_card::kWideStride + kSlack);

@@ -19,6 +19,35 @@ auto depthsAlong(const Polygon& polygon, int y) {
     };
 }
 
+// `Lanes` numbers in the processor's vectors, or in two where they hold fewer. GCC loses a vector's size where it
+// depends on a template's parameter, so each is spelt out. What works on them is built into the depth pass alone, so
+// how a call would pass them does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+template <int Lanes>
+struct LanesOf;
+
+template <>
+struct LanesOf<8> {
+    using Floats = float __attribute__((vector_size(32)));
+    using Ints = std::int32_t __attribute__((vector_size(32)));
+    using Words = std::uint32_t __attribute__((vector_size(32)));
+};
+
+template <>
+struct LanesOf<16> {
+    using Floats = float __attribute__((vector_size(64)));
+    using Ints = std::int32_t __attribute__((vector_size(64)));
+    using Words = std::uint32_t __attribute__((vector_size(64)));
+};
+
+// Each lane's number, from 0.
+template <typename Ints>
+constexpr Ints laneNumbers() {
+    Ints numbers{};
+    for (int lane = 0; lane < int(sizeof numbers / sizeof numbers[0]); ++lane) numbers[lane] = lane;
+    return numbers;
+}
+
 // The bit of each of the next pixels in a mask, from a table: shifting each lane by its own count takes longer.
 constexpr auto kBits = [] {
     std::array<std::uint32_t, DepthBuffer::kSlack> bits{};
@@ -60,22 +89,40 @@ inline std::pair<int, int> Raster::rowsOf(const Polygon& polygon) const {
     return {std::max(polygon.coverage.top, strip_.clip.top), std::min(polygon.coverage.bottom, strip_.clip.bottom)};
 }
 
+// In the processor's vectors, since from a loop over single pixels the compiler works out each group's columns anew
+// and orders depths by two instructions instead of one.
 template <int Lanes>
 inline void Raster::claimPixels(const Polygon& original, Owner owner) {
+    using Group = LanesOf<Lanes>;
+    using Ints = Group::Ints;
+    using Floats = Group::Floats;
     const Polygon polygon = original;  // the compiler can tell that no store changes a copy
     const auto [top, bottom] = rowsOf(polygon);
     if (top >= bottom) return;
     const int stride = buffer_.stride();  // read once, since the stores below could change an int
     Depth* depths = buffer_.depths(top);
     Owner* owners = buffer_.owners(top);
+    const Gradient nearness = polygon.nearness;
+    const Ints lanes = laneNumbers<Ints>();
+    const Ints owning = Ints{} + std::bit_cast<std::int32_t>(owner);
     for (int y = top; y < bottom; ++y, depths += stride, owners += stride) {
         const Span span = spans_.at(polygon.coverage, y);
-        inLanes<Lanes>(span.left, span.right, [=, depthAt = depthsAlong(polygon, y)](int x) {
-            const Depth depth = depthAt(x);
-            const bool wins = (x < span.right) & (depth + DepthBuffer::kTie >= depths[x]);
-            depths[x] = choose(wins, depth, depths[x]);
-            owners[x] = choose(wins, owner, owners[x]);
-        });
+        const float alongRow = nearness.atOrigin + float(y - polygon.originY) * nearness.perRow;  // as `at` sums
+        // Whole numbers, so counted on exactly and compared as the pixels' numbers would be.
+        Floats column = __builtin_convertvector(span.left - polygon.originX + lanes, Floats);
+        const float end = float(span.right - polygon.originX);
+        for (int group = span.left; group < span.right; group += Lanes, column += float(Lanes)) {
+            const Ints depth = DepthBuffer::depthsOf<Group>(polygon.layer, column * nearness.perColumn + alongRow);
+            Ints held;
+            Ints owned;
+            std::memcpy(&held, depths + group, sizeof held);
+            std::memcpy(&owned, owners + group, sizeof owned);
+            const Ints loses = (column >= end) | (held > depth + DepthBuffer::kTie);
+            held = loses ? held : depth;
+            owned = loses ? owned : owning;
+            std::memcpy(depths + group, &held, sizeof held);
+            std::memcpy(owners + group, &owned, sizeof owned);
+        }
     }
 }
 
