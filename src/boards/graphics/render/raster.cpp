@@ -31,6 +31,7 @@ struct LanesOf<8> {
     using Floats = float __attribute__((vector_size(32)));
     using Ints = std::int32_t __attribute__((vector_size(32)));
     using Words = std::uint32_t __attribute__((vector_size(32)));
+    using Stored = std::int32_t __attribute__((vector_size(32), aligned(alignof(std::int32_t))));  // at any pixel
 };
 
 template <>
@@ -38,6 +39,7 @@ struct LanesOf<16> {
     using Floats = float __attribute__((vector_size(64)));
     using Ints = std::int32_t __attribute__((vector_size(64)));
     using Words = std::uint32_t __attribute__((vector_size(64)));
+    using Stored = std::int32_t __attribute__((vector_size(64), aligned(alignof(std::int32_t))));  // at any pixel
 };
 
 // Each lane's number, from 0.
@@ -96,6 +98,7 @@ inline void Raster::claimPixels(const Polygon& original, Owner owner) {
     using Group = LanesOf<Lanes>;
     using Ints = Group::Ints;
     using Floats = Group::Floats;
+    using Stored = Group::Stored;
     const Polygon polygon = original;  // the compiler can tell that no store changes a copy
     const auto [top, bottom] = rowsOf(polygon);
     if (top >= bottom) return;
@@ -113,15 +116,12 @@ inline void Raster::claimPixels(const Polygon& original, Owner owner) {
         const float end = float(span.right - polygon.originX);
         for (int group = span.left; group < span.right; group += Lanes, column += float(Lanes)) {
             const Ints depth = DepthBuffer::depthsOf<Group>(polygon.layer, column * nearness.perColumn + alongRow);
-            Ints held;
-            Ints owned;
-            std::memcpy(&held, depths + group, sizeof held);
-            std::memcpy(&owned, owners + group, sizeof owned);
+            // Not copied with memcpy, which could change the spans' store, and so would have them read again each row.
+            auto& held = *reinterpret_cast<Stored*>(depths + group);
+            auto& owned = *reinterpret_cast<Stored*>(owners + group);
             const Ints loses = (column >= end) | (held > depth + DepthBuffer::kTie);
             held = loses ? held : depth;
             owned = loses ? owned : owning;
-            std::memcpy(depths + group, &held, sizeof held);
-            std::memcpy(owners + group, &owned, sizeof owned);
         }
     }
 }
