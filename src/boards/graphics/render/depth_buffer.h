@@ -61,7 +61,7 @@ public:
         stride_ = inWholeGroups(area.right) + kSlack;
         const int entries = area.height() * stride_;
         if (!written_ && entries <= clearEntries_) return;
-        std::fill_n(depths_.begin(), entries, kFarthestDepth);
+        inLanes(0, entries, [depths = depths_.data()](int i) { depths[i] = kFarthestDepth; });  // whole rows of groups
         clearEntries_ = entries;
         written_ = false;
     }

@@ -224,7 +224,7 @@ LANES_FUNCTION void Raster::overlayBatch(const Polygon& polygon) {
     inSuitableLanes([&](auto lanes) { overlayBatchIn<lanes>(polygon); });
 }
 
-void Raster::begin(const Canvas& strip) {
+LANES_FUNCTION void Raster::begin(const Canvas& strip) {
     strip_ = strip;
     buffer_.clear(strip.clip);
     for (int y = strip.clip.top; y < strip.clip.bottom; ++y)  // the pixels reach the cache while owners are settled
