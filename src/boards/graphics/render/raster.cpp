@@ -42,6 +42,41 @@ struct LanesOf<16> {
     using Stored = std::int32_t __attribute__((vector_size(64), aligned(alignof(std::int32_t))));  // at any pixel
 };
 
+// `Count` numbers of 32 bits anywhere in memory, as one value: memcpy moves 32 bytes as two halves.
+template <int Count>
+struct Block;
+
+template <>
+struct Block<1> {
+    using Type = std::uint32_t __attribute__((vector_size(4), aligned(4)));
+};
+
+template <>
+struct Block<2> {
+    using Type = std::uint32_t __attribute__((vector_size(8), aligned(4)));
+};
+
+template <>
+struct Block<4> {
+    using Type = std::uint32_t __attribute__((vector_size(16), aligned(4)));
+};
+
+template <>
+struct Block<8> {
+    using Type = std::uint32_t __attribute__((vector_size(32), aligned(4)));
+};
+
+template <>
+struct Block<16> {
+    using Type = std::uint32_t __attribute__((vector_size(64), aligned(4)));
+};
+
+template <int Count>
+void copyBlock(std::uint32_t* to, const std::uint32_t* from) {
+    using Type = Block<Count>::Type;
+    *reinterpret_cast<Type*>(to) = *reinterpret_cast<const Type*>(from);
+}
+
 // Each lane's number, from 0.
 template <typename Ints>
 constexpr Ints laneNumbers() {
@@ -142,7 +177,8 @@ inline void Raster::listRuns() {
                 ++count;
                 left = last + 1;
             }
-            std::memcpy(owners + x, kNoOwners.data(), sizeof kNoOwners);  // a fill here would start a slow string store
+            for (int i = 0; i < DepthBuffer::kSlack; i += kLanes)  // a fill here would start a slow string store
+                copyBlock<kLanes>(owners + x + i, kNoOwners.data() + i);
         }
         unownedFrom_[y - area.top] = left;
     }
@@ -151,9 +187,8 @@ inline void Raster::listRuns() {
 template <int Lanes>
 inline void Raster::fillRun(const Run& run, const std::array<std::uint32_t, kLanes>& colours) {
     std::uint32_t* const pixels = strip_.row(run.y) + run.left;
-    writeRun<Lanes>(run.right - run.left, [=, &colours](int i, auto count) {
-        std::memcpy(pixels + i, colours.data(), count * sizeof *pixels);
-    });
+    writeRun<Lanes>(run.right - run.left,
+                    [=, &colours](int i, auto count) { copyBlock<count.value>(pixels + i, colours.data()); });
 }
 
 template <int Lanes>
@@ -175,8 +210,7 @@ inline void Raster::paintBatch(const Polygon& polygon) {
     for (const Run& run : shader_.runs()) {
         std::uint32_t* const pixels = strip_.row(run.y) + run.left;
         const int length = run.right - run.left;
-        writeRun<Lanes>(length,
-                        [=](int i, auto count) { std::memcpy(pixels + i, colours + i, count * sizeof *pixels); });
+        writeRun<Lanes>(length, [=](int i, auto count) { copyBlock<count.value>(pixels + i, colours + i); });
         colours += length;
     }
     shader_.clear();
