@@ -24,17 +24,19 @@ struct OneLane {
 
 class DepthBuffer {
 public:
-    using Depth = std::int32_t;  // greater is in front
+    using Depth = std::int32_t;   // greater is in front
     using Owner = std::uint32_t;  // counts the strip's opaque polygons from 1
 
     static constexpr Owner kNoOwner = 0;
-    static constexpr Depth kFarthestDepth = std::numeric_limits<Depth>::min();  // behind all that is drawn
     static constexpr int kSlack = 32;               // entries after each row
     static constexpr float kFarthest = 0x1.1p-26f;  // the range of nearness that can be told apart
     static constexpr float kNearest = 0x1.Fp5f;
 
     // Of two faces this close the later one wins, so that rounding can't make a decal flicker.
     static constexpr Depth kTie = 2;
+
+    // What a clear leaves: behind all that is drawn.
+    static constexpr Depth kFarthestDepth = std::numeric_limits<Depth>::min();
 
     static Depth depthOf(unsigned layer, float nearness) { return depthsOf<OneLane>(layer, nearness); }
 
