@@ -42,39 +42,16 @@ struct LanesOf<16> {
     using Stored = std::int32_t __attribute__((vector_size(64), aligned(alignof(std::int32_t))));  // at any pixel
 };
 
-// `Count` numbers of 32 bits anywhere in memory, as one value: memcpy moves 32 bytes as two halves.
-template <int Count>
-struct Block;
-
-template <>
-struct Block<1> {
-    using Type = std::uint32_t __attribute__((vector_size(4), aligned(4)));
-};
-
-template <>
-struct Block<2> {
-    using Type = std::uint32_t __attribute__((vector_size(8), aligned(4)));
-};
-
-template <>
-struct Block<4> {
-    using Type = std::uint32_t __attribute__((vector_size(16), aligned(4)));
-};
-
-template <>
-struct Block<8> {
-    using Type = std::uint32_t __attribute__((vector_size(32), aligned(4)));
-};
-
-template <>
-struct Block<16> {
-    using Type = std::uint32_t __attribute__((vector_size(64), aligned(4)));
-};
-
+// Copies `Count` numbers of 32 bits. memcpy moves at most 16 bytes at once, and so moves more as two halves or more.
 template <int Count>
 void copyBlock(std::uint32_t* to, const std::uint32_t* from) {
-    using Type = Block<Count>::Type;
-    *reinterpret_cast<Type*>(to) = *reinterpret_cast<const Type*>(from);
+    constexpr std::size_t kOneMove = 16;  // bytes
+    if constexpr (Count * sizeof *to <= kOneMove) {
+        std::memcpy(to, from, Count * sizeof *to);
+    } else {
+        using Type = LanesOf<Count>::Stored;
+        *reinterpret_cast<Type*>(to) = *reinterpret_cast<const Type*>(from);
+    }
 }
 
 // Each lane's number, from 0.
