@@ -25,12 +25,13 @@ int octaveOf(float value) {
 }
 
 // A coordinate in texels of the largest map, as steps from the first texel's centre in the map of a level. The
-// magnitude's bits are held within those of 2 to the 30th, where what is no number ends up too; having no sign bit,
-// it takes the coordinate's with an or.
+// magnitude's bits are held within those of 2 to the 30th, where what is no number ends up too. Read as an integer, a
+// negative float is the sign bit plus its magnitude, so one signed minimum against the limit with the coordinate's
+// sign holds the magnitude of either sign.
 std::uint32_t stepsOf(float texels, std::uint32_t level) {
     constexpr int kMost = std::bit_cast<int>(0x1p30f);
-    const int magnitude = std::min(std::bit_cast<int>(std::abs(texels * kSteps)), kMost);
-    const float steps = std::bit_cast<float>(magnitude | (std::bit_cast<int>(texels) & INT32_MIN));
+    const int most = kMost | (std::bit_cast<int>(texels) & INT32_MIN);
+    const float steps = std::bit_cast<float>(std::min(std::bit_cast<int>(texels * kSteps), most));
     return (static_cast<std::uint32_t>(static_cast<int>(steps)) >> level) - kHalfway;
 }
 
