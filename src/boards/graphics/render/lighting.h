@@ -1,6 +1,8 @@
 // How brightly the lights that a model slot uses shine on its faces.
 #pragma once
 
+#include <span>
+
 #include "boards/graphics/render/scene.h"
 
 namespace boards::graphics {
@@ -28,6 +30,10 @@ public:
             brightness += directed_[i]->directional * std::max(0.0f, dot(turned, directed_[i]->direction) / size);
         return brightness > 0 ? std::min(brightness, 1.0f) : 0;
     }
+
+    // The same for each normal, light by light, as a part's faces mostly need many of them. `brightness` must have
+    // room for whole groups of lanes, and `normals` must be filled up to them.
+    void onEach(std::span<const Vec3> normals, float* brightness) const;
 
 private:
     float ambient_;

@@ -69,12 +69,11 @@ bool PartDrawer::draw() {
     if (!lens_.sees(part_.centre * toView_ + origin_, part_.radius * stretchOf(toView_))) return false;
 
     lens_.view(part_.vertices, toView_, origin_, pass_.scratch.points);
-    std::fill_n(pass_.scratch.brightness.begin(), part_.normals.size(), -1);
     for (const Face* face : likelyFaces()) drawFace(*face);
     drawStars();
 
     pass_.work.vertices += part_.vertexCount + part_.stars.size();
-    pass_.work.normals += part_.normals.size();
+    pass_.work.normals += part_.normalCount;
     return true;
 }
 
@@ -99,16 +98,16 @@ std::span<const Face* const> PartDrawer::likelyFaces() const {
     return {faces.data(), next};
 }
 
-float PartDrawer::brightnessOn(std::size_t normal) const {
-    float& brightness = pass_.scratch.brightness[normal];
-    if (brightness < 0) brightness = lighting_.on(part_.normals[normal]);
-    return brightness;
+// A part that has lit faces mostly has many, so its normals are lit all at once, in lanes, when the first is wanted.
+float PartDrawer::brightnessOn(std::size_t normal) {
+    if (!std::exchange(lit_, true)) lighting_.onEach(part_.normals, pass_.scratch.brightness.data());
+    return pass_.scratch.brightness[normal];
 }
 
 // Only two-sided faces are seen from behind, and few parts have them, so only those parts clear this store.
 float PartDrawer::brightnessFromBehind(std::size_t normal) {
     auto& known = pass_.scratch.brightnessBehind;
-    if (!std::exchange(behindCleared_, true)) std::fill_n(known.begin(), part_.normals.size(), -1);
+    if (!std::exchange(behindCleared_, true)) std::fill_n(known.begin(), part_.normalCount, -1);
     float& brightness = known[normal];
     if (brightness < 0) brightness = lighting_.on(part_.normals[normal] * -1);
     return brightness;
