@@ -63,7 +63,8 @@ PartDrawer::PartDrawer(WindowPass& pass, const View& view, const ModelSlot& slot
       lighting_(pass.scene, slot),
       toView_(slot.rotation.rowsScaled(slot.scale) * view.rotation.transposed()),
       origin_(backdrop_ ? Vec3{} : (slot.position - view.position) * view.rotation.transposed()),
-      mirrored_(toView_.determinant() < 0) {}
+      mirrored_(toView_.determinant() < 0),
+      depthCue_(backdrop_ ? 0 : pass.scene.depthCue.value_or(0)) {}
 
 bool PartDrawer::draw() {
     if (!lens_.sees(part_.centre * toView_ + origin_, part_.radius * stretchOf(toView_))) return false;
@@ -149,7 +150,7 @@ LANES_FUNCTION void PartDrawer::drawFace(const Face& face) {
     const Point origin = originNear(outline);
     const GradientBasis basis = lens_.basis(first, second, third, scale, origin.x, origin.y);
     Polygon& polygon = pass_.compositor.add(coverage, surface.paint, layer_, std::max(depth / points.size(), 0.0f));
-    polygon.depthCue = backdrop_ ? 0 : pass_.scene.depthCue.value_or(0);
+    polygon.depthCue = depthCue_;
     polygon.originX = origin.x;
     polygon.originY = origin.y;
     polygon.nearness = basis.of(1, 1, 1);

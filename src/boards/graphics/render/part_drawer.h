@@ -68,6 +68,7 @@ private:
     Mat3 toView_;
     Vec3 origin_;  // the model's, in the view's space
     bool mirrored_;
+    float depthCue_;
     const Face* surfaceFace_ = nullptr;  // neighbouring faces mostly share a surface
     Surface surface_;
     bool lit_ = false;            // once the first lit face is drawn
