@@ -4,14 +4,13 @@
 
 namespace boards::graphics {
 
-// Sums in the order that `on` takes, so that each normal gets the very same brightness.
-LANES_FUNCTION void Lighting::onEach(std::span<const Vec3> normals, float* brightness) const {
+LANES_FUNCTION void Lighting::onEach(std::span<const Vec3> normals, float side, float* brightness) const {
     const int count = normals.size();
     const Vec3* normal = normals.data();
     inLanes(0, count, [=, ambient = ambient_](int i) { brightness[i] = ambient; });
     for (std::size_t number = 0; number < count_; ++number) {
         inLanes(0, count, [=, toWorld = normalsToWorld_, light = *directed_[number]](int i) {
-            const Vec3 turned = normal[i] * toWorld;
+            const Vec3 turned = normal[i] * side * toWorld;
             brightness[i] += light.directional * std::max(0.0f, dot(turned, light.direction) / length(turned));
         });
     }

@@ -99,19 +99,17 @@ std::span<const Face* const> PartDrawer::likelyFaces() const {
     return {faces.data(), next};
 }
 
-// A part that has lit faces mostly has many, so its normals are lit all at once, in lanes, when the first is wanted.
+// A part that has lit faces mostly has many, so its normals are lit all at once when the first is wanted.
 float PartDrawer::brightnessOn(std::size_t normal) {
-    if (!std::exchange(lit_, true)) lighting_.onEach(part_.normals, pass_.scratch.brightness.data());
+    if (!std::exchange(lit_, true)) lighting_.onEach(part_.normals, 1, pass_.scratch.brightness.data());
     return pass_.scratch.brightness[normal];
 }
 
-// Only two-sided faces are seen from behind, and few parts have them, so only those parts clear this store.
+// Only two-sided faces are seen from behind, and few parts have them, so only those parts light their normals turned
+// round.
 float PartDrawer::brightnessFromBehind(std::size_t normal) {
-    auto& known = pass_.scratch.brightnessBehind;
-    if (!std::exchange(behindCleared_, true)) std::fill_n(known.begin(), part_.normalCount, -1);
-    float& brightness = known[normal];
-    if (brightness < 0) brightness = lighting_.on(part_.normals[normal] * -1);
-    return brightness;
+    if (!std::exchange(litBehind_, true)) lighting_.onEach(part_.normals, -1, pass_.scratch.brightnessBehind.data());
+    return pass_.scratch.brightnessBehind[normal];
 }
 
 // Built like the loops in lanes, so that what it calls from this file is inlined and its sums of doubles get the

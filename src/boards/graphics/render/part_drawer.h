@@ -71,8 +71,8 @@ private:
     float depthCue_;
     const Face* surfaceFace_ = nullptr;  // neighbouring faces mostly share a surface
     Surface surface_;
-    bool lit_ = false;            // once the first lit face is drawn
-    bool behindCleared_ = false;  // once a face is seen from behind
+    bool lit_ = false;        // once the first lit face is drawn
+    bool litBehind_ = false;  // once a lit face is seen from behind
 };
 
 }  // namespace boards::graphics
