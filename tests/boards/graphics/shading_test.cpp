@@ -75,6 +75,23 @@ TEST_F(Shading, AFaceSeenFromBehindIsLitApartFromTheFrontOfTheSameNormal) {
         EXPECT_THAT(tileColour(place), LooksLike(expected[place])) << place;
 }
 
+TEST_F(Shading, EveryNormalOfAPartWithManyIsLit) {
+    setLight(PIX_LIGHT1, 0, 0.5f, {0, -1, 0});
+    // Normals of one direction and many lengths, each corner its own, so that the last tiles' come after a dozen.
+    constexpr int kTiles = 5, kCorners = 4;
+    Part part;
+    for (int place = 0; place < kTiles; ++place) {
+        Face& face = part.faces.emplace_back(Face{.corners = tile(place), .flags = kGouraud, .normals = {}});
+        for (int corner = 0; corner < kCorners; ++corner)
+            face.normals.push_back({0, -float(kCorners * place + corner + 1), 0});
+    }
+    PIXMODEL lit = model({part});
+    lit.lights = 1;
+    show(lit);
+    frame();
+    for (int place = 0; place < kTiles; ++place) EXPECT_THAT(tileColour(place), LooksLike(0x808080)) << place;
+}
+
 TEST_F(Shading, GouraudBlendsColoursInPerspectiveAndFlatTakesTheFirstCorner) {
     show({.corners = {{-50, 100, 0}, {50, 300, 0}, {50, 300, 60}, {-50, 100, 60}},
           .colours = {kRed, kBlue, kBlue, kRed},

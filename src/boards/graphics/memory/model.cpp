@@ -111,6 +111,8 @@ private:
         readList(start, kStarListOffset, kMaxStars, [&] { readStar(part); });
         part.vertexCount = part.vertices.size();
         part.vertices.resize(inWholeGroups(part.vertexCount));
+        part.normalCount = part.normals.size();
+        part.normals.resize(inWholeGroups(part.normalCount));
         fillUpHulls(part.hulls, part.faces.size());
         part.starPositions.resize(inWholeGroups(part.stars.size()));
         return part;

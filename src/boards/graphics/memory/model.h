@@ -49,7 +49,8 @@ struct ModelPart {
     float radius = 0;
     std::size_t vertexCount = 0;
     std::vector<Vec3> vertices;  // filled up to whole groups of lanes
-    std::vector<Vec3> normals;
+    std::size_t normalCount = 0;
+    std::vector<Vec3> normals;  // filled up to whole groups of lanes
     std::vector<Corner> corners;
     std::vector<Face> faces;
     FaceHulls hulls;

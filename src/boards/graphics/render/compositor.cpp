@@ -16,18 +16,6 @@ void Compositor::begin(const Canvas& canvas, OwedFill* owed) {
     pixels_ = 0;
 }
 
-Polygon& Compositor::add(const Coverage& coverage, const Paint& paint, unsigned layer, float depth) {
-    const bool translucent = paint.opacity < kOpaque;
-    if (translucent || paint.masked) {
-        turns_.push_back({.translucent = translucent, .layer = layer, .depth = depth, .index = polygons_.size()});
-    } else {
-        for (int strip = coverage.top / kStripRows; strip * kStripRows < coverage.bottom; ++strip)
-            opaqueByStrip_[strip].push_back(polygons_.size());
-    }
-    pixels_ += coverage.pixels;
-    return polygons_.emplace_back(coverage, paint, layer);
-}
-
 void Compositor::add(const Blit& blit, unsigned layer, float depth) {
     turns_.push_back({.translucent = true, .layer = layer, .depth = depth, .isBlit = true, .index = blits_.size()});
     blits_.push_back(blit);

@@ -24,7 +24,8 @@ public:
         add(polygon.coverage, polygon.paint, polygon.layer, depth) = polygon;
     }
 
-    // A polygon of this coverage, paint and layer, for the caller to finish where it is kept.
+    // A polygon of this coverage, paint and layer, for the caller to finish where it is kept. Inline, so that a face's
+    // gradients can pass straight from its basis into the polygon.
     Polygon& add(const Coverage& coverage, const Paint& paint, unsigned layer, float depth);
 
     // A depth of 0 is on the screen, before everything else in the layer.
@@ -55,5 +56,17 @@ private:
     std::vector<Turn> turns_;
     std::uint64_t pixels_ = 0;
 };
+
+inline Polygon& Compositor::add(const Coverage& coverage, const Paint& paint, unsigned layer, float depth) {
+    const bool translucent = paint.opacity < kOpaque;
+    if (translucent || paint.masked) {
+        turns_.push_back({.translucent = translucent, .layer = layer, .depth = depth, .index = polygons_.size()});
+    } else {
+        for (int strip = coverage.top / kStripRows; strip * kStripRows < coverage.bottom; ++strip)
+            opaqueByStrip_[strip].push_back(polygons_.size());
+    }
+    pixels_ += coverage.pixels;
+    return polygons_.emplace_back(coverage, paint, layer);
+}
 
 }  // namespace boards::graphics

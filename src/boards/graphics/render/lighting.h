@@ -1,6 +1,8 @@
 // How brightly the lights that a model slot uses shine on its faces.
 #pragma once
 
+#include <span>
+
 #include "boards/graphics/render/scene.h"
 
 namespace boards::graphics {
@@ -19,15 +21,10 @@ public:
         }
     }
 
-    // From 0 to 1, for a normal in the model's own space.
-    float on(Vec3 normal) const {
-        const Vec3 turned = normal * normalsToWorld_;
-        const float size = length(turned);
-        float brightness = ambient_;
-        for (std::size_t i = 0; i < count_; ++i)
-            brightness += directed_[i]->directional * std::max(0.0f, dot(turned, directed_[i]->direction) / size);
-        return brightness > 0 ? std::min(brightness, 1.0f) : 0;
-    }
+    // From 0 to 1, for each normal in the model's own space, or for each turned round if `side` is -1. Light by light,
+    // in lanes, as a part's faces mostly need many of them. `brightness` must have room for whole groups of lanes, and
+    // `normals` must be filled up to them.
+    void onEach(std::span<const Vec3> normals, float side, float* brightness) const;
 
 private:
     float ambient_;

@@ -63,18 +63,18 @@ PartDrawer::PartDrawer(WindowPass& pass, const View& view, const ModelSlot& slot
       lighting_(pass.scene, slot),
       toView_(slot.rotation.rowsScaled(slot.scale) * view.rotation.transposed()),
       origin_(backdrop_ ? Vec3{} : (slot.position - view.position) * view.rotation.transposed()),
-      mirrored_(toView_.determinant() < 0) {}
+      mirrored_(toView_.determinant() < 0),
+      depthCue_(backdrop_ ? 0 : pass.scene.depthCue.value_or(0)) {}
 
 bool PartDrawer::draw() {
     if (!lens_.sees(part_.centre * toView_ + origin_, part_.radius * stretchOf(toView_))) return false;
 
     lens_.view(part_.vertices, toView_, origin_, pass_.scratch.points);
-    std::fill_n(pass_.scratch.brightness.begin(), part_.normals.size(), -1);
     for (const Face* face : likelyFaces()) drawFace(*face);
     drawStars();
 
     pass_.work.vertices += part_.vertexCount + part_.stars.size();
-    pass_.work.normals += part_.normals.size();
+    pass_.work.normals += part_.normalCount;
     return true;
 }
 
@@ -99,19 +99,17 @@ std::span<const Face* const> PartDrawer::likelyFaces() const {
     return {faces.data(), next};
 }
 
-float PartDrawer::brightnessOn(std::size_t normal) const {
-    float& brightness = pass_.scratch.brightness[normal];
-    if (brightness < 0) brightness = lighting_.on(part_.normals[normal]);
-    return brightness;
+// A part that has lit faces mostly has many, so its normals are lit all at once when the first is wanted.
+float PartDrawer::brightnessOn(std::size_t normal) {
+    if (!std::exchange(lit_, true)) lighting_.onEach(part_.normals, 1, pass_.scratch.brightness.data());
+    return pass_.scratch.brightness[normal];
 }
 
-// Only two-sided faces are seen from behind, and few parts have them, so only those parts clear this store.
+// Only two-sided faces are seen from behind, and few parts have them, so only those parts light their normals turned
+// round.
 float PartDrawer::brightnessFromBehind(std::size_t normal) {
-    auto& known = pass_.scratch.brightnessBehind;
-    if (!std::exchange(behindCleared_, true)) std::fill_n(known.begin(), part_.normals.size(), -1);
-    float& brightness = known[normal];
-    if (brightness < 0) brightness = lighting_.on(part_.normals[normal] * -1);
-    return brightness;
+    if (!std::exchange(litBehind_, true)) lighting_.onEach(part_.normals, -1, pass_.scratch.brightnessBehind.data());
+    return pass_.scratch.brightnessBehind[normal];
 }
 
 // Built like the loops in lanes, so that what it calls from this file is inlined and its sums of doubles get the
@@ -150,7 +148,7 @@ LANES_FUNCTION void PartDrawer::drawFace(const Face& face) {
     const Point origin = originNear(outline);
     const GradientBasis basis = lens_.basis(first, second, third, scale, origin.x, origin.y);
     Polygon& polygon = pass_.compositor.add(coverage, surface.paint, layer_, std::max(depth / points.size(), 0.0f));
-    polygon.depthCue = backdrop_ ? 0 : pass_.scene.depthCue.value_or(0);
+    polygon.depthCue = depthCue_;
     polygon.originX = origin.x;
     polygon.originY = origin.y;
     polygon.nearness = basis.of(1, 1, 1);

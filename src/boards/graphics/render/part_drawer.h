@@ -21,7 +21,7 @@ struct PartScratch {
     static constexpr std::size_t kMostVertices = reg::model_file::maxVertices(reg::model_file::LargePart);
 
     std::array<ViewedPoint, kMostVertices + kLanes> points;
-    std::array<float, kMostVertices> brightness;        // on each normal; negative until first wanted
+    std::array<float, kMostVertices> brightness;        // on each normal, once the first is wanted
     std::array<float, kMostVertices> brightnessBehind;  // the same, on each normal turned round
     std::vector<const Face*> faces;
     std::vector<std::uint8_t> likely;  // of each face, whether it is among `faces`
@@ -47,7 +47,7 @@ public:
 
 private:
     std::span<const Face* const> likelyFaces() const;
-    float brightnessOn(std::size_t normal) const;
+    float brightnessOn(std::size_t normal);
     float brightnessFromBehind(std::size_t normal);
     void drawFace(const Face& face);
     void drawStars();
@@ -68,9 +68,11 @@ private:
     Mat3 toView_;
     Vec3 origin_;  // the model's, in the view's space
     bool mirrored_;
+    float depthCue_;
     const Face* surfaceFace_ = nullptr;  // neighbouring faces mostly share a surface
     Surface surface_;
-    bool behindCleared_ = false;  // once a face is seen from behind
+    bool lit_ = false;        // once the first lit face is drawn
+    bool litBehind_ = false;  // once a lit face is seen from behind
 };
 
 }  // namespace boards::graphics
