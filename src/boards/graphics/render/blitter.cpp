@@ -166,6 +166,8 @@ int drawBlit(const Canvas& canvas, const Blit& blit, const Scene& scene, Objects
 
     const Stretch across{blit.x, blit.width, blit.source.left, blit.source.width()};
     const Stretch down{blit.y, blit.height, blit.source.top, blit.source.height()};
+    // A scene's blit lies wholly above or below most of its strips, where no row of it can show.
+    if (down.start + down.size <= clip.top || down.start >= clip.bottom) return 0;
     const Rect area{firstPixel(across.start, clip.left, clip.right), firstPixel(down.start, clip.top, clip.bottom),
                     firstPixel(across.start + across.size, clip.left, clip.right),
                     firstPixel(down.start + down.size, clip.top, clip.bottom)};
