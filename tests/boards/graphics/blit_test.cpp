@@ -66,6 +66,29 @@ TEST_F(Blits, ScaledOffTheEdgeOversizedAndEmpty) {
     expectPixels(blit, imageOf(1, {kGround}));
 }
 
+// A scene is drawn in strips of 32 rows, and each row must show once, on either side of a strip's edge.
+TEST_F(Blits, RowsOnBothSidesOfAStripsEdge) {
+    struct Case {
+        INT16 top;
+        int height;
+        int redRows;
+        int blueRows;
+    };
+    for (const auto [top, height, redRows, blueRows] : {
+             Case{30, 4, 2, 2},
+             Case{28, 4, 2, 2},
+             Case{31, 1, 0, 1},
+             Case{31, 2, 1, 1},
+             Case{0, 70, 35, 35},
+         }) {
+        PIXBITMAP blit = bitmap(imageOf(1, {kRed, kBlue}), 0, top);
+        blit.dstdy = float(height);
+        pc::Image expected(1, 80, kGround);
+        for (int row = 0; row < redRows + blueRows; ++row) expected.at(0, top + row) = row < redRows ? kRed : kBlue;
+        expectPixels(blit, expected);
+    }
+}
+
 TEST_F(Blits, PackedBitmapsTakeTheirColoursFromTheMode) {
     PIXBITMAP oneBit = packed(PIX_FORMAT_1BIT, 8, 2, {0b1000'0000, 0b0100'0000});
     oneBit.startcolor = colourOf(0xC80004);

@@ -75,6 +75,17 @@ TEST_F(HostileInput, BadCommandsStopProcessorAWithTheCulpritInR2) {
     EXPECT_EQ(longAt(longAt(0x214C) + 8), 512u);
 }
 
+// Clearing both exception words lets the card go on, with what came meanwhile lost.
+TEST_F(HostileInput, AStoppedCardGoesOnOnceTheHostClearsItsExceptions) {
+    send({46});
+    send({11, 512});  // lost, so the next command's words are not taken as the rest of this one
+    for (const UINT32 word : {0x2148, 0x214A, 0x2150, 0x2152}) PIX_WriteProcMemory(&card_, word, 0);
+    EXPECT_EQ(PIX_GetProcessorStatus(), 0);
+    send({11, 513, 0, 0});
+    EXPECT_EQ(PIX_GetProcessorStatus(), 7);
+    EXPECT_EQ(longAt(longAt(0x214C) + 8), 513u);
+}
+
 TEST_F(HostileInput, ADamagedModelStopsProcessorBButAnotherKindOfBlockIsPassedOver) {
     show(PIXMODEL{.id = texture_, .mat = MAT_IDENTITY, .scale = {1, 1, 1}});
     send({11, 0, 0x0016, 0x2000});

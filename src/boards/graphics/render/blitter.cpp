@@ -127,6 +127,10 @@ void layOver(std::uint32_t* pixels, Span span, const Row& colours, const BlitRow
     layOver(pixels, span, colours, rows.blit.opacity, [=](int x) { return depth + DepthBuffer::kTie < depths[x]; });
 }
 
+// The bitmap's rows that this many of the picture's show are found together, since each takes a division that the
+// next need not wait for: the strips of a scene are as tall.
+constexpr int kRowsAtOnce = kStripRows;
+
 // All the rows in one call, so that a narrow blit, such as a letter, costs little more than its pixels. A blit scaled
 // up shows each of the bitmap's rows on several rows in turn, and looks its colours up once for all of them, unless a
 // ramp gives each row inks of its own; without a ramp, an indexed bitmap's inks are the same for every row.
@@ -139,13 +143,18 @@ LANES_FUNCTION void drawRows(const Canvas& canvas, const Stretch& across, const 
     const bool indexed = rows.bitmap.indexed(), inksByRow = indexed && (rows.blit.mode & BlitRamp);
     Palette inks = indexed && !inksByRow ? inksAt(rows, 0) : Palette{};
     int looked = -1;  // the bitmap's row whose colours `colours` holds
-    for (int y = rows.area.top; y < rows.area.bottom; ++y) {
-        const int sourceY = rows.down.source(y);
-        if (sourceY < 0 || sourceY >= image.height) continue;
-        if (inksByRow) inks = inksAt(rows, rows.down.along(y));
-        if (sourceY != looked || inksByRow) lookUpRow(rows, inks, sourceY, columns, span, unscaled, colours);
-        looked = sourceY;
-        layOver(canvas.row(y), span, colours, rows, y);
+    std::array<int, kRowsAtOnce> sources;
+    for (int top = rows.area.top; top < rows.area.bottom; top += kRowsAtOnce) {
+        const int bottom = std::min(top + kRowsAtOnce, rows.area.bottom);
+        for (int y = top; y < bottom; ++y) sources[y - top] = rows.down.source(y);
+        for (int y = top; y < bottom; ++y) {
+            const int sourceY = sources[y - top];
+            if (sourceY < 0 || sourceY >= image.height) continue;
+            if (inksByRow) inks = inksAt(rows, rows.down.along(y));
+            if (sourceY != looked || inksByRow) lookUpRow(rows, inks, sourceY, columns, span, unscaled, colours);
+            looked = sourceY;
+            layOver(canvas.row(y), span, colours, rows, y);
+        }
     }
 }
 
@@ -157,6 +166,8 @@ int drawBlit(const Canvas& canvas, const Blit& blit, const Scene& scene, Objects
 
     const Stretch across{blit.x, blit.width, blit.source.left, blit.source.width()};
     const Stretch down{blit.y, blit.height, blit.source.top, blit.source.height()};
+    // A scene's blit lies wholly above or below most of its strips, where no row of it can show.
+    if (down.start + down.size <= clip.top || down.start >= clip.bottom) return 0;
     const Rect area{firstPixel(across.start, clip.left, clip.right), firstPixel(down.start, clip.top, clip.bottom),
                     firstPixel(across.start + across.size, clip.left, clip.right),
                     firstPixel(down.start + down.size, clip.top, clip.bottom)};
