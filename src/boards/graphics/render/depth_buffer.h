@@ -15,13 +15,6 @@ namespace boards::graphics {
 
 constexpr int kStripRows = 32;
 
-// The numbers of one lane, as a group that holds vectors of them has them.
-struct OneLane {
-    using Floats = float;
-    using Ints = std::int32_t;
-    using Words = std::uint32_t;
-};
-
 class DepthBuffer {
 public:
     using Depth = std::int32_t;   // greater is in front
@@ -38,10 +31,10 @@ public:
     // What a clear leaves: behind all that is drawn.
     static constexpr Depth kFarthestDepth = std::numeric_limits<Depth>::min();
 
-    static Depth depthOf(unsigned layer, float nearness) { return depthsOf<OneLane>(layer, nearness); }
+    static Depth depthOf(unsigned layer, float nearness) { return depthsOf<VectorsOf<1>>(layer, nearness); }
 
-    // The depths of a group of nearnesses, in `Group`'s vectors: `Floats`, and `Ints` and `Words` of as many numbers,
-    // signed and not. The nearness is held within its range as `heldWithin` holds it.
+    // The depths of a group of nearnesses, in the vectors of `Group`, one of the `VectorsOf`. The nearness is held
+    // within its range as `heldWithin` holds it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"  // built into the loops that call it, so how a call passes vectors is moot
     template <typename Group>

@@ -61,6 +61,51 @@ void inLanes(int first, int last, auto step) {
     }
 }
 
+// `Count` numbers of 32 bits side by side in one of GCC's vectors: as floats, as signed and unsigned numbers (`Stored`
+// at any place in memory, not only where a whole vector would be kept), and as twice as many halves of 16 bits or half
+// as many pairs. One number is just the number. GCC loses a vector's size where it depends on a template's parameter,
+// so each size is spelt out. What works on them is built into the loops that use them, so how a call would pass them
+// does not matter.
+template <int Count>
+struct VectorsOf;
+
+template <>
+struct VectorsOf<1> {
+    using Floats = float;
+    using Ints = std::int32_t;
+    using Words = std::uint32_t;
+};
+
+template <>
+struct VectorsOf<4> {
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    using Words = std::uint32_t __attribute__((vector_size(16)));
+    using Stored = std::int32_t __attribute__((vector_size(16), aligned(alignof(std::int32_t))));
+    using Channels = std::uint16_t __attribute__((vector_size(16)));
+    using Pairs = std::uint64_t __attribute__((vector_size(16)));
+};
+
+template <>
+struct VectorsOf<8> {
+    using Floats = float __attribute__((vector_size(32)));
+    using Ints = std::int32_t __attribute__((vector_size(32)));
+    using Words = std::uint32_t __attribute__((vector_size(32)));
+    using Stored = std::int32_t __attribute__((vector_size(32), aligned(alignof(std::int32_t))));
+    using Channels = std::uint16_t __attribute__((vector_size(32)));
+    using Pairs = std::uint64_t __attribute__((vector_size(32)));
+};
+
+template <>
+struct VectorsOf<16> {
+    using Floats = float __attribute__((vector_size(64)));
+    using Ints = std::int32_t __attribute__((vector_size(64)));
+    using Words = std::uint32_t __attribute__((vector_size(64)));
+    using Stored = std::int32_t __attribute__((vector_size(64), aligned(alignof(std::int32_t))));
+    using Channels = std::uint16_t __attribute__((vector_size(64)));
+    using Pairs = std::uint64_t __attribute__((vector_size(64)));
+};
+
 constexpr int groupStart(int number) { return number / kLanes * kLanes; }
 constexpr int inWholeGroups(int count) { return groupStart(count + kLanes - 1); }
 

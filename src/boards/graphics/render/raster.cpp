@@ -19,28 +19,7 @@ auto depthsAlong(const Polygon& polygon, int y) {
     };
 }
 
-// `Lanes` numbers in the processor's vectors, or in two where they hold fewer. GCC loses a vector's size where it
-// depends on a template's parameter, so each is spelt out. What works on them is built into the depth pass alone, so
-// how a call would pass them does not matter.
-#pragma GCC diagnostic ignored "-Wpsabi"
-template <int Lanes>
-struct LanesOf;
-
-template <>
-struct LanesOf<8> {
-    using Floats = float __attribute__((vector_size(32)));
-    using Ints = std::int32_t __attribute__((vector_size(32)));
-    using Words = std::uint32_t __attribute__((vector_size(32)));
-    using Stored = std::int32_t __attribute__((vector_size(32), aligned(alignof(std::int32_t))));  // at any pixel
-};
-
-template <>
-struct LanesOf<16> {
-    using Floats = float __attribute__((vector_size(64)));
-    using Ints = std::int32_t __attribute__((vector_size(64)));
-    using Words = std::uint32_t __attribute__((vector_size(64)));
-    using Stored = std::int32_t __attribute__((vector_size(64), aligned(alignof(std::int32_t))));  // at any pixel
-};
+#pragma GCC diagnostic ignored "-Wpsabi"  // the vectors are built into the depth pass, never passed in a call
 
 // Copies `Count` numbers of 32 bits. memcpy moves at most 16 bytes at once, and so moves more as two halves or more.
 template <int Count>
@@ -49,7 +28,7 @@ void copyBlock(std::uint32_t* to, const std::uint32_t* from) {
     if constexpr (Count * sizeof *to <= kOneMove) {
         std::memcpy(to, from, Count * sizeof *to);
     } else {
-        using Type = LanesOf<Count>::Stored;
+        using Type = VectorsOf<Count>::Stored;
         *reinterpret_cast<Type*>(to) = *reinterpret_cast<const Type*>(from);
     }
 }
@@ -107,7 +86,7 @@ inline std::pair<int, int> Raster::rowsOf(const Polygon& polygon) const {
 // and orders depths by two instructions instead of one.
 template <int Lanes>
 inline void Raster::claimPixels(const Polygon& original, Owner owner) {
-    using Group = LanesOf<Lanes>;
+    using Group = VectorsOf<Lanes>;
     using Ints = Group::Ints;
     using Floats = Group::Floats;
     using Stored = Group::Stored;

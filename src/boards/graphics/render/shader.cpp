@@ -44,33 +44,13 @@ std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t share
     return (of(kRedAndBlue) | of(kGreen)) / kSteps;
 }
 
-// `Count` colours, their channels in 16 bits each, their texels in pairs, in one of the processor's vectors: 8 where
-// it has 256 bits, else 4. GCC loses a vector's size where it depends on a template's parameter, so each is spelt out.
-// What works on them is built into the stages alone, so how a call would pass them does not matter.
-#pragma GCC diagnostic ignored "-Wpsabi"
-template <int Count>
-struct VectorsOf;
+#pragma GCC diagnostic ignored "-Wpsabi"  // the vectors are built into the stages, never passed in a call
 
-template <>
-struct VectorsOf<4> {
-    using Colours = std::uint32_t __attribute__((vector_size(16)));
-    using Channels = std::uint16_t __attribute__((vector_size(16)));
-    using Pairs = std::uint64_t __attribute__((vector_size(16)));
-    using Floats = float __attribute__((vector_size(16)));
-};
-
-template <>
-struct VectorsOf<8> {
-    using Colours = std::uint32_t __attribute__((vector_size(32)));
-    using Channels = std::uint16_t __attribute__((vector_size(32)));
-    using Pairs = std::uint64_t __attribute__((vector_size(32)));
-    using Floats = float __attribute__((vector_size(32)));
-};
-
-// The steps of the filter, for `Count` pixels at once.
+// The steps of the filter, for `Count` pixels at once, in one of the processor's vectors: 8 where it has 256 bits, else
+// 4. The colours' channels are in 16 bits each, their texels in pairs.
 template <int Count>
 struct InVectors {
-    using Colours = VectorsOf<Count>::Colours;
+    using Colours = VectorsOf<Count>::Words;
     using Channels = VectorsOf<Count>::Channels;
 
     // `mix` for all the channels at once. Neither product nor sum reaches 16 bits, so no channel carries into the next.
