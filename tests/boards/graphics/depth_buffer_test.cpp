@@ -26,11 +26,7 @@ TEST(Depths, AHigherLayerCoversALowerOneHoweverNearAndTheClearLiesBehindAll) {
 }
 
 // Four lanes, which any processor's vectors hold, so that no call passes a vector differently.
-struct FourLanes {
-    using Floats = float __attribute__((vector_size(16)));
-    using Ints = std::int32_t __attribute__((vector_size(16)));
-    using Words = std::uint32_t __attribute__((vector_size(16)));
-};
+using FourLanes = VectorsOf<4>;
 
 // A nearness that is no number, or beyond either end, is held as a single pixel's is, in every lane.
 TEST(Depths, EachLaneOfAGroupIsHeldAsASinglePixelIs) {
